@@ -1,0 +1,105 @@
+#include "config/configuration.h"
+
+#include "config/name_tables.h"
+
+namespace tessaron {
+
+namespace {
+std::string& DefaultLogFileNameStorage() {
+    static std::string name = "Tessaron.Log";
+    return name;
+}
+}  // namespace
+
+const std::string& DefaultLogFileName() { return DefaultLogFileNameStorage(); }
+void SetDefaultLogFileName(std::string path) { DefaultLogFileNameStorage() = std::move(path); }
+
+void Configuration::ResetToDefaults() {
+    for (int c = 0; c < 256; ++c) PreInputTable[c] = std::string(1, static_cast<char>(c));
+    DdeTransTable.assign(256, '\0');
+    LogTransTable.assign(256, '\0');
+    for (int c = 0; c < 256; ++c) {
+        DdeTransTable[c] = c < 32 ? '\0' : static_cast<char>(c);
+        LogTransTable[c] = static_cast<char>(c);
+    }
+    KeyTransTable = DefaultKeystrokeTable();
+
+    ConfigFileName.clear();
+    ConfigLoaded = false;
+    ConfigChanged = false;
+
+    ComPort = 0;
+    BaudRate = 6;
+    Parity = 2;
+    DataBits = 2;
+    StopBits = 0;
+    FlowControl = 0;
+    InBufferSize = 1024;
+    OutBufferSize = 512;
+
+    StartOfRecordEvent = 0;
+    StartOfRecordChars.clear();
+    EndOfRecordEvent = 0;
+    EndOfRecordChars.clear();
+    ClockTicks = 3;
+    RecordStructure = 0;
+    RecordLength = 0;
+    NumFields = 1;
+    Delimiter = ",";
+    RecordPreamble.clear();
+
+    TimerString.clear();
+    TimerInterval = 0;
+    TimerOptions = 0;
+    AckString.clear();
+
+    TransferMode = 0;
+    KeyAppTitle.clear();
+    KeyAppCommand.clear();
+    KeyAppSpecified = true;
+    InterCharDelay = 1;
+    DdeCmdApp = "Excel";
+    DdeCmdTopic = "System";
+    DdeCommand.clear();
+    LogFileName = DefaultLogFileName();
+
+    CmdLinkApp.clear();
+    CmdLinkTopic.clear();
+    CmdLinkItem.clear();
+    CmdLinkAuto = false;
+    BufLinkApp.clear();
+    BufLinkTopic.clear();
+    BufLinkItem.clear();
+    BufLinkAuto = false;
+    BufLinkStripCrLf = true;
+
+    BeepOnInput = false;
+    MinimizeOnActivation = false;
+    RuntimeButtons = 0;
+    ShowDateTime = false;
+    DateTimeFormat.clear();
+    DdeTopic.clear();
+
+    for (int n = 1; n <= MaxStrings; ++n) {
+        StringCaption[n] = "String" + std::to_string(n);
+        StringText[n].clear();
+        for (int k : {n, n + MaxStrings}) {
+            FieldFilter[k] = "C";
+            FieldLength[k] = 0;
+            FieldPostamble[k].clear();
+            FieldFormat[k].clear();
+            FieldExpression[k].clear();
+        }
+    }
+    FieldFilter[0] = "C";
+
+    ActivateSuspended = false;
+    AlwaysOnTop = false;
+    for (int n = 0; n < MaxHotKeys; ++n) {
+        HotKeyAction[n] = 0;
+        HotKeyCode[n] = 0;
+        HotKeyString[n].clear();
+    }
+}
+
+}  // namespace tessaron
