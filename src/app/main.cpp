@@ -1,11 +1,47 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "app/commands.h"
+
+namespace {
+
+const char* const HelpText =
+    "Usage:\n"
+    "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
+    "  tessaron --headless FILE [--port COMn=PATH]...\n"
+    "                                       run FILE in Normal Mode without any window\n"
+    "  tessaron --print-config FILE         print every saved member of FILE\n"
+    "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
+    "  tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n"
+    "                                       feed captured bytes through CONFIG, print JSON lines\n"
+    "  tessaron --version                   print the version\n"
+    "  tessaron --help                      print this text\n"
+    "\n"
+    "Options of the desktop program and --headless:\n"
+    "  --port COMn=PATH                     use device PATH for COMn during this run\n";
+
+tessaron::Arguments Rest(int argc, char** argv, int from) {
+    tessaron::Arguments args;
+    for (int i = from; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
         std::printf("Tessaron %s\n", TESSARON_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "tessaron: not built yet\n");
-    return 1;
+    if (first == "--help" || first == "-h") {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (first == "--print-config") return tessaron::PrintConfigCommand(Rest(argc, argv, 2));
+    if (first == "--convert") return tessaron::ConvertCommand(Rest(argc, argv, 2));
+    if (first == "--replay") return tessaron::ReplayCommand(Rest(argc, argv, 2));
+    if (first == "--headless") return tessaron::HeadlessCommand(Rest(argc, argv, 2));
+    return tessaron::DesktopCommand(argc, argv);
 }

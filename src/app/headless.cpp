@@ -1,0 +1,12 @@
+#include <cstdio>
+
+#include "app/commands.h"
+
+namespace tessaron {
+
+int HeadlessCommand(const Arguments&) {
+    std::fprintf(stderr, "tessaron: this command is not available yet\n");
+    return 1;
+}
+
+}  // namespace tessaron

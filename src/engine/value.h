@@ -1,0 +1,63 @@
+// The dynamically typed value of fields and expression results.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tessaron {
+
+enum class ValueKind { Empty, Boolean, Short, Long, Single, Double, String };
+
+class Value {
+public:
+    Value() = default;
+    static Value Boolean(bool b);
+    static Value Short(int16_t v);
+    static Value Long(int32_t v);
+    static Value Single(float v);
+    static Value Double(double v);
+    static Value Text(std::string s);
+
+    ValueKind Kind() const;
+    bool IsEmpty() const { return Kind() == ValueKind::Empty; }
+    bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
+
+    bool AsBoolean() const;  // only meaningful for Boolean
+    double AsDouble() const; // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
+    const std::string& AsString() const;  // only meaningful for String
+
+    // Text form: "" for empty, "True"/"False", decimal digits, shortest float forms.
+    std::string ToText() const;
+
+    // Appends to the text of a String slot (an empty slot becomes a String).
+    void AppendText(std::string_view s);
+
+    bool operator==(const Value&) const = default;
+
+private:
+    struct EmptyTag {
+        bool operator==(const EmptyTag&) const = default;
+    };
+    using Storage = std::variant<EmptyTag, bool, int16_t, int32_t, float, double, std::string>;
+    explicit Value(Storage s) : data_(std::move(s)) {}
+    Storage data_{};
+};
+
+// Strict conversion to a number: the whole text must be a number (blanks around it, sign,
+// digits with one point, exponent E or D, or &H / &O integers). Empty text fails.
+std::optional<Value> StrictNumber(const Value& v);
+std::optional<double> StrictNumberText(std::string_view text);
+
+// Leading-number value of a text (never fails; 0 when the text does not begin with a number).
+// Blanks, tabs and line feeds are dropped first; "." is always the decimal point.
+Value LeadingNumber(std::string_view text);
+double LeadingNumberValue(std::string_view text);
+
+// Shortest text forms used for Single (7 significant digits) and Double (15).
+std::string SingleText(float v);
+std::string DoubleText(double v);
+
+}  // namespace tessaron
