@@ -1,0 +1,111 @@
+// The one serial port the program uses at a time: opening it with the configured settings,
+// reading received bytes one at a time without waiting, the serial output queue flushed once
+// per tick, the line signals (DTR, RTS, BREAK), and Virtual Instrument Mode, where the virtual
+// input buffer replaces the port's input and the virtual device window shows the output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/configuration.h"
+#include "engine/engine_ports.h"
+#include "serial/com_port_map.h"
+#include "serial/serial_device.h"
+#include "serial/virtual_device_display.h"
+
+namespace tessaron {
+
+class Clock;
+class UserPrompts;
+
+enum class SerialLine : uint8_t { Dtr, Rts };
+
+// Baud rate for a `BaudRate` index; 9600 for any index outside the table.
+uint32_t BaudRateForIndex(int index);
+// The packed control flags for a `FlowControl` value (None for anything unknown).
+uint32_t FlowControlFlags(int flowControl);
+// The comm state of `base` with the configured settings applied (the open sequence's step 7).
+CommState ApplyPortSettings(CommState base, const Configuration& config);
+
+class SerialDriver : public InputSource, public OutputQueue {
+public:
+    // All references must outlive the driver. `config` is read by OpenPort; `portMap` turns
+    // the port name into a device path.
+    SerialDriver(SerialDevice& device, UserPrompts& prompts, Clock& clock, const Configuration& config,
+                 const ComPortMap& portMap);
+
+    // Opens and configures the port named by `ComPort`. Failures are shown to the user here.
+    bool OpenPort();
+    // Lowers DTR and RTS, then closes the device.
+    void ClosePort();
+    bool IsPortOpen() const;
+
+    // InputSource: never waits. From the port, or the virtual input buffer in Virtual
+    // Instrument Mode.
+    int ReadInputByte(uint8_t& byte) override;
+
+    // OutputQueue: appended now, transmitted on the next flush.
+    void QueueOutput(std::string_view text) override;
+    // Writes the queue in one call (keeping what the device did not take), or in Virtual
+    // Instrument Mode shows it on the virtual device display.
+    void FlushOutputQueue();
+    const std::string& PendingOutput() const { return outputQueue_; }
+    void ClearOutputQueue() { outputQueue_.clear(); }
+
+    // DTR low for at least 155 ms (a busy wait), then high. Nothing in Virtual Instrument Mode.
+    void PulseDTR();
+    // BREAK on, lasting until the second TickBreak after it.
+    void SendBreak();
+    void TickBreak();
+    int BreakCountdown() const { return breakCountdown_; }
+    void SetLine(SerialLine line, bool on);
+    // Discards the transmit and receive buffers. Nothing in Virtual Instrument Mode.
+    void PurgePort();
+    // The Modem*On bits of serial_device.h; 0 in Virtual Instrument Mode or without a port.
+    uint32_t ReadModemStatus();
+
+    // "COMn"; set by OpenPort, and by the activation in Virtual Instrument Mode.
+    const std::string& PortName() const { return portName_; }
+    void SetPortName(std::string name) { portName_ = std::move(name); }
+
+    // Virtual Instrument Mode: set by the runtime on activation, cleared when it ends.
+    void SetVirtualMode(bool on) { virtualMode_ = on; }
+    bool VirtualMode() const { return virtualMode_; }
+    // Where flushed output goes in Virtual Instrument Mode (nullptr: it is dropped).
+    void SetVirtualDisplay(VirtualDeviceDisplay* display) { display_ = display; }
+    // What the virtual device window sends; read back by ReadInputByte.
+    void AppendVirtualInput(std::string_view text);
+    void ClearVirtualInput();
+    std::string VirtualInput() const;
+
+    // True once the device has gone away while open; reading then stops until the next open.
+    bool InputLost() const { return inputLost_; }
+
+private:
+    bool FailOpen(const std::string& text);
+    std::string OpenFailureDetail(const std::string& devicePath) const;
+
+    SerialDevice& device_;
+    UserPrompts& prompts_;
+    Clock& clock_;
+    const Configuration& config_;
+    const ComPortMap& portMap_;
+
+    std::string portName_;
+    std::string outputQueue_;
+    std::string virtualInput_;
+    size_t virtualInputPos_ = 0;
+    int16_t breakCountdown_ = 0;
+    bool virtualMode_ = false;
+    VirtualDeviceDisplay* display_ = nullptr;
+
+    // Bytes already taken from the device and not yet handed out.
+    std::vector<char> inputBuffer_;
+    size_t inputPos_ = 0;
+    size_t inputEnd_ = 0;
+    bool inputLost_ = false;
+};
+
+}  // namespace tessaron
