@@ -106,5 +106,8 @@ struct Configuration {
 // user's home folder (set once at program start; tests may override it).
 const std::string& DefaultLogFileName();
 void SetDefaultLogFileName(std::string path);
+// Sets the default log file to Tessaron.Log in $HOME (left as it is when HOME is unset).
+// Called once at program start, before the first configuration is reset or loaded.
+void InitDefaultLogFileNameFromHome();
 
 }  // namespace tessaron
