@@ -1,0 +1,107 @@
+// The record engine: received bytes in, finished field values out, handed to delivery.
+// One object per activation holds the framing state, the transfer table and the lookups
+// derived from the configuration; the field table and the configuration belong to the caller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "config/configuration.h"
+#include "engine/engine_ports.h"
+#include "engine/field_table.h"
+#include "engine/framing.h"
+#include "engine/record_transfer_table.h"
+#include "ports/clock.h"
+#include "ports/sound.h"
+
+namespace tessaron {
+
+// Receives each completed, processed record (the transfer dispatcher).
+class RecordDelivery {
+public:
+    virtual ~RecordDelivery() = default;
+    // Delivers slots 1..NumFields; true when polling must stop for this tick.
+    virtual bool Deliver() = 0;
+};
+
+class RecordEngine {
+public:
+    // Any port may be left null: the step that needs it is skipped.
+    struct Ports {
+        InputSource* Input = nullptr;
+        OutputQueue* Output = nullptr;
+        Sound* Beeper = nullptr;
+        RecordDelivery* Delivery = nullptr;
+        Clock* Time = nullptr;  // for expressions and formats that read the date
+    };
+
+    RecordEngine(const Configuration& config, FieldTable& fields);
+
+    void SetPorts(const Ports& ports) { ports_ = ports; }
+    const Ports& GetPorts() const { return ports_; }
+
+    // What the activation prepares: framing state initialised (PrevSpace kept), framing mode
+    // and end characters derived, transfer table built, slots 1..40 emptied.
+    // decimalSeparator is the system's ("." or ","); specialBeep non-zero selects a system
+    // message sound instead of the standard beep.
+    void Activate(char decimalSeparator, long specialBeep = 0);
+
+    // Reads and frames every available byte; true when it stopped early because the
+    // delivery asked to stop polling (acquisition suspended after a record).
+    bool PollInput();
+    // FieldIndex 1 and the counters 0, not in a record (void, space and prompt states kept).
+    void ResetFraming();
+
+    // What byte b contributes to field fieldIndex (0, 1 or 2 characters).
+    std::string FilterChar(uint8_t b, int fieldIndex) const;
+    // Acknowledgement, beep, void records, ProcessFields and Deliver; true: stop polling.
+    bool CompleteRecord();
+    // Number-base conversion, math expression, format and pre-transfer translation of
+    // fields 1..NumFields in ascending order.
+    void ProcessFields();
+
+    FramingState& Framing() { return framing_; }
+    const FramingState& Framing() const { return framing_; }
+    const TransferTable& Transfer() const { return transfer_; }
+    const Configuration& Config() const { return config_; }
+    FieldTable& Fields() { return fields_; }
+    char DecimalSeparator() const { return decimalSeparator_; }
+
+private:
+    enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal };
+    enum class PreInput : uint8_t { Translate, Ignore, Void };
+
+    // Returns true when polling must stop.
+    bool ProcessByte(uint8_t received);
+    bool Place(uint8_t byte);
+    void Append(uint8_t byte, int slot, int filterIndex);
+    bool EndRecord();
+    void NextField();
+    int FieldLengthOf(int index) const;
+    void TranslateSlot(int i);
+
+    const Configuration& config_;
+    FieldTable& fields_;
+    Ports ports_;
+    FramingState framing_;
+    TransferTable transfer_{};
+    char decimalSeparator_ = '.';
+    long specialBeep_ = 0;
+
+    // Lookups derived at activation so that each byte costs the same whatever the record.
+    std::array<PreInput, 256> preInputKind_{};
+    std::array<uint8_t, 256> preInputByte_{};
+    std::array<bool, 256> startsRecord_{};
+    std::array<bool, 256> endsRecord_{};
+    std::array<bool, 256> numericChar_{};
+    std::array<bool, 256> dropAtInput_{};    // transfer table entry is the single NUL
+    std::array<bool, 256> identityTransfer_{};  // transfer table entry is the character itself
+    std::array<Filter, FieldTable::Slots> filter_{};
+    std::array<int, FieldTable::Slots> fieldLength_{};
+    int delimiter_ = -1;  // the delimiter byte, -1 when Delimiter is not one character
+    bool spaceDelimiter_ = false;
+    bool logMode_ = false;
+};
+
+}  // namespace tessaron

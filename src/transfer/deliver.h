@@ -1,0 +1,54 @@
+// The transfer dispatcher: shows each processed record in the runtime window, counts it and
+// delivers it by TransferMode (keystrokes, data-exchange items and execute, or the log file).
+#pragma once
+
+#include <string>
+
+#include "config/configuration.h"
+#include "engine/engine.h"
+#include "engine/field_table.h"
+#include "ports/clock.h"
+#include "ports/sound.h"
+#include "ports/user_prompts.h"
+#include "transfer/delivery_ports.h"
+#include "transfer/disk_log.h"
+
+namespace tessaron {
+
+class Dispatcher : public RecordDelivery {
+public:
+    // Any port may be null: the step that needs it is skipped.
+    struct Ports {
+        RecordView* View = nullptr;
+        KeystrokeTransfer* Keys = nullptr;
+        DdeCommandClient* Dde = nullptr;
+        AcquisitionControl* Session = nullptr;
+        LogSink* Log = nullptr;
+        Clock* Time = nullptr;
+        Sound* Beeper = nullptr;
+        UserPrompts* Prompts = nullptr;
+    };
+
+    Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports);
+
+    void SetPorts(const Ports& ports) { ports_ = ports; }
+    // At activation: the execute client is used only in DDE Server mode with a DdeCommand.
+    void Activate();
+    bool DdeCommandEnabled() const { return ddeCommandEnabled_; }
+
+    bool Deliver() override;
+
+private:
+    void ShowFields(bool emptySlots);
+    void CountRecord();
+
+    const Configuration& config_;
+    FieldTable& fields_;
+    Ports ports_;
+    bool ddeCommandEnabled_ = false;
+};
+
+// The record number after text: its number (0 when empty) plus 1, as a plain integer.
+std::string NextRecordNumber(const std::string& text);
+
+}  // namespace tessaron

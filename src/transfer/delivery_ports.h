@@ -1,0 +1,59 @@
+// What delivering a record needs from the rest of the program: the runtime window's boxes,
+// the keystroke transfer, the execute client of the data exchange, and the session's
+// suspend/reset controls. The runtime and the platform implement these; tests fake them.
+#pragma once
+
+#include <string>
+
+#include "engine/field_table.h"
+
+namespace tessaron {
+
+// The runtime window's field boxes (1..NumFields) and its record number box.
+// In DDE Server mode setting a field box's text is what updates the data-exchange items.
+class RecordView {
+public:
+    virtual ~RecordView() = default;
+    // Replaces the whole text of field box i (1-based).
+    virtual void SetFieldText(int i, const std::string& text) = 0;
+    virtual std::string RecordNumberText() = 0;
+    virtual void SetRecordNumberText(const std::string& text) = 0;
+};
+
+// The keystroke transfer of one record: find, activate or start the target, build the
+// record's macro (BuildRecordMacro, transfer/record_macro.h), empty slots 1..NumFields + 1
+// and type the macro unless the runtime window is in the foreground.
+class KeystrokeTransfer {
+public:
+    virtual ~KeystrokeTransfer() = default;
+    virtual void TransferRecord(FieldTable& fields) = 0;
+};
+
+// The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in
+// DDE Server mode. It keeps at most one conversation; the target closing it clears it.
+class DdeCommandClient {
+public:
+    virtual ~DdeCommandClient() = default;
+    // True while a conversation with the target is open.
+    virtual bool IsConnected() = 0;
+    // Opens a conversation with application/topic; true on success (false leaves none).
+    virtual bool Connect(const std::string& application, const std::string& topic) = 0;
+    // Sends the command on the open conversation; does nothing without one or when empty.
+    virtual void Execute(const std::string& command) = 0;
+};
+
+// What delivery and the log error handling need from the runtime session.
+class AcquisitionControl {
+public:
+    virtual ~AcquisitionControl() = default;
+    virtual bool IsSuspended() = 0;
+    // Suspends when running, resumes when suspended.
+    virtual void SuspendToggle() = 0;
+    // The runtime window's reset (purge, framing reset, fields and record number emptied...).
+    virtual void Reset() = 0;
+    // The "suspend after record" flag set by "Resume For &One Record".
+    virtual bool SuspendAfterRecord() = 0;
+    virtual void ClearSuspendAfterRecord() = 0;
+};
+
+}  // namespace tessaron
