@@ -1,0 +1,61 @@
+#include "serial/com_port_map.h"
+
+#include <charconv>
+
+#include "ports/settings_store.h"
+
+namespace tessaron {
+
+std::string PortNameFor(int comPort) { return "COM" + std::to_string(comPort + 1); }
+
+std::optional<int> ComNumber(std::string_view name) {
+    if (name.size() < 4) return std::nullopt;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (upper(name[0]) != 'C' || upper(name[1]) != 'O' || upper(name[2]) != 'M') return std::nullopt;
+    const std::string_view digits = name.substr(3);
+    int number = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1) return std::nullopt;
+    return number;
+}
+
+std::string DefaultDevicePath(int n) {
+    if (n >= 1 && n <= 32) return "/dev/ttyS" + std::to_string(n - 1);
+    if (n >= 33 && n <= 64) return "/dev/ttyUSB" + std::to_string(n - 33);
+    if (n >= 65 && n <= 96) return "/dev/ttyACM" + std::to_string(n - 65);
+    return {};
+}
+
+std::optional<std::pair<int, std::string>> ParsePortOverride(std::string_view text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const auto number = ComNumber(text.substr(0, equals));
+    const std::string_view path = text.substr(equals + 1);
+    if (!number || path.empty()) return std::nullopt;
+    return std::make_pair(*number, std::string(path));
+}
+
+void ComPortMap::SetOverride(int comNumber, std::string devicePath) {
+    overrides_[comNumber] = std::move(devicePath);
+}
+
+bool ComPortMap::AddOverride(std::string_view text) {
+    auto parsed = ParsePortOverride(text);
+    if (!parsed) return false;
+    SetOverride(parsed->first, std::move(parsed->second));
+    return true;
+}
+
+std::string ComPortMap::DevicePath(std::string_view portName) const {
+    const auto number = ComNumber(portName);
+    if (!number) return {};
+    if (auto it = overrides_.find(*number); it != overrides_.end()) return it->second;
+    if (store_) {
+        std::string mapped = store_->GetSetting(PortsSettingsApplication, PortsSettingsSection,
+                                                "COM" + std::to_string(*number), "");
+        if (!mapped.empty()) return mapped;
+    }
+    return DefaultDevicePath(*number);
+}
+
+}  // namespace tessaron
