@@ -24,6 +24,7 @@ public:
     ValueKind Kind() const;
     bool IsEmpty() const { return Kind() == ValueKind::Empty; }
     bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
+    bool IsString() const { return Kind() == ValueKind::String; }
 
     bool AsBoolean() const;  // only meaningful for Boolean
     double AsDouble() const; // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
@@ -48,11 +49,15 @@ private:
 
 // Strict conversion to a number: the whole text must be a number (blanks around it, sign,
 // digits with one point, exponent E or D, or &H / &O integers). Empty text fails.
-std::optional<Value> StrictNumber(const Value& v);
-std::optional<double> StrictNumberText(std::string_view text);
+// Empty gives a short 0, a boolean a short -1 or 0, numbers stay themselves, a text gives a
+// double. `decimalSeparator` is accepted as the decimal point besides ".".
+std::optional<Value> StrictNumber(const Value& v, char decimalSeparator = '.');
+std::optional<double> StrictNumberText(std::string_view text, char decimalSeparator = '.');
 
 // Leading-number value of a text (never fails; 0 when the text does not begin with a number).
 // Blanks, tabs and line feeds are dropped first; "." is always the decimal point.
+// "&H"/"&O" texts give a short (up to 4 hex digits) or long integer (more digits, or a
+// trailing "&"); decimal texts give a double.
 Value LeadingNumber(std::string_view text);
 double LeadingNumberValue(std::string_view text);
 

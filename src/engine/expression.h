@@ -1,0 +1,39 @@
+// The math expression evaluator of a field: numbers, &h, field(n), one-argument functions,
+// unary minus and not, and the binary operators on their precedence levels.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/field_table.h"
+#include "engine/value.h"
+
+namespace tessaron {
+
+// State of the pseudo-random generator behind rnd(). One per session; survives evaluations.
+struct RandomState {
+    static constexpr uint32_t InitialSeed = 0x50000;
+    uint32_t Seed = InitialSeed;  // 24-bit state
+};
+
+// What the evaluator needs from outside.
+struct EvalContext {
+    // The system's decimal separator: the strict conversion of a text to a number accepts it
+    // as the decimal point besides ".". Number tokens and the leading-number rule use "." only.
+    char DecimalSeparator = '.';
+    // The generator state for rnd(); nullptr uses a program-wide state.
+    RandomState* Random = nullptr;
+};
+
+// Evaluates `expression` against `fields` and stores the value in fields[resultSlot] in every
+// case, also when the evaluation fails (then the partial result is stored). While the
+// expression runs, field(resultSlot) still yields the slot's previous value.
+// Returns true when no failure occurred. resultSlot outside 0..41 evaluates and stores nothing.
+bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot,
+                    const EvalContext& ctx = {});
+
+// The same with the result in a separate value; `fields` is only read.
+bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
+                    const EvalContext& ctx = {});
+
+}  // namespace tessaron

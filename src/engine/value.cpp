@@ -1,0 +1,297 @@
+#include "engine/value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tessaron {
+
+Value Value::Boolean(bool b) { return Value(Storage(std::in_place_index<1>, b)); }
+Value Value::Short(int16_t v) { return Value(Storage(std::in_place_index<2>, v)); }
+Value Value::Long(int32_t v) { return Value(Storage(std::in_place_index<3>, v)); }
+Value Value::Single(float v) { return Value(Storage(std::in_place_index<4>, v)); }
+Value Value::Double(double v) { return Value(Storage(std::in_place_index<5>, v)); }
+Value Value::Text(std::string s) { return Value(Storage(std::in_place_index<6>, std::move(s))); }
+
+ValueKind Value::Kind() const { return static_cast<ValueKind>(data_.index()); }
+
+bool Value::IsNumeric() const {
+    auto k = Kind();
+    return k != ValueKind::Empty && k != ValueKind::String;
+}
+
+bool Value::AsBoolean() const {
+    if (auto* b = std::get_if<bool>(&data_)) return *b;
+    return AsDouble() != 0;
+}
+
+double Value::AsDouble() const {
+    switch (Kind()) {
+        case ValueKind::Empty: return 0;
+        case ValueKind::Boolean: return std::get<bool>(data_) ? -1 : 0;
+        case ValueKind::Short: return std::get<int16_t>(data_);
+        case ValueKind::Long: return std::get<int32_t>(data_);
+        case ValueKind::Single: return std::get<float>(data_);
+        case ValueKind::Double: return std::get<double>(data_);
+        case ValueKind::String: return LeadingNumberValue(std::get<std::string>(data_));
+    }
+    return 0;
+}
+
+const std::string& Value::AsString() const {
+    static const std::string none;
+    if (auto* s = std::get_if<std::string>(&data_)) return *s;
+    return none;
+}
+
+std::string Value::ToText() const {
+    switch (Kind()) {
+        case ValueKind::Empty: return {};
+        case ValueKind::Boolean: return std::get<bool>(data_) ? "True" : "False";
+        case ValueKind::Short: return std::to_string(std::get<int16_t>(data_));
+        case ValueKind::Long: return std::to_string(std::get<int32_t>(data_));
+        case ValueKind::Single: return SingleText(std::get<float>(data_));
+        case ValueKind::Double: return DoubleText(std::get<double>(data_));
+        case ValueKind::String: return std::get<std::string>(data_);
+    }
+    return {};
+}
+
+void Value::AppendText(std::string_view s) {
+    if (auto* str = std::get_if<std::string>(&data_)) {
+        str->append(s);
+        return;
+    }
+    std::string text = ToText();
+    text.append(s);
+    data_ = std::move(text);
+}
+
+namespace {
+
+bool IsStrictBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitOf(char c, int base) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
+// The integer of "&H"/"&O" digits: a trailing "&" or more than 4 hex digits make a 32-bit
+// two's-complement long, otherwise a 16-bit short (FFFF is -1). Octal follows the value.
+Value PrefixedInteger(uint64_t value, int digits, int base, bool trailingAmp) {
+    uint32_t low = static_cast<uint32_t>(value);
+    bool fitsShort = base == 16 ? digits <= 4 : value <= 0xFFFF;
+    if (!trailingAmp && fitsShort)
+        return Value::Short(static_cast<int16_t>(static_cast<uint16_t>(low)));
+    return Value::Long(static_cast<int32_t>(low));
+}
+
+// Parses a clean decimal number text ([-]digits[.digits][e[-]digits]); nullopt on overflow.
+std::optional<double> ParseDecimal(const std::string& clean, bool negativeExponent) {
+    double v = 0;
+    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v,
+                             std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (negativeExponent) return 0.0;
+        return std::nullopt;
+    }
+    if (r.ec != std::errc()) return 0.0;
+    return v;
+}
+
+std::string FloatText(double v, int digits) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
+    if (v == 0) return "0";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+    // buf: [-]d.ddddde[+-]xx
+    std::string s(buf);
+    bool negative = s[0] == '-';
+    size_t start = negative ? 1 : 0;
+    size_t e = s.find('e');
+    int exponent = std::atoi(s.c_str() + e + 1);
+    std::string mant;
+    for (size_t i = start; i < e; ++i)
+        if (IsDigit(s[i])) mant.push_back(s[i]);
+    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= digits || exponent < -4) {
+        out += mant[0];
+        if (mant.size() > 1) {
+            out += '.';
+            out.append(mant, 1, std::string::npos);
+        }
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += eb;
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += mant;
+    } else {
+        size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (mant.size() <= intDigits) {
+            out += mant;
+            out.append(intDigits - mant.size(), '0');
+        } else {
+            out.append(mant, 0, intDigits);
+            out += '.';
+            out.append(mant, intDigits, std::string::npos);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> StrictNumberText(std::string_view text, char decimalSeparator) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsStrictBlank(text[b])) ++b;
+    while (e > b && IsStrictBlank(text[e - 1])) --e;
+    std::string_view t = text.substr(b, e - b);
+    if (t.empty()) return std::nullopt;
+
+    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H' || t[1] == 'o' || t[1] == 'O')) {
+        int base = (t[1] == 'h' || t[1] == 'H') ? 16 : 8;
+        size_t i = 2;
+        uint64_t value = 0;
+        int digits = 0;
+        for (; i < t.size(); ++i) {
+            int d = DigitOf(t[i], base);
+            if (d < 0) break;
+            value = (value * base + static_cast<uint64_t>(d)) & 0xFFFFFFFFFFull;
+            ++digits;
+        }
+        bool amp = i < t.size() && t[i] == '&';
+        if (amp) ++i;
+        if (digits == 0 || i != t.size()) return std::nullopt;
+        if (value > 0xFFFFFFFFull) return std::nullopt;
+        return PrefixedInteger(value, digits, base, amp).AsDouble();
+    }
+
+    std::string clean;
+    clean.reserve(t.size());
+    size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') {
+        if (t[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    int mantDigits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (IsDigit(c)) {
+            clean.push_back(c);
+            ++mantDigits;
+        } else if (!point && (c == '.' || c == decimalSeparator)) {
+            point = true;
+            clean.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (mantDigits == 0) return std::nullopt;
+    bool negExp = false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        ++i;
+        clean.push_back('e');
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            negExp = t[i] == '-';
+            if (negExp) clean.push_back('-');
+            ++i;
+        }
+        int expDigits = 0;
+        for (; i < t.size() && IsDigit(t[i]); ++i, ++expDigits) clean.push_back(t[i]);
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return ParseDecimal(clean, negExp);
+}
+
+std::optional<Value> StrictNumber(const Value& v, char decimalSeparator) {
+    switch (v.Kind()) {
+        case ValueKind::Empty: return Value::Short(0);
+        case ValueKind::Boolean: return Value::Short(v.AsBoolean() ? -1 : 0);
+        case ValueKind::String: {
+            auto d = StrictNumberText(v.AsString(), decimalSeparator);
+            if (!d) return std::nullopt;
+            return Value::Double(*d);
+        }
+        default: return v;
+    }
+}
+
+Value LeadingNumber(std::string_view text) {
+    // Blanks, tabs and line feeds do not count anywhere in the text.
+    std::string t;
+    t.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') t.push_back(c);
+
+    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H' || t[1] == 'o' || t[1] == 'O')) {
+        int base = (t[1] == 'h' || t[1] == 'H') ? 16 : 8;
+        size_t i = 2;
+        uint64_t value = 0;
+        int digits = 0;
+        for (; i < t.size(); ++i) {
+            int d = DigitOf(t[i], base);
+            if (d < 0) break;
+            value = (value * base + static_cast<uint64_t>(d)) & 0xFFFFFFFFFFull;
+            ++digits;
+        }
+        bool amp = i < t.size() && t[i] == '&';
+        return PrefixedInteger(value, digits, base, amp);
+    }
+
+    std::string clean;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    int mantDigits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (IsDigit(c)) {
+            clean.push_back(c);
+            ++mantDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+            clean.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (mantDigits == 0) return Value::Double(0);
+    bool negExp = false;
+    if (i + 1 < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        size_t j = i + 1;
+        bool neg = false;
+        if (t[j] == '+' || t[j] == '-') {
+            neg = t[j] == '-';
+            ++j;
+        }
+        if (j < t.size() && IsDigit(t[j])) {
+            clean.push_back('e');
+            if (neg) clean.push_back('-');
+            negExp = neg;
+            for (; j < t.size() && IsDigit(t[j]); ++j) clean.push_back(t[j]);
+        }
+    }
+    // An exponent beyond the double range reads as 0: this conversion never fails.
+    return Value::Double(ParseDecimal(clean, negExp).value_or(0.0));
+}
+
+double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
+
+std::string SingleText(float v) { return FloatText(v, 7); }
+std::string DoubleText(double v) { return FloatText(v, 15); }
+
+}  // namespace tessaron
