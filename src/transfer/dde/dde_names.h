@@ -1,0 +1,28 @@
+// Names of the data-exchange server and the paste-link text.
+#pragma once
+
+#include <string>
+
+#include "config/configuration.h"
+
+namespace tessaron {
+
+inline constexpr const char* DdeApplicationName = "Tessaron";
+inline constexpr const char* RecordNumberItem = "RecordNumber";
+inline constexpr const char* DateTimeItem = "DateTime";
+
+// "Field(" + i + ")".
+std::string FieldItemName(int field);
+// DdeTopic when set, else the port name ("COM3").
+std::string ServerTopic(const Configuration& config, const std::string& portName);
+// "Tessaron|" + topic + "!" + item.
+std::string ServerLinkText(const std::string& topic, const std::string& item);
+
+struct LinkAddress {
+    std::string Application, Topic, Item;
+};
+// Splits "App|Topic!Item". Without "!" the rest after "|" is the topic and the item is empty;
+// without "|" the whole text is the application (topic and item empty).
+LinkAddress ParseLinkText(const std::string& link);
+
+}  // namespace tessaron

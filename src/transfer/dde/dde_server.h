@@ -1,0 +1,65 @@
+// The server side of data exchange: the items of the activated configuration (one per field,
+// the record counter and the date/time display) served under "Tessaron" and the topic.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ports/clipboard.h"
+#include "transfer/dde/data_exchange.h"
+
+namespace tessaron {
+
+class DdeServer : public DataExchangeProvider {
+public:
+    using ExecuteHandler = std::function<bool(const std::string& command)>;  // true: acknowledged
+
+    // transport may be null: the items still exist, nobody outside can reach them.
+    explicit DdeServer(DataExchangeServer* transport);
+    ~DdeServer() override;
+
+    // The topic is fixed by the first call; later calls keep it. Opens the transport; the
+    // result tells whether other programs can reach the server.
+    ExchangeOpenResult Start(const std::string& topic);
+    void Stop();
+    const std::string& Topic() const { return topic_; }
+    bool Serving() const { return serving_; }
+
+    void SetExecuteHandler(ExecuteHandler handler) { execute_ = std::move(handler); }
+
+    // Items Field(1)..Field(count); new fields start empty.
+    void SetFieldCount(int count);
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+
+    // Each update tells the hot links, even when the text is the same.
+    void SetField(int field, const std::string& text);
+    void SetRecordNumber(const std::string& text);
+    void SetDateTime(const std::string& text);
+    std::string Field(int field) const;
+    const std::string& RecordNumber() const { return recordNumber_; }
+    const std::string& DateTime() const { return dateTime_; }
+
+    // Copy of one item: its paste-link and its text onto the clipboard. False for an unknown
+    // item.
+    bool CopyItem(const std::string& item, Clipboard& clipboard) const;
+
+    std::optional<std::string> RequestItem(const std::string& item) override;
+    std::vector<std::string> ItemNames() override;
+    bool ExecuteCommand(const std::string& command) override;
+
+private:
+    std::optional<std::string> Lookup(const std::string& item) const;
+    void Notify(const std::string& item, const std::string& value);
+
+    DataExchangeServer* transport_;
+    std::string topic_;
+    bool topicFixed_ = false;
+    bool serving_ = false;
+    std::vector<std::string> fields_;
+    std::string recordNumber_, dateTime_;
+    ExecuteHandler execute_;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,42 @@
+// The execute client: after every record in DDE Server mode it sends the configured command
+// to a target application, keeping one conversation open and reconnecting when the target
+// closes it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "transfer/dde/data_exchange.h"
+
+namespace tessaron {
+
+inline constexpr uint32_t DdeExecuteTimeoutMs = 1000;
+
+class DdeExecuteClient {
+public:
+    // client may be null (no bus): nothing ever connects.
+    explicit DdeExecuteClient(DataExchangeClient* client);
+    ~DdeExecuteClient();
+
+    void DdeInit();
+    // Connects when not connected; true when a conversation is open afterwards.
+    bool DdeConnectTarget(const std::string& application, const std::string& topic);
+    // Nothing without a conversation or with an empty command.
+    void DdeExecuteCommand(const std::string& command);
+    void DdeDisconnectTarget();
+    void DdeUninit();
+
+    bool Initialised() const { return initialised_; }
+    bool Connected() const { return conversation_ != nullptr && !*disconnected_; }
+
+private:
+    void ReleaseClosed();
+
+    DataExchangeClient* client_;
+    bool initialised_ = false;
+    std::unique_ptr<DataExchangeConversation> conversation_;
+    std::shared_ptr<bool> disconnected_ = std::make_shared<bool>(false);
+};
+
+}  // namespace tessaron
