@@ -9,7 +9,9 @@
 
 #include "config/configuration.h"
 #include "engine/engine_ports.h"
+#include "engine/expression.h"
 #include "engine/field_table.h"
+#include "engine/format.h"
 #include "engine/framing.h"
 #include "engine/record_transfer_table.h"
 #include "ports/clock.h"
@@ -34,6 +36,9 @@ public:
         Sound* Beeper = nullptr;
         RecordDelivery* Delivery = nullptr;
         Clock* Time = nullptr;  // for expressions and formats that read the date
+        // Formats of the fields; null: the standard locale of the decimal separator.
+        const FormatLocale* Locale = nullptr;
+        RandomState* Random = nullptr;  // rnd() state; null: the program-wide one
     };
 
     RecordEngine(const Configuration& config, FieldTable& fields);
@@ -88,6 +93,7 @@ private:
     TransferTable transfer_{};
     char decimalSeparator_ = '.';
     long specialBeep_ = 0;
+    FormatLocale defaultLocale_;
 
     // Lookups derived at activation so that each byte costs the same whatever the record.
     std::array<PreInput, 256> preInputKind_{};

@@ -1,0 +1,191 @@
+#include "engine/framing.h"
+
+#include "engine/engine.h"
+
+namespace tessaron {
+
+namespace {
+
+// The counters are 16-bit: an increment past 32767 is lost, as on the original counters.
+void CountUp(int16_t& counter) {
+    if (counter < INT16_MAX) ++counter;
+}
+
+}  // namespace
+
+FramingMode DeriveFramingMode(int16_t endOfRecordEvent, int16_t recordStructure) {
+    switch (endOfRecordEvent) {
+        case 1:
+            if (recordStructure == 0) return FramingMode::TimeDelaySingleField;
+            if (recordStructure == 1) return FramingMode::TimeDelayDelimited;
+            return FramingMode::TimeDelayFixedLength;
+        case 2:
+            return FramingMode::ByteCount;
+        default:  // 0 (CR or CR LF), 3 (special character) and unknown values
+            return recordStructure == 2 ? FramingMode::EndCharFixedLength
+                                        : FramingMode::EndCharDelimited;
+    }
+}
+
+std::string DeriveEndChars(const Configuration& config) {
+    return config.EndOfRecordEvent == 3 ? config.EndOfRecordChars : std::string("\r");
+}
+
+bool RecordEngine::PollInput() {
+    framing_.IdleTicks = static_cast<int16_t>((framing_.IdleTicks + 1) & 255);
+    if (ports_.Input) {
+        uint8_t byte = 0;
+        while (ports_.Input->ReadInputByte(byte) == 1) {
+            if (ProcessByte(byte)) return true;
+        }
+    }
+    if (config_.EndOfRecordEvent == 1 && framing_.InRecord &&
+        framing_.IdleTicks == config_.ClockTicks) {
+        framing_.FieldIndex = 1;
+        framing_.RecordByteCount = 0;
+        framing_.FieldByteCount = 0;
+        CompleteRecord();
+    }
+    return false;
+}
+
+void RecordEngine::ResetFraming() {
+    framing_.FieldIndex = 1;
+    framing_.FieldByteCount = 0;
+    framing_.RecordByteCount = 0;
+    framing_.IdleTicks = 0;
+    framing_.InRecord = false;
+}
+
+bool RecordEngine::ProcessByte(uint8_t received) {
+    FramingState& f = framing_;
+
+    // "Opto-RS": every other CR asks the device again; the CR after the prompt voids.
+    if (received == 13 && config_.FlowControl == 3) {
+        if (f.PromptSent == 0) {
+            if (ports_.Output) ports_.Output->QueueOutput("?\r");
+            f.PromptSent = 1;
+        } else {
+            if (f.InRecord) f.VoidRecord = true;
+            f.PromptSent = 0;
+        }
+    }
+
+    const PreInput kind = preInputKind_[received];
+    if (kind == PreInput::Ignore) {
+        f.PrevSpace = received == 32;
+        return false;
+    }
+    uint8_t byte = received;
+    if (kind == PreInput::Void) {
+        if (f.InRecord) f.VoidRecord = true;
+    } else {
+        byte = preInputByte_[received];
+    }
+
+    if (!f.InRecord) {
+        if (!startsRecord_[byte]) {
+            f.PrevSpace = byte == 32;
+            return false;
+        }
+        f.InRecord = true;
+        if (kind == PreInput::Void) f.VoidRecord = true;
+    }
+
+    if (Place(byte)) return true;
+    f.PrevSpace = byte == 32;
+    return false;
+}
+
+void RecordEngine::NextField() {
+    int16_t& index = framing_.FieldIndex;
+    ++index;
+    if (index > 40) index = 41;
+}
+
+int RecordEngine::FieldLengthOf(int index) const {
+    return fieldLength_[static_cast<size_t>(index)];
+}
+
+bool RecordEngine::EndRecord() {
+    return CompleteRecord();
+}
+
+bool RecordEngine::Place(uint8_t byte) {
+    FramingState& f = framing_;
+    switch (f.Mode) {
+        case FramingMode::TimeDelaySingleField:
+            f.IdleTicks = 0;
+            Append(byte, 1, f.FieldIndex);
+            return false;
+
+        case FramingMode::TimeDelayDelimited:
+            f.IdleTicks = 0;
+            if (byte != delimiter_) {
+                Append(byte, f.FieldIndex, f.FieldIndex);
+            } else if (!(spaceDelimiter_ && f.PrevSpace)) {
+                NextField();
+            }
+            return false;
+
+        case FramingMode::TimeDelayFixedLength:
+            f.IdleTicks = 0;
+            Append(byte, f.FieldIndex, f.FieldIndex);
+            CountUp(f.FieldByteCount);
+            if (f.FieldByteCount == FieldLengthOf(f.FieldIndex)) {
+                NextField();
+                f.FieldByteCount = 0;
+            }
+            return false;
+
+        case FramingMode::ByteCount:
+            Append(byte, f.FieldIndex, f.FieldIndex);
+            CountUp(f.FieldByteCount);
+            CountUp(f.RecordByteCount);
+            if (f.FieldByteCount == FieldLengthOf(f.FieldIndex)) {
+                NextField();
+                f.FieldByteCount = 0;
+                if (f.RecordByteCount == config_.RecordLength) {
+                    f.FieldIndex = 1;
+                    f.RecordByteCount = 0;
+                    return EndRecord();
+                }
+            }
+            return false;
+
+        case FramingMode::EndCharFixedLength:
+            Append(byte, f.FieldIndex, f.FieldIndex);
+            CountUp(f.FieldByteCount);
+            if (f.FieldByteCount == FieldLengthOf(f.FieldIndex)) {
+                NextField();
+                f.FieldByteCount = 0;
+            }
+            if (endsRecord_[byte]) {
+                f.FieldByteCount = 0;
+                f.FieldIndex = 1;
+                return EndRecord();
+            }
+            return false;
+
+        case FramingMode::EndCharDelimited:
+            // With a single field the delimiter is data like any other byte, so an end
+            // character that doubles as the delimiter still ends the record.
+            if (byte != delimiter_ || config_.NumFields <= 1) {
+                Append(byte, f.FieldIndex, f.FieldIndex);
+                if (endsRecord_[byte]) {
+                    f.FieldIndex = 1;
+                    return EndRecord();
+                }
+                return false;
+            }
+            if (!(spaceDelimiter_ && f.PrevSpace)) NextField();
+            if (endsRecord_[byte] && f.FieldIndex > config_.NumFields) {
+                f.FieldIndex = 1;
+                return EndRecord();
+            }
+            return false;
+    }
+    return false;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,88 @@
+// Completion of a record: acknowledgement, beep, void records and the per-field chain.
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace tessaron {
+
+namespace {
+
+int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
+
+}  // namespace
+
+bool RecordEngine::CompleteRecord() {
+    framing_.InRecord = false;
+    framing_.PrevSpace = false;
+
+    if (ports_.Output && !config_.AckString.empty()) ports_.Output->QueueOutput(config_.AckString);
+    if (config_.BeepOnInput && ports_.Beeper) {
+        if (specialBeep_ != 0) ports_.Beeper->MessageBeep(specialBeep_);
+        else ports_.Beeper->Beep();
+    }
+
+    const int numFields = Clamp(config_.NumFields, 0, Configuration::MaxFields);
+    if (framing_.VoidRecord) {
+        fields_.Empty(1, FieldTable::Slots - 1);
+        framing_.VoidRecord = false;
+        return false;
+    }
+
+    ProcessFields();
+    bool stop = false;
+    if (ports_.Delivery) stop = ports_.Delivery->Deliver();
+    else fields_.Empty(1, numFields + 1);
+    // Surplus input beyond the slot after the last field is never delivered; dropping it
+    // here keeps it from piling up over a long run.
+    fields_.Empty(numFields + 2, FieldTable::Slots - 1);
+    return stop;
+}
+
+void RecordEngine::ProcessFields() {
+    const int numFields = Clamp(config_.NumFields, 0, Configuration::MaxFields);
+    EvalContext context;
+    context.DecimalSeparator = decimalSeparator_;
+    context.Random = ports_.Random;
+    const FormatLocale& locale = ports_.Locale ? *ports_.Locale : defaultLocale_;
+
+    for (int i = 1; i <= numFields; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Value& slot = fields_[i];
+
+        const Filter f = filter_[u];
+        if (f == Filter::Hex || f == Filter::Octal) {
+            std::string text = slot.ToText();
+            text.erase(0, text.find_first_not_of(' ') == std::string::npos
+                              ? text.size()
+                              : text.find_first_not_of(' '));
+            text.insert(0, f == Filter::Hex ? "&H" : "&O");
+            slot = Value::Text(LeadingNumber(text).ToText());
+        }
+
+        if (!config_.FieldExpression[u].empty())
+            EvalExpression(config_.FieldExpression[u], fields_, i, context);
+
+        if (!config_.FieldFormat[u].empty())
+            slot = Value::Text(FormatValue(slot, config_.FieldFormat[u], locale));
+
+        TranslateSlot(i);
+    }
+}
+
+void RecordEngine::TranslateSlot(int i) {
+    Value& slot = fields_[i];
+    if (slot.Kind() == ValueKind::String) {
+        const std::string& text = slot.AsString();
+        const bool unchanged = std::all_of(text.begin(), text.end(), [this](char c) {
+            return identityTransfer_[static_cast<uint8_t>(c)];
+        });
+        if (unchanged) return;
+    }
+    const std::string text = slot.ToText();
+    std::string translated;
+    translated.reserve(text.size());
+    for (char c : text) translated += transfer_[static_cast<uint8_t>(c)];
+    slot = Value::Text(std::move(translated));
+}
+
+}  // namespace tessaron

@@ -1,0 +1,120 @@
+// Activation of the record engine and the per-byte input filter.
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+RecordEngine::RecordEngine(const Configuration& config, FieldTable& fields)
+    : config_(config), fields_(fields) {}
+
+void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
+    decimalSeparator_ = decimalSeparator;
+    specialBeep_ = specialBeep;
+    defaultLocale_ = decimalSeparator == ',' ? FormatLocale::Comma() : FormatLocale::Dot();
+
+    const bool prevSpace = framing_.PrevSpace;  // survives activations
+    framing_ = FramingState{};
+    framing_.PrevSpace = prevSpace;
+    framing_.Mode = DeriveFramingMode(config_.EndOfRecordEvent, config_.RecordStructure);
+    framing_.EndChars = DeriveEndChars(config_);
+
+    transfer_ = BuildTransferTable(config_);
+    logMode_ = config_.TransferMode == 2;
+
+    const std::string numeric = std::string("1234567890-") + decimalSeparator;
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<size_t>(c);
+        const char ch = static_cast<char>(c);
+        const std::string& t = config_.PreInputTable[u];
+        if (t == "Ignore") {
+            preInputKind_[u] = PreInput::Ignore;
+        } else if (t == "Void Record") {
+            preInputKind_[u] = PreInput::Void;
+        } else {
+            // An empty entry leaves the byte as it is.
+            preInputKind_[u] = PreInput::Translate;
+            preInputByte_[u] = t.empty() ? static_cast<uint8_t>(c) : static_cast<uint8_t>(t[0]);
+        }
+
+        numericChar_[u] = numeric.find(ch) != std::string::npos;
+        switch (config_.StartOfRecordEvent) {
+            case 1: startsRecord_[u] = c >= 32 && c <= 126; break;
+            case 2: startsRecord_[u] = numericChar_[u]; break;
+            case 3: startsRecord_[u] = config_.StartOfRecordChars.find(ch) != std::string::npos; break;
+            default: startsRecord_[u] = true; break;
+        }
+        endsRecord_[u] = framing_.EndChars.find(ch) != std::string::npos;
+        dropAtInput_[u] = transfer_[u].size() == 1 && transfer_[u][0] == '\0';
+        identityTransfer_[u] = transfer_[u].size() == 1 && transfer_[u][0] == ch;
+    }
+
+    filter_.fill(Filter::None);
+    fieldLength_.fill(0);
+    for (int i = 1; i <= Configuration::MaxFields; ++i) {
+        const auto u = static_cast<size_t>(i);
+        const std::string& code = config_.FieldFilter[u];
+        if (code == "I") filter_[u] = Filter::Ignore;
+        else if (code == "N") filter_[u] = Filter::Numeric;
+        else if (code == "B") filter_[u] = Filter::ByteToHex;
+        else if (code == "H") filter_[u] = Filter::Hex;
+        else if (code == "O") filter_[u] = Filter::Octal;
+        fieldLength_[u] = config_.FieldLength[u];
+    }
+    // The overflow slot has no length of its own: every byte placed there completes a field.
+    fieldLength_[41] = 1;
+
+    delimiter_ = config_.Delimiter.size() == 1 ? static_cast<uint8_t>(config_.Delimiter[0]) : -1;
+    spaceDelimiter_ = config_.Delimiter == " ";
+
+    fields_.Empty(1, FieldTable::Slots - 1);
+}
+
+std::string RecordEngine::FilterChar(uint8_t b, int fieldIndex) const {
+    const Filter f = fieldIndex >= 0 && fieldIndex < FieldTable::Slots
+                         ? filter_[static_cast<size_t>(fieldIndex)]
+                         : Filter::None;
+    const char s = static_cast<char>(b);
+    switch (f) {
+        case Filter::Numeric:
+            return numericChar_[b] ? std::string(1, s) : std::string();
+        case Filter::Ignore:
+            return {};
+        case Filter::ByteToHex:
+            return {HexDigits[b >> 4], HexDigits[b & 15]};
+        default:
+            if (logMode_ || !dropAtInput_[b]) return std::string(1, s);
+            return {};
+    }
+}
+
+void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
+    const Filter f = filter_[static_cast<size_t>(filterIndex)];
+    char text[2];
+    size_t length = 1;
+    text[0] = static_cast<char>(byte);
+    switch (f) {
+        case Filter::Numeric:
+            if (!numericChar_[byte]) return;
+            break;
+        case Filter::Ignore:
+            return;
+        case Filter::ByteToHex:
+            text[0] = HexDigits[byte >> 4];
+            text[1] = HexDigits[byte & 15];
+            length = 2;
+            break;
+        default:
+            if (!logMode_ && dropAtInput_[byte]) return;
+            break;
+    }
+    fields_[slot].AppendText(std::string_view(text, length));
+}
+
+}  // namespace tessaron

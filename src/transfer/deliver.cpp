@@ -1,0 +1,93 @@
+#include "transfer/deliver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "transfer/record_macro.h"
+
+namespace tessaron {
+
+namespace {
+
+// Without a clock the placeholders are filled from a fixed date.
+class NoClock : public Clock {
+public:
+    uint32_t TickCount() override { return 0; }
+    LocalDateTime Now() override { return {}; }
+};
+
+}  // namespace
+
+std::string NextRecordNumber(const std::string& text) {
+    const double next = std::floor(LeadingNumberValue(text) + 0.5) + 1;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", next);
+    return buffer;
+}
+
+Dispatcher::Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports)
+    : config_(config), fields_(fields), ports_(ports) {}
+
+void Dispatcher::Activate() {
+    ddeCommandEnabled_ = config_.TransferMode == 1 && !config_.DdeCommand.empty();
+}
+
+void Dispatcher::ShowFields(bool emptySlots) {
+    const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
+    for (int i = 1; i <= numFields; ++i) {
+        Value& slot = fields_[i];
+        if (ports_.View) {
+            if (slot.Kind() == ValueKind::String) ports_.View->SetFieldText(i, slot.AsString());
+            else ports_.View->SetFieldText(i, slot.ToText());
+        }
+        if (emptySlots) slot = Value();
+    }
+    if (emptySlots) fields_[numFields + 1] = Value();
+}
+
+void Dispatcher::CountRecord() {
+    if (ports_.View) ports_.View->SetRecordNumberText(NextRecordNumber(ports_.View->RecordNumberText()));
+}
+
+bool Dispatcher::Deliver() {
+    switch (config_.TransferMode) {
+        case 0:
+            ShowFields(false);
+            CountRecord();
+            if (ports_.Keys) ports_.Keys->TransferRecord(fields_);
+            else ShowFields(true);
+            break;
+        case 1:
+            if (ports_.Dde && ddeCommandEnabled_ && !ports_.Dde->IsConnected())
+                ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
+            ShowFields(true);
+            CountRecord();
+            if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
+            break;
+        default: {
+            NoClock noClock;
+            const std::string record =
+                BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock);
+            ShowFields(true);
+            CountRecord();
+            if (ports_.Log) {
+                const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+                AppendToLog(config_, *ports_.Log, record, errorPorts);
+            }
+            break;
+        }
+    }
+
+    if (!ports_.Session) return false;
+    if (ports_.Session->SuspendAfterRecord()) {
+        ports_.Session->SuspendToggle();
+        ports_.Session->ClearSuspendAfterRecord();
+        return true;
+    }
+    // Acquisition suspended during the delivery (the log error's Cancel, a hot key or a
+    // command while typing): nothing more is read in this tick.
+    return ports_.Session->IsSuspended();
+}
+
+}  // namespace tessaron

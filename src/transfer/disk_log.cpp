@@ -1,0 +1,86 @@
+#include "transfer/disk_log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace tessaron {
+
+namespace {
+
+std::string SystemError(int error) {
+    if (error == 0) return "The data could not be written completely.";
+    return std::strerror(error);
+}
+
+}  // namespace
+
+std::optional<std::string> FileLogSink::Open(const std::string& fileName) {
+    Close();
+    errno = 0;
+    file_ = std::fopen(fileName.c_str(), "ab");
+    if (!file_) return SystemError(errno);
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return std::nullopt;
+}
+
+std::optional<std::string> FileLogSink::Write(std::string_view data, size_t& written) {
+    written = 0;
+    if (!file_) return SystemError(EBADF);
+    errno = 0;
+    written = std::fwrite(data.data(), 1, data.size(), file_);
+    if (written == data.size() && std::fflush(file_) == 0) return std::nullopt;
+    const int error = errno;
+    std::clearerr(file_);
+    return SystemError(error);
+}
+
+void FileLogSink::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
+                      const std::string& description) {
+    if (ports.Beeper) ports.Beeper->Beep();
+    Message message;
+    message.Title = "Tessaron - COM" + std::to_string(config.ComPort + 1) + " ERROR!";
+    message.Text = "File I/O Error Writing To: " + config.LogFileName + "\r" + description;
+    message.Icon = MessageIcon::Exclamation;
+    message.Buttons = MessageButtons::RetryCancel;
+    const MessageAnswer answer =
+        ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;
+    if (answer == MessageAnswer::Retry) return true;
+    if (ports.Session) {
+        ports.Session->Reset();
+        if (!ports.Session->IsSuspended()) ports.Session->SuspendToggle();
+    }
+    return false;
+}
+
+bool AppendToLog(const Configuration& config, LogSink& sink, std::string_view data,
+                 const LogErrorPorts& ports) {
+    for (;;) {
+        const auto error = sink.Open(config.LogFileName);
+        if (!error) break;
+        if (!AskRetryLogError(config, ports, *error)) {
+            sink.Close();
+            return false;
+        }
+    }
+    std::string_view rest = data;
+    while (!rest.empty()) {
+        size_t written = 0;
+        const auto error = sink.Write(rest, written);
+        rest.remove_prefix(std::min(written, rest.size()));
+        if (!error) continue;
+        if (!AskRetryLogError(config, ports, *error)) {
+            sink.Close();
+            return false;
+        }
+    }
+    sink.Close();
+    return true;
+}
+
+}  // namespace tessaron
