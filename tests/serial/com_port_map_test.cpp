@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "fakes/fake_settings_store.h"
+#include "serial/com_port_map.h"
+
+namespace tessaron {
+namespace {
+
+TEST(ComPortMap, DefaultDevicesByNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"COM1", "/dev/ttyS0"},    {"COM32", "/dev/ttyS31"},   {"COM33", "/dev/ttyUSB0"}, {"COM64", "/dev/ttyUSB31"},
+        {"COM65", "/dev/ttyACM0"}, {"COM96", "/dev/ttyACM31"}, {"COM97", ""},             {"COM0", ""},
+        {"com2", "/dev/ttyS1"},    {"LPT1", ""},               {"COM", ""},               {"COM1x", ""},
+    };
+    const ComPortMap map;
+    for (auto [name, path] : cases) EXPECT_EQ(map.DevicePath(name), path) << name;
+}
+
+TEST(ComPortMap, UserMapWinsOverDefaultsAndTheRunOverrideWinsOverBoth) {
+    FakeSettingsStore store;
+    store.SaveSetting("Tessaron", "Ports", "COM1", "/dev/ttyUSB0");
+    store.SaveSetting("Tessaron", "Ports", "COM2", "/dev/ttyUSB1");
+    store.SaveSetting("Tessaron", "Ports", "COM200", "/dev/rfcomm0");
+    ComPortMap map(&store);
+    ASSERT_TRUE(map.AddOverride("COM2=/dev/pts/5"));
+
+    EXPECT_EQ(map.DevicePath("COM1"), "/dev/ttyUSB0");
+    EXPECT_EQ(map.DevicePath("COM2"), "/dev/pts/5");
+    EXPECT_EQ(map.DevicePath("COM3"), "/dev/ttyS2");
+    EXPECT_EQ(map.DevicePath("COM200"), "/dev/rfcomm0");
+}
+
+TEST(ComPortMap, CommandLineOverrideForms) {
+    struct Case {
+        const char* text;
+        int number;
+        const char* path;
+    };
+    const Case good[] = {{"COM1=/dev/pts/5", 1, "/dev/pts/5"}, {"com12=/dev/a=b", 12, "/dev/a=b"}};
+    for (const Case& c : good) {
+        auto parsed = ParsePortOverride(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(parsed->first, c.number);
+        EXPECT_EQ(parsed->second, c.path);
+    }
+    for (const char* bad : {"COM1", "COM1=", "=/dev/x", "COM0=/dev/x", "PORT1=/dev/x", "COM-1=/dev/x"}) {
+        EXPECT_FALSE(ParsePortOverride(bad)) << bad;
+        ComPortMap map;
+        EXPECT_FALSE(map.AddOverride(bad));
+    }
+}
+
+TEST(ComPortMap, PortNameFromComPort) {
+    EXPECT_EQ(PortNameFor(0), "COM1");
+    EXPECT_EQ(PortNameFor(9), "COM10");
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "serial_test_rig.h"
+
+namespace tessaron {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PortIo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.driver.OpenPort());
+        rig.device.Calls.clear();
+    }
+    SerialRig rig;
+};
+
+TEST_F(PortIo, ReadsEveryByteIncludingNulAndHighCodesThenReportsNone) {
+    const std::string sent("12.5\0\xFF\r\n", 8);
+    rig.device.Incoming = sent;
+    EXPECT_EQ(rig.ReadAll(), sent);
+    uint8_t byte = 7;
+    EXPECT_EQ(rig.driver.ReadInputByte(byte), 0);
+}
+
+TEST_F(PortIo, TakesReceivedBytesFromTheDeviceInChunksNotPerByte) {
+    rig.device.Incoming = std::string(10000, 'x');
+    EXPECT_EQ(rig.ReadAll().size(), 10000u);
+    EXPECT_LE(rig.device.ReadCalls, 4);
+}
+
+TEST_F(PortIo, BytesNotYetTakenStayForLaterAndPurgeDiscardsThem) {
+    rig.device.Incoming = "AB\rCD\r";
+    uint8_t byte = 0;
+    ASSERT_EQ(rig.driver.ReadInputByte(byte), 1);
+    EXPECT_EQ(byte, 'A');
+    EXPECT_EQ(rig.ReadAll(), "B\rCD\r");
+
+    rig.device.Incoming = "EF\r";
+    ASSERT_EQ(rig.driver.ReadInputByte(byte), 1);
+    rig.driver.PurgePort();
+    EXPECT_THAT(rig.device.Calls, ElementsAre("Purge 12"));
+    EXPECT_EQ(rig.ReadAll(), "");
+}
+
+TEST_F(PortIo, FailedReadCountsAsNothingAndReadingGoesOn) {
+    rig.device.FailRead = true;
+    EXPECT_EQ(rig.ReadAll(), "");
+    rig.device.FailRead = false;
+    rig.device.Incoming = "ok";
+    EXPECT_EQ(rig.ReadAll(), "ok");
+}
+
+TEST_F(PortIo, DeviceThatWentAwayIsNoLongerReadUntilTheNextOpen) {
+    rig.device.Incoming = "last";
+    rig.device.Lost = true;
+    EXPECT_EQ(rig.ReadAll(), "last");
+    EXPECT_TRUE(rig.driver.InputLost());
+    const int readsWhenLost = rig.device.ReadCalls;
+    for (int tick = 0; tick < 100; ++tick) rig.ReadAll();
+    EXPECT_EQ(rig.device.ReadCalls, readsWhenLost);
+
+    ASSERT_TRUE(rig.driver.OpenPort());
+    EXPECT_FALSE(rig.driver.InputLost());
+    rig.device.Incoming = "back";
+    EXPECT_EQ(rig.ReadAll(), "back");
+}
+
+TEST_F(PortIo, NothingIsWrittenBeforeTheFlushAndTheFlushWritesTheQueueInOneCall) {
+    rig.driver.QueueOutput("AB");
+    rig.driver.QueueOutput(std::string("\0C", 2));
+    EXPECT_EQ(rig.device.Written, "");
+    rig.driver.FlushOutputQueue();
+    EXPECT_THAT(rig.device.Calls, ElementsAre("Write 4"));
+    EXPECT_EQ(rig.device.Written, std::string("AB\0C", 4));
+    EXPECT_EQ(rig.driver.PendingOutput(), "");
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(rig.device.CountCalls("Write"), 1);
+}
+
+TEST_F(PortIo, PartialWritesSendTheRestLaterInOrderAheadOfLaterOutput) {
+    std::string big;
+    for (int i = 0; i < 3000; ++i) big.push_back(static_cast<char>('0' + i % 10));
+    rig.device.WriteLimit = 512;
+    rig.driver.QueueOutput(big);
+
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(rig.device.Written.size(), 512u);
+    EXPECT_EQ(rig.driver.PendingOutput(), big.substr(512));
+
+    rig.driver.QueueOutput("LATER");
+    int ticks = 1;
+    while (!rig.driver.PendingOutput().empty() && ticks < 100) {
+        rig.driver.FlushOutputQueue();
+        ++ticks;
+    }
+    EXPECT_EQ(rig.device.Written, big + "LATER");
+    EXPECT_EQ(ticks, 6);  // ceil(3005 / 512)
+}
+
+TEST_F(PortIo, FailedWriteKeepsEverythingForTheNextFlush) {
+    rig.driver.QueueOutput("ACK");
+    rig.device.FailWrite = true;
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(rig.driver.PendingOutput(), "ACK");
+    rig.device.FailWrite = false;
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(rig.device.Written, "ACK");
+}
+
+TEST_F(PortIo, BreakEndsOnTheSecondTickAfterTheLastRequest) {
+    rig.driver.SendBreak();
+    EXPECT_TRUE(rig.device.Break);
+    rig.driver.TickBreak();
+    EXPECT_TRUE(rig.device.Break);
+    rig.driver.SendBreak();  // the next tick asks again: the countdown restarts at 2
+    EXPECT_EQ(rig.driver.BreakCountdown(), 2);
+    rig.driver.TickBreak();
+    EXPECT_TRUE(rig.device.Break);
+    rig.driver.TickBreak();
+    EXPECT_FALSE(rig.device.Break);
+    EXPECT_EQ(rig.driver.BreakCountdown(), 0);
+    rig.driver.TickBreak();
+    EXPECT_EQ(rig.device.CountCalls("ClearBreak"), 1);
+}
+
+TEST_F(PortIo, DtrPulseHoldsDtrLowForAtLeast155Ms) {
+    struct Case {
+        uint32_t start;
+        uint32_t step;
+    };
+    // The second case starts just before the tick count wraps.
+    const Case cases[] = {{1000, 1}, {0xFFFFFFF0u, 7}};
+    for (const Case& c : cases) {
+        rig.clock.Ticks = c.start;
+        rig.clock.StepPerReading = c.step;
+        rig.device.Calls.clear();
+        rig.driver.PulseDTR();
+        EXPECT_THAT(rig.device.Calls, ElementsAre("Escape 6", "Escape 5"));
+        EXPECT_TRUE(rig.device.Dtr);
+        // The last reading that ended the wait was at least 155 ms after the first.
+        const uint32_t lastReading = rig.clock.Ticks - c.step;
+        EXPECT_GE(lastReading - c.start, 155u);
+        EXPECT_LT(lastReading - c.start, 155u + c.step);
+    }
+}
+
+TEST_F(PortIo, LineCommandsUseTheEscapeFunctions) {
+    rig.driver.SetLine(SerialLine::Dtr, false);
+    rig.driver.SetLine(SerialLine::Dtr, true);
+    rig.driver.SetLine(SerialLine::Rts, false);
+    rig.driver.SetLine(SerialLine::Rts, true);
+    EXPECT_THAT(rig.device.Calls, ElementsAre("Escape 6", "Escape 5", "Escape 4", "Escape 3"));
+}
+
+TEST_F(PortIo, ModemStatusComesFromTheDevice) {
+    rig.device.ModemBits = ModemDsrOn | ModemCtsOn;
+    EXPECT_EQ(rig.driver.ReadModemStatus(), ModemDsrOn | ModemCtsOn);
+}
+
+class VirtualInstrument : public ::testing::Test {
+protected:
+    struct Display : VirtualDeviceDisplay {
+        std::string Text;
+        void AppendDisplayText(const std::string& text) override { Text += text; }
+    };
+    void SetUp() override {
+        rig.driver.SetPortName("COM3");
+        rig.driver.SetVirtualMode(true);
+        rig.driver.SetVirtualDisplay(&display);
+    }
+    SerialRig rig;
+    Display display;
+};
+
+TEST_F(VirtualInstrument, InputComesFromTheVirtualInputBuffer) {
+    rig.driver.AppendVirtualInput("5.5\r");
+    EXPECT_EQ(rig.driver.VirtualInput(), "5.5\r");
+    uint8_t byte = 0;
+    ASSERT_EQ(rig.driver.ReadInputByte(byte), 1);
+    EXPECT_EQ(byte, '5');
+    EXPECT_EQ(rig.driver.VirtualInput(), ".5\r");
+    rig.driver.AppendVirtualInput(std::string("\0", 1));
+    EXPECT_EQ(rig.ReadAll(), std::string(".5\r\0", 4));
+    EXPECT_EQ(rig.device.ReadCalls, 0);
+
+    rig.driver.AppendVirtualInput("gone");
+    rig.driver.ClearVirtualInput();
+    EXPECT_EQ(rig.ReadAll(), "");
+}
+
+TEST_F(VirtualInstrument, OutputIsShownInDisplayNotationAndNeverWritten) {
+    rig.driver.QueueOutput(std::string("OK\0\r", 4));
+    EXPECT_EQ(display.Text, "");
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(display.Text, "OK\xFF\r");
+    EXPECT_EQ(rig.driver.PendingOutput(), "");
+    rig.driver.FlushOutputQueue();
+    EXPECT_EQ(display.Text, "OK\xFF\r");
+    EXPECT_EQ(rig.device.CountCalls("Write"), 0);
+}
+
+TEST_F(VirtualInstrument, LineOperationsDoNothing) {
+    rig.driver.PulseDTR();
+    rig.driver.SendBreak();
+    rig.driver.TickBreak();
+    rig.driver.PurgePort();
+    rig.driver.SetLine(SerialLine::Rts, true);
+    EXPECT_EQ(rig.driver.ReadModemStatus(), 0u);
+    EXPECT_TRUE(rig.device.Calls.empty());
+    EXPECT_EQ(rig.clock.TickReadings, 0);
+    EXPECT_EQ(rig.driver.BreakCountdown(), 0);
+    EXPECT_EQ(rig.driver.PortName(), "COM3");
+}
+
+}  // namespace
+}  // namespace tessaron
