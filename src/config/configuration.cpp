@@ -1,5 +1,7 @@
 #include "config/configuration.h"
 
+#include <cstdlib>
+
 #include "config/name_tables.h"
 
 namespace tessaron {
@@ -14,7 +16,17 @@ std::string& DefaultLogFileNameStorage() {
 const std::string& DefaultLogFileName() { return DefaultLogFileNameStorage(); }
 void SetDefaultLogFileName(std::string path) { DefaultLogFileNameStorage() = std::move(path); }
 
-void Configuration::ResetToDefaults() {
+void InitDefaultLogFileNameFromHome() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return;
+    std::string folder = home;
+    if (folder.back() != '/') folder += '/';
+    SetDefaultLogFileName(folder + "Tessaron.Log");
+}
+
+void Configuration::ResetToDefaults() { ResetToDefaults(nullptr); }
+
+void Configuration::ResetToDefaults(const std::function<void()>& afterTranslationTables) {
     for (int c = 0; c < 256; ++c) PreInputTable[c] = std::string(1, static_cast<char>(c));
     DdeTransTable.assign(256, '\0');
     LogTransTable.assign(256, '\0');
@@ -23,6 +35,7 @@ void Configuration::ResetToDefaults() {
         LogTransTable[c] = static_cast<char>(c);
     }
     KeyTransTable = DefaultKeystrokeTable();
+    if (afterTranslationTables) afterTranslationTables();
 
     ConfigFileName.clear();
     ConfigLoaded = false;

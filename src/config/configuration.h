@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tessaron {
@@ -100,6 +101,9 @@ struct Configuration {
 
     // Every saved member to its default; clears ConfigFileName, ConfigLoaded, ConfigChanged.
     void ResetToDefaults();
+    // The same, calling afterTranslationTables (when set) right after the four translation
+    // tables got their defaults, where the setup window refreshes its table editor.
+    void ResetToDefaults(const std::function<void()>& afterTranslationTables);
 };
 
 // The log file a fresh configuration appends to on this platform: Tessaron.Log in the
