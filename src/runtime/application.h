@@ -1,0 +1,80 @@
+// The program-wide state: the one configuration, the activation mode, the serial driver with
+// its output queue, the field-value table, the decimal separator and the platform's ports.
+// main() creates one; tests build their own.
+#pragma once
+
+#include <cstdint>
+
+#include "config/configuration.h"
+#include "engine/expression.h"
+#include "engine/field_table.h"
+#include "engine/format.h"
+#include "ports/clock.h"
+#include "ports/event_pump.h"
+#include "ports/settings_store.h"
+#include "ports/sound.h"
+#include "ports/user_prompts.h"
+#include "serial/com_port_map.h"
+#include "serial/serial_device.h"
+#include "serial/serial_driver.h"
+
+namespace tessaron {
+
+enum class ActivationMode : int16_t { NotActive = 0, Normal = 1, VirtualInstrument = 2, Test = 3 };
+
+// The platform's implementations of the core's ports; all must outlive the Application.
+struct PlatformPorts {
+    UserPrompts& Prompts;
+    Clock& Time;
+    Sound& Beeper;
+    SettingsStore& Settings;
+    EventPump& Pump;
+};
+
+class Application {
+public:
+    // `device` is the serial device the driver opens; it must outlive the Application.
+    Application(const PlatformPorts& ports, SerialDevice& device);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Configuration& Config() { return config_; }
+    const Configuration& Config() const { return config_; }
+
+    ActivationMode Mode() const { return mode_; }
+    void SetMode(ActivationMode mode) { mode_ = mode; }
+    bool VirtualInstrument() const { return mode_ == ActivationMode::VirtualInstrument; }
+
+    SerialDriver& Serial() { return serial_; }
+    const SerialDriver& Serial() const { return serial_; }
+    // COM names to device paths (settings store, --port overrides, defaults).
+    ComPortMap& PortMap() { return portMap_; }
+
+    FieldTable& Fields() { return fields_; }
+    RandomState& Random() { return random_; }
+
+    // The system's decimal separator ("." or ","), determined at start-up.
+    char DecimalSeparator() const { return locale_.DecimalSeparator; }
+    void SetDecimalSeparator(char separator) { locale_.DecimalSeparator = separator; }
+    // Locale details for the date/time display and formats.
+    FormatLocale& Locale() { return locale_; }
+    const FormatLocale& Locale() const { return locale_; }
+
+    UserPrompts& Prompts() { return ports_.Prompts; }
+    Clock& Time() { return ports_.Time; }
+    Sound& Beeper() { return ports_.Beeper; }
+    SettingsStore& Settings() { return ports_.Settings; }
+    EventPump& Pump() { return ports_.Pump; }
+
+private:
+    PlatformPorts ports_;
+    Configuration config_;
+    ActivationMode mode_ = ActivationMode::NotActive;
+    ComPortMap portMap_;
+    SerialDriver serial_;
+    FieldTable fields_;
+    RandomState random_;
+    FormatLocale locale_ = FormatLocale::Dot();
+};
+
+}  // namespace tessaron

@@ -1,0 +1,276 @@
+#include "runtime/runtime_session.h"
+
+#include <algorithm>
+
+#include "engine/format.h"
+#include "runtime/output_strings.h"
+#include "serial/com_port_map.h"
+#include "transfer/dde/command_host.h"
+
+namespace tessaron {
+
+namespace {
+
+int TwipsSetting(SettingsStore& store, const std::string& application, const char* key) {
+    const std::string text =
+        store.GetSetting(application, SettingsSection, key, std::to_string(DefaultWindowPositionTwips));
+    const double value = LeadingNumberValue(text);
+    if (value < -1e9 || value > 1e9) return DefaultWindowPositionTwips;
+    return static_cast<int>(value);
+}
+
+bool SameSecond(const LocalDateTime& a, const LocalDateTime& b) {
+    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour &&
+           a.Minute == b.Minute && a.Second == b.Second;
+}
+
+// Clears a flag when the scope ends, however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const TransferPorts& transfer)
+    : app_(app),
+      view_(view),
+      engine_(app.Config(), app.Fields()),
+      dispatcher_(app.Config(), app.Fields(), {}) {
+    engine_.SetPorts({&app.Serial(), &app.Serial(), &app.Beeper(), &dispatcher_, &app.Time()});
+    Dispatcher::Ports ports;
+    ports.View = &view;
+    ports.Keys = transfer.Keys;
+    ports.Dde = transfer.Dde;
+    ports.Session = this;
+    ports.Log = transfer.Log ? transfer.Log : &fileLog_;
+    ports.Time = &app.Time();
+    ports.Beeper = &app.Beeper();
+    ports.Prompts = &app.Prompts();
+    dispatcher_.SetPorts(ports);
+}
+
+RuntimeSession::~RuntimeSession() = default;
+
+void RuntimeSession::AddParticipant(SessionParticipant& participant) {
+    if (std::find(participants_.begin(), participants_.end(), &participant) == participants_.end())
+        participants_.push_back(&participant);
+}
+
+void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
+    participants_.erase(std::remove(participants_.begin(), participants_.end(), &participant),
+                        participants_.end());
+}
+
+std::string RuntimeSession::Caption() const {
+    std::string caption = settingsKey_;
+    if (suspended_) caption += " (S)";
+    if (app_.VirtualInstrument()) caption += VirtualDeviceSuffix;
+    return caption;
+}
+
+void RuntimeSession::Activate() {
+    Configuration& config = app_.Config();
+    SerialDriver& serial = app_.Serial();
+    unloaded_ = false;
+
+    serial.SetVirtualMode(app_.VirtualInstrument());
+    if (app_.VirtualInstrument()) serial.SetPortName(PortNameFor(config.ComPort));
+
+    for (auto* p : participants_) p->InitialiseExecuteClient(*this);
+
+    timed_.Activate(config.TimerOptions, config.TimerInterval);
+
+    const std::string topic = config.DdeTopic.empty() ? serial.PortName() : config.DdeTopic;
+    for (auto* p : participants_) p->SetServerTopic(*this, topic);
+
+    settingsKey_ = SettingsKeyPrefix + serial.PortName();
+    suspended_ = false;
+    view_.SetCaption(Caption());
+
+    SettingsStore& store = app_.Settings();
+    view_.MoveWindow(TwipsSetting(store, settingsKey_, "MainLeft"), TwipsSetting(store, settingsKey_, "MainTop"));
+    specialBeep_ = Value::Text(store.GetSetting(settingsKey_, SettingsSection, "SpecialBeep", "0"));
+
+    if (config.MinimizeOnActivation) view_.Minimize();
+
+    keyCommandCopy_ = config.KeyAppCommand;
+    suspendAfterRecord_ = false;
+    quitCountdown_ = 0;
+    lastDateTime_.reset();
+    view_.SetResumeOneVisible(false);
+
+    view_.SetTimedOutputMenuVisible(timed_.MenuVisible());
+    view_.SetTimedOutputMenuCaption(timed_.MenuCaption());
+
+    // The output string slots and the field slots start empty; so do the boxes.
+    app_.Fields().Empty(1, 2 * Configuration::MaxStrings);
+    const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);
+    for (int i = 1; i <= numFields; ++i) view_.SetFieldText(i, "");
+    view_.SetRecordNumberText("");
+
+    const double beep = LeadingNumberValue(specialBeep_.AsString());
+    const long specialBeep = beep >= -2147483648.0 && beep <= 2147483647.0 ? static_cast<long>(beep) : 0;
+    engine_.Activate(app_.DecimalSeparator(), specialBeep);
+    dispatcher_.Activate();
+
+    for (auto* p : participants_) p->EstablishAutomaticLinks(*this);
+    for (auto* p : participants_) p->RegisterHotKeys(*this);
+
+    view_.AddNotificationIcon(Caption().substr(0, 63));
+
+    if (config.ActivateSuspended) SuspendToggle();
+    if (config.AlwaysOnTop) view_.SetTopmost(true);
+}
+
+void RuntimeSession::Timer1_Timer() {
+    if (inTick_ || unloaded_) return;
+    FlagScope inTick(inTick_);
+
+    for (auto* p : participants_) p->ServiceLinkRequests(*this);
+    if (unloaded_) return;
+    app_.Serial().TickBreak();
+    ShowDateTime();
+    StepTimedOutput();
+    app_.Serial().FlushOutputQueue();
+
+    if (suspended_) return;
+    if (engine_.PollInput()) return;
+    if (unloaded_) return;
+
+    if (QuitCountdownStep(quitCountdown_)) Quit();
+}
+
+void RuntimeSession::ShowDateTime() {
+    if (!app_.Config().ShowDateTime) return;
+    const LocalDateTime now = app_.Time().Now();
+    if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
+    view_.SetDateTimeText(FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale()));
+    lastDateTime_ = now;
+}
+
+void RuntimeSession::StepTimedOutput() {
+    timed_.SetInterval(app_.Config().TimerInterval);
+    switch (timed_.Step(app_.Time().TickCount())) {
+        case TimedAction::None:
+            break;
+        case TimedAction::TransmitString:
+            app_.Serial().QueueOutput(app_.Config().TimerString);
+            break;
+        case TimedAction::PulseDtr:
+            if (!app_.VirtualInstrument()) app_.Serial().PulseDTR();
+            break;
+        case TimedAction::IssueBreak:
+            if (!app_.VirtualInstrument()) app_.Serial().SendBreak();
+            break;
+    }
+}
+
+void RuntimeSession::SuspendToggle() {
+    if (suspended_) {
+        suspended_ = false;
+        view_.SetCaption(Caption());
+        view_.SetSuspendMenuCaption(SuspendMenuCaption);
+        timed_.RestartTiming();
+        view_.SetResumeOneVisible(false);
+    } else {
+        suspended_ = true;
+        view_.SetCaption(Caption());
+        view_.SetSuspendMenuCaption(ResumeMenuCaption);
+        view_.SetResumeOneVisible(true);
+    }
+}
+
+void RuntimeSession::ResumeForOneRecord() {
+    suspendAfterRecord_ = true;
+    SuspendToggle();
+}
+
+void RuntimeSession::Reset() {
+    SerialDriver& serial = app_.Serial();
+    if (!app_.VirtualInstrument()) serial.PurgePort();
+    serial.ClearVirtualInput();
+    engine_.ResetFraming();
+    ClearFieldBoxes();
+    timed_.RestartTiming();
+    view_.SetRecordNumberText("");
+    if (suspended_) SuspendToggle();
+    if (app_.Config().ActivateSuspended) SuspendToggle();
+    suspendAfterRecord_ = false;
+}
+
+void RuntimeSession::ClearFieldBoxes() {
+    const int numFields = std::clamp<int>(app_.Config().NumFields, 0, Configuration::MaxFields);
+    for (int i = 1; i <= numFields; ++i) {
+        app_.Fields()[i] = Value();
+        view_.SetFieldText(i, "");
+    }
+}
+
+void RuntimeSession::Quit() {
+    if (unloaded_) return;
+    const ActivationMode mode = app_.Mode();
+    if ((mode == ActivationMode::Test || mode == ActivationMode::VirtualInstrument) &&
+        !app_.Config().ConfigFileName.empty())
+        for (auto* p : participants_) p->RefreshSetupTitle(*this);
+    if (quitCountdown_ != 0)
+        for (auto* p : participants_) p->QuitFromCommand(*this);
+    view_.CloseWindow();
+}
+
+void RuntimeSession::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+
+    int left = 0, top = 0;
+    if (!view_.IsMinimized() && view_.WindowPosition(left, top)) {
+        app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainLeft", std::to_string(left));
+        app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
+    }
+    for (auto* p : participants_) p->DisconnectExecuteClient(*this);
+    for (auto* p : participants_) p->UnregisterHotKeys(*this);
+    view_.RemoveNotificationIcon();
+
+    switch (app_.Mode()) {
+        case ActivationMode::VirtualInstrument:
+            app_.Serial().SetVirtualMode(false);
+            app_.SetMode(ActivationMode::NotActive);
+            break;
+        case ActivationMode::Test:
+            app_.Serial().ClosePort();
+            app_.SetMode(ActivationMode::NotActive);
+            break;
+        default:
+            app_.Serial().ClosePort();
+            break;
+    }
+    for (auto* p : participants_) p->Unloaded(*this);
+}
+
+void RuntimeSession::ToggleTimedOutput() {
+    timed_.Toggle();
+    view_.SetTimedOutputMenuCaption(timed_.MenuCaption());
+}
+
+void RuntimeSession::SetTimedOutputMenu(const std::string& caption, bool enabled) {
+    view_.SetTimedOutputMenuCaption(caption);
+    view_.SetTimedOutputMenuEnabled(enabled);
+}
+
+void RuntimeSession::StringButton_Click(int n) { SendOutputString(app_.Config(), app_.Serial(), n); }
+
+void RuntimeSession::DTRToggleButton_Click() {
+    if (!app_.VirtualInstrument()) app_.Serial().PulseDTR();
+}
+
+void RuntimeSession::BreakButton_Click() {
+    if (!app_.VirtualInstrument()) app_.Serial().SendBreak();
+}
+
+}  // namespace tessaron

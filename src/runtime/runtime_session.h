@@ -1,0 +1,160 @@
+// The activated session: what the runtime window does from its load to its unload.
+// Activation, the 50 ms tick, suspend / resume for one record / reset / quit, the output
+// string and line buttons, and the timed output switch. Everything window-facing goes through
+// RuntimeView; the data exchange, hot keys and the setup window join through
+// SessionParticipant.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/value.h"
+#include "ports/clock.h"
+#include "runtime/application.h"
+#include "runtime/runtime_view.h"
+#include "runtime/timed_output.h"
+#include "transfer/deliver.h"
+#include "transfer/delivery_ports.h"
+#include "transfer/disk_log.h"
+
+namespace tessaron {
+
+class RuntimeSession;
+
+// A module that takes part in the activated state. Each hook runs at its place in the
+// activation, the tick, the quit or the unload; all default to doing nothing.
+class SessionParticipant {
+public:
+    virtual ~SessionParticipant() = default;
+    // Activation step 1: the execute client's conversation = none, client initialised.
+    virtual void InitialiseExecuteClient(RuntimeSession&) {}
+    // Activation step 3: DdeTopic when set, else PortName.
+    virtual void SetServerTopic(RuntimeSession&, const std::string& topic) { (void)topic; }
+    // Activation step 17: the command source and output buffer links marked automatic.
+    virtual void EstablishAutomaticLinks(RuntimeSession&) {}
+    // Activation step 18.
+    virtual void RegisterHotKeys(RuntimeSession&) {}
+    // Tick step 1: link requests made from the Edit menu.
+    virtual void ServiceLinkRequests(RuntimeSession&) {}
+    // Quit step 1 (Test and Virtual Instrument Mode, the configuration has a file name).
+    virtual void RefreshSetupTitle(RuntimeSession&) {}
+    // Quit step 2: the quit came from the command language; link mode none.
+    virtual void QuitFromCommand(RuntimeSession&) {}
+    // Unload steps 2 and 3.
+    virtual void DisconnectExecuteClient(RuntimeSession&) {}
+    virtual void UnregisterHotKeys(RuntimeSession&) {}
+    // Unload, after the port is closed (or the virtual device is gone): the setup window
+    // takes charge again (shown in Test and Virtual Instrument Mode).
+    virtual void Unloaded(RuntimeSession&) {}
+};
+
+// How records leave the program besides the log file. Null ports skip their step.
+struct TransferPorts {
+    KeystrokeTransfer* Keys = nullptr;
+    DdeCommandClient* Dde = nullptr;
+    // Where Log To Disk appends; null: the file named by LogFileName.
+    LogSink* Log = nullptr;
+};
+
+inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";
+inline constexpr const char* ResumeMenuCaption = "Re&sume Tessaron";
+inline constexpr const char* SettingsKeyPrefix = "Tessaron - ";
+inline constexpr const char* SettingsSection = "Settings";
+inline constexpr const char* VirtualDeviceSuffix = " (Virtual Device)";
+inline constexpr int DefaultWindowPositionTwips = 1000;
+
+class RuntimeSession : public AcquisitionControl {
+public:
+    // The session lives from the runtime window's load to its unload. The port has been
+    // opened by the caller (Normal and Test Mode) and app.Mode() is set.
+    RuntimeSession(Application& app, RuntimeView& view, const TransferPorts& transfer = {});
+    ~RuntimeSession() override;
+    RuntimeSession(const RuntimeSession&) = delete;
+    RuntimeSession& operator=(const RuntimeSession&) = delete;
+
+    // Participants must outlive the session (or be removed before they go).
+    void AddParticipant(SessionParticipant& participant);
+    void RemoveParticipant(SessionParticipant& participant);
+
+    // Loading the window: everything except building its controls.
+    void Activate();
+
+    // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
+    // with the event loop running) is skipped.
+    void Timer1_Timer();
+
+    // AcquisitionControl; also the menu entries, hot keys and commands.
+    bool IsSuspended() override { return suspended_; }
+    void SuspendToggle() override;           // `SuspendMenu`
+    void Reset() override;                   // `MReset`
+    bool SuspendAfterRecord() override { return suspendAfterRecord_; }
+    void ClearSuspendAfterRecord() override { suspendAfterRecord_ = false; }
+    void ResumeForOneRecord();               // `Resume1`
+
+    // `ExitMenu`: asks the view to close; the view's close handling calls Unload().
+    void Quit();
+    // Unloading the window: position saved, participants released, port closed. Runs once.
+    void Unload();
+    bool IsUnloaded() const { return unloaded_; }
+    // True while Timer1_Timer runs (the owner must not destroy the session then).
+    bool InTick() const { return inTick_; }
+
+    // The deferred quit of the command language: -1, counted up by polling ticks.
+    void SetQuitCountdown(int16_t value) { quitCountdown_ = value; }
+    int16_t QuitCountdown() const { return quitCountdown_; }
+
+    // Timed output (`TOutCtrl`, hot key actions, commands).
+    void ToggleTimedOutput();
+    TimedOutput& Timed() { return timed_; }
+    const TimedOutput& Timed() const { return timed_; }
+    void SetTimedOutputMenu(const std::string& caption, bool enabled);
+
+    // Buttons: `StringButton` n, `DTRToggleButton`, `BreakButton` (released inside).
+    void StringButton_Click(int n);
+    void DTRToggleButton_Click();
+    void BreakButton_Click();
+
+    // Empties field boxes 1..NumFields ("{CLEAR}").
+    void ClearFieldBoxes();
+
+    Application& App() { return app_; }
+    RuntimeView& View() { return view_; }
+    RecordEngine& Engine() { return engine_; }
+    Dispatcher& Delivery() { return dispatcher_; }
+    // "Tessaron - " + PortName: the caption and the settings application name.
+    const std::string& SettingsKey() const { return settingsKey_; }
+    std::string Caption() const;
+    // Copy of KeyAppCommand taken at activation (used by the keystroke transfer).
+    const std::string& KeyCommandCopy() const { return keyCommandCopy_; }
+    bool DdeCommandEnabled() const { return dispatcher_.DdeCommandEnabled(); }
+    const Value& SpecialBeep() const { return specialBeep_; }
+
+private:
+    void ShowDateTime();
+    void StepTimedOutput();
+    void UpdateTimedOutputMenu();
+
+    Application& app_;
+    RuntimeView& view_;
+    FileLogSink fileLog_;
+    RecordEngine engine_;
+    Dispatcher dispatcher_;
+    TimedOutput timed_;
+    std::vector<SessionParticipant*> participants_;
+
+    bool suspended_ = false;
+    bool suspendAfterRecord_ = false;
+    int16_t quitCountdown_ = 0;
+    std::string settingsKey_;
+    std::string keyCommandCopy_;
+    Value specialBeep_;
+    std::optional<LocalDateTime> lastDateTime_;
+    bool inTick_ = false;
+    bool unloaded_ = false;
+};
+
+}  // namespace tessaron
