@@ -1,11 +1,173 @@
 #include "engine/expression.h"
 
+#include <charconv>
+
+#include "engine/expression_functions.h"
+#include "engine/expression_operators.h"
+#include "engine/expression_tokenizer.h"
+
 namespace tessaron {
 
-// Placeholder until the evaluator lands: stores empty and reports failure.
-bool EvalExpression(std::string_view, const FieldTable&, Value& result, const EvalContext&) {
-    result = Value();
-    return false;
+namespace {
+
+// Binding level of a binary operator token, 0 for a token that is no operator.
+int OperatorLevel(const Token& t, BinaryOp& op) {
+    switch (t.Kind) {
+        case TokenKind::Char:
+            switch (t.Ch) {
+                case '^': op = BinaryOp::Pow; return 12;
+                case '*': op = BinaryOp::Mul; return 11;
+                case '/': op = BinaryOp::Div; return 11;
+                case '\\': op = BinaryOp::IntDiv; return 10;
+                case '+': op = BinaryOp::Add; return 8;
+                case '-': op = BinaryOp::Sub; return 8;
+                case '=': op = BinaryOp::Eq; return 7;
+                default: return 0;
+            }
+        case TokenKind::Mod: op = BinaryOp::Mod; return 9;
+        case TokenKind::Less: op = BinaryOp::Lt; return 7;
+        case TokenKind::Greater: op = BinaryOp::Gt; return 7;
+        case TokenKind::NotEqual: op = BinaryOp::Ne; return 7;
+        case TokenKind::LessEqual: op = BinaryOp::Le; return 7;
+        case TokenKind::GreaterEqual: op = BinaryOp::Ge; return 7;
+        case TokenKind::And: op = BinaryOp::And; return 6;
+        case TokenKind::Or: op = BinaryOp::Or; return 5;
+        case TokenKind::Xor: op = BinaryOp::Xor; return 4;
+        case TokenKind::Eqv: op = BinaryOp::Eqv; return 3;
+        case TokenKind::Imp: op = BinaryOp::Imp; return 2;
+        default: return 0;
+    }
+}
+
+// A number token holds only digits and points; its value is the leading number of the text
+// (1.2.3 is 1.2, 1..2 is 1).
+double NumberTokenValue(std::string_view text) {
+    size_t n = 0;
+    bool point = false;
+    while (n < text.size() && (text[n] != '.' || !point)) {
+        if (text[n] == '.') point = true;
+        ++n;
+    }
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + n, v, std::chars_format::fixed);
+    if (r.ec != std::errc()) return 0;
+    return v;
+}
+
+bool IsChar(const Token& t, char c) { return t.Kind == TokenKind::Char && t.Ch == c; }
+
+class Evaluator {
+public:
+    Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx)
+        : tokens_(expression), fields_(fields), ctx_(ctx) {}
+
+    bool Run(Value& result) {
+        Next();
+        result = Level(1);
+        if (tok_.Kind != TokenKind::End) error_ = true;  // trailing text
+        return !error_;
+    }
+
+private:
+    void Next() { tok_ = tokens_.Next(); }
+
+    // A fault inside an operation ends the current level with an empty value.
+    Value Fault() {
+        error_ = true;
+        return Value();
+    }
+
+    Value Level(int level) {
+        Value left;
+        switch (tok_.Kind) {
+            case TokenKind::Num:
+                left = Value::Double(NumberTokenValue(tok_.Text));
+                Next();
+                break;
+            case TokenKind::AmpH: {
+                Next();
+                Value operand = Level(11);
+                std::string text = "&h";
+                text += operand.ToText();
+                text += '&';
+                left = Value::Double(LeadingNumberValue(text));
+                break;
+            }
+            case TokenKind::Not: {
+                Next();
+                auto r = LogicalNot(Level(6), ctx_.DecimalSeparator);
+                if (!r) return Fault();
+                left = std::move(*r);
+                break;
+            }
+            case TokenKind::Id: {
+                std::string_view name = tok_.Text;
+                Next();
+                if (!error_ && !IsChar(tok_, '(')) error_ = true;
+                Next();
+                Value argument = Level(1);
+                if (!error_ && !IsChar(tok_, ')')) error_ = true;
+                Next();
+                switch (ApplyFunction(name, argument, fields_, ctx_, left)) {
+                    case FunctionResult::Ok: break;
+                    case FunctionResult::Fault: return Fault();
+                    case FunctionResult::Unknown:
+                        error_ = true;
+                        left = std::move(argument);
+                        break;
+                }
+                break;
+            }
+            case TokenKind::Char:
+                if (tok_.Ch == '-') {
+                    Next();
+                    auto r = Negate(Level(11), ctx_.DecimalSeparator);
+                    if (!r) return Fault();
+                    left = std::move(*r);
+                    break;
+                }
+                if (tok_.Ch == '(') {
+                    Next();
+                    left = Level(1);
+                    if (!error_ && !IsChar(tok_, ')')) error_ = true;
+                    Next();
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                error_ = true;
+                return Value();
+        }
+
+        while (!error_) {
+            BinaryOp op{};
+            int opLevel = OperatorLevel(tok_, op);
+            if (opLevel <= level) break;
+            Next();
+            Value right = Level(opLevel);
+            auto r = ApplyBinary(op, left, right, ctx_.DecimalSeparator);
+            if (!r) return Fault();
+            left = std::move(*r);
+        }
+        return left;
+    }
+
+    ExpressionTokenizer tokens_;
+    Token tok_;
+    bool error_ = false;
+    const FieldTable& fields_;
+    const EvalContext& ctx_;
+};
+
+}  // namespace
+
+bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
+                    const EvalContext& ctx) {
+    Evaluator evaluator(expression, fields, ctx);
+    Value value;
+    bool ok = evaluator.Run(value);
+    result = std::move(value);
+    return ok;
 }
 
 bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot,
