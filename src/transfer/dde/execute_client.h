@@ -8,16 +8,17 @@
 #include <string>
 
 #include "transfer/dde/data_exchange.h"
+#include "transfer/delivery_ports.h"
 
 namespace tessaron {
 
 inline constexpr uint32_t DdeExecuteTimeoutMs = 1000;
 
-class DdeExecuteClient {
+class DdeExecuteClient : public DdeCommandClient {
 public:
     // client may be null (no bus): nothing ever connects.
     explicit DdeExecuteClient(DataExchangeClient* client);
-    ~DdeExecuteClient();
+    ~DdeExecuteClient() override;
 
     void DdeInit();
     // Connects when not connected; true when a conversation is open afterwards.
@@ -29,6 +30,13 @@ public:
 
     bool Initialised() const { return initialised_; }
     bool Connected() const { return conversation_ != nullptr && !*disconnected_; }
+
+    // What record delivery uses.
+    bool IsConnected() override { return Connected(); }
+    bool Connect(const std::string& application, const std::string& topic) override {
+        return DdeConnectTarget(application, topic);
+    }
+    void Execute(const std::string& command) override { DdeExecuteCommand(command); }
 
 private:
     void ReleaseClosed();
