@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fakes/fake_acquisition_control.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_dde_command_client.h"
+#include "fakes/fake_keystroke_transfer.h"
+#include "fakes/fake_record_view.h"
+#include "fakes/fake_sound.h"
+#include "fakes/fake_user_prompts.h"
+#include "transfer/deliver.h"
+#include "transfer/record_macro.h"
+
+namespace tessaron {
+namespace {
+
+struct DeliverRig {
+    Configuration Config;
+    FieldTable Fields;
+    FakeRecordView View;
+    FakeKeystrokeTransfer Keys{2};
+    FakeDdeCommandClient Dde;
+    FakeAcquisitionControl Session;
+    MemoryLogSink Log;
+    FakeClock Time;
+    FakeSound Beeper;
+    FakeUserPrompts Prompts;
+    Dispatcher Deliverer{Config, Fields, {&View, &Keys, &Dde, &Session, &Log, &Time, &Beeper, &Prompts}};
+
+    explicit DeliverRig(int16_t mode) {
+        Config.TransferMode = mode;
+        Config.NumFields = 2;
+        Time.Local = {2026, 12, 18, 16, 5, 9};
+    }
+    bool DeliverRecord(const std::string& a, const std::string& b) {
+        Deliverer.Activate();
+        Fields[1] = Value::Text(a);
+        Fields[2] = Value::Text(b);
+        Fields[3] = Value::Text("surplus");
+        return Deliverer.Deliver();
+    }
+    bool SlotsEmpty() const { return Fields[1].IsEmpty() && Fields[2].IsEmpty() && Fields[3].IsEmpty(); }
+};
+
+TEST(DeliverKeystrokes, ShowsCountsAndHandsTheRecordToTheKeystrokeTransfer) {
+    DeliverRig rig(0);
+    EXPECT_FALSE(rig.DeliverRecord("12", "34"));
+    rig.DeliverRecord("56", "78");
+    EXPECT_EQ(rig.View.FieldText, (std::map<int, std::string>{{1, "56"}, {2, "78"}}));
+    EXPECT_EQ(rig.View.RecordNumber, "2");
+    EXPECT_EQ(rig.Keys.Records, (std::vector<std::vector<std::string>>{{"12", "34"}, {"56", "78"}}));
+    EXPECT_TRUE(rig.SlotsEmpty());
+}
+
+TEST(DeliverDde, UpdatesTheItemsThenExecutesTheCommand) {
+    DeliverRig rig(1);
+    rig.Config.DdeCommand = "[Run(\"Take\")]";
+    rig.Config.DdeCmdApp = "Sheet";
+    rig.Config.DdeCmdTopic = "Book1";
+    rig.DeliverRecord("1", "2");
+    rig.DeliverRecord("3", "4");
+    EXPECT_EQ(rig.Dde.Connects, std::vector<std::string>{"Sheet|Book1"});  // kept open
+    EXPECT_EQ(rig.Dde.Executed, (std::vector<std::string>{"[Run(\"Take\")]", "[Run(\"Take\")]"}));
+    EXPECT_EQ(rig.View.FieldText[2], "4");
+    EXPECT_EQ(rig.View.RecordNumber, "2");
+    EXPECT_TRUE(rig.SlotsEmpty());
+    EXPECT_TRUE(rig.Log.Data.empty());
+}
+
+TEST(DeliverDde, RetriesTheConnectionWithEveryRecordWhileTheTargetIsAway) {
+    DeliverRig rig(1);
+    rig.Config.DdeCommand = "go";
+    rig.Dde.TargetRunning = false;
+    rig.DeliverRecord("1", "2");
+    rig.DeliverRecord("1", "2");
+    EXPECT_EQ(rig.Dde.Connects.size(), 2u);
+    EXPECT_TRUE(rig.Dde.Executed.empty());
+    rig.Dde.TargetRunning = true;
+    rig.DeliverRecord("1", "2");
+    EXPECT_EQ(rig.Dde.Executed, std::vector<std::string>{"go"});
+}
+
+TEST(DeliverDde, WithoutACommandNoConnectionIsAttempted) {
+    DeliverRig rig(1);
+    rig.DeliverRecord("1", "2");
+    EXPECT_TRUE(rig.Dde.Connects.empty());
+    EXPECT_EQ(rig.View.RecordNumber, "1");
+}
+
+TEST(DeliverLog, AppendsPreambleFieldsAndPostamblesWithTheDate) {
+    DeliverRig rig(2);
+    rig.Config.RecordPreamble = "{MONTH}/{DAY} ";
+    rig.Config.FieldPostamble[1] = ",";
+    rig.Config.FieldPostamble[2] = "\r\n";
+    rig.DeliverRecord("1.5", "2");
+    rig.DeliverRecord("3", "4");
+    EXPECT_EQ(rig.Log.Data, "12/18 1.5,2\r\n12/18 3,4\r\n");
+    EXPECT_EQ(rig.View.RecordNumber, "2");
+    EXPECT_TRUE(rig.SlotsEmpty());
+    EXPECT_TRUE(rig.Keys.Records.empty());
+}
+
+TEST(DeliverLog, AnyOtherModeLogsToo) {
+    DeliverRig rig(7);
+    rig.DeliverRecord("a", "b");
+    EXPECT_EQ(rig.Log.Data, "ab");
+}
+
+TEST(Deliver, SuspendsAgainAfterOneRecordWhenAsked) {
+    for (int16_t mode : {0, 1, 2}) {
+        DeliverRig rig(mode);
+        rig.Session.SuspendAfter = true;
+        EXPECT_TRUE(rig.DeliverRecord("1", "2")) << "mode " << mode;
+        EXPECT_TRUE(rig.Session.Suspended);
+        EXPECT_FALSE(rig.Session.SuspendAfter);
+        EXPECT_EQ(rig.Session.Toggles, 1);
+    }
+}
+
+class UnopenableSink : public LogSink {
+public:
+    std::optional<std::string> Open(const std::string&) override { return "Permission denied"; }
+    std::optional<std::string> Write(std::string_view, size_t& written) override {
+        written = 0;
+        return "Bad file descriptor";
+    }
+    void Close() override {}
+};
+
+TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndStopsPollingForTheTick) {
+    DeliverRig rig(2);
+    UnopenableSink sink;
+    rig.Deliverer.SetPorts({&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time,
+                            &rig.Beeper, &rig.Prompts});
+    rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
+    EXPECT_TRUE(rig.DeliverRecord("1", "2"));
+    EXPECT_EQ(rig.Session.Resets, 1);
+    EXPECT_TRUE(rig.Session.Suspended);
+    EXPECT_EQ(rig.Prompts.Messages.size(), 1u);
+    EXPECT_TRUE(rig.SlotsEmpty());
+}
+
+TEST(RecordNumber, CountsOnFromTheBoxText) {
+    const struct {
+        std::string Before, After;
+    } cases[] = {{"", "1"}, {"1", "2"}, {"9", "10"}, {"99999", "100000"}, {"junk", "1"},
+                 {"2147483647", "2147483648"}};
+    for (const auto& c : cases) EXPECT_EQ(NextRecordNumber(c.Before), c.After) << c.Before;
+}
+
+TEST(BuildRecordMacro, PreambleThenEachFieldWithItsPostamble) {
+    Configuration config;
+    config.NumFields = 3;
+    config.RecordPreamble = "^{HOME}";
+    config.FieldPostamble[1] = "{TAB}";
+    config.FieldPostamble[3] = "{SECOND}~";
+    FieldTable fields;
+    fields[1] = Value::Text("a");
+    fields[2] = Value::Double(2.5);
+    fields[4] = Value::Text("never");
+    FakeClock clock;
+    clock.Local.Second = 7;
+    EXPECT_EQ(BuildRecordMacro(config, fields, clock), "^{HOME}a{TAB}2.507~");
+}
+
+}  // namespace
+}  // namespace tessaron
