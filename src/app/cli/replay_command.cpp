@@ -1,12 +1,134 @@
+// --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]
+// A dry run of a configuration against captured bytes, printing one JSON object per line.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "app/cli/replay_clock.h"
+#include "app/cli/replay_session.h"
 #include "app/commands.h"
+#include "config/config_file.h"
+#include "config/configuration.h"
+#include "ports/user_prompts.h"
 
 namespace tessaron {
 
-int ReplayCommand(const Arguments&) {
-    std::fprintf(stderr, "tessaron: this command is not available yet\n");
-    return 1;
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitNotAConfiguration = 2;
+
+constexpr const char* Synopsis =
+    "Usage: tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n";
+
+// Messages of the configuration reader go to stderr; questions get their cautious answer.
+class StderrPrompts : public UserPrompts {
+public:
+    int Shown = 0;
+    MessageAnswer ShowMessage(const Message& message) override {
+        ++Shown;
+        const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.Text.c_str());
+        switch (message.Buttons) {
+            case MessageButtons::YesNo:
+            case MessageButtons::YesNoCancel: return MessageAnswer::No;
+            case MessageButtons::OkCancel:
+            case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+            case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
+            default: return MessageAnswer::Ok;
+        }
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string FileDialog(const FileDialogRequest&) override { return {}; }
+};
+
+struct ReplayArguments {
+    std::string ConfigFile;
+    std::vector<std::string> Bursts;
+    bool HaveStart = false;
+    LocalDateTime Start;
+    char DecimalSeparator = '.';
+};
+
+bool ParseArguments(const Arguments& args, ReplayArguments& out) {
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--now" || a == "--decimal-separator") {
+            if (i + 1 >= args.size()) return false;
+            const std::string& value = args[++i];
+            if (a == "--now") {
+                if (!ParseLocalDateTime(value.c_str(), out.Start)) {
+                    std::fprintf(stderr, "tessaron: --now wants YYYY-MM-DDTHH:MM:SS, not %s\n", value.c_str());
+                    return false;
+                }
+                out.HaveStart = true;
+            } else {
+                if (value != "." && value != ",") {
+                    std::fprintf(stderr, "tessaron: --decimal-separator is \".\" or \",\"\n");
+                    return false;
+                }
+                out.DecimalSeparator = value[0];
+            }
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() < 2) return false;
+    out.ConfigFile = positional[0];
+    out.Bursts.assign(positional.begin() + 1, positional.end());
+    return true;
+}
+
+bool ReadFile(const std::string& name, std::string& data) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+int ReplayCommand(const Arguments& args) {
+    ReplayArguments options;
+    if (!ParseArguments(args, options)) {
+        std::fputs(Synopsis, stderr);
+        return ExitFailed;
+    }
+
+    StderrPrompts prompts;
+    const int shownBefore = prompts.Shown;
+    if (CheckConfigFile(options.ConfigFile, prompts) < 0) {
+        if (prompts.Shown == shownBefore)
+            std::fprintf(stderr, "tessaron: %s cannot be loaded as a configuration file.\n",
+                         options.ConfigFile.c_str());
+        return ExitNotAConfiguration;
+    }
+    Configuration config;
+    config.ConfigFileName = options.ConfigFile;
+    bool commandLineStart = true;
+    const ReadConfigResult read = ReadConfigFile(config, {prompts, nullptr, &commandLineStart});
+    if (!read.Opened || !read.Complete) return ExitFailed;
+
+    std::vector<std::string> bursts(options.Bursts.size());
+    for (size_t i = 0; i < bursts.size(); ++i) {
+        if (!ReadFile(options.Bursts[i], bursts[i])) {
+            std::fprintf(stderr, "tessaron: cannot read %s\n", options.Bursts[i].c_str());
+            return ExitFailed;
+        }
+    }
+
+    const LocalDateTime start = options.HaveStart ? options.Start : CurrentLocalDateTime();
+    ReplaySession session(config, start, options.DecimalSeparator, [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    });
+    for (const std::string& burst : bursts) session.Burst(burst);
+    session.Finish();
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }
 
 }  // namespace tessaron
