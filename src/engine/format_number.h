@@ -1,0 +1,18 @@
+// User-defined number formats: digit placeholders 0 and #, decimal point, thousands separator
+// and scaling, %, E+/E- exponents, literals, and up to three sections (positive; negative;
+// zero). The format always writes "." and ","; the output uses the locale's separators.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/format.h"
+
+namespace tessaron {
+
+// `precision` is the number of significant digits the value carries (15 for doubles, 7 for
+// singles); digits beyond it print as zeros.
+std::string FormatNumber(double value, int precision, std::string_view format,
+                         const FormatLocale& locale);
+
+}  // namespace tessaron
