@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Far beyond any real configuration (the counted strings alone are at most about 5 MB), and
 // small enough that naming a huge file or a device by mistake costs nothing.
-constexpr size_t MaxFileSize = 64u << 20;
+constexpr size_t MaxFileSize = 16u << 20;
 // The header check needs only the first two lines.
 constexpr size_t HeaderCheckBytes = 64u << 10;
 
