@@ -1,0 +1,279 @@
+#include "platform/serial/qt_serial_device.h"
+
+#include <QSerialPortInfo>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace tessaron {
+
+namespace {
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// Slaves of Unix 98 pseudo terminals (majors 136..143).
+bool IsPseudoTerminal(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const unsigned int m = major(st.st_rdev);
+    return m >= 136 && m <= 143;
+}
+
+bool IsGoneErrno(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF || error == EPIPE;
+}
+
+}  // namespace
+
+QtSerialDevice::QtSerialDevice() = default;
+
+QtSerialDevice::~QtSerialDevice() { Close(); }
+
+bool QtSerialDevice::Fail(SerialErrorKind kind, std::string reason) {
+    error_ = {kind, std::move(reason)};
+    return false;
+}
+
+bool QtSerialDevice::Open(const std::string& path) {
+    Close();
+    error_ = {};
+    if (::access(path.c_str(), F_OK) != 0) return Fail(SerialErrorKind::NotFound, SystemReason(errno));
+
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+    if (!port->open(QIODevice::ReadWrite)) {
+        const QSerialPort::SerialPortError qtError = port->error();
+        const std::string reason = port->errorString().toStdString();
+        if (qtError == QSerialPort::DeviceNotFoundError) return Fail(SerialErrorKind::NotFound, reason);
+        if (qtError == QSerialPort::PermissionError) {
+            // Qt reports a held lock and a refused exclusive open as permission errors too.
+            if (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
+                return Fail(SerialErrorKind::PermissionDenied, SystemReason(EACCES));
+            return Fail(SerialErrorKind::Busy, reason);
+        }
+        return Fail(SerialErrorKind::Other, reason);
+    }
+    if (::flock(static_cast<int>(port->handle()), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        port->close();
+        if (error == EWOULDBLOCK) return Fail(SerialErrorKind::Busy, SystemReason(EBUSY));
+        // Devices that cannot be locked are used without the lock.
+    }
+
+    QObject::connect(port.get(), &QSerialPort::errorOccurred, port.get(),
+                     [this](QSerialPort::SerialPortError e) { OnPortError(e); });
+    pseudoTerminal_ = IsPseudoTerminal(static_cast<int>(port->handle()));
+    port_ = std::move(port);
+    path_ = path;
+    open_ = true;
+    lost_ = false;
+    state_ = CommState{};
+    timeouts_ = CommTimeouts{};
+    return true;
+}
+
+void QtSerialDevice::Close() {
+    if (port_) {
+        if (port_->isOpen()) port_->close();  // closing the descriptor also drops the flock
+        port_.reset();
+    }
+    open_ = false;
+    lost_ = false;
+}
+
+// Qt's own read notifier (when an event loop runs) may meet the vanished device first. The
+// port cannot be closed from inside Qt's notification, so it is released on the next pass
+// of the event loop; until then Read reports the loss.
+void QtSerialDevice::OnPortError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
+    if (!port_ || !port_->isOpen()) return;
+    pollfd p{static_cast<int>(port_->handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) < 0 || !(p.revents & (POLLHUP | POLLERR | POLLNVAL))) return;
+    lost_ = true;
+    QTimer::singleShot(0, port_.get(), [this] { MarkLost("the device went away"); });
+}
+
+void QtSerialDevice::MarkLost(const std::string& reason) {
+    lost_ = true;
+    error_ = {SerialErrorKind::DeviceLost, reason};
+    if (port_ && port_->isOpen()) port_->close();
+}
+
+bool QtSerialDevice::Usable() {
+    if (!open_) return Fail(SerialErrorKind::NotOpen, "the port is not open");
+    if (lost_) {
+        MarkLost("the device went away");
+        return false;
+    }
+    return true;
+}
+
+bool QtSerialDevice::SetBufferSizes(int32_t inSize, int32_t outSize) {
+    if (!Usable()) return false;
+    // The system driver's buffers are fixed; the receive size bounds what Qt gathers between reads.
+    port_->setReadBufferSize(inSize > 0 ? inSize : 0);
+    (void)outSize;
+    return true;
+}
+
+bool QtSerialDevice::SetTimeouts(const CommTimeouts& timeouts) {
+    if (!Usable()) return false;
+    // Reads and writes never wait here, which is what the driver's time-outs ask for.
+    timeouts_ = timeouts;
+    return true;
+}
+
+bool QtSerialDevice::GetCommState(CommState& state) {
+    if (!Usable()) return false;
+    state = state_;
+    state.BaudRate = static_cast<uint32_t>(port_->baudRate());
+    state.ByteSize = static_cast<uint8_t>(port_->dataBits());
+    switch (port_->parity()) {
+        case QSerialPort::OddParity: state.Parity = SerialParity::Odd; break;
+        case QSerialPort::EvenParity: state.Parity = SerialParity::Even; break;
+        case QSerialPort::MarkParity: state.Parity = SerialParity::Mark; break;
+        case QSerialPort::SpaceParity: state.Parity = SerialParity::Space; break;
+        default: state.Parity = SerialParity::None; break;
+    }
+    state.StopBits = port_->stopBits() == QSerialPort::TwoStop ? SerialStopBits::Two : SerialStopBits::One;
+    return true;
+}
+
+bool QtSerialDevice::SetCommState(const CommState& state) {
+    if (!Usable()) return false;
+    if (state.ByteSize < 5 || state.ByteSize > 8) return Fail(SerialErrorKind::Unsupported, "byte size");
+
+    QSerialPort::Parity parity;
+    switch (state.Parity) {
+        case SerialParity::None: parity = QSerialPort::NoParity; break;
+        case SerialParity::Odd: parity = QSerialPort::OddParity; break;
+        case SerialParity::Even: parity = QSerialPort::EvenParity; break;
+        case SerialParity::Mark: parity = QSerialPort::MarkParity; break;
+        case SerialParity::Space: parity = QSerialPort::SpaceParity; break;
+        default: return Fail(SerialErrorKind::Unsupported, "parity");
+    }
+
+    // POSIX has one or two stop bits; the two-stop setting is what a UART sends as 1.5 with
+    // five data bits, and any receiver set for 1.5 accepts it.
+    QSerialPort::StopBits stopBits;
+    switch (state.StopBits) {
+        case SerialStopBits::One: stopBits = QSerialPort::OneStop; break;
+        case SerialStopBits::OneAndHalf:
+        case SerialStopBits::Two: stopBits = QSerialPort::TwoStop; break;
+        default: return Fail(SerialErrorKind::Unsupported, "stop bits");
+    }
+
+    QSerialPort::FlowControl flow = QSerialPort::NoFlowControl;
+    if (state.OutxCtsFlow || state.Rts == RtsControl::Handshake) flow = QSerialPort::HardwareControl;
+    else if (state.OutX || state.InX) flow = QSerialPort::SoftwareControl;
+
+    // A pseudo terminal has no line: it always carries whole bytes without parity and refuses
+    // to be told otherwise, so byte size and parity are left to it.
+    const bool framing = pseudoTerminal_ || (port_->setDataBits(static_cast<QSerialPort::DataBits>(state.ByteSize)) &&
+                                             port_->setParity(parity));
+    if (!framing || !port_->setBaudRate(static_cast<qint32>(state.BaudRate)) || !port_->setStopBits(stopBits) ||
+        !port_->setFlowControl(flow)) {
+        return Fail(SerialErrorKind::Unsupported, port_->errorString().toStdString());
+    }
+
+    // Line states follow the control modes. Devices without modem lines (pseudo terminals)
+    // refuse these; that does not make the state wrong.
+    (void)port_->setDataTerminalReady(state.Dtr != DtrControl::Disable);
+    if (state.Rts != RtsControl::Handshake) (void)port_->setRequestToSend(state.Rts != RtsControl::Disable);
+
+    state_ = state;
+    return true;
+}
+
+long QtSerialDevice::Read(char* buffer, size_t max) {
+    if (max == 0) return 0;
+    // What Qt's notifier gathered comes first, so bytes stay in order (also the last bytes
+    // before the device went away).
+    if (open_ && port_ && port_->isOpen() && port_->bytesAvailable() > 0)
+        return static_cast<long>(port_->read(buffer, static_cast<qint64>(max)));
+    if (!Usable()) return -1;
+
+    const int fd = static_cast<int>(port_->handle());
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, 0);
+    if (ready <= 0) return 0;
+    if (p.revents & POLLNVAL) {
+        MarkLost("the device went away");
+        return -1;
+    }
+    if (p.revents & POLLIN) {
+        const ssize_t got = ::read(fd, buffer, max);
+        if (got > 0) return static_cast<long>(got);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return 0;
+        if (got < 0 && !IsGoneErrno(errno)) {
+            Fail(SerialErrorKind::Other, SystemReason(errno));
+            return -1;
+        }
+        if (got == 0 && !(p.revents & POLLHUP)) return 0;
+    }
+    // Hung up: readable with nothing to read, or an I/O error.
+    MarkLost("the device went away");
+    return -1;
+}
+
+long QtSerialDevice::Write(const char* data, size_t size) {
+    if (!Usable()) return -1;
+    if (size == 0) return 0;
+    const ssize_t written = ::write(static_cast<int>(port_->handle()), data, size);
+    if (written >= 0) return static_cast<long>(written);
+    if (errno == EAGAIN || errno == EINTR) return 0;
+    if (IsGoneErrno(errno)) {
+        MarkLost("the device went away");
+    } else {
+        Fail(SerialErrorKind::Other, SystemReason(errno));
+    }
+    return -1;
+}
+
+bool QtSerialDevice::Escape(EscapeFunction function) {
+    if (!Usable()) return false;
+    switch (function) {
+        case EscapeFunction::SetDtr: return port_->setDataTerminalReady(true);
+        case EscapeFunction::ClrDtr: return port_->setDataTerminalReady(false);
+        case EscapeFunction::SetRts: return port_->setRequestToSend(true);
+        case EscapeFunction::ClrRts: return port_->setRequestToSend(false);
+    }
+    return false;
+}
+
+bool QtSerialDevice::SetBreak() { return Usable() && port_->setBreakEnabled(true); }
+
+bool QtSerialDevice::ClearBreak() { return Usable() && port_->setBreakEnabled(false); }
+
+bool QtSerialDevice::Purge(uint32_t flags) {
+    if (!Usable()) return false;
+    QSerialPort::Directions directions;
+    if (flags & (PurgeTxClear | PurgeTxAbort)) directions |= QSerialPort::Output;
+    if (flags & (PurgeRxClear | PurgeRxAbort)) directions |= QSerialPort::Input;
+    return directions == QSerialPort::Directions() || port_->clear(directions);
+}
+
+uint32_t QtSerialDevice::ModemStatus() {
+    if (!Usable()) return 0;
+    const QSerialPort::PinoutSignals pins = port_->pinoutSignals();
+    uint32_t bits = 0;
+    if (pins & QSerialPort::ClearToSendSignal) bits |= ModemCtsOn;
+    if (pins & QSerialPort::DataSetReadySignal) bits |= ModemDsrOn;
+    if (pins & QSerialPort::RingIndicatorSignal) bits |= ModemRingOn;
+    if (pins & QSerialPort::DataCarrierDetectSignal) bits |= ModemRlsdOn;
+    return bits;
+}
+
+std::vector<std::string> DetectedSerialDevices() {
+    std::vector<std::string> paths;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        paths.push_back(info.systemLocation().toStdString());
+    return paths;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,211 @@
+#include <QCoreApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include "config/configuration.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_user_prompts.h"
+#include "platform/serial/qt_serial_device.h"
+#include "pty_pair.h"
+#include "serial/com_port_map.h"
+#include "serial/serial_driver.h"
+
+namespace tessaron {
+namespace {
+
+using ::testing::HasSubstr;
+
+// One Tessaron side: the real device under the driver, COM1 mapped to the pty.
+struct Station {
+    explicit Station(const std::string& path) { map.SetOverride(1, path); }
+    QtSerialDevice device;
+    FakeUserPrompts prompts;
+    FakeClock clock;
+    Configuration config;
+    ComPortMap map;
+    SerialDriver driver{device, prompts, clock, config, map};
+
+    std::string ReadAvailable() {
+        std::string got;
+        uint8_t byte = 0;
+        while (driver.ReadInputByte(byte) == 1) got.push_back(static_cast<char>(byte));
+        return got;
+    }
+    // Reads ticks until `want` bytes came (bytes travel through the kernel asynchronously).
+    std::string ReadBytes(size_t want) {
+        std::string got;
+        WaitUntil([&] {
+            got += ReadAvailable();
+            return got.size() >= want;
+        });
+        return got;
+    }
+};
+
+class PtySerial : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pty.ok()); }
+    PtyPair pty;
+};
+
+TEST_F(PtySerial, ReceivesAndTransmitsEveryByteUnchanged) {
+    Station s(pty.slavePath);
+    ASSERT_TRUE(s.driver.OpenPort()) << s.prompts.MessageTexts().front();
+    EXPECT_EQ(s.driver.PortName(), "COM1");
+
+    // Control codes a cooked terminal would act upon: XON/XOFF, CR, LF, ^C, NUL, 255.
+    const std::string reading("   12.50 g\r\n\x11\x13\x03\x00\xFF", 17);
+    pty.Send(reading);
+    EXPECT_EQ(s.ReadBytes(reading.size()), reading);
+
+    const std::string reply("ACK\r\n\x00\x11\xFF", 8);
+    s.driver.QueueOutput(reply);
+    EXPECT_EQ(pty.Drain(), "");  // nothing before the flush
+    s.driver.FlushOutputQueue();
+    EXPECT_EQ(pty.Receive(reply.size()), reply);
+    s.driver.ClosePort();
+}
+
+// A pseudo terminal keeps the speed, stop bits and flow control it is given; it always
+// carries whole bytes without parity, so those two are not visible here.
+TEST_F(PtySerial, AppliesTheConfiguredLineSettings) {
+    struct Case {
+        int baudIndex, dataBits, stopBits, flow;
+        speed_t speed;
+        bool twoStop, crtscts, xon;
+    };
+    const Case cases[] = {
+        {6, 2, 0, 0, B9600, false, false, false},
+        {8, 3, 2, 1, B19200, true, false, true},
+        {11, 0, 1, 2, B115200, true, true, false},  // 1.5 stop bits go out as two
+        {3, 3, 0, 3, B1200, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baudIndex);
+        Station s(pty.slavePath);
+        s.config.BaudRate = static_cast<int16_t>(c.baudIndex);
+        s.config.DataBits = static_cast<int16_t>(c.dataBits);
+        s.config.StopBits = static_cast<int16_t>(c.stopBits);
+        s.config.FlowControl = static_cast<int16_t>(c.flow);
+        ASSERT_TRUE(s.driver.OpenPort()) << s.prompts.MessageTexts().front();
+
+        termios t{};
+        ASSERT_EQ(::tcgetattr(pty.master, &t), 0);
+        EXPECT_EQ(::cfgetospeed(&t), c.speed);
+        EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.twoStop);
+        EXPECT_EQ((t.c_cflag & CRTSCTS) != 0, c.crtscts);
+        EXPECT_EQ((t.c_iflag & IXON) != 0, c.xon);
+        EXPECT_EQ((t.c_iflag & IXOFF) != 0, c.xon);
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+        EXPECT_EQ(t.c_iflag & (ICRNL | ISTRIP), 0u);
+        s.driver.ClosePort();
+    }
+}
+
+TEST_F(PtySerial, SecondOpenerIsRefusedUntilTheFirstCloses) {
+    Station first(pty.slavePath);
+    Station second(pty.slavePath);
+    ASSERT_TRUE(first.driver.OpenPort());
+
+    EXPECT_FALSE(second.driver.OpenPort());
+    ASSERT_EQ(second.prompts.Messages.size(), 1u);
+    const Message& m = second.prompts.Messages[0];
+    EXPECT_EQ(m.Text, "Device COM1 Not Available.");
+    EXPECT_EQ(m.Title, "Device Error");
+    EXPECT_EQ(m.Icon, MessageIcon::Exclamation);
+    EXPECT_THAT(m.Detail, HasSubstr("in use by another program"));
+
+    first.driver.ClosePort();
+    ASSERT_TRUE(second.driver.OpenPort());
+    pty.Send("again\r");
+    EXPECT_EQ(second.ReadBytes(6), "again\r");
+}
+
+TEST_F(PtySerial, MissingDeviceSaysSo) {
+    Station s("/dev/tessaron-no-such-device");
+    EXPECT_FALSE(s.driver.OpenPort());
+    ASSERT_EQ(s.prompts.Messages.size(), 1u);
+    EXPECT_EQ(s.prompts.Messages[0].Text, "Device COM1 Not Available.");
+    EXPECT_THAT(s.prompts.Messages[0].Detail, HasSubstr("/dev/tessaron-no-such-device does not exist"));
+}
+
+TEST_F(PtySerial, LineSignalsAPseudoTerminalLacksAreIgnored) {
+    Station s(pty.slavePath);
+    s.clock.StepPerReading = 5;
+    ASSERT_TRUE(s.driver.OpenPort());
+    s.driver.PulseDTR();
+    s.driver.SetLine(SerialLine::Rts, false);
+    s.driver.SendBreak();
+    s.driver.TickBreak();
+    s.driver.TickBreak();
+    s.driver.PurgePort();
+    EXPECT_EQ(s.driver.ReadModemStatus(), 0u);
+    EXPECT_TRUE(s.prompts.Messages.empty());
+
+    pty.Send("still here\r");
+    EXPECT_EQ(s.ReadBytes(11), "still here\r");
+}
+
+TEST_F(PtySerial, OutputTheLineCannotTakeYetWaitsInOrder) {
+    Station s(pty.slavePath);
+    ASSERT_TRUE(s.driver.OpenPort());
+    std::string big;
+    for (int i = 0; i < 200000; ++i) big.push_back(static_cast<char>('A' + i % 26));
+    s.driver.QueueOutput(big);
+    s.driver.FlushOutputQueue();  // the pseudo terminal buffers only a few kilobytes
+    ASSERT_FALSE(s.driver.PendingOutput().empty());
+    s.driver.QueueOutput("END");
+
+    std::string got;
+    WaitUntil([&] {
+        got += pty.Drain();
+        s.driver.FlushOutputQueue();
+        return s.driver.PendingOutput().empty() && got.size() >= big.size() + 3;
+    });
+    got += pty.Drain();
+    EXPECT_EQ(got.size(), big.size() + 3);
+    EXPECT_TRUE(got == big + "END");
+}
+
+TEST_F(PtySerial, VanishedDeviceStopsReadingWithoutSpinning) {
+    struct Case {
+        const char* name;
+        bool eventLoopFirst;  // Qt's own notifier meets the hang-up before the driver reads
+    };
+    for (const Case c : {Case{"driver first", false}, Case{"event loop first", true}}) {
+        SCOPED_TRACE(c.name);
+        PtyPair local;
+        ASSERT_TRUE(local.ok());
+        Station s(local.slavePath);
+        ASSERT_TRUE(s.driver.OpenPort());
+        local.Send("last\r");
+        EXPECT_EQ(s.ReadBytes(5), "last\r");
+        local.CloseMaster();  // the adapter is unplugged
+        if (c.eventLoopFirst) {
+            WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return s.device.Lost();
+            });
+            EXPECT_TRUE(s.device.Lost());  // seen and released by the event loop alone
+        }
+
+        EXPECT_TRUE(WaitUntil([&] {
+            EXPECT_EQ(s.ReadAvailable(), "");
+            return s.driver.InputLost();
+        }));
+        // Released: nothing is left that could keep the event loop or the tick busy.
+        EXPECT_TRUE(s.device.Lost());
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(s.ReadAvailable(), "");
+
+        s.driver.QueueOutput("ACK\r");
+        s.driver.FlushOutputQueue();
+        EXPECT_EQ(s.driver.PendingOutput(), "ACK\r");
+        s.driver.ClosePort();
+        EXPECT_FALSE(s.driver.IsPortOpen());
+    }
+}
+
+}  // namespace
+}  // namespace tessaron
