@@ -1,0 +1,60 @@
+#include "transfer/keystrokes/keystroke_sender.h"
+
+namespace tessaron {
+
+KeystrokeSender::KeystrokeSender(KeyboardInjector& keyboard, Clock& clock, EventPump& pump)
+    : keyboard_(keyboard), clock_(clock), pump_(pump), parser_(keyboard, queue_), events_(queue_) {}
+
+uint16_t KeystrokeSender::ParseMacro(std::string_view macro) {
+    keyboard_.RefreshLayout();
+    return parser_.ParseMacro(macro);
+}
+
+uint16_t KeystrokeSender::SendMacro(std::string_view macro) {
+    const uint16_t code = ParseMacro(macro);
+    if (code == macro_result::Ok) SendQueue();
+    return code;
+}
+
+void KeystrokeSender::Wait(uint32_t ms) {
+    keyboard_.Flush();
+    const uint32_t start = clock_.TickCount();
+    for (;;) {
+        const uint32_t elapsed = clock_.TickCount() - start;
+        if (elapsed >= ms) return;
+        pump_.WaitMs(ms - elapsed);
+    }
+}
+
+void KeystrokeSender::PressAndReleaseCapsLock() {
+    keyboard_.KeyDown(keycode::CapsLock);
+    keyboard_.KeyUp(keycode::CapsLock);
+}
+
+void KeystrokeSender::SendQueue() {
+    events_.Reset();
+    const KeyboardSnapshot saved = keyboard_.SaveState();
+    keyboard_.ClearState();
+    // Caps Lock would turn the typed letters upper case.
+    if (saved.CapsLock) PressAndReleaseCapsLock();
+
+    while (const std::optional<KeyEvent> event = events_.NextKeyEvent()) {
+        if (event->Code >= keycode::DirectCharacter) {
+            const auto c = static_cast<unsigned char>(event->Code - keycode::DirectCharacter);
+            if (event->Press) keyboard_.CharacterDown(c);
+            else keyboard_.CharacterUp(c);
+        } else if (event->Press) {
+            keyboard_.KeyDown(event->Code);
+        } else {
+            keyboard_.KeyUp(event->Code);
+        }
+        if (!event->Press && event->Code == keycode::Alt) Wait(AltPauseMs);
+        if (interCharDelay_ > 0) Wait(static_cast<uint32_t>(interCharDelay_));
+    }
+
+    keyboard_.RestoreState(saved);
+    if (saved.CapsLock) PressAndReleaseCapsLock();
+    keyboard_.Flush();
+}
+
+}  // namespace tessaron

@@ -1,0 +1,62 @@
+// The keystroke transfer of one record: find, activate or start the target window, build the
+// record's macro, empty the record's slots, type the macro unless the runtime window is in
+// front, minimize the target again when it had to be restored, and return to the window that
+// was in front.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/configuration.h"
+#include "engine/field_table.h"
+#include "ports/clock.h"
+#include "ports/event_pump.h"
+#include "ports/user_prompts.h"
+#include "transfer/delivery_ports.h"
+#include "transfer/keystrokes/keyboard.h"
+#include "transfer/keystrokes/keystroke_sender.h"
+#include "transfer/keystrokes/target_window.h"
+#include "transfer/keystrokes/window_system.h"
+
+namespace tessaron {
+
+class KeystrokeRecordTransfer : public KeystrokeTransfer {
+public:
+    // How long to wait at most for a started program's window to come to the front.
+    static constexpr uint32_t LaunchWaitLimitMs = 30000;
+    // The pause after that window came to the front, before typing into it.
+    static constexpr uint32_t LaunchSettleMs = 1000;
+
+    // `config` is read at every record; the search may rewrite KeyAppTitle in memory.
+    // `prompts` may be null (messages are then dropped).
+    KeystrokeRecordTransfer(Configuration& config, KeyboardInjector& keyboard, WindowSystem& windows,
+                            Clock& clock, EventPump& pump, UserPrompts* prompts);
+
+    // At activation: keeps a copy of KeyAppCommand for starting the target.
+    void Activate();
+    // The runtime window: nothing is typed while it is in front. 0: there is none.
+    void SetRuntimeWindow(WindowId window) { runtimeWindow_ = window; }
+
+    void TransferRecord(FieldTable& fields) override;
+
+    KeystrokeSender& Sender() { return sender_; }
+    TargetWindowFinder& Finder() { return finder_; }
+
+private:
+    // Starts the target program; false when there is nothing to type into.
+    bool LaunchTarget(WindowId& target, WindowId& returnTo);
+    void ShowError(const std::string& text);
+    void Wait(uint32_t ms);
+
+    Configuration& config_;
+    WindowSystem& windows_;
+    Clock& clock_;
+    EventPump& pump_;
+    UserPrompts* prompts_;
+    KeystrokeSender sender_;
+    TargetWindowFinder finder_;
+    std::string launchCommand_;
+    WindowId runtimeWindow_ = 0;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,61 @@
+#include "transfer/keystrokes/target_window.h"
+
+#include "transfer/dde/execute_string.h"
+
+namespace tessaron {
+
+namespace {
+constexpr uint32_t PollMs = 10;
+}
+
+std::string TrimmedUpperText(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return UpperText(std::string_view(text).substr(first, last - first + 1));
+}
+
+TargetWindowFinder::TargetWindowFinder(WindowSystem& windows, Clock& clock, EventPump& pump)
+    : windows_(windows), clock_(clock), pump_(pump) {}
+
+bool TargetWindowFinder::WaitForForeground(WindowId window, uint32_t limitMs) {
+    const uint32_t start = clock_.TickCount();
+    while (windows_.ForegroundWindow() != window) {
+        if (clock_.TickCount() - start >= limitMs) return false;
+        pump_.WaitMs(PollMs);
+    }
+    return true;
+}
+
+WindowId TargetWindowFinder::FindTargetWindow(std::string& title) {
+    targetWasMinimized_ = false;
+    if (title.empty()) return 0;
+    title = TrimmedUpperText(title);
+    // A blank title would match every window.
+    if (title.empty()) return 0;
+
+    bool first = true;
+    for (const WindowId window : windows_.TopLevelWindows()) {
+        const bool isFirst = first;
+        first = false;
+        if (UpperText(windows_.WindowTitle(window)).find(title) == std::string::npos) continue;
+        // The topmost window is normally the one in front already; on a desktop where the
+        // stacking order and the keyboard focus differ, it is activated like any other.
+        if (isFirst && windows_.ForegroundWindow() == window) return window;
+
+        // Asking to activate a minimized window may already restore it: look first.
+        const bool minimized = windows_.IsMinimized(window);
+        if (!windows_.Activate(window)) return window;
+        if (minimized) {
+            windows_.Restore(window);
+            targetWasMinimized_ = true;
+        } else {
+            windows_.Show(window);
+        }
+        WaitForForeground(window, ForegroundWaitMs);
+        return window;
+    }
+    return 0;
+}
+
+}  // namespace tessaron

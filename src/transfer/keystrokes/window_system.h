@@ -1,0 +1,41 @@
+// Port: the desktop's top-level windows, the foreground window and starting programs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaron {
+
+using WindowId = uint64_t;  // 0: no window
+
+struct LaunchResult {
+    bool Started = false;
+    bool HasProcessId = false;
+    std::string Error;  // why the start failed (the system's text)
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Every top-level window in stacking order, the topmost first.
+    virtual std::vector<WindowId> TopLevelWindows() = 0;
+    // The title bar text as 8-bit Windows-1252 text ("" when it has none).
+    virtual std::string WindowTitle(WindowId window) = 0;
+    // The window that receives keyboard input now; 0 when none.
+    virtual WindowId ForegroundWindow() = 0;
+    // Asks to bring the window into the foreground with the keyboard focus; false when the
+    // request could not be made. The change may take effect a moment later.
+    virtual bool Activate(WindowId window) = 0;
+    virtual bool IsMinimized(WindowId window) = 0;
+    // From minimized to its normal size.
+    virtual void Restore(WindowId window) = 0;
+    // Shown in its current size and position.
+    virtual void Show(WindowId window) = 0;
+    virtual void Minimize(WindowId window) = 0;
+    // Starts the command line as a new process (no shell), its window shown normally.
+    virtual LaunchResult Launch(const std::string& commandLine) = 0;
+};
+
+}  // namespace tessaron
