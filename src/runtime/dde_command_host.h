@@ -1,0 +1,133 @@
+// The data exchange of an activated session: the items follow the runtime window's boxes,
+// executes and the command source link run the command language on the session, the client
+// links are kept by the tick, and the execute client serves record delivery.
+//
+//   DataExchangeSession dde(app, {&busServer, &busClient, &clipboard, notice});
+//   DdeItemsView view(windowView, dde.Server());
+//   RuntimeSession session(app, view, {keys, &dde.ExecuteClient()});
+//   dde.Attach(session);
+//   session.Activate();
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ports/clipboard.h"
+#include "runtime/application.h"
+#include "runtime/runtime_session.h"
+#include "runtime/runtime_view.h"
+#include "transfer/dde/command_host.h"
+#include "transfer/dde/command_language.h"
+#include "transfer/dde/data_exchange.h"
+#include "transfer/dde/dde_links.h"
+#include "transfer/dde/dde_server.h"
+#include "transfer/dde/execute_client.h"
+
+namespace tessaron {
+
+// Forwards everything to the window's view; the field, record number and date/time boxes
+// also update their items.
+class DdeItemsView : public RuntimeView {
+public:
+    DdeItemsView(RuntimeView& inner, DdeServer& server) : inner_(inner), server_(server) {}
+
+    void SetFieldText(int i, const std::string& text) override;
+    std::string RecordNumberText() override { return inner_.RecordNumberText(); }
+    void SetRecordNumberText(const std::string& text) override;
+    void SetDateTimeText(const std::string& text) override;
+
+    void SetCaption(const std::string& c) override { inner_.SetCaption(c); }
+    void SetSuspendMenuCaption(const std::string& c) override { inner_.SetSuspendMenuCaption(c); }
+    void SetResumeOneVisible(bool v) override { inner_.SetResumeOneVisible(v); }
+    void SetTimedOutputMenuCaption(const std::string& c) override { inner_.SetTimedOutputMenuCaption(c); }
+    void SetTimedOutputMenuVisible(bool v) override { inner_.SetTimedOutputMenuVisible(v); }
+    void SetTimedOutputMenuEnabled(bool e) override { inner_.SetTimedOutputMenuEnabled(e); }
+    bool IsMinimized() override { return inner_.IsMinimized(); }
+    void Minimize() override { inner_.Minimize(); }
+    void ShowNormalNoActivate() override { inner_.ShowNormalNoActivate(); }
+    bool WindowPosition(int& l, int& t) override { return inner_.WindowPosition(l, t); }
+    void MoveWindow(int l, int t) override { inner_.MoveWindow(l, t); }
+    void SetTopmost(bool t) override { inner_.SetTopmost(t); }
+    void AddNotificationIcon(const std::string& tip) override { inner_.AddNotificationIcon(tip); }
+    void RemoveNotificationIcon() override { inner_.RemoveNotificationIcon(); }
+    void CloseWindow() override { inner_.CloseWindow(); }
+
+private:
+    RuntimeView& inner_;
+    DdeServer& server_;
+};
+
+class DataExchangeSession : public SessionParticipant, public CommandHost {
+public:
+    struct Ports {
+        DataExchangeServer* Server = nullptr;  // null: nobody outside reaches the items
+        DataExchangeClient* Client = nullptr;  // null: links and the execute client never connect
+        Clipboard* Clip = nullptr;             // null: copies go to a private clipboard
+        // Told once when the items cannot be served (no session bus, name taken).
+        std::function<void(const std::string& notice)> Notice;
+        // Replaces the built-in reload of {CONFIG( (the desktop rebuilds its window too).
+        std::function<void(const std::string& path)> Reload;
+    };
+
+    DataExchangeSession(Application& app, const Ports& ports);
+    ~DataExchangeSession() override;
+
+    // Joins the session: its hooks run from now on. Call before session.Activate().
+    void Attach(RuntimeSession& session);
+
+    DdeServer& Server() { return server_; }
+    DdeExecuteClient& ExecuteClient() { return executeClient_; }
+    DdeLinks& Links() { return *links_; }
+    CommandLanguage& Language() { return *language_; }
+    // For the Edit menu: both paste entries need a link on the clipboard.
+    EditMenuState MenuState();
+
+    // SessionParticipant.
+    void InitialiseExecuteClient(RuntimeSession&) override;
+    void SetServerTopic(RuntimeSession&, const std::string& topic) override;
+    void EstablishAutomaticLinks(RuntimeSession&) override;
+    void ServiceLinkRequests(RuntimeSession&) override;
+    void QuitFromCommand(RuntimeSession&) override;
+    void DisconnectExecuteClient(RuntimeSession&) override;
+    void Unloaded(RuntimeSession&) override;
+
+    // CommandHost.
+    Configuration& Config() override { return app_.Config(); }
+    int ActivationMode() const override { return static_cast<int>(app_.Mode()); }
+    bool Suspended() const override;
+    void SuspendToggle() override;
+    void ResumeForOneRecord() override;
+    void Reset() override;
+    void ClearFieldBoxes() override;
+    void SetQuitCountdown(int16_t value) override;
+    void ShowNormalNoActivate() override;
+    void Minimize() override;
+    void QueueOutput(std::string_view text) override { app_.Serial().QueueOutput(text); }
+    std::size_t OutputQueueLength() const override { return app_.Serial().PendingOutput().size(); }
+    void SetLine(ControlLine line, bool on) override;
+    void PulseDTR() override { app_.Serial().PulseDTR(); }
+    void SendBreak() override { app_.Serial().SendBreak(); }
+    int16_t TimedOutputFlags() const override;
+    void ToggleTimedOutput() override;
+    void ResetTimedOutputDue() override;
+    void SetTimedOutputMenu(const std::string& caption, bool enabled) override;
+    void Beep() override { app_.Beeper().Beep(); }
+    std::string FormatNow(const std::string& format) override;
+    int CheckConfigFile(const std::string& path) override;
+    void ReloadConfiguration(const std::string& path) override;
+
+private:
+    Application& app_;
+    Ports ports_;
+    std::unique_ptr<Clipboard> ownClipboard_;
+    Clipboard& clipboard_;
+    DdeServer server_;
+    DdeExecuteClient executeClient_;
+    std::unique_ptr<DdeLinks> links_;
+    std::unique_ptr<CommandLanguage> language_;
+    RuntimeSession* session_ = nullptr;
+    bool noticeGiven_ = false;
+};
+
+}  // namespace tessaron
