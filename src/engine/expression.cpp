@@ -77,7 +77,20 @@ private:
         return Value();
     }
 
+    // Nesting deeper than this (a pathological run of "(" or "-") fails instead of exhausting
+    // the stack.
+    static constexpr int MaxDepth = 256;
+
     Value Level(int level) {
+        struct DepthGuard {
+            int& Depth;
+            explicit DepthGuard(int& d) : Depth(++d) {}
+            ~DepthGuard() { --Depth; }
+        } guard(depth_);
+        if (depth_ > MaxDepth) {
+            error_ = true;
+            return Value();
+        }
         Value left;
         switch (tok_.Kind) {
             case TokenKind::Num:
@@ -155,6 +168,7 @@ private:
     ExpressionTokenizer tokens_;
     Token tok_;
     bool error_ = false;
+    int depth_ = 0;
     const FieldTable& fields_;
     const EvalContext& ctx_;
 };

@@ -136,6 +136,7 @@ std::string FormatNumberValue(const Number& n, std::string_view format, const Fo
     auto sections = SplitFormatSections(format);
     if (IsDateSection(sections[0]))
         return FormatSerial(n.Value, sections[0], l, true).value_or(fallback);
+    if (IsTextSection(sections[0])) return FormatText(fallback, format);
     return FormatNumber(n.Value, n.Precision, format, l);
 }
 
@@ -193,6 +194,7 @@ std::string FormatValue(const Value& value, std::string_view format, const Forma
             break;
         }
     }
+    // The fallback is what a text format shows and what a failed date format leaves.
     return FormatNumberValue(n, format, locale, value.ToText());
 }
 

@@ -176,6 +176,17 @@ TEST(Expression, ResultSlotKeepsOldValueWhileEvaluatingAndTakesPartialResult) {
     EXPECT_TRUE(fields[2].IsEmpty());
 }
 
+TEST(Expression, DeepNestingFailsInsteadOfOverflowingTheStack) {
+    FieldTable fields;
+    Value r;
+    EXPECT_TRUE(EvalExpression(std::string(100, '(') + "1" + std::string(100, ')'), fields, r));
+    EXPECT_EQ(r.ToText(), "1");
+    EXPECT_FALSE(EvalExpression(std::string(100000, '(') + "1" + std::string(100000, ')'), fields, r));
+    EXPECT_FALSE(EvalExpression(std::string(100000, '-') + "1", fields, r));
+    EXPECT_TRUE(EvalExpression(std::string(100, '-') + "1", fields, r));
+    EXPECT_EQ(r.ToText(), "1");
+}
+
 TEST(Expression, OutOfRangeResultSlotTouchesNothing) {
     FieldTable fields = ExampleFields();
     FieldTable before = fields;

@@ -105,6 +105,8 @@ TEST(TextFormats, PlaceholdersCaseAndPlainText) {
         {"", "@;\"none\"", "none"},
         {"abc", "0.00", "abc"},
         {"abc", "Long Date", "abc"},
+        {"007", "@@@@@", "  007"},       // a number-like text under a text format stays text
+        {"12.5", "\\@&&&&&&", "@12.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatValue(Value::Text(c.Text), c.Format, l), c.Result) << c.Format;
 }
