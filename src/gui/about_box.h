@@ -1,0 +1,23 @@
+// The about box: the program's name, version, a short description and the licence. Also the
+// start-up splash (no OK button, no caption).
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace tessaron {
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    enum class Use { Dialog, Splash };
+    explicit AboutBox(Use use = Use::Dialog, QWidget* parent = nullptr);
+
+    static QString VersionText();
+
+private:
+    QPushButton* okButton_ = nullptr;
+};
+
+}  // namespace tessaron

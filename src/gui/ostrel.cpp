@@ -1,0 +1,356 @@
+#include "gui/ostrel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <algorithm>
+
+#include "config/name_tables.h"
+#include "gui/about_box.h"
+#include "gui/app_icon.h"
+#include "gui/item_box.h"
+#include "gui/twips.h"
+#include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_clipboard.h"
+#include "runtime/timed_output.h"
+
+namespace tessaron {
+namespace {
+
+constexpr int TickMs = 50;
+
+QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
+
+}  // namespace
+
+Ostrel::Ostrel(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
+               QWidget* parent)
+    : QMainWindow(parent), app_(app), services_(services), setupLink_(setupLink) {
+    setObjectName("Ostrel");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(TessaronIcon());
+    if (!services_.Clip) {
+        ownClipboard_ = std::make_unique<QtClipboard>();
+        services_.Clip = ownClipboard_.get();
+    }
+    layout_ = ComputeRuntimeLayout(app_.Config());
+    BuildMenus();
+    BuildControls();
+
+    session_ = std::make_unique<RuntimeSession>(app_, *this, services_.Transfer);
+    for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
+    if (setupLink_) session_->AddParticipant(*setupLink_);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(TickMs);
+    connect(timer_, &QTimer::timeout, this, &Ostrel::Timer1_Timer);
+
+    if (services_.Extend) services_.Extend(*this);
+}
+
+Ostrel::~Ostrel() {
+    if (session_ && !session_->IsUnloaded()) session_->Unload();
+    if (tray_) tray_->hide();
+}
+
+void Ostrel::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+
+    editMenu_ = bar->addMenu("&Edit");
+    editMenu_->setObjectName("EditMenu");
+    editCopy_ = editMenu_->addAction("&Copy", this, &Ostrel::EditCopy_Click);
+    editCopy_->setObjectName("EditCopy");
+
+    QMenu* quit = bar->addMenu("&Quit");
+    quit->setObjectName("QuitMenu");
+    suspendMenu_ = quit->addAction(SuspendMenuCaption, this, &Ostrel::SuspendMenu_Click);
+    suspendMenu_->setObjectName("SuspendMenu");
+    resume1_ = quit->addAction("Resume For &One Record", this, &Ostrel::Resume1_Click);
+    resume1_->setObjectName("Resume1");
+    resume1_->setVisible(false);
+    quit->addAction("&Reset Tessaron", this, &Ostrel::MReset_Click)->setObjectName("MReset");
+    quit->addSeparator()->setObjectName("QuitSeparator");
+    tOutCtrl_ = quit->addAction(DisableTimedOutputCaption, this, &Ostrel::TOutCtrl_Click);
+    tOutCtrl_->setObjectName("TOutCtrl");
+    quit->addAction("&Quit", this, &Ostrel::ExitMenu_Click)->setObjectName("ExitMenu");
+
+    QAction* about = bar->addAction("&About...", this, &Ostrel::MAbout_Click);
+    about->setObjectName("MAbout");
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName("mnuPopup");
+    popup_->addAction("Open Tessaron", this, &Ostrel::mnuOpen_Click)->setObjectName("mnuOpen");
+    QAction* popupAbout = popup_->addAction("About Tessaron", this, &Ostrel::mnuAbout_Click);
+    popupAbout->setObjectName("mnuAbout");
+    popup_->setDefaultAction(popupAbout);
+}
+
+QPushButton* Ostrel::MakeButton(const QString& name, const QString& caption, const TwipRect& where) {
+    auto* button = new QPushButton(caption, central_);
+    button->setObjectName(name);
+    button->setGeometry(ToPixels(where));
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    return button;
+}
+
+ItemBox* Ostrel::MakeBox(const QString& name, const TwipRect& where) {
+    auto* box = new ItemBox(central_);
+    box->setObjectName(name);
+    box->setGeometry(ToPixels(where));
+    box->setTextMargins(1, 0, 1, 0);
+    connect(box, &ItemBox::focusEntered, this, [this] { editCopy_->setEnabled(true); });
+    return box;
+}
+
+QLabel* Ostrel::MakeLabel(const QString& name, const QString& caption, const TwipRect& where, Qt::Alignment align) {
+    auto* label = new QLabel(caption, central_);
+    label->setObjectName(name);
+    label->setGeometry(ToPixels(where));
+    label->setAlignment(align);
+    return label;
+}
+
+void Ostrel::BuildControls() {
+    const Configuration& config = app_.Config();
+    central_ = new QWidget(this);
+    central_->setObjectName("RuntimeArea");
+    central_->setFont(CompactFont());
+    setCentralWidget(central_);
+
+    dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
+    dtrButton_->setVisible(layout_.DtrVisible);
+    connect(dtrButton_, &QPushButton::clicked, this, [this] { session_->DTRToggleButton_Click(); });
+    breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
+    breakButton_->setVisible(layout_.BreakVisible);
+    connect(breakButton_, &QPushButton::clicked, this, [this] { session_->BreakButton_Click(); });
+
+    stringButtons_.assign(Configuration::MaxStrings + 1, nullptr);
+    for (int n = 1; n <= Configuration::MaxStrings; ++n) {
+        const bool shown = std::find(layout_.VisibleStrings.begin(), layout_.VisibleStrings.end(), n) !=
+                           layout_.VisibleStrings.end();
+        auto* button = MakeButton(QString("StringButton%1").arg(n), TextToQString(config.StringCaption[n]),
+                                  layout_.StringButtons[static_cast<size_t>(n)]);
+        button->setVisible(shown);
+        connect(button, &QPushButton::clicked, this, [this, n] { session_->StringButton_Click(n); });
+        stringButtons_[static_cast<size_t>(n)] = button;
+    }
+
+    MakeLabel("Label1", "Input Field(s)", layout_.Heading);
+    MakeLabel("Label2", "Record #", layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
+    recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
+    dateTimeLabel_ = MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
+    dateTime_ = MakeBox("DateTime", layout_.DateTimeBox);
+    dateTimeLabel_->setVisible(config.ShowDateTime);
+    dateTime_->setVisible(config.ShowDateTime);
+
+    const int numFields = static_cast<int>(layout_.FieldBoxes.size()) - 1;
+    fieldBoxes_.assign(static_cast<size_t>(numFields) + 1, nullptr);
+    fieldTexts_.assign(static_cast<size_t>(numFields) + 1, std::string());
+    QWidget* previous = nullptr;
+    for (int i = 1; i <= numFields; ++i) {
+        MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i), layout_.FieldLabels[static_cast<size_t>(i)],
+                  Qt::AlignRight | Qt::AlignVCenter);
+        ItemBox* box = MakeBox(QString("Field%1").arg(i), layout_.FieldBoxes[static_cast<size_t>(i)]);
+        box->setProperty("Tag", QString("Field(%1)").arg(i));
+        if (previous) setTabOrder(previous, box);
+        previous = box;
+        fieldBoxes_[static_cast<size_t>(i)] = box;
+    }
+
+    // The two boxes the data-exchange links write into; never shown.
+    for (const char* name : {"OutputBuffer", "CommandBuffer"}) {
+        auto* hidden = new QLineEdit(central_);
+        hidden->setObjectName(name);
+        hidden->hide();
+    }
+
+    central_->setFixedSize(TwipsToPixels(layout_.ClientWidth), TwipsToPixels(layout_.ClientHeight));
+    setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
+    if (fieldBoxes_.size() > 1) fieldBoxes_[1]->setFocus();
+}
+
+void Ostrel::Load() {
+    show();
+    session_->Activate();
+    timer_->start();
+}
+
+std::string Ostrel::FieldText(int i) const {
+    if (i < 1 || i >= static_cast<int>(fieldTexts_.size())) return {};
+    return fieldTexts_[static_cast<size_t>(i)];
+}
+
+void Ostrel::Timer1_Timer() {
+    if (session_) session_->Timer1_Timer();
+}
+
+void Ostrel::SuspendMenu_Click() { session_->SuspendToggle(); }
+void Ostrel::Resume1_Click() { session_->ResumeForOneRecord(); }
+void Ostrel::MReset_Click() { session_->Reset(); }
+void Ostrel::TOutCtrl_Click() { session_->ToggleTimedOutput(); }
+void Ostrel::ExitMenu_Click() { session_->Quit(); }
+
+void Ostrel::ShowAboutBox() {
+    AboutBox about(AboutBox::Use::Dialog, this);
+    about.exec();
+}
+
+void Ostrel::MAbout_Click() { ShowAboutBox(); }
+void Ostrel::mnuAbout_Click() { ShowAboutBox(); }
+
+void Ostrel::mnuOpen_Click() {
+    hiddenInTray_ = false;
+    showNormal();
+    ApplyTopmost(topmost_);
+    raise();
+    activateWindow();
+}
+
+void Ostrel::EditCopy_Click() {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box->window() != this) return;
+    if (box == recordNumber_) {
+        services_.Clip->SetText(recordNumberText_);
+        return;
+    }
+    for (size_t i = 1; i < fieldBoxes_.size(); ++i)
+        if (fieldBoxes_[i] == box) {
+            services_.Clip->SetText(fieldTexts_[i]);
+            return;
+        }
+    services_.Clip->SetText(QStringToBytes(box->text()));
+}
+
+void Ostrel::SetFieldText(int i, const std::string& text) {
+    if (i < 1 || i >= static_cast<int>(fieldBoxes_.size())) return;
+    fieldTexts_[static_cast<size_t>(i)] = text;
+    fieldBoxes_[static_cast<size_t>(i)]->setText(BytesToQString(DisplayNotation(text)));
+    fieldBoxes_[static_cast<size_t>(i)]->setCursorPosition(0);
+}
+
+std::string Ostrel::RecordNumberText() { return recordNumberText_; }
+
+void Ostrel::SetRecordNumberText(const std::string& text) {
+    recordNumberText_ = text;
+    recordNumber_->setText(BytesToQString(text));
+}
+
+void Ostrel::SetCaption(const std::string& caption) {
+    setWindowTitle(TextToQString(caption));
+    if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
+}
+
+void Ostrel::SetSuspendMenuCaption(const std::string& caption) { suspendMenu_->setText(TextToQString(caption)); }
+void Ostrel::SetResumeOneVisible(bool visible) { resume1_->setVisible(visible); }
+void Ostrel::SetTimedOutputMenuCaption(const std::string& caption) { tOutCtrl_->setText(TextToQString(caption)); }
+void Ostrel::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
+void Ostrel::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
+void Ostrel::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
+
+bool Ostrel::IsMinimized() { return hiddenInTray_ || isMinimized(); }
+
+bool Ostrel::TrayAvailable() const {
+    if (services_.TrayAvailable) return services_.TrayAvailable();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void Ostrel::Minimize() {
+    if (TrayAvailable() && tray_) {
+        hiddenInTray_ = true;
+        hide();
+        return;
+    }
+    showMinimized();
+}
+
+void Ostrel::ShowNormalNoActivate() {
+    hiddenInTray_ = false;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    showNormal();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+bool Ostrel::WindowPosition(int& leftTwips, int& topTwips) {
+    const QPoint p = pos();
+    leftTwips = PixelsToTwips(p.x());
+    topTwips = PixelsToTwips(p.y());
+    return true;
+}
+
+void Ostrel::MoveWindow(int leftTwips, int topTwips) { move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)); }
+
+void Ostrel::ApplyTopmost(bool topmost) {
+    const bool current = (windowFlags() & Qt::WindowStaysOnTopHint) != 0;
+    if (current == topmost) return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (wasVisible) show();  // changing the flags hides the window
+}
+
+void Ostrel::SetTopmost(bool topmost) {
+    topmost_ = topmost;
+    if (!IsMinimized()) ApplyTopmost(topmost);
+}
+
+void Ostrel::AddNotificationIcon(const std::string& toolTip) {
+    if (!TrayAvailable()) return;
+    if (!tray_) {
+        tray_ = new QSystemTrayIcon(TessaronIcon(), this);
+        tray_->setObjectName("NotifyIcon");
+        tray_->setContextMenu(popup_);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) ShowAboutBox();
+        });
+    }
+    tray_->setToolTip(TextToQString(toolTip));
+    tray_->show();
+}
+
+void Ostrel::RemoveNotificationIcon() {
+    if (tray_) tray_->hide();
+}
+
+void Ostrel::CloseWindow() { close(); }
+
+void Ostrel::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    timer_->stop();
+    if (!session_->IsUnloaded()) session_->Unload();
+    event->accept();
+}
+
+void Ostrel::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        // Hidden windows stay below everything; the hint comes back on restore.
+        if (TrayAvailable() && tray_ && !closing_) {
+            hiddenInTray_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (hiddenInTray_) hide();
+            });
+        }
+    } else if (!hiddenInTray_) {
+        ApplyTopmost(topmost_);
+    }
+}
+
+bool Ostrel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && qobject_cast<QPushButton*>(watched)) editCopy_->setEnabled(false);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,141 @@
+// The runtime window: the activated configuration. It builds its boxes and buttons from the
+// configuration, runs the session's 50 ms tick, offers suspend / resume / reset / quit, and
+// hides into the notification area when minimized (where the system has one).
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/runtime_layout.h"
+#include "runtime/runtime_session.h"
+#include "runtime/runtime_view.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+
+namespace tessaron {
+
+class Clipboard;
+class ItemBox;
+class Ostrel;
+
+// What other modules plug into the runtime window. Everything optional.
+struct RuntimeWindowServices {
+    TransferPorts Transfer;                          // keystroke transfer, execute client
+    std::vector<SessionParticipant*> Participants;   // data exchange, hot keys, ...
+    Clipboard* Clip = nullptr;                       // null: the system clipboard
+    // Called once the controls exist and before the activation (Edit menu entries, ...).
+    std::function<void(Ostrel&)> Extend;
+    // Whether minimizing hides into the notification area; default: when the system has one.
+    std::function<bool()> TrayAvailable;
+};
+
+class Ostrel : public QMainWindow, public RuntimeView {
+    Q_OBJECT
+public:
+    // `setupLink` joins the setup window to the session (shown again on unload, ...).
+    Ostrel(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
+           QWidget* parent = nullptr);
+    ~Ostrel() override;
+
+    // Shows the window and performs the activation; starts the timer.
+    void Load();
+
+    RuntimeSession& Session() { return *session_; }
+    const RuntimeLayout& Layout() const { return layout_; }
+    QMenu* EditMenu() const { return editMenu_; }
+    // The raw text last given to field box i (1-based), and the record number box.
+    std::string FieldText(int i) const;
+    bool HiddenInTray() const { return hiddenInTray_; }
+
+    // Menu commands and buttons.
+    void SuspendMenu_Click();
+    void Resume1_Click();
+    void MReset_Click();
+    void TOutCtrl_Click();
+    void ExitMenu_Click();
+    void MAbout_Click();
+    void mnuOpen_Click();
+    void mnuAbout_Click();
+    void EditCopy_Click();
+    void Timer1_Timer();
+
+    // RuntimeView.
+    void SetFieldText(int i, const std::string& text) override;
+    std::string RecordNumberText() override;
+    void SetRecordNumberText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void SetSuspendMenuCaption(const std::string& caption) override;
+    void SetResumeOneVisible(bool visible) override;
+    void SetTimedOutputMenuCaption(const std::string& caption) override;
+    void SetTimedOutputMenuVisible(bool visible) override;
+    void SetTimedOutputMenuEnabled(bool enabled) override;
+    void SetDateTimeText(const std::string& text) override;
+    bool IsMinimized() override;
+    void Minimize() override;
+    void ShowNormalNoActivate() override;
+    bool WindowPosition(int& leftTwips, int& topTwips) override;
+    void MoveWindow(int leftTwips, int topTwips) override;
+    void SetTopmost(bool topmost) override;
+    void AddNotificationIcon(const std::string& toolTip) override;
+    void RemoveNotificationIcon() override;
+    void CloseWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& where);
+    ItemBox* MakeBox(const QString& name, const TwipRect& where);
+    QLabel* MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
+                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    void ShowAboutBox();
+    bool TrayAvailable() const;
+    void ApplyTopmost(bool topmost);
+
+    Application& app_;
+    RuntimeWindowServices services_;
+    SessionParticipant* setupLink_;
+    RuntimeLayout layout_;
+    std::unique_ptr<RuntimeSession> session_;
+    std::unique_ptr<Clipboard> ownClipboard_;
+
+    QWidget* central_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<ItemBox*> fieldBoxes_;  // 1-based
+    std::vector<std::string> fieldTexts_;
+    std::string recordNumberText_;
+    ItemBox* recordNumber_ = nullptr;
+    ItemBox* dateTime_ = nullptr;
+    QLabel* dateTimeLabel_ = nullptr;
+    std::vector<QPushButton*> stringButtons_;  // 1-based
+    QPushButton* dtrButton_ = nullptr;
+    QPushButton* breakButton_ = nullptr;
+
+    QMenu* editMenu_ = nullptr;
+    QAction* editCopy_ = nullptr;
+    QAction* suspendMenu_ = nullptr;
+    QAction* resume1_ = nullptr;
+    QAction* tOutCtrl_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* popup_ = nullptr;
+
+    bool hiddenInTray_ = false;
+    bool topmost_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace tessaron

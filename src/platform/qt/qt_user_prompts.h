@@ -1,0 +1,37 @@
+// UserPrompts with Qt dialogs: QMessageBox, QInputDialog, QFileDialog and the wait cursor.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "ports/user_prompts.h"
+
+class QMessageBox;
+class QFileDialog;
+class QWidget;
+
+namespace tessaron {
+
+// "Desc (*.QR3)|*.QR3|All Files (*.*)|*.*" as Qt name filters, each pattern in both cases:
+// "Desc (*.QR3 *.qr3)", "All Files (*)".
+QStringList QtNameFilters(const std::string& filter);
+
+// The message box for a message, ready to exec(); the title "Tessaron" when none is given.
+std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* parent);
+MessageAnswer AnswerForButton(int standardButton);
+
+// The file dialog for a request, ready to exec().
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, QWidget* parent);
+
+class QtUserPrompts : public UserPrompts {
+public:
+    MessageAnswer ShowMessage(const Message& message) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& initial) override;
+    std::string FileDialog(const FileDialogRequest& request) override;
+    void BeginWait() override;
+    void EndWait() override;
+};
+
+}  // namespace tessaron
