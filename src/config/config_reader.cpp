@@ -93,7 +93,7 @@ void ReadTrailer(ValueReader& r, Configuration& c) {
     c.DdeTopic.assign(*topic);
     const auto delay = r.NextLine();
     if (!delay) return;
-    const auto value = LeadingNumber(*delay).value_or(0);
+    const auto value = FirstNumberOnLine(*delay).value_or(0);
     if (value >= INT32_MIN && value <= INT32_MAX) c.InterCharDelay = static_cast<int32_t>(value);
 }
 

@@ -32,7 +32,7 @@ std::string Shown(std::string_view line) {
 
 }  // namespace
 
-std::optional<int64_t> LeadingNumber(std::string_view line) {
+std::optional<int64_t> FirstNumberOnLine(std::string_view line) {
     size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     const size_t start = i;
@@ -100,7 +100,7 @@ std::optional<int64_t> ValueReader::NumberFor(std::string_view name, int index, 
     const int number = line_;
     const auto line = LineFor(name, index);
     if (!line) return std::nullopt;
-    const auto value = LeadingNumber(*line);
+    const auto value = FirstNumberOnLine(*line);
     if (!value) {
         Fail("line " + std::to_string(number) + " (" + Describe(name, index) + ") holds " + Shown(*line) +
              " where a number belongs");

@@ -15,7 +15,7 @@ namespace tessaron {
 // The first number of a line after leading blanks: an optional sign, digits, an optional
 // fraction and exponent, rounded to the nearest integer (halves to even). Nullopt when the
 // line holds no number or the value does not fit in 64 bits.
-std::optional<int64_t> LeadingNumber(std::string_view line);
+std::optional<int64_t> FirstNumberOnLine(std::string_view line);
 
 class ValueReader {
 public:
