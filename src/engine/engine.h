@@ -85,6 +85,7 @@ private:
     void NextField();
     int FieldLengthOf(int index) const;
     void TranslateSlot(int i);
+    void FlushPending();
 
     const Configuration& config_;
     FieldTable& fields_;
@@ -108,6 +109,12 @@ private:
     int delimiter_ = -1;  // the delimiter byte, -1 when Delimiter is not one character
     bool spaceDelimiter_ = false;
     bool logMode_ = false;
+    int highestSlot_ = 0;  // highest slot appended to since the last record ended
+    // Bytes for slot pendingSlot_ not yet appended to it; flushed whenever the slot changes,
+    // before a record completes and at the end of every poll, so outside the engine the
+    // slots always hold everything placed.
+    std::string pending_;
+    int pendingSlot_ = 0;
 };
 
 }  // namespace tessaron

@@ -11,6 +11,8 @@ void CountUp(int16_t& counter) {
     if (counter < INT16_MAX) ++counter;
 }
 
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
 }  // namespace
 
 FramingMode DeriveFramingMode(int16_t endOfRecordEvent, int16_t recordStructure) {
@@ -31,6 +33,12 @@ std::string DeriveEndChars(const Configuration& config) {
     return config.EndOfRecordEvent == 3 ? config.EndOfRecordChars : std::string("\r");
 }
 
+void RecordEngine::FlushPending() {
+    if (!pending_.empty()) fields_[pendingSlot_].AppendText(pending_);
+    pending_.clear();
+    pendingSlot_ = 0;
+}
+
 bool RecordEngine::PollInput() {
     framing_.IdleTicks = static_cast<int16_t>((framing_.IdleTicks + 1) & 255);
     if (ports_.Input) {
@@ -39,6 +47,7 @@ bool RecordEngine::PollInput() {
             if (ProcessByte(byte)) return true;
         }
     }
+    FlushPending();
     if (config_.EndOfRecordEvent == 1 && framing_.InRecord &&
         framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
@@ -50,6 +59,8 @@ bool RecordEngine::PollInput() {
 }
 
 void RecordEngine::ResetFraming() {
+    pending_.clear();
+    pendingSlot_ = 0;
     framing_.FieldIndex = 1;
     framing_.FieldByteCount = 0;
     framing_.RecordByteCount = 0;
@@ -109,6 +120,34 @@ int RecordEngine::FieldLengthOf(int index) const {
 
 bool RecordEngine::EndRecord() {
     return CompleteRecord();
+}
+
+void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
+    const Filter f = filter_[static_cast<size_t>(filterIndex)];
+    char text[2];
+    size_t length = 1;
+    text[0] = static_cast<char>(byte);
+    switch (f) {
+        case Filter::Numeric:
+            if (!numericChar_[byte]) return;
+            break;
+        case Filter::Ignore:
+            return;
+        case Filter::ByteToHex:
+            text[0] = HexDigits[byte >> 4];
+            text[1] = HexDigits[byte & 15];
+            length = 2;
+            break;
+        default:
+            if (!logMode_ && dropAtInput_[byte]) return;
+            break;
+    }
+    if (slot != pendingSlot_) {
+        FlushPending();
+        pendingSlot_ = slot;
+        if (slot > highestSlot_) highestSlot_ = slot;
+    }
+    pending_.append(text, length);
 }
 
 bool RecordEngine::Place(uint8_t byte) {

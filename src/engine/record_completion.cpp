@@ -12,6 +12,7 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 }  // namespace
 
 bool RecordEngine::CompleteRecord() {
+    FlushPending();
     framing_.InRecord = false;
     framing_.PrevSpace = false;
 
@@ -23,7 +24,8 @@ bool RecordEngine::CompleteRecord() {
 
     const int numFields = Clamp(config_.NumFields, 0, Configuration::MaxFields);
     if (framing_.VoidRecord) {
-        fields_.Empty(1, FieldTable::Slots - 1);
+        fields_.Empty(1, std::max(numFields + 1, highestSlot_));
+        highestSlot_ = 0;
         framing_.VoidRecord = false;
         return false;
     }
@@ -34,7 +36,8 @@ bool RecordEngine::CompleteRecord() {
     else fields_.Empty(1, numFields + 1);
     // Surplus input beyond the slot after the last field is never delivered; dropping it
     // here keeps it from piling up over a long run.
-    fields_.Empty(numFields + 2, FieldTable::Slots - 1);
+    fields_.Empty(numFields + 2, highestSlot_);
+    highestSlot_ = 0;
     return stop;
 }
 

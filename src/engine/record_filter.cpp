@@ -74,6 +74,9 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
     spaceDelimiter_ = config_.Delimiter == " ";
 
     fields_.Empty(1, FieldTable::Slots - 1);
+    highestSlot_ = 0;
+    pending_.clear();
+    pendingSlot_ = 0;
 }
 
 std::string RecordEngine::FilterChar(uint8_t b, int fieldIndex) const {
@@ -92,29 +95,6 @@ std::string RecordEngine::FilterChar(uint8_t b, int fieldIndex) const {
             if (logMode_ || !dropAtInput_[b]) return std::string(1, s);
             return {};
     }
-}
-
-void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
-    const Filter f = filter_[static_cast<size_t>(filterIndex)];
-    char text[2];
-    size_t length = 1;
-    text[0] = static_cast<char>(byte);
-    switch (f) {
-        case Filter::Numeric:
-            if (!numericChar_[byte]) return;
-            break;
-        case Filter::Ignore:
-            return;
-        case Filter::ByteToHex:
-            text[0] = HexDigits[byte >> 4];
-            text[1] = HexDigits[byte & 15];
-            length = 2;
-            break;
-        default:
-            if (!logMode_ && dropAtInput_[byte]) return;
-            break;
-    }
-    fields_[slot].AppendText(std::string_view(text, length));
 }
 
 }  // namespace tessaron

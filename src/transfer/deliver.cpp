@@ -20,6 +20,16 @@ public:
 }  // namespace
 
 std::string NextRecordNumber(const std::string& text) {
+    // The box normally holds the plain digits written here: count on in place.
+    if (!text.empty() && text.size() < 16 && text[0] != '0' &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::string next = text;
+        size_t i = next.size();
+        while (i > 0 && next[i - 1] == '9') next[--i] = '0';
+        if (i == 0) next.insert(next.begin(), '1');
+        else ++next[i - 1];
+        return next;
+    }
     const double next = std::floor(LeadingNumberValue(text) + 0.5) + 1;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.0f", next);

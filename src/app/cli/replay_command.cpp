@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/replay_clock.h"
+#include "app/cli/replay_run.h"
 #include "app/cli/replay_session.h"
 #include "app/commands.h"
 #include "config/config_file.h"
@@ -92,7 +93,7 @@ bool ReadFile(const std::string& name, std::string& data) {
 
 }  // namespace
 
-int ReplayCommand(const Arguments& args) {
+int RunReplay(const Arguments& args, std::FILE* out) {
     ReplayArguments options;
     if (!ParseArguments(args, options)) {
         std::fputs(Synopsis, stderr);
@@ -122,13 +123,15 @@ int ReplayCommand(const Arguments& args) {
     }
 
     const LocalDateTime start = options.HaveStart ? options.Start : CurrentLocalDateTime();
-    ReplaySession session(config, start, options.DecimalSeparator, [](const std::string& line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
+    ReplaySession session(config, start, options.DecimalSeparator, [out](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fputc('\n', out);
     });
     for (const std::string& burst : bursts) session.Burst(burst);
     session.Finish();
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    return std::fflush(out) == 0 && !std::ferror(out) ? ExitOk : ExitFailed;
 }
+
+int ReplayCommand(const Arguments& args) { return RunReplay(args, stdout); }
 
 }  // namespace tessaron

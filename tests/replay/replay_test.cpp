@@ -1,0 +1,192 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/cli/replay_json.h"
+#include "app/cli/replay_run.h"
+#include "config/config_file.h"
+#include "fakes/fake_user_prompts.h"
+
+namespace tessaron {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tessaron-replay-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    std::string WriteConfig(const std::function<void(Configuration&)>& setup) {
+        Configuration config;
+        setup(config);
+        config.ConfigFileName = dir_ + "/test" + std::to_string(files_++) + ".QR3";
+        FakeUserPrompts prompts;
+        EXPECT_TRUE(WriteConfigFile(config, {prompts})) << prompts.MessageTexts().size();
+        return config.ConfigFileName;
+    }
+    std::string WriteBurst(const std::string& bytes) {
+        const std::string name = dir_ + "/burst" + std::to_string(files_++) + ".bin";
+        std::ofstream(name, std::ios::binary) << bytes;
+        return name;
+    }
+    // Runs the command; the exit status and the lines it printed.
+    int Run(const Arguments& args, Lines& lines) {
+        std::FILE* out = std::tmpfile();
+        const int status = RunReplay(args, out);
+        std::rewind(out);
+        lines.clear();
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, out)) {
+            std::string line = buffer;
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            lines.push_back(line);
+        }
+        std::fclose(out);
+        return status;
+    }
+    Lines Replay(const std::function<void(Configuration&)>& setup, const std::vector<std::string>& bursts,
+                 Arguments extra = {"--now", "2026-12-18T23:59:59"}) {
+        Arguments args{WriteConfig(setup)};
+        for (const auto& b : bursts) args.push_back(WriteBurst(b));
+        args.insert(args.end(), extra.begin(), extra.end());
+        Lines lines;
+        EXPECT_EQ(Run(args, lines), 0);
+        return lines;
+    }
+
+    std::string dir_;
+    int files_ = 0;
+};
+
+TEST_F(ReplayTest, LogModePrintsTheFieldsAndTheBytesThatWouldBeAppended) {
+    const Lines lines = Replay(
+        [](Configuration& c) {
+            c.TransferMode = 2;
+            c.FieldFilter[1] = "N";
+            c.RecordPreamble = "{YEAR}{MONTH}{DAY} ";
+            c.FieldPostamble[1] = "\r\n";
+            c.AckString = "\x06";
+        },
+        {"  12.5 g\r\n13\r\n"});
+    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["12.5"],"log":"261218 12.5\r\n"})",
+                            R"({"record":2,"fields":["13"],"log":"261218 13\r\n"})",
+                            R"({"sent":"\u0006\u0006"})"}));
+}
+
+TEST_F(ReplayTest, KeystrokeModePrintsTheMacroThatWouldBeTyped) {
+    const Lines lines = Replay(
+        [](Configuration& c) {
+            c.TransferMode = 0;
+            c.RecordStructure = 1;
+            c.NumFields = 2;
+            c.RecordPreamble = "^{HOME}";
+            c.FieldPostamble[1] = "{TAB}";
+            c.FieldPostamble[2] = "~{SECOND}";
+        },
+        {"1,2\r"});
+    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["1","2{ENTER}"],"keys":"^{HOME}1{TAB}2{ENTER}~59"})"}));
+}
+
+TEST_F(ReplayTest, DdeModePrintsOnlyTheFields) {
+    const Lines lines = Replay([](Configuration& c) { c.TransferMode = 1; c.DdeCommand = "[go]"; },
+                               {"7\r\n"});
+    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["7"]})"}));
+}
+
+TEST_F(ReplayTest, EachBurstIsFollowedBySilenceThatEndsATimeDelayRecord) {
+    const Lines lines = Replay(
+        [](Configuration& c) {
+            c.TransferMode = 2;
+            c.EndOfRecordEvent = 1;
+            c.ClockTicks = 3;
+        },
+        {"12", "3\x01"});
+    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["12"],"log":"12"})",
+                            R"({"record":2,"fields":["3\u0001"],"log":"3\u0001"})"}));
+}
+
+TEST_F(ReplayTest, OptoRsPromptIsSentOnTheNextTick) {
+    const Lines lines = Replay(
+        [](Configuration& c) {
+            c.TransferMode = 1;
+            c.FlowControl = 3;
+        },
+        {"5.0\r"});
+    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["5.0"]})", R"({"sent":"?\r"})"}));
+}
+
+TEST_F(ReplayTest, DecimalSeparatorDecidesWhatTheNumericFilterKeeps) {
+    const struct {
+        const char* Separator;
+        const char* Expected;
+    } cases[] = {{".", R"({"record":1,"fields":["15"]})"}, {",", R"({"record":1,"fields":["1,5"]})"}};
+    for (const auto& c : cases) {
+        const Lines lines = Replay([](Configuration& cfg) { cfg.TransferMode = 1; cfg.FieldFilter[1] = "N"; },
+                                   {"1,5\r"}, {"--decimal-separator", c.Separator});
+        EXPECT_EQ(lines, Lines{c.Expected}) << c.Separator;
+    }
+}
+
+TEST_F(ReplayTest, CapturedFileFromTheTestData) {
+    Arguments args{WriteConfig([](Configuration& c) {
+                       c.TransferMode = 2;
+                       c.FieldFilter[1] = "N";
+                       c.FieldExpression[1] = "field(1)*2";
+                       c.FieldFormat[1] = "Fixed";
+                       c.FieldPostamble[1] = ";";
+                   }),
+                   std::string(TESSARON_TEST_DATA) + "/replay/scale_two_readings.bin"};
+    Lines out;
+    ASSERT_EQ(Run(args, out), 0);
+    EXPECT_EQ(out, (Lines{R"({"record":1,"fields":["25.00"],"log":"25.00;"})",
+                          R"({"record":2,"fields":["26.00"],"log":"26.00;"})"}));
+}
+
+TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
+    const std::string config = WriteConfig([](Configuration&) {});
+    const std::string burst = WriteBurst("1\r");
+    const std::string notAConfig = WriteBurst("just bytes\r\n");
+    const struct {
+        Arguments Args;
+        int Status;
+    } cases[] = {
+        {{config, burst}, 0},
+        {{config}, 1},
+        {{config, dir_ + "/missing.bin"}, 1},
+        {{config, burst, "--now", "2026-02-30T00:00:00"}, 1},
+        {{config, burst, "--decimal-separator", ";"}, 1},
+        {{notAConfig, burst}, 2},
+        {{dir_ + "/missing.QR3", burst}, 2},
+    };
+    for (const auto& c : cases) {
+        Lines lines;
+        EXPECT_EQ(Run(c.Args, lines), c.Status) << c.Args.size() << " " << c.Args.back();
+        if (c.Status != 0) EXPECT_TRUE(lines.empty());
+    }
+}
+
+TEST(ReplayJson, EveryByteIsItsOwnCodePoint) {
+    const struct {
+        std::string In, Out;
+    } cases[] = {
+        {"", R"("")"},
+        {"a b", R"("a b")"},
+        {"\"\\", R"("\"\\")"},
+        {"\r\n\t\b\f", R"("\r\n\t\b\f")"},
+        {std::string("\0\x1f\x7f\x80\xff", 5), R"("\u0000\u001f\u007f\u0080\u00ff")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonString(c.In), c.Out);
+}
+
+}  // namespace
+}  // namespace tessaron
