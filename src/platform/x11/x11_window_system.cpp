@@ -1,0 +1,225 @@
+#include "platform/x11/x11_window_system.h"
+
+// Qt before Xlib: Xlib's macros (Bool, Status, None) break Qt's headers.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/x11/cp1252.h"
+
+namespace tessaron {
+
+namespace {
+constexpr long SourcePager = 2;  // _NET_ACTIVE_WINDOW request from a pager: always honoured
+}
+
+X11WindowSystem::X11WindowSystem(X11Connection& connection) : x_(connection) {}
+
+bool X11WindowSystem::ReadProperty(unsigned long window, unsigned long property, unsigned long type,
+                                   std::vector<unsigned char>& bytes, int& format,
+                                   unsigned long& items) {
+    ::Atom actualType = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    x_.ClearErrors();
+    const int status = XGetWindowProperty(x_.Dpy(), window, property, 0, 1 << 20, False, type,
+                                          &actualType, &format, &items, &after, &data);
+    const bool ok = x_.Sync() && status == Success && data && actualType != None;
+    if (ok) {
+        const size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
+        bytes.assign(data, data + items * unit);
+    }
+    if (data) XFree(data);
+    return ok;
+}
+
+std::vector<unsigned long> X11WindowSystem::WindowListProperty(unsigned long window,
+                                                               const char* property) {
+    std::vector<unsigned char> bytes;
+    int format = 0;
+    unsigned long items = 0;
+    if (!ReadProperty(window, x_.Atom(property), AnyPropertyType, bytes, format, items) || format != 32)
+        return {};
+    std::vector<unsigned long> list(items);
+    for (unsigned long i = 0; i < items; ++i) {
+        long value = 0;
+        std::memcpy(&value, bytes.data() + i * sizeof(long), sizeof(long));
+        list[i] = static_cast<unsigned long>(value);
+    }
+    return list;
+}
+
+bool X11WindowSystem::Supports(const char* hint) {
+    const auto check = WindowListProperty(x_.Root(), "_NET_SUPPORTING_WM_CHECK");
+    if (check.empty() || check[0] == 0) return false;
+    const auto self = WindowListProperty(check[0], "_NET_SUPPORTING_WM_CHECK");
+    if (self.empty() || self[0] != check[0]) return false;
+    const auto supported = WindowListProperty(x_.Root(), "_NET_SUPPORTED");
+    const unsigned long atom = x_.Atom(hint);
+    return std::find(supported.begin(), supported.end(), atom) != supported.end();
+}
+
+std::vector<WindowId> X11WindowSystem::RootChildren() {
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<WindowId> windows;
+    if (!XQueryTree(x_.Dpy(), x_.Root(), &root, &parent, &children, &count)) return windows;
+    // Bottom to top in the reply.
+    for (unsigned int i = count; i-- > 0;) {
+        XWindowAttributes attributes{};
+        x_.ClearErrors();
+        const Status status = XGetWindowAttributes(x_.Dpy(), children[i], &attributes);
+        if (!x_.Sync() || !status) continue;
+        // Menus, tool tips and toolkits' hidden helper windows are not windows a user types into.
+        if (attributes.c_class != InputOutput || attributes.override_redirect ||
+            attributes.map_state != IsViewable)
+            continue;
+        windows.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return windows;
+}
+
+std::vector<WindowId> X11WindowSystem::TopLevelWindows() {
+    if (Supports("_NET_CLIENT_LIST_STACKING")) {
+        const auto list = WindowListProperty(x_.Root(), "_NET_CLIENT_LIST_STACKING");
+        return std::vector<WindowId>(list.rbegin(), list.rend());
+    }
+    if (Supports("_NET_CLIENT_LIST")) {
+        const auto list = WindowListProperty(x_.Root(), "_NET_CLIENT_LIST");
+        return std::vector<WindowId>(list.rbegin(), list.rend());
+    }
+    return RootChildren();
+}
+
+std::string X11WindowSystem::WindowTitle(WindowId window) {
+    std::vector<unsigned char> bytes;
+    int format = 0;
+    unsigned long items = 0;
+    if (ReadProperty(window, x_.Atom("_NET_WM_NAME"), x_.Atom("UTF8_STRING"), bytes, format, items) &&
+        format == 8)
+        return Utf8ToCp1252(std::string(bytes.begin(), bytes.end()));
+
+    XTextProperty text{};
+    x_.ClearErrors();
+    const Status status = XGetWMName(x_.Dpy(), window, &text);
+    std::string title;
+    if (x_.Sync() && status && text.value) {
+        if (text.encoding == XA_STRING) {
+            title.assign(reinterpret_cast<const char*>(text.value), text.nitems);  // Latin-1
+        } else if (text.encoding == x_.Atom("UTF8_STRING")) {
+            title = Utf8ToCp1252(std::string(reinterpret_cast<const char*>(text.value), text.nitems));
+        } else {
+            char** list = nullptr;
+            int count = 0;
+            if (Xutf8TextPropertyToTextList(x_.Dpy(), &text, &list, &count) >= Success && list) {
+                if (count > 0 && list[0]) title = Utf8ToCp1252(list[0]);
+                XFreeStringList(list);
+            }
+        }
+    }
+    if (text.value) XFree(text.value);
+    return title;
+}
+
+WindowId X11WindowSystem::ForegroundWindow() {
+    if (Supports("_NET_ACTIVE_WINDOW")) {
+        const auto active = WindowListProperty(x_.Root(), "_NET_ACTIVE_WINDOW");
+        return active.empty() ? 0 : active[0];
+    }
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_.Dpy(), &focus, &revert);
+    if (focus == None || focus == PointerRoot) return 0;
+    // The focus may be inside a top-level window: climb to the child of the root.
+    for (;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        x_.ClearErrors();
+        const Status status = XQueryTree(x_.Dpy(), focus, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        if (!x_.Sync() || !status) return 0;
+        if (parent == root || parent == 0) return focus == root ? 0 : focus;
+        focus = parent;
+    }
+}
+
+bool X11WindowSystem::Activate(WindowId window) {
+    if (window == 0) return false;
+    if (Supports("_NET_ACTIVE_WINDOW")) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = x_.Atom("_NET_ACTIVE_WINDOW");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = SourcePager;
+        event.xclient.data.l[1] = CurrentTime;
+        x_.ClearErrors();
+        XSendEvent(x_.Dpy(), x_.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        return x_.Sync();
+    }
+    x_.ClearErrors();
+    XRaiseWindow(x_.Dpy(), window);
+    XSetInputFocus(x_.Dpy(), window, RevertToParent, CurrentTime);
+    return x_.Sync();
+}
+
+bool X11WindowSystem::IsMinimized(WindowId window) {
+    std::vector<unsigned char> bytes;
+    int format = 0;
+    unsigned long items = 0;
+    const unsigned long wmState = x_.Atom("WM_STATE");
+    if (ReadProperty(window, wmState, wmState, bytes, format, items) && format == 32 && items >= 1) {
+        long state = 0;
+        std::memcpy(&state, bytes.data(), sizeof(long));
+        if (state == IconicState) return true;
+    }
+    const auto states = WindowListProperty(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), x_.Atom("_NET_WM_STATE_HIDDEN")) != states.end();
+}
+
+void X11WindowSystem::Restore(WindowId window) {
+    x_.ClearErrors();
+    XMapRaised(x_.Dpy(), window);
+    x_.Sync();
+}
+
+void X11WindowSystem::Show(WindowId window) {
+    x_.ClearErrors();
+    XMapWindow(x_.Dpy(), window);
+    x_.Sync();
+}
+
+void X11WindowSystem::Minimize(WindowId window) {
+    x_.ClearErrors();
+    XIconifyWindow(x_.Dpy(), window, DefaultScreen(x_.Dpy()));
+    x_.Sync();
+}
+
+LaunchResult X11WindowSystem::Launch(const std::string& commandLine) {
+    LaunchResult result;
+    QStringList words = QProcess::splitCommand(QString::fromStdString(Cp1252ToUtf8(commandLine)));
+    if (words.isEmpty()) {
+        result.Error = "No program named";
+        return result;
+    }
+    QProcess process;
+    process.setProgram(words.takeFirst());
+    process.setArguments(words);
+    qint64 pid = 0;
+    result.Started = process.startDetached(&pid);
+    result.HasProcessId = result.Started && pid > 0;
+    if (!result.Started) result.Error = Utf8ToCp1252(process.errorString().toStdString());
+    return result;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,40 @@
+// WindowSystem on X11: EWMH (_NET_CLIENT_LIST_STACKING, _NET_ACTIVE_WINDOW, _NET_WM_NAME) when
+// a window manager supports it, else the root window's children, the input focus and
+// XRaiseWindow + XSetInputFocus. Minimized is the ICCCM iconic state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/x11/x11_connection.h"
+#include "transfer/keystrokes/window_system.h"
+
+namespace tessaron {
+
+class X11WindowSystem : public WindowSystem {
+public:
+    explicit X11WindowSystem(X11Connection& connection);
+
+    std::vector<WindowId> TopLevelWindows() override;
+    std::string WindowTitle(WindowId window) override;
+    WindowId ForegroundWindow() override;
+    bool Activate(WindowId window) override;
+    bool IsMinimized(WindowId window) override;
+    void Restore(WindowId window) override;
+    void Show(WindowId window) override;
+    void Minimize(WindowId window) override;
+    LaunchResult Launch(const std::string& commandLine) override;
+
+    // True when a window manager announces EWMH support that includes `hint`.
+    bool Supports(const char* hint);
+
+private:
+    std::vector<unsigned long> WindowListProperty(unsigned long window, const char* property);
+    bool ReadProperty(unsigned long window, unsigned long property, unsigned long type,
+                      std::vector<unsigned char>& bytes, int& format, unsigned long& items);
+    std::vector<WindowId> RootChildren();
+
+    X11Connection& x_;
+};
+
+}  // namespace tessaron
