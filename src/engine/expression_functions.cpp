@@ -1,8 +1,10 @@
 #include "engine/expression_functions.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/expression_operators.h"
 
@@ -173,7 +175,10 @@ FunctionResult ApplyFunction(std::string_view name, const Value& argument, const
                 case Fn::Hex: out = HexText(*n); break;
                 case Fn::Rnd: {
                     RandomState& state = ctx.Random ? *ctx.Random : SharedRandom();
-                    out = Value::Single(NextRandom(state, static_cast<float>(d)));
+                    // Only the sign matters beyond the single range.
+                    const double limit = std::numeric_limits<float>::max();
+                    float arg = static_cast<float>(std::clamp(d, -limit, limit));
+                    out = Value::Single(NextRandom(state, arg));
                     break;
                 }
                 case Fn::Field: {

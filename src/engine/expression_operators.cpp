@@ -34,11 +34,9 @@ std::optional<Value> Arithmetic(BinaryOp op, const Value& a, const Value& b) {
     }
     double x = a.AsDouble(), y = b.AsDouble();
     double r = op == BinaryOp::Add ? x + y : op == BinaryOp::Sub ? x - y : x * y;
-    if (rank == 3) {
-        float f = static_cast<float>(r);
-        // A single that leaves its range carries on as a double.
-        if (std::isfinite(f)) return Value::Single(f);
-    }
+    // A single that leaves its range carries on as a double.
+    if (rank == 3 && std::fabs(r) <= std::numeric_limits<float>::max())
+        return Value::Single(static_cast<float>(r));
     return FiniteDouble(r);
 }
 
