@@ -42,6 +42,12 @@ int OperatorLevel(const Token& t, BinaryOp& op) {
 // A number token holds only digits and points; its value is the leading number of the text
 // (1.2.3 is 1.2, 1..2 is 1).
 double NumberTokenValue(std::string_view text) {
+    if (text.size() <= 9) {  // small integers, the usual case
+        int v = 0;
+        size_t i = 0;
+        for (; i < text.size() && text[i] != '.'; ++i) v = v * 10 + (text[i] - '0');
+        if (i == text.size()) return v;
+    }
     size_t n = 0;
     bool point = false;
     while (n < text.size() && (text[n] != '.' || !point)) {

@@ -162,17 +162,31 @@ std::optional<double> StrictNumberText(std::string_view text, char decimalSepara
         size_t i = 2;
         uint64_t value = 0;
         int digits = 0;
+        bool overflow = false;
         for (; i < t.size(); ++i) {
             int d = DigitOf(t[i], base);
             if (d < 0) break;
-            value = (value * base + static_cast<uint64_t>(d)) & 0xFFFFFFFFFFull;
+            value = value * base + static_cast<uint64_t>(d);
+            if (value > 0xFFFFFFFFull) {
+                overflow = true;
+                value &= 0xFFFFFFFFull;
+            }
             ++digits;
         }
         bool amp = i < t.size() && t[i] == '&';
         if (amp) ++i;
-        if (digits == 0 || i != t.size()) return std::nullopt;
-        if (value > 0xFFFFFFFFull) return std::nullopt;
+        if (digits == 0 || i != t.size() || overflow) return std::nullopt;
         return PrefixedInteger(value, digits, base, amp).AsDouble();
+    }
+
+    // Plain forms ([-]digits[.digits][e[+-]digits]) read directly; the rest below.
+    {
+        size_t k = t[0] == '-' ? 1 : 0;
+        if (k < t.size() && (IsDigit(t[k]) || t[k] == '.')) {
+            double v = 0;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+            if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return v;
+        }
     }
 
     std::string clean;

@@ -61,6 +61,7 @@ TEST(Value, LeadingNumber) {
         {"&H0000FFFF", ValueKind::Long, 65535},
         {"&HFFFFFFFF", ValueKind::Long, -1},
         {"&H", ValueKind::Short, 0},
+        {"&H1FFFFFFFF", ValueKind::Long, -1},  // beyond 32 bits the low 32 bits count
         {"&O17", ValueKind::Short, 15},
         {"&o177777", ValueKind::Short, -1},
         {" &H 1 F", ValueKind::Short, 31},
@@ -100,6 +101,7 @@ TEST(Value, StrictNumberText) {
         {"12abc", std::nullopt}, {"1.2.3", std::nullopt}, {".", std::nullopt},
         {"-", std::nullopt}, {"1e", std::nullopt}, {"1 2", std::nullopt},
         {"&H", std::nullopt}, {"&HG", std::nullopt}, {"-&H10", std::nullopt},
+        {"&H100000000", std::nullopt}, {"&H10000000000", std::nullopt}, {"&H00000000FF", 255},
         {"1e999", std::nullopt}, {"1,5", std::nullopt}, {"True", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(StrictNumberText(c.Text), c.Number) << c.Text;
