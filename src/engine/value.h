@@ -26,11 +26,12 @@ public:
     bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
     bool IsString() const { return Kind() == ValueKind::String; }
 
-    bool AsBoolean() const;  // only meaningful for Boolean
+    bool AsBoolean() const;  // Boolean itself; any other kind: AsDouble() != 0
     double AsDouble() const; // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
     const std::string& AsString() const;  // only meaningful for String
 
-    // Text form: "" for empty, "True"/"False", decimal digits, shortest float forms.
+    // Text form: "" for empty, "True"/"False", decimal digits, shortest float forms. The
+    // decimal point is always ".", so the leading-number rule reads every form back.
     std::string ToText() const;
 
     // Appends to the text of a String slot (an empty slot becomes a String).
