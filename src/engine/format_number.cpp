@@ -187,13 +187,13 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
         for (int j = 0; j < n; ++j) {
             int fromRight = n - 1 - j;
             auto& out = intOut[static_cast<size_t>(j)];
-            if (j == 0 && len > n) out = intPart.substr(0, static_cast<size_t>(len - n + 1));
-            else if (fromRight < len) out = intPart[static_cast<size_t>(len - 1 - fromRight)];
+            if (j == 0 && len > n) out.assign(intPart, 0, static_cast<size_t>(len - n + 1));
+            else if (fromRight < len) out.assign(intPart, static_cast<size_t>(len - 1 - fromRight), 1);
         }
         int k = 0;
         for (const Item& item : p.Items) {
             if (item.Kind != ItemKind::IntDigit) continue;
-            if (intOut[static_cast<size_t>(k)].empty() && item.Zero) intOut[static_cast<size_t>(k)] = "0";
+            if (intOut[static_cast<size_t>(k)].empty() && item.Zero) intOut[static_cast<size_t>(k)].push_back('0');
             ++k;
         }
     }
