@@ -1,0 +1,139 @@
+// tessaron --headless in DDE Server mode, fed by tessaron-instrument on a pseudo terminal,
+// seen from other programs on the session bus.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bus_support.h"
+#include "config/config_file.h"
+#include "fakes/fake_user_prompts.h"
+#include "platform/dbus/bus_names.h"
+#include "platform/dbus/dbus_client.h"
+
+namespace tessaron {
+namespace {
+
+const QString Tessaron = TESSARON_BINARY_DIR "/src/tessaron";
+const QString Instrument = TESSARON_BINARY_DIR "/src/tessaron-instrument";
+
+// A running child program whose output is gathered while the event loop runs.
+struct Child {
+    QProcess Process;
+    std::string Out;
+
+    void Start(const QString& program, const QStringList& args) {
+        Process.setProcessChannelMode(QProcess::SeparateChannels);
+        Process.start(program, args);
+    }
+    std::string Gather() {
+        Out += Process.readAllStandardOutput().toStdString();
+        return Out;
+    }
+    bool Has(const std::string& text) { return Gather().find(text) != std::string::npos; }
+    ~Child() {
+        if (Process.state() != QProcess::NotRunning) {
+            Process.terminate();
+            if (!Process.waitForFinished(5000)) Process.kill();
+            Process.waitForFinished(5000);
+        }
+    }
+};
+
+// An instrument sending `text` every `intervalMs`; its pty path once it is up.
+std::string StartInstrument(Child& child, const QString& text, int intervalMs) {
+    child.Start(Instrument, {"--text", text, "--interval", QString::number(intervalMs)});
+    std::string path;
+    WaitFor([&] {
+        const std::string out = child.Gather();
+        const auto end = out.find('\n');
+        if (end == std::string::npos) return false;
+        path = out.substr(0, end);
+        child.Out.erase(0, end + 1);
+        return true;
+    });
+    return path;
+}
+
+// Three comma-separated fields ended by CR, served in DDE Server mode.
+std::string WriteDdeConfig(const QTemporaryDir& dir, const std::string& name, int comPort,
+                           const std::string& ddeCmdTopic = {}, const std::string& ddeCommand = {}) {
+    Configuration c;
+    c.ConfigFileName = dir.filePath(QString::fromStdString(name)).toStdString();
+    c.ComPort = static_cast<int16_t>(comPort);
+    c.TransferMode = 1;
+    c.RecordStructure = 1;
+    c.NumFields = 3;
+    c.Delimiter = ",";
+    c.DdeCmdApp = "Tessaron";
+    c.DdeCmdTopic = ddeCmdTopic;
+    c.DdeCommand = ddeCommand;
+    FakeUserPrompts prompts;
+    EXPECT_TRUE(WriteConfigFile(c, {prompts}));
+    return c.ConfigFileName;
+}
+
+bool NameOnBus(const std::string& name) {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(QString::fromStdString(name)).value();
+}
+
+TEST(HeadlessDataExchange, ServesRecordsAndTakesCommands) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,12.5,OK\\r\\n", 20);
+    ASSERT_FALSE(pty.empty());
+    const std::string config = WriteDdeConfig(dir, "scale.QR3", 6);  // COM7
+
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
+                              QString::fromStdString("COM7=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM7");
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
+        << tessaron.Process.readAllStandardError().toStdString();
+
+    // A subscriber sees every record's number, in order.
+    DBusDataExchangeClient client;
+    std::vector<long long> numbers;
+    auto link = client.Link("Tessaron", "COM7", "RecordNumber",
+                            {[&](const std::string& v) { numbers.push_back(std::stoll(v)); }, {}});
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(WaitFor([&] { return numbers.size() >= 20; }));
+    for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+
+    const ProcessResult field = GdbusCall(busName, "Request", {"Field(2)"});
+    EXPECT_EQ(field.Out, "('12.5',)\n") << field.Err;
+
+    EXPECT_EQ(GdbusCall(busName, "Execute", {"{SEND(Hello)}"}).Out, "(true,)\n");
+    EXPECT_TRUE(WaitFor([&] { return instrument.Has("received: Hello"); })) << instrument.Out;
+    EXPECT_EQ(GdbusCall(busName, "Execute", {"{FOO}"}).Out, "(false,)\n");
+}
+
+TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child sourceDevice, targetDevice;
+    const std::string sourcePty = StartInstrument(sourceDevice, "B,1,2\\r\\n", 50);
+    const std::string targetPty = StartInstrument(targetDevice, "Z\\r\\n", 100000);
+    ASSERT_FALSE(sourcePty.empty());
+    ASSERT_FALSE(targetPty.empty());
+
+    // The target serves COM9; after each record the source tells it to send "Ping".
+    Child target;
+    target.Start(Tessaron, {"--headless", QString::fromStdString(WriteDdeConfig(dir, "target.QR3", 8)),
+                            "--port", QString::fromStdString("COM9=" + targetPty)});
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(DataExchangeBusName("Tessaron", "COM9")); }));
+
+    Child source;
+    source.Start(Tessaron, {"--headless",
+                            QString::fromStdString(WriteDdeConfig(dir, "source.QR3", 9, "COM9", "{SEND(Ping)}")),
+                            "--port", QString::fromStdString("COM10=" + sourcePty)});
+    EXPECT_TRUE(WaitFor([&] { return targetDevice.Has("received: Ping"); }, 20000))
+        << targetDevice.Out << source.Process.readAllStandardError().toStdString();
+}
+
+}  // namespace
+}  // namespace tessaron
