@@ -95,7 +95,8 @@ std::string FindUnstorableMember(const Configuration& c) {
             problem = name + " holds a line break, which this value cannot keep in a file.";
     });
     if (!problem.empty()) return problem;
-    if (c.Delimiter.size() != 1) return "Delimiter must be exactly one character.";
+    // Only the delimiter's first character is stored (an old format may have kept a longer one).
+    if (c.Delimiter.empty()) return "Delimiter is empty; it must be one character.";
     for (int k = 0; k < 256; ++k)
         if (c.PreInputTable[k].size() != 1 && !IsPreInputWord(c.PreInputTable[k]))
             return Member("PreInputTable", k) + " must be one character, \"Ignore\" or \"Void Record\".";

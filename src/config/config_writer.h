@@ -12,7 +12,7 @@ inline constexpr size_t MaxCountedLength = 32767;
 
 // Why config cannot be saved faithfully, naming the member; empty when it can. Refused: a
 // counted string longer than MaxCountedLength, a line break in a value stored on one line,
-// a delimiter that is not one character, a pre-input entry that is neither one character nor
+// an empty delimiter, a pre-input entry that is neither one character nor
 // "Ignore"/"Void Record", a character translation table that is not 256 characters long.
 std::string FindUnstorableMember(const Configuration& config);
 
