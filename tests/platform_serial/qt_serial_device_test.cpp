@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <termios.h>
 
 #include "config/configuration.h"
@@ -120,6 +121,21 @@ TEST_F(PtySerial, SecondOpenerIsRefusedUntilTheFirstCloses) {
     ASSERT_TRUE(second.driver.OpenPort());
     pty.Send("again\r");
     EXPECT_EQ(second.ReadBytes(6), "again\r");
+}
+
+TEST_F(PtySerial, DeviceLockedByAnotherProgramIsRefused) {
+    const int other = ::open(pty.slavePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    Station s(pty.slavePath);
+    EXPECT_FALSE(s.driver.OpenPort());
+    ASSERT_EQ(s.prompts.Messages.size(), 1u);
+    EXPECT_EQ(s.prompts.Messages[0].Title, "Device Error");
+    EXPECT_THAT(s.prompts.Messages[0].Detail, HasSubstr("in use by another program"));
+
+    ::close(other);
+    EXPECT_TRUE(s.driver.OpenPort());
 }
 
 TEST_F(PtySerial, MissingDeviceSaysSo) {
