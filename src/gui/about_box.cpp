@@ -57,7 +57,7 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent) {
     QFont small = licence->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     licence->setFont(small);
-    licence->setStyleSheet("color: palette(mid);");
+    licence->setStyleSheet("color: #5f6368;");
 
     auto* text = new QVBoxLayout;
     text->setSpacing(6);

@@ -112,9 +112,9 @@ void ComShow::ArrangeVirtualDevice() {
     bufferClearButton_->setGeometry(TwipsRect(4935, 480, 1215, 495));
     quitButton_->setGeometry(TwipsRect(4935, 1050, 1215, 495));
     frame2_->setGeometry(TwipsRect(120, 1650, 6030, 840));
-    outputBuffer_->setGeometry(TwipsRect(150, 345, 3885, 360));
-    sendButton_->setGeometry(TwipsRect(4110, 330, 840, 390));
-    asciiChartButton_->setGeometry(TwipsRect(5025, 330, 870, 390));
+    outputBuffer_->setGeometry(TwipsRect(150, 345, 3150, 360));
+    sendButton_->setGeometry(TwipsRect(3390, 330, 960, 390));
+    asciiChartButton_->setGeometry(TwipsRect(4425, 330, 1470, 390));
     central_->setFixedSize(TwipsToPixels(6270), TwipsToPixels(2580));
     setFixedSize(central_->size());
 }

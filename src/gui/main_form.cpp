@@ -76,7 +76,11 @@ MainForm::MainForm(Application& app, RuntimeWindowServices runtimeServices, QWid
 
 MainForm::~MainForm() {
     if (virtualDevice_) delete virtualDevice_.data();
-    if (runtime_) delete runtime_.data();
+    if (runtime_) {
+        // The session is not to call back into a window that is going away.
+        runtime_->Session().RemoveParticipant(*runtimeLink_);
+        delete runtime_.data();
+    }
 }
 
 void MainForm::SetDialogHooks(SetupDialogHooks hooks) {

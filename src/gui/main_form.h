@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config/config_file.h"
+#include "gui/com_show.h"
 #include "gui/ostrel.h"
 #include "gui/recent_files.h"
 #include "runtime/application.h"
@@ -20,7 +21,6 @@ class QMenu;
 
 namespace tessaron {
 
-class ComShow;
 
 // The setup dialogs, plugged in by the modules that provide them. A menu entry whose hook is
 // empty is shown disabled.

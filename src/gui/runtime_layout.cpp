@@ -35,10 +35,12 @@ RuntimeLayout ComputeRuntimeLayout(const Configuration& config) {
     const int shift = anyButton ? 0 : ButtonColumnWidth;
     auto at = [shift](int left, int top, int width, int height) { return TwipRect{left - shift, top, width, height}; };
 
-    l.Heading = at(1440, TopLine + 15, 1400, 240);
-    l.RecordLabel = at(2895, TopLine + 15, 690, 240);
-    l.RecordBox = at(3600, TopLine, 840, BoxHeight);
-    l.DateTimeLabel = at(4530, TopLine + 15, 810, 240);
+    // The labels are right-aligned against their boxes and reach further left than the
+    // positions planned for them, so that their captions are never clipped.
+    l.Heading = at(1440, TopLine + 15, 1140, 240);
+    l.RecordLabel = at(2610, TopLine + 15, 960, 240);
+    l.RecordBox = at(3600, TopLine, 780, BoxHeight);
+    l.DateTimeLabel = at(4410, TopLine + 15, 915, 240);
     l.DateTimeBox = at(5355, TopLine, 2040, BoxHeight);
 
     const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "fakes/fake_clipboard.h"
+#include "gui/twips.h"
+#include "gui_test_support.h"
+
+namespace tessaron {
+namespace {
+
+using gui_test::FlushDeletes;
+using gui_test::Rig;
+
+// The setup window with the runtime window activated in Test Mode on the fake device.
+struct Active {
+    Rig rig;
+    FakeClipboard clip;
+    std::unique_ptr<MainForm> form;
+    Ostrel* window = nullptr;
+
+    explicit Active(const std::function<void(Configuration&)>& shape = {},
+                    ActivationMode mode = ActivationMode::Test) {
+        auto services = Rig::Services();
+        services.Clip = &clip;
+        form = std::make_unique<MainForm>(*rig.App, services);
+        form->SetShowSplash(false);
+        form->Form_Load("");
+        if (shape) shape(rig.Config());
+        if (mode == ActivationMode::VirtualInstrument)
+            form->ActivateVirtualInstrumentMode();
+        else
+            form->ActivateTestMode();
+        window = form->RuntimeWindow();
+    }
+    ~Active() {
+        form.reset();
+        FlushDeletes();
+    }
+    template <typename T>
+    T* Find(const QString& name) {
+        return window->findChild<T*>(name);
+    }
+};
+
+struct LayoutCase {
+    const char* Name;
+    int Fields;
+    int16_t RuntimeButtons;
+    std::vector<int> Strings;  // numbers of the output strings that have text
+};
+
+class RuntimeLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(RuntimeLayoutTest, ControlsSitWhereTheLayoutRulesPutThemAndNeverOverlap) {
+    const LayoutCase& lc = GetParam();
+    Active a([&](Configuration& c) {
+        c.NumFields = static_cast<int16_t>(lc.Fields);
+        c.RuntimeButtons = lc.RuntimeButtons;
+        for (int n : lc.Strings) {
+            c.StringText[n] = "S" + std::to_string(n) + "\r";
+            c.StringCaption[n] = "Tare " + std::to_string(n);
+        }
+        c.ShowDateTime = true;
+    });
+    ASSERT_NE(a.window, nullptr);
+    const bool anyButton = lc.RuntimeButtons != 0 || !lc.Strings.empty();
+    const int shift = anyButton ? 0 : ButtonColumnWidth;
+    const bool twoColumns = lc.Fields > FieldsPerColumn;
+    const int boxWidth = twoColumns ? 2540 : 5420;
+
+    for (int i = 1; i <= lc.Fields; ++i) {
+        QLineEdit* box = a.Find<QLineEdit>(QString("Field%1").arg(i));
+        ASSERT_NE(box, nullptr) << i;
+        const int column = (i - 1) / FieldsPerColumn, row = (i - 1) % FieldsPerColumn + 1;
+        EXPECT_EQ(box->geometry(), TwipsRect(1725 + column * 2880 - shift, 90 + row * 270, boxWidth, 255)) << i;
+        EXPECT_EQ(box->property("Tag").toString(), QString("Field(%1)").arg(i));
+        EXPECT_EQ(a.Find<QLabel>(QString("FieldLabel%1").arg(i))->text(), QString::number(i));
+    }
+    EXPECT_EQ(a.Find<QLineEdit>(QString("Field%1").arg(lc.Fields + 1)), nullptr);
+    EXPECT_EQ(a.Find<QLineEdit>("RecordNumber")->geometry().left(), TwipsToPixels(3600 - shift));
+    EXPECT_EQ(a.Find<QLineEdit>("DateTime")->geometry().left(), TwipsToPixels(5355 - shift));
+
+    auto* dtr = a.Find<QPushButton>("DTRToggleButton");
+    auto* brk = a.Find<QPushButton>("BreakButton");
+    EXPECT_EQ(dtr->isVisibleTo(a.window), (lc.RuntimeButtons & 1) != 0);
+    EXPECT_EQ(brk->isVisibleTo(a.window), (lc.RuntimeButtons & 2) != 0);
+    if (lc.RuntimeButtons == 3) {
+        EXPECT_EQ(dtr->geometry(), TwipsRect(60, 90, 645, 270));
+        EXPECT_EQ(brk->geometry(), TwipsRect(705, 90, 645, 270));
+    }
+    for (int n = 1, k = 0; n <= 20; ++n) {
+        auto* button = a.Find<QPushButton>(QString("StringButton%1").arg(n));
+        ASSERT_NE(button, nullptr) << n;
+        const bool shown = std::find(lc.Strings.begin(), lc.Strings.end(), n) != lc.Strings.end();
+        EXPECT_EQ(button->isVisibleTo(a.window), shown) << n;
+        if (shown) EXPECT_EQ(button->geometry(), TwipsRect(60, 90 + 270 * ++k, 1290, 270)) << n;
+    }
+
+    const int rows = std::min(lc.Fields, FieldsPerColumn);
+    const int planned = std::max((static_cast<int>(lc.Strings.size()) + 1) * 270 + 950, rows * 270 + 1200) + 100;
+    QWidget* area = a.window->centralWidget();
+    EXPECT_EQ(area->height(), TwipsToPixels(planned - WindowFrameTwips));
+    EXPECT_EQ(area->width(), TwipsToPixels(7495 - shift));
+
+    std::vector<QWidget*> shown;
+    for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(a.window)) shown.push_back(w);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(area->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+    }
+    for (int i = 1; i <= lc.Fields; ++i) a.window->SetFieldText(i, std::to_string(1000 + i * 7) + ".25 g");
+    a.window->SetRecordNumberText("128");
+    a.window->SetDateTimeText("12/18/2026 3:23:14 PM");
+    EXPECT_TRUE(gui_test::SaveScreenshot(*a.window, std::string("runtime_") + lc.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldsAndButtons, RuntimeLayoutTest,
+    ::testing::Values(LayoutCase{"1_field_no_buttons", 1, 0, {}},
+                      LayoutCase{"1_field_line_buttons", 1, 3, {}},
+                      LayoutCase{"20_fields_buttons", 20, 1, {1, 2, 5, 9}},
+                      LayoutCase{"20_fields_no_buttons", 20, 0, {}},
+                      LayoutCase{"40_fields_buttons", 40, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                      LayoutCase{"40_fields_no_buttons", 40, 0, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RuntimeWindow, SuspendAndResumeChangeCaptionAndMenu) {
+    for (ActivationMode mode : {ActivationMode::Test, ActivationMode::VirtualInstrument}) {
+        Active a({}, mode);
+        const QString suffix = mode == ActivationMode::VirtualInstrument ? " (Virtual Device)" : "";
+        QAction* suspend = a.Find<QAction>("SuspendMenu");
+        QAction* resumeOne = a.Find<QAction>("Resume1");
+        EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1" + suffix);
+        EXPECT_EQ(suspend->text(), "&Suspend Tessaron");
+        EXPECT_FALSE(resumeOne->isVisible());
+
+        suspend->trigger();
+        EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 (S)" + suffix);
+        EXPECT_EQ(suspend->text(), "Re&sume Tessaron");
+        EXPECT_TRUE(resumeOne->isVisible());
+        EXPECT_TRUE(a.window->Session().IsSuspended());
+
+        resumeOne->trigger();
+        EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1" + suffix);
+        EXPECT_FALSE(a.window->Session().IsSuspended());
+        EXPECT_TRUE(a.window->Session().SuspendAfterRecord());
+    }
+}
+
+TEST(RuntimeWindow, ActivatingSuspendedStartsWithTheSuspendedCaption) {
+    Active a([](Configuration& c) { c.ActivateSuspended = true; });
+    EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 (S)");
+    EXPECT_TRUE(a.Find<QAction>("Resume1")->isVisible());
+}
+
+TEST(RuntimeWindow, TimedOutputEntryIsHiddenWithoutAnInterval) {
+    for (int interval : {0, 500}) {
+        Active a([&](Configuration& c) {
+            c.TimerInterval = interval;
+            c.TimerOptions = 1;
+        });
+        QAction* entry = a.Find<QAction>("TOutCtrl");
+        EXPECT_EQ(entry->isVisible(), interval != 0);
+        if (interval == 0) continue;
+        EXPECT_EQ(entry->text(), "Disable &Timed Output");
+        entry->trigger();
+        EXPECT_EQ(entry->text(), "Enable &Timed Output");
+    }
+}
+
+TEST(RuntimeWindow, QuitSavesThePositionOnlyWhenNotMinimized) {
+    for (bool minimized : {false, true}) {
+        Active a;
+        a.window->move(200, 100);
+        if (minimized) a.window->showMinimized();
+        a.Find<QAction>("ExitMenu")->trigger();
+        FlushDeletes();
+        const std::string key = "Tessaron - COM1";
+        EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainLeft", "none"), minimized ? "none" : "3000");
+        EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainTop", "none"), minimized ? "none" : "1500");
+        EXPECT_EQ(a.form->RuntimeWindow(), nullptr);
+        EXPECT_EQ(a.rig.App->Mode(), ActivationMode::NotActive);
+        EXPECT_TRUE(a.form->isVisible());
+    }
+}
+
+TEST(RuntimeWindow, StoredPositionIsRestoredAtActivation) {
+    Active a([](Configuration&) {});
+    a.Find<QAction>("ExitMenu")->trigger();
+    FlushDeletes();
+    a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainLeft", "1500");
+    a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainTop", "750");
+    a.form->ActivateTestMode();
+    ASSERT_NE(a.form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(a.form->RuntimeWindow()->pos(), QPoint(100, 50));
+}
+
+TEST(RuntimeWindow, ItemBoxesTakeNoTypingButKeepTheirMovementKeys) {
+    Active a([](Configuration& c) { c.NumFields = 2; });
+    a.window->SetFieldText(1, "12.50");
+    QLineEdit* box = a.Find<QLineEdit>("Field1");
+    box->setFocus();
+    box->setCursorPosition(2);
+
+    struct KeyCase {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int CursorAfter;  // -1: unchanged
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_X, Qt::NoModifier, -1},         {Qt::Key_Backspace, Qt::NoModifier, -1},
+        {Qt::Key_Delete, Qt::NoModifier, -1},    {Qt::Key_V, Qt::ControlModifier, -1},
+        {Qt::Key_Space, Qt::NoModifier, -1},     {Qt::Key_Home, Qt::NoModifier, 0},
+        {Qt::Key_Right, Qt::NoModifier, 1},      {Qt::Key_End, Qt::NoModifier, 5},
+        {Qt::Key_Left, Qt::NoModifier, 4},       {Qt::Key_A, Qt::ControlModifier, -1},
+    };
+    for (const KeyCase& kc : cases) {
+        const int before = box->cursorPosition();
+        QTest::keyClick(box, kc.Key, kc.Modifiers);
+        EXPECT_EQ(box->text(), "12.50") << kc.Key;
+        EXPECT_EQ(box->cursorPosition(), kc.CursorAfter < 0 ? before : kc.CursorAfter) << kc.Key;
+    }
+    EXPECT_EQ(a.window->FieldText(1), "12.50");
+}
+
+TEST(RuntimeWindow, CopyTakesTheFocusedBoxAndButtonsDisableIt) {
+    Active a([](Configuration& c) {
+        c.NumFields = 2;
+        c.RuntimeButtons = 1;
+    });
+    a.window->activateWindow();
+    a.window->SetFieldText(2, "7.25");
+    a.Find<QLineEdit>("Field2")->setFocus();
+    QCoreApplication::processEvents();
+    QAction* copy = a.Find<QAction>("EditCopy");
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(a.clip.PlainText, "7.25");
+
+    a.Find<QPushButton>("DTRToggleButton")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST(RuntimeWindow, StringButtonQueuesItsText) {
+    Active a([](Configuration& c) {
+        c.StringText[3] = "TARE\r";
+        c.StringCaption[3] = "Tare";
+    });
+    auto* button = a.Find<QPushButton>("StringButton3");
+    EXPECT_EQ(button->text(), "Tare");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(a.rig.App->Serial().PendingOutput(), "TARE\r");
+    a.window->Timer1_Timer();
+    EXPECT_NE(a.rig.FakeDevice.Written.find("TARE\r"), std::string::npos);
+}
+
+TEST(RuntimeWindow, MinimizingWithoutANotificationAreaJustMinimizes) {
+    Active a;
+    a.window->Minimize();
+    EXPECT_TRUE(a.window->isMinimized());
+    EXPECT_FALSE(a.window->HiddenInTray());
+    a.Find<QAction>("mnuOpen")->trigger();
+    EXPECT_FALSE(a.window->isMinimized());
+    EXPECT_TRUE(a.window->isVisible());
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "gui_test_support.h"
+
+namespace tessaron {
+namespace {
+
+using gui_test::FlushDeletes;
+using gui_test::Rig;
+
+struct Start {
+    Rig rig;
+    std::unique_ptr<MainForm> form = std::make_unique<MainForm>(*rig.App, Rig::Services());
+    MainForm::StartResult result{};
+
+    MainForm::StartResult Run(const std::string& commandLine) {
+        form->SetShowSplash(false);
+        result = form->Form_Load(commandLine);
+        return result;
+    }
+    ~Start() {
+        form.reset();
+        FlushDeletes();
+    }
+};
+
+TEST(StartUp, ValidFileOnTheCommandLineActivatesNormalModeWithoutAnyPrompt) {
+    Start s;
+    const std::string path = s.rig.WriteConfig("Scale.qr3", [](Configuration& c) { c.NumFields = 4; });
+    EXPECT_EQ(s.Run(path), MainForm::StartResult::Activated);
+    EXPECT_TRUE(s.rig.Prompts.Messages.empty());
+    EXPECT_EQ(s.rig.App->Mode(), ActivationMode::Normal);
+    ASSERT_NE(s.form->RuntimeWindow(), nullptr);
+    EXPECT_TRUE(s.form->RuntimeWindow()->isVisible());
+    EXPECT_NE(s.form->RuntimeWindow()->findChild<QWidget*>("Field4"), nullptr);
+    EXPECT_FALSE(s.form->isVisible());
+    EXPECT_FALSE(s.form->ProgramEnded());
+    // The file name is used as given: its case is kept.
+    EXPECT_EQ(s.rig.Config().ConfigFileName, path);
+
+    // Closing the runtime window in Normal Mode ends the program.
+    s.form->RuntimeWindow()->close();
+    EXPECT_TRUE(s.form->ProgramEnded());
+}
+
+TEST(StartUp, PreviousVersionFileShowsItsMessageThenTheSavePrompt) {
+    Start s;
+    const std::string path = std::string(TESSARON_SOURCE_DIR) + "/tests/data/config/version200.qr3";
+    s.rig.Prompts.MessageAnswers = {MessageAnswer::Ok, MessageAnswer::No};
+    EXPECT_EQ(s.Run(path), MainForm::StartResult::Activated);
+    ASSERT_EQ(s.rig.Prompts.Messages.size(), 2u);
+    EXPECT_EQ(s.rig.Prompts.Messages[0].Title, PreviousVersionTitle);
+    std::string upper = path;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(s.rig.Prompts.Messages[1].Text, "File " + upper + " has changed. Save?");
+    EXPECT_EQ(s.rig.App->Mode(), ActivationMode::Normal);
+}
+
+TEST(StartUp, CancellingTheSavePromptLeavesTheSetupWindowInCharge) {
+    Start s;
+    const std::string path = std::string(TESSARON_SOURCE_DIR) + "/tests/data/config/version200.qr3";
+    s.rig.Prompts.MessageAnswers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    EXPECT_EQ(s.Run(path), MainForm::StartResult::ShowSetup);
+    EXPECT_TRUE(s.form->isVisible());
+    EXPECT_EQ(s.form->RuntimeWindow(), nullptr);
+    EXPECT_FALSE(s.rig.App->Serial().IsPortOpen());
+    EXPECT_TRUE(s.form->SetupActive());
+}
+
+TEST(StartUp, MissingFileEndsTheProgramWithoutAMessage) {
+    Start s;
+    EXPECT_EQ(s.Run(s.rig.Folder.File("absent.qr3")), MainForm::StartResult::EndProgram);
+    EXPECT_TRUE(s.rig.Prompts.Messages.empty());
+    EXPECT_TRUE(s.form->ProgramEnded());
+    EXPECT_FALSE(s.form->isVisible());
+}
+
+TEST(StartUp, PortFailureShowsTheSetupWindow) {
+    Start s;
+    s.rig.FakeDevice.FailOpen = true;
+    const std::string path = s.rig.WriteConfig("Scale.qr3");
+    EXPECT_EQ(s.Run(path), MainForm::StartResult::ShowSetup);
+    EXPECT_TRUE(s.form->isVisible());
+    EXPECT_TRUE(s.form->SetupActive());
+    EXPECT_FALSE(s.rig.Prompts.Messages.empty());  // the driver's report
+}
+
+TEST(StartUp, WithoutACommandLineTheSetupWindowShowsTheDefaults) {
+    Start s;
+    s.rig.Settings.SaveSetting("Tessaron", "MRUFiles", "0", "/lab/a.qr3");
+    EXPECT_EQ(s.Run(""), MainForm::StartResult::ShowSetup);
+    EXPECT_TRUE(s.form->isVisible());
+    EXPECT_EQ(s.form->windowTitle(), "Tessaron Setup (Untitled)");
+    EXPECT_EQ(s.form->Recent().Entries(), std::vector<std::string>{"/lab/a.qr3"});
+    EXPECT_TRUE(s.rig.Prompts.Messages.empty());
+}
+
+}  // namespace
+}  // namespace tessaron
