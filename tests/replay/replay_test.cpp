@@ -171,7 +171,9 @@ TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
     for (const auto& c : cases) {
         Lines lines;
         EXPECT_EQ(Run(c.Args, lines), c.Status) << c.Args.size() << " " << c.Args.back();
-        if (c.Status != 0) EXPECT_TRUE(lines.empty());
+        if (c.Status != 0) {
+            EXPECT_TRUE(lines.empty());
+        }
     }
 }
 
