@@ -72,5 +72,39 @@ TEST(NameTables, KeyListAndKeystrokeTable) {
     EXPECT_EQ(ControlName(10), "LF ");
 }
 
+TEST(NameTables, KeyPositionsAtTheBoundariesOfEachGroup) {
+    const auto& n = Names();
+    struct Case {
+        int position;
+        const char* name;
+        int code;
+    } cases[] = {{0, "None", 0},       {1, "SPACE", 32},     {4, "TAB", 9},        {5, "INSERT", 45},
+                 {14, "PGUP", 33},     {15, "ESCAPE", 27},   {20, "SCROLLOCK", 145}, {22, "F1", 112},
+                 {37, "F16", 127},     {38, "NumPad 0", 96}, {47, "NumPad 9", 105}, {48, "Gray *", 106},
+                 {50, "Gray -", 109},  {52, "Gray /", 111},  {53, ";", 186},       {61, "\\", 220},
+                 {73, "9", 57},        {74, "A", 65}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(n.KeyOrder[c.position].Name, c.name) << c.position;
+        EXPECT_EQ(n.KeyOrder[c.position].VirtualKey, c.code) << c.position;
+        EXPECT_EQ(n.KeyNames[c.code], c.name) << c.code;
+    }
+    for (int code = '0'; code <= '9'; ++code) EXPECT_EQ(n.KeyOrder[code + 16].VirtualKey, code);
+    for (int code = 'A'; code <= 'Z'; ++code) EXPECT_EQ(n.KeyOrder[code + 9].VirtualKey, code);
+    for (int unnamed : {1, 41, 108, 128, 225}) EXPECT_EQ(n.KeyNames[unnamed], "") << unnamed;
+}
+
+TEST(NameTables, AsciiChartRowsOfTheSpecialCodes) {
+    const auto& rows = Names().AsciiRows;
+    const std::string nbsp = "\xA0";
+    EXPECT_EQ(rows[0], " 0\t    NUL\t\t" + nbsp);
+    EXPECT_EQ(rows[9], " 9\t    TAB\t\t" + nbsp);
+    EXPECT_EQ(rows[10], " 10  \t\n   LF \t\t" + nbsp);
+    EXPECT_EQ(rows[32], " 32\t    SPACE\t" + nbsp);
+    EXPECT_EQ(rows[160], " 160\t\t\t" + nbsp);
+    EXPECT_EQ(rows[255], " 255  \t\xFF   \t\t" + nbsp);
+    EXPECT_EQ(DisplayNotation("A\x01\xff"), "A\x01\xff");
+    EXPECT_EQ(DisplayNotation(std::string("a\0b", 3)), "a\xff" "b");
+}
+
 }  // namespace
 }  // namespace tessaron
