@@ -206,7 +206,7 @@ ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironme
             env.Prompts.ShowMessage({*parsed.LegacyMessage, {}, MessageIcon::None, MessageButtons::Ok, {}});
     }
     if (!parsed.Complete) {
-        // Part of the file is in memory now: not bound to the file, and worth a save prompt.
+        // Only some of the file is in memory now: not bound to the file, and worth a save prompt.
         config.ConfigLoaded = false;
         config.ConfigChanged = true;
         ShowDamaged(env, name, parsed.Problem);

@@ -76,6 +76,8 @@ TEST(ConfigDamaged, MembersBeforeTheFaultAreNewAndTheRestKeepTheirValues) {
 TEST(ConfigDamaged, BadValuesStopTheReadAtTheirLine) {
     const Configuration source = Unusual();
     const std::string good = FormatConfigFile(source);
+    const std::string old200 = ReadBytes(Fixture("version200.qr3"));
+    const std::string old11 = ReadBytes(Fixture("version11.qr1"));
     struct Case {
         const char* what;
         std::string bytes;
@@ -94,6 +96,10 @@ TEST(ConfigDamaged, BadValuesStopTheReadAtTheirLine) {
         {"string length past the end of the file", ReplaceLine(good, 1461, " 32767 "), "HotKeyString 49"},
         {"raw block missing", good.substr(0, LineStart(good, 1462)), "StartOfRecordChars"},
         {"header only", std::string(HeaderCurrent) + "\r\n", "ComPort"},
+        {"version 2.00 negative counted length", ReplaceLine(old200, 1049, "-3 "), "AckString length"},
+        {"version 2.00 empty delimiter line", ReplaceLine(old200, 18, ""), "Delimiter"},
+        {"version 1.1 empty delimiter line", ReplaceLine(old11, 16, ""), "Delimiter"},
+        {"version 1.1 text where a length belongs", ReplaceLine(old11, 280, "many"), "AckString length"},
     };
     for (const auto& c : cases) {
         Configuration target;

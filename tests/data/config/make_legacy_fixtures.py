@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the hand-laid version 2.00 and version 1.1 configuration files used by the tests.
 
-The files are built line by line from the published layouts, independently of the program's
+The files are built line by line from the layouts of those formats, independently of the program's
 own writer. Run from this folder: python3 make_legacy_fixtures.py
 """
 
