@@ -147,7 +147,8 @@ void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
         pendingSlot_ = slot;
         if (slot > highestSlot_) highestSlot_ = slot;
     }
-    pending_.append(text, length);
+    if (length == 1) pending_.push_back(text[0]);
+    else pending_.append(text, length);
 }
 
 bool RecordEngine::Place(uint8_t byte) {
