@@ -35,7 +35,7 @@ public:
         OutputQueue* Output = nullptr;
         Sound* Beeper = nullptr;
         RecordDelivery* Delivery = nullptr;
-        Clock* Time = nullptr;  // for expressions and formats that read the date
+        Clock* Time = nullptr;  // the session's clock (kept for the caller; framing counts ticks)
         // Formats of the fields; null: the standard locale of the decimal separator.
         const FormatLocale* Locale = nullptr;
         RandomState* Random = nullptr;  // rnd() state; null: the program-wide one
@@ -81,7 +81,6 @@ private:
     bool ProcessByte(uint8_t received);
     bool Place(uint8_t byte);
     void Append(uint8_t byte, int slot, int filterIndex);
-    bool EndRecord();
     void NextField();
     int FieldLengthOf(int index) const;
     void TranslateSlot(int i);

@@ -6,7 +6,7 @@ namespace tessaron {
 
 namespace {
 
-// The counters are 16-bit: an increment past 32767 is lost, as on the original counters.
+// The byte counters are 16-bit: they stay at 32767 once they get there.
 void CountUp(int16_t& counter) {
     if (counter < INT16_MAX) ++counter;
 }
@@ -44,7 +44,10 @@ bool RecordEngine::PollInput() {
     if (ports_.Input) {
         uint8_t byte = 0;
         while (ports_.Input->ReadInputByte(byte) == 1) {
-            if (ProcessByte(byte)) return true;
+            if (ProcessByte(byte)) {
+                FlushPending();
+                return true;
+            }
         }
     }
     FlushPending();
@@ -118,10 +121,6 @@ int RecordEngine::FieldLengthOf(int index) const {
     return fieldLength_[static_cast<size_t>(index)];
 }
 
-bool RecordEngine::EndRecord() {
-    return CompleteRecord();
-}
-
 void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
     const Filter f = filter_[static_cast<size_t>(filterIndex)];
     char text[2];
@@ -188,7 +187,7 @@ bool RecordEngine::Place(uint8_t byte) {
                 if (f.RecordByteCount == config_.RecordLength) {
                     f.FieldIndex = 1;
                     f.RecordByteCount = 0;
-                    return EndRecord();
+                    return CompleteRecord();
                 }
             }
             return false;
@@ -203,7 +202,7 @@ bool RecordEngine::Place(uint8_t byte) {
             if (endsRecord_[byte]) {
                 f.FieldByteCount = 0;
                 f.FieldIndex = 1;
-                return EndRecord();
+                return CompleteRecord();
             }
             return false;
 
@@ -214,14 +213,14 @@ bool RecordEngine::Place(uint8_t byte) {
                 Append(byte, f.FieldIndex, f.FieldIndex);
                 if (endsRecord_[byte]) {
                     f.FieldIndex = 1;
-                    return EndRecord();
+                    return CompleteRecord();
                 }
                 return false;
             }
             if (!(spaceDelimiter_ && f.PrevSpace)) NextField();
             if (endsRecord_[byte] && f.FieldIndex > config_.NumFields) {
                 f.FieldIndex = 1;
-                return EndRecord();
+                return CompleteRecord();
             }
             return false;
     }
