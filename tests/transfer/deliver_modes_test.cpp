@@ -6,6 +6,7 @@
 #include "fakes/fake_acquisition_control.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_dde_command_client.h"
+#include "fakes/fake_input_source.h"
 #include "fakes/fake_keystroke_transfer.h"
 #include "fakes/fake_record_view.h"
 #include "fakes/fake_sound.h"
@@ -140,6 +141,25 @@ TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndStopsPollingForTheTick) {
     EXPECT_TRUE(rig.Session.Suspended);
     EXPECT_EQ(rig.Prompts.Messages.size(), 1u);
     EXPECT_TRUE(rig.SlotsEmpty());
+}
+
+TEST(DeliverLog, AfterCancelTheRestOfTheTicksInputStaysUnread) {
+    DeliverRig rig(2);
+    rig.Config.NumFields = 1;
+    UnopenableSink sink;
+    rig.Deliverer.SetPorts({&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time,
+                            &rig.Beeper, &rig.Prompts});
+    rig.Deliverer.Activate();
+    rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
+    FakeInputSource input;
+    RecordEngine engine(rig.Config, rig.Fields);
+    engine.SetPorts({&input, nullptr, nullptr, &rig.Deliverer, &rig.Time});
+    engine.Activate('.');
+    input.Push("1\r2\r3\r");
+    EXPECT_TRUE(engine.PollInput());
+    EXPECT_EQ(rig.Prompts.Messages.size(), 1u);  // one message, not one per waiting record
+    EXPECT_EQ(input.Pending.size(), 4u);
+    EXPECT_TRUE(rig.Session.Suspended);
 }
 
 TEST(RecordNumber, CountsOnFromTheBoxText) {
