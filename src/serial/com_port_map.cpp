@@ -46,6 +46,10 @@ bool ComPortMap::AddOverride(std::string_view text) {
     return true;
 }
 
+void ComPortMap::SaveUserMapping(int comNumber, const std::string& devicePath) {
+    if (store_) store_->SaveSetting(PortsSettingsApplication, PortsSettingsSection, "COM" + std::to_string(comNumber), devicePath);
+}
+
 std::string ComPortMap::DevicePath(std::string_view portName) const {
     const auto number = ComNumber(portName);
     if (!number) return {};

@@ -39,6 +39,10 @@ public:
     // Parses and adds "COMn=PATH"; false (nothing added) when malformed.
     bool AddOverride(std::string_view text);
 
+    // Saves the user's device for COMn in the settings store, for this and later runs (an
+    // empty path gives COMn its default again). Nothing happens without a store.
+    void SaveUserMapping(int comNumber, const std::string& devicePath);
+
     // The device path for "COMn"; empty when the name is not a COM name or nothing maps it.
     std::string DevicePath(std::string_view portName) const;
 

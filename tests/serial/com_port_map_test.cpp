@@ -28,6 +28,12 @@ TEST(ComPortMap, UserMapWinsOverDefaultsAndTheRunOverrideWinsOverBoth) {
     EXPECT_EQ(map.DevicePath("COM2"), "/dev/pts/5");
     EXPECT_EQ(map.DevicePath("COM3"), "/dev/ttyS2");
     EXPECT_EQ(map.DevicePath("COM200"), "/dev/rfcomm0");
+
+    map.SaveUserMapping(3, "/dev/ttyACM4");
+    EXPECT_EQ(store.GetSetting("Tessaron", "Ports", "COM3", ""), "/dev/ttyACM4");
+    EXPECT_EQ(map.DevicePath("COM3"), "/dev/ttyACM4");
+    map.SaveUserMapping(1, "");
+    EXPECT_EQ(map.DevicePath("COM1"), "/dev/ttyS0");
 }
 
 TEST(ComPortMap, CommandLineOverrideForms) {
