@@ -1,0 +1,87 @@
+// A window with one text box and a known title that writes what it receives: the text box's
+// whole text (UTF-8) to OUT, and one line per key press typed with Ctrl or Alt to OUT.keys.
+// F12 empties the text box. Usage: keys_target --title TITLE --out OUT [--minimized]
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(const QString& path) : path_(path) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F12) {
+                static_cast<QPlainTextEdit*>(watched)->clear();
+                return true;
+            }
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            const int k = key->key();
+            const bool modifierKey = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
+            if (!modifierKey && (mods & (Qt::ControlModifier | Qt::AltModifier))) {
+                QString line;
+                if (mods & Qt::ControlModifier) line += "Ctrl+";
+                if (mods & Qt::AltModifier) line += "Alt+";
+                if (mods & Qt::ShiftModifier) line += "Shift+";
+                line += QKeySequence(key->key()).toString();
+                QFile file(path_);
+                if (file.open(QIODevice::Append)) file.write((line + "\n").toUtf8());
+                return true;  // the text box would act on them (select all, copy...)
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QString title = "Keys Target", out;
+    bool minimized = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--title" && i + 1 < args.size()) title = args[++i];
+        else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+        else if (args[i] == "--minimized") minimized = true;
+    }
+
+    QPlainTextEdit edit;
+    edit.setObjectName("TargetText");
+    edit.setWindowTitle(title);
+    edit.resize(480, 320);
+    KeyRecorder recorder(out + ".keys");
+    edit.installEventFilter(&recorder);
+
+    // Written when the typing pauses, so a long burst costs one write.
+    QTimer writer;
+    writer.setSingleShot(true);
+    writer.setInterval(5);
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        QSaveFile file(out);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(edit.toPlainText().toUtf8());
+        file.commit();
+    });
+    QObject::connect(&edit, &QPlainTextEdit::textChanged, &writer, qOverload<>(&QTimer::start));
+    writer.start();
+
+    if (minimized) {
+        edit.showMinimized();
+    } else {
+        edit.show();
+        edit.raise();
+        edit.activateWindow();
+    }
+    return app.exec();
+}

@@ -1,0 +1,67 @@
+// A private X server (Xvfb) for one test program, an optional window manager, target windows
+// that record what they receive, and the event pump and clock the keystroke transfer runs on.
+#pragma once
+
+#include <QProcess>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ports/clock.h"
+#include "ports/event_pump.h"
+
+namespace tessaron {
+
+class QtEventPump : public EventPump {
+public:
+    void ProcessEvents() override;
+    void WaitMs(uint32_t ms) override;
+};
+
+class SteadyClock : public Clock {
+public:
+    uint32_t TickCount() override;
+    LocalDateTime Now() override;
+};
+
+// Runs `condition` between rounds of the event loop until it holds or `limitMs` passes.
+bool WaitUntil(const std::function<bool()>& condition, int limitMs);
+std::string ReadWholeFile(const std::string& path);
+
+class XSession {
+public:
+    ~XSession();
+    // Starts Xvfb on a free display and points DISPLAY at it; false with the reason.
+    bool Start(std::string& why);
+    // Starts openbox and waits until it manages the screen; false with the reason.
+    bool StartWindowManager(std::string& why);
+    // A unique folder for this session's files.
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::vector<int> pids_;
+    std::string folder_;
+};
+
+// One keys_target window.
+class TargetWindow {
+public:
+    TargetWindow(const std::string& title, const std::string& outPath, bool minimized = false);
+    ~TargetWindow();
+    bool Started() const { return started_; }
+    // The text box's text as UTF-8, and the Ctrl/Alt key presses it saw.
+    std::string Text() const { return ReadWholeFile(outPath_); }
+    std::string Keys() const { return ReadWholeFile(outPath_ + ".keys"); }
+    // Waits until the text box holds `utf8`; false when it did not within `limitMs`.
+    bool WaitForText(const std::string& utf8, int limitMs = 20000) const;
+
+private:
+    std::unique_ptr<QProcess> process_;
+    std::string outPath_;
+    bool started_ = false;
+};
+
+}  // namespace tessaron
