@@ -53,10 +53,13 @@ public:
     FieldTable& Fields() { return fields_; }
     RandomState& Random() { return random_; }
 
-    // The system's decimal separator ("." or ","), determined at start-up.
+    // The system's decimal separator ("." or ","), determined at start-up. Setting it picks
+    // the matching standard locale (FormatLocale::Dot or Comma).
     char DecimalSeparator() const { return locale_.DecimalSeparator; }
-    void SetDecimalSeparator(char separator) { locale_.DecimalSeparator = separator; }
-    // Locale details for the date/time display and formats.
+    void SetDecimalSeparator(char separator) {
+        locale_ = separator == ',' ? FormatLocale::Comma() : FormatLocale::Dot();
+    }
+    // Locale details for the date/time display and the field formats.
     FormatLocale& Locale() { return locale_; }
     const FormatLocale& Locale() const { return locale_; }
 

@@ -43,7 +43,15 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
       view_(view),
       engine_(app.Config(), app.Fields()),
       dispatcher_(app.Config(), app.Fields(), {}) {
-    engine_.SetPorts({&app.Serial(), &app.Serial(), &app.Beeper(), &dispatcher_, &app.Time()});
+    RecordEngine::Ports enginePorts;
+    enginePorts.Input = &app.Serial();
+    enginePorts.Output = &app.Serial();
+    enginePorts.Beeper = &app.Beeper();
+    enginePorts.Delivery = &dispatcher_;
+    enginePorts.Time = &app.Time();
+    enginePorts.Locale = &app.Locale();
+    enginePorts.Random = &app.Random();
+    engine_.SetPorts(enginePorts);
     Dispatcher::Ports ports;
     ports.View = &view;
     ports.Keys = transfer.Keys;
