@@ -53,6 +53,18 @@ TEST(DdeExecuteClient, TargetGoingAwayMakesTheNextRecordReconnect) {
     EXPECT_EQ(bus.Executed.size(), 2u);
 }
 
+TEST(DdeExecuteClient, ReinitialisedWhileAnExecuteWaits) {
+    FakeDataExchangeClient bus;
+    bus.Servers["Excel|System"] = {};
+    DdeExecuteClient client(&bus);
+    client.DdeInit();
+    bus.DuringExecute = [&] { client.DdeInit(); };  // a reload arriving during the wait
+    Record(client, "go");
+    EXPECT_EQ(bus.Executed, (std::vector<std::string>{"Excel|System:go"}));
+    EXPECT_FALSE(client.Connected());
+    EXPECT_FALSE(bus.Conversations.back()->Alive);
+}
+
 TEST(DdeExecuteClient, UninitialisedOrWithoutBusNothingConnects) {
     FakeDataExchangeClient bus;
     bus.Servers["Excel|System"] = {};

@@ -2,6 +2,7 @@
 // that links to and executes on named application/topic pairs the test offers.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     std::map<std::string, std::map<std::string, std::string>> Servers;
     int LinkAttempts = 0, ConnectAttempts = 0;
     std::vector<std::string> Executed;  // "App|Topic:command"
+    // Runs inside every execute, as events do while a real execute waits for its answer.
+    std::function<void()> DuringExecute;
 
     struct LiveLink {
         std::string Key, Item;
@@ -75,7 +78,7 @@ public:
         if (!Servers.count(key)) return nullptr;
         auto live = std::make_shared<LiveConversation>(LiveConversation{key, std::move(onDisconnect)});
         Conversations.push_back(live);
-        return std::make_unique<Conversation>(live, Executed);
+        return std::make_unique<Conversation>(live, Executed, DuringExecute);
     }
 
     // The server's item changes: every live link to it hears.
@@ -105,15 +108,18 @@ private:
         std::shared_ptr<LiveLink> live;
     };
     struct Conversation : DataExchangeConversation {
-        Conversation(std::shared_ptr<LiveConversation> c, std::vector<std::string>& log)
-            : live(std::move(c)), executed(log) {}
+        Conversation(std::shared_ptr<LiveConversation> c, std::vector<std::string>& log,
+                     std::function<void()>& during)
+            : live(std::move(c)), executed(log), duringExecute(during) {}
         ~Conversation() override { live->Alive = false; }
         bool Execute(const std::string& command, uint32_t) override {
+            if (duringExecute) duringExecute();
             executed.push_back(live->Key + ":" + command);
             return true;
         }
         std::shared_ptr<LiveConversation> live;
         std::vector<std::string>& executed;
+        std::function<void()>& duringExecute;
     };
 };
 

@@ -27,7 +27,8 @@ bool DdeExecuteClient::DdeConnectTarget(const std::string& application, const st
 void DdeExecuteClient::DdeExecuteCommand(const std::string& command) {
     ReleaseClosed();
     if (command.empty() || !conversation_) return;
-    conversation_->Execute(command, DdeExecuteTimeoutMs);
+    const std::shared_ptr<DataExchangeConversation> conversation = conversation_;
+    conversation->Execute(command, DdeExecuteTimeoutMs);
 }
 
 void DdeExecuteClient::DdeDisconnectTarget() {

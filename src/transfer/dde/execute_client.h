@@ -43,7 +43,9 @@ private:
 
     DataExchangeClient* client_;
     bool initialised_ = false;
-    std::unique_ptr<DataExchangeConversation> conversation_;
+    // Shared so that an execute in progress keeps its conversation while events that run
+    // during the wait disconnect or reinitialise the client.
+    std::shared_ptr<DataExchangeConversation> conversation_;
     std::shared_ptr<bool> disconnected_ = std::make_shared<bool>(false);
 };
 
