@@ -24,9 +24,10 @@ struct Active {
     Ostrel* window = nullptr;
 
     explicit Active(const std::function<void(Configuration&)>& shape = {},
-                    ActivationMode mode = ActivationMode::Test) {
+                    ActivationMode mode = ActivationMode::Test, bool tray = false) {
         auto services = Rig::Services();
         services.Clip = &clip;
+        if (tray) services.TrayAvailable = [] { return true; };
         form = std::make_unique<MainForm>(*rig.App, services);
         form->SetShowSplash(false);
         form->Form_Load("");
@@ -271,6 +272,28 @@ TEST(RuntimeWindow, MinimizingWithoutANotificationAreaJustMinimizes) {
     a.Find<QAction>("mnuOpen")->trigger();
     EXPECT_FALSE(a.window->isMinimized());
     EXPECT_TRUE(a.window->isVisible());
+}
+
+TEST(RuntimeWindow, WithANotificationAreaMinimizingHidesAndQuitKeepsTheOldPosition) {
+    Active a({}, ActivationMode::Test, true);
+    a.window->Minimize();
+    EXPECT_TRUE(a.window->HiddenInTray());
+    EXPECT_FALSE(a.window->isVisible());
+    EXPECT_TRUE(a.window->IsMinimized());
+    a.Find<QAction>("mnuOpen")->trigger();
+    EXPECT_TRUE(a.window->isVisible());
+    EXPECT_FALSE(a.window->IsMinimized());
+
+    a.window->Minimize();
+    a.window->ExitMenu_Click();
+    FlushDeletes();
+    EXPECT_EQ(a.rig.Settings.GetSetting("Tessaron - COM1", "Settings", "MainLeft", "none"), "none");
+    EXPECT_TRUE(a.form->isVisible());
+}
+
+TEST(RuntimeWindow, MinimizeOnActivationStartsMinimized) {
+    Active a([](Configuration& c) { c.MinimizeOnActivation = true; });
+    EXPECT_TRUE(a.window->IsMinimized());
 }
 
 }  // namespace
