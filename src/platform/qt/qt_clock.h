@@ -1,0 +1,22 @@
+// Clock on Qt: a monotonic millisecond count (wrapping at 2^32 like the platform tick count)
+// and the local date and time.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "ports/clock.h"
+
+namespace tessaron {
+
+class QtClock : public Clock {
+public:
+    QtClock();
+    uint32_t TickCount() override;
+    LocalDateTime Now() override;
+
+private:
+    QElapsedTimer timer_;
+    uint32_t origin_;
+};
+
+}  // namespace tessaron
