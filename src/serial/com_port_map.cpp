@@ -47,7 +47,9 @@ bool ComPortMap::AddOverride(std::string_view text) {
 }
 
 void ComPortMap::SaveUserMapping(int comNumber, const std::string& devicePath) {
-    if (store_) store_->SaveSetting(PortsSettingsApplication, PortsSettingsSection, "COM" + std::to_string(comNumber), devicePath);
+    if (store_)
+        store_->SaveSetting(PortsSettingsApplication, PortsSettingsSection, "COM" + std::to_string(comNumber),
+                            devicePath);
 }
 
 std::string ComPortMap::DevicePath(std::string_view portName) const {

@@ -78,22 +78,42 @@ bool BuildCommStateFromText(std::string_view settings, CommState& state, CommTim
     SerialParity parity;
     if (parts[1].size() != 1) return false;
     switch (parts[1][0]) {
-        case 'N': case 'n': parity = SerialParity::None; break;
-        case 'O': case 'o': parity = SerialParity::Odd; break;
-        case 'E': case 'e': parity = SerialParity::Even; break;
-        case 'M': case 'm': parity = SerialParity::Mark; break;
-        case 'S': case 's': parity = SerialParity::Space; break;
-        default: return false;
+        case 'N':
+        case 'n':
+            parity = SerialParity::None;
+            break;
+        case 'O':
+        case 'o':
+            parity = SerialParity::Odd;
+            break;
+        case 'E':
+        case 'e':
+            parity = SerialParity::Even;
+            break;
+        case 'M':
+        case 'm':
+            parity = SerialParity::Mark;
+            break;
+        case 'S':
+        case 's':
+            parity = SerialParity::Space;
+            break;
+        default:
+            return false;
     }
 
     const auto bits = ParseUnsigned(parts[2]);
     if (!bits || *bits < 5 || *bits > 8) return false;
 
     SerialStopBits stop;
-    if (parts[3] == "1") stop = SerialStopBits::One;
-    else if (parts[3] == "1.5") stop = SerialStopBits::OneAndHalf;
-    else if (parts[3] == "2") stop = SerialStopBits::Two;
-    else return false;
+    if (parts[3] == "1")
+        stop = SerialStopBits::One;
+    else if (parts[3] == "1.5")
+        stop = SerialStopBits::OneAndHalf;
+    else if (parts[3] == "2")
+        stop = SerialStopBits::Two;
+    else
+        return false;
 
     state.BaudRate = *baud;
     state.Parity = parity;

@@ -10,7 +10,7 @@ namespace tessaron {
 
 namespace {
 
-constexpr std::array<uint32_t, 14> BaudTable = {110,   300,   600,   1200,   2400,   4800,   9600,
+constexpr std::array<uint32_t, 14> BaudTable = {110,   300,   600,   1200,  2400,   4800,   9600,
                                                 14400, 19200, 38400, 57600, 115200, 128000, 256000};
 
 // None, Xon/Xoff, Hardware, Opto-RS (DTR high, RTS held low).
@@ -28,7 +28,8 @@ uint32_t BaudRateForIndex(int index) {
 }
 
 uint32_t FlowControlFlags(int flowControl) {
-    if (flowControl < 0 || flowControl >= static_cast<int>(FlowControlTable.size())) return FlowControlTable[0];
+    if (flowControl < 0 || flowControl >= static_cast<int>(FlowControlTable.size()))
+        return FlowControlTable[0];
     return FlowControlTable[static_cast<size_t>(flowControl)];
 }
 
@@ -44,9 +45,13 @@ CommState ApplyPortSettings(CommState state, const Configuration& config) {
     return state;
 }
 
-SerialDriver::SerialDriver(SerialDevice& device, UserPrompts& prompts, Clock& clock, const Configuration& config,
-                           const ComPortMap& portMap)
-    : device_(device), prompts_(prompts), clock_(clock), config_(config), portMap_(portMap),
+SerialDriver::SerialDriver(SerialDevice& device, UserPrompts& prompts, Clock& clock,
+                           const Configuration& config, const ComPortMap& portMap)
+    : device_(device),
+      prompts_(prompts),
+      clock_(clock),
+      config_(config),
+      portMap_(portMap),
       inputBuffer_(ReadChunk) {}
 
 bool SerialDriver::FailOpen(const std::string& text) {
@@ -195,8 +200,9 @@ void SerialDriver::TickBreak() {
 
 void SerialDriver::SetLine(SerialLine line, bool on) {
     if (virtualMode_) return;
-    const EscapeFunction function = line == SerialLine::Dtr ? (on ? EscapeFunction::SetDtr : EscapeFunction::ClrDtr)
-                                                            : (on ? EscapeFunction::SetRts : EscapeFunction::ClrRts);
+    const EscapeFunction function = line == SerialLine::Dtr
+                                        ? (on ? EscapeFunction::SetDtr : EscapeFunction::ClrDtr)
+                                        : (on ? EscapeFunction::SetRts : EscapeFunction::ClrRts);
     (void)device_.Escape(function);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <fstream>
 #include <regex>
@@ -33,7 +34,8 @@ struct Station {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (got.size() < bytes && std::chrono::steady_clock::now() < deadline) {
             uint8_t byte = 0;
-            while (got.size() < bytes && driver.ReadInputByte(byte) == 1) got.push_back(static_cast<char>(byte));
+            while (got.size() < bytes && driver.ReadInputByte(byte) == 1)
+                got.push_back(static_cast<char>(byte));
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return got;
@@ -84,7 +86,8 @@ TEST(Instrument, FixedTextKeepsComingAcrossAReopenAndEndsOnTerm) {
 }
 
 TEST(Instrument, ReplaysAFileInOrder) {
-    const std::string file = ::testing::TempDir() + "instrument_replay_" + std::to_string(::getpid()) + ".bin";
+    const std::string file =
+        ::testing::TempDir() + "instrument_replay_" + std::to_string(::getpid()) + ".bin";
     std::string data;
     for (int i = 0; i < 600; ++i) data.push_back(static_cast<char>(i % 256));
     std::ofstream(file, std::ios::binary) << data;
@@ -101,8 +104,8 @@ TEST(Instrument, ReplaysAFileInOrder) {
 
 TEST(Instrument, RefusesABadCommandLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--interval", "0"}, {"--text", "\\q"}, {"--rate", "10"}, {"--bogus", "1"}, {"--count"},
-        {"--file", "/nonexistent/tessaron-instrument-file"},
+        {"--interval", "0"}, {"--text", "\\q"}, {"--rate", "10"},
+        {"--bogus", "1"},    {"--count"},       {"--file", "/nonexistent/tessaron-instrument-file"},
     };
     for (const auto& args : cases) {
         InstrumentProcess instrument(args);

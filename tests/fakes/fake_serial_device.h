@@ -119,10 +119,18 @@ public:
     bool Escape(EscapeFunction function) override {
         Calls.push_back("Escape " + std::to_string(static_cast<int>(function)));
         switch (function) {
-            case EscapeFunction::SetDtr: Dtr = true; break;
-            case EscapeFunction::ClrDtr: Dtr = false; break;
-            case EscapeFunction::SetRts: Rts = true; break;
-            case EscapeFunction::ClrRts: Rts = false; break;
+            case EscapeFunction::SetDtr:
+                Dtr = true;
+                break;
+            case EscapeFunction::ClrDtr:
+                Dtr = false;
+                break;
+            case EscapeFunction::SetRts:
+                Rts = true;
+                break;
+            case EscapeFunction::ClrRts:
+                Rts = false;
+                break;
         }
         return open_;
     }

@@ -2,15 +2,16 @@
 // the code under test opens the slave's path.
 #pragma once
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <string>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
 
 namespace tessaron {
 
@@ -40,9 +41,12 @@ struct PtyPair {
         size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(master, bytes.data() + done, bytes.size() - done);
-            if (n > 0) done += static_cast<size_t>(n);
-            else if (n < 0 && errno != EAGAIN && errno != EINTR) return;
-            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 

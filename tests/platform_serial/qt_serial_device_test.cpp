@@ -1,13 +1,15 @@
-#include <QCoreApplication>
+#include "platform/serial/qt_serial_device.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <termios.h>
 
+#include <QCoreApplication>
+
 #include "config/configuration.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_user_prompts.h"
-#include "platform/serial/qt_serial_device.h"
 #include "pty_pair.h"
 #include "serial/com_port_map.h"
 #include "serial/serial_driver.h"

@@ -1,16 +1,26 @@
+#include "serial/com_port_map.h"
+
 #include <gtest/gtest.h>
 
 #include "fakes/fake_settings_store.h"
-#include "serial/com_port_map.h"
 
 namespace tessaron {
 namespace {
 
 TEST(ComPortMap, DefaultDevicesByNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"COM1", "/dev/ttyS0"},    {"COM32", "/dev/ttyS31"},   {"COM33", "/dev/ttyUSB0"}, {"COM64", "/dev/ttyUSB31"},
-        {"COM65", "/dev/ttyACM0"}, {"COM96", "/dev/ttyACM31"}, {"COM97", ""},             {"COM0", ""},
-        {"com2", "/dev/ttyS1"},    {"LPT1", ""},               {"COM", ""},               {"COM1x", ""},
+        {"COM1", "/dev/ttyS0"},
+        {"COM32", "/dev/ttyS31"},
+        {"COM33", "/dev/ttyUSB0"},
+        {"COM64", "/dev/ttyUSB31"},
+        {"COM65", "/dev/ttyACM0"},
+        {"COM96", "/dev/ttyACM31"},
+        {"COM97", ""},
+        {"COM0", ""},
+        {"com2", "/dev/ttyS1"},
+        {"LPT1", ""},
+        {"COM", ""},
+        {"COM1x", ""},
     };
     const ComPortMap map;
     for (auto [name, path] : cases) EXPECT_EQ(map.DevicePath(name), path) << name;

@@ -45,7 +45,8 @@ TEST(CommState, SettingsText) {
         EXPECT_EQ(s.StopBits, c.stop);
         EXPECT_EQ(s.XonChar, 0x55);
     }
-    for (const char* bad : {"9600,E,7", "9600,X,7,1", "9600,E,9,1", "0,E,7,1", "fast,E,7,1", "9600,E,7,3", ""}) {
+    for (const char* bad :
+         {"9600,E,7", "9600,X,7,1", "9600,E,9,1", "0,E,7,1", "fast,E,7,1", "9600,E,7,3", ""}) {
         CommState s;
         CommTimeouts t;
         EXPECT_FALSE(BuildCommStateFromText(bad, s, t)) << bad;

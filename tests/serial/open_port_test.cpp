@@ -18,8 +18,9 @@ TEST(OpenPort, ConfiguresTheDeviceInOrder) {
 
     ASSERT_TRUE(rig.driver.OpenPort());
 
-    EXPECT_THAT(rig.device.Calls, ElementsAre("Build 9600,E,7,1", "Open /dev/ttyS0", "SetBufferSizes 2048 256",
-                                              "SetTimeouts", "GetCommState", "SetCommState"));
+    EXPECT_THAT(rig.device.Calls,
+                ElementsAre("Build 9600,E,7,1", "Open /dev/ttyS0", "SetBufferSizes 2048 256", "SetTimeouts",
+                            "GetCommState", "SetCommState"));
     EXPECT_TRUE(rig.prompts.Messages.empty());
     EXPECT_EQ(rig.driver.PortName(), "COM1");
     EXPECT_EQ(rig.device.Timeouts, (CommTimeouts{MaxDword, 0, 0, 0, 0}));
@@ -109,7 +110,8 @@ TEST(OpenPort, PortNumbersAboveNineKeepTheirPlainNameAndMapToTheirDevice) {
         const char* name;
         const char* path;
     };
-    const Case cases[] = {{8, "COM9", "/dev/ttyS8"}, {9, "COM10", "/dev/ttyS9"}, {32, "COM33", "/dev/ttyUSB0"}};
+    const Case cases[] = {
+        {8, "COM9", "/dev/ttyS8"}, {9, "COM10", "/dev/ttyS9"}, {32, "COM33", "/dev/ttyUSB0"}};
     for (const Case& c : cases) {
         SerialRig rig;
         rig.config.ComPort = static_cast<int16_t>(c.comPort);
@@ -128,10 +130,10 @@ TEST(OpenPort, UsesTheMappedDevice) {
 }
 
 TEST(PortSettings, BaudRateByIndex) {
-    const std::pair<int, uint32_t> cases[] = {{0, 110},     {1, 300},     {2, 600},     {3, 1200},   {4, 2400},
-                                              {5, 4800},    {6, 9600},    {7, 14400},   {8, 19200},  {9, 38400},
-                                              {10, 57600},  {11, 115200}, {12, 128000}, {13, 256000}, {14, 9600},
-                                              {-1, 9600}};
+    const std::pair<int, uint32_t> cases[] = {{0, 110},     {1, 300},     {2, 600},    {3, 1200},
+                                              {4, 2400},    {5, 4800},    {6, 9600},   {7, 14400},
+                                              {8, 19200},   {9, 38400},   {10, 57600}, {11, 115200},
+                                              {12, 128000}, {13, 256000}, {14, 9600},  {-1, 9600}};
     for (auto [index, baud] : cases) {
         SerialRig rig;
         rig.config.BaudRate = static_cast<int16_t>(index);

@@ -1,5 +1,8 @@
 // tessaron-instrument: a simulated serial instrument on a pseudo terminal, for trying out
 // Tessaron without hardware and for end-to-end tests.
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -8,9 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <poll.h>
 #include <string>
-#include <unistd.h>
 
 #include "options.h"
 #include "player.h"
@@ -101,8 +102,10 @@ int main(int argc, char** argv) {
         const int64_t now = NowMs();
         if (port.Connected() != connected) {
             connected = port.Connected();
-            if (connected) player.Resume(now);
-            else outgoing.clear();  // nobody listens: the line loses it
+            if (connected)
+                player.Resume(now);
+            else
+                outgoing.clear();  // nobody listens: the line loses it
         }
         if (connected) {
             outgoing += player.Due(now);
@@ -117,7 +120,8 @@ int main(int argc, char** argv) {
         if (player.Finished() && outgoing.empty()) {
             if (finishedAt < 0) finishedAt = now;
             if (drainedAt < 0 && port.Unread() == 0) drainedAt = now;
-            if ((drainedAt >= 0 && now - drainedAt >= ReplyWaitMs) || now - finishedAt >= FinishLimitMs) break;
+            if ((drainedAt >= 0 && now - drainedAt >= ReplyWaitMs) || now - finishedAt >= FinishLimitMs)
+                break;
         }
 
         int64_t wake = -1;

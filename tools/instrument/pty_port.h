@@ -7,8 +7,9 @@
 // when the last listener leaves. That is also when a left-over exclusive-use flag is cleared.
 #pragma once
 
-#include <string>
 #include <termios.h>
+
+#include <string>
 
 namespace instrument {
 

@@ -1,14 +1,15 @@
 #include "platform/serial/qt_serial_device.h"
 
-#include <QSerialPortInfo>
-#include <QTimer>
-#include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <QSerialPortInfo>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace tessaron {
 
@@ -134,11 +135,21 @@ bool QtSerialDevice::GetCommState(CommState& state) {
     state.BaudRate = static_cast<uint32_t>(port_->baudRate());
     state.ByteSize = static_cast<uint8_t>(port_->dataBits());
     switch (port_->parity()) {
-        case QSerialPort::OddParity: state.Parity = SerialParity::Odd; break;
-        case QSerialPort::EvenParity: state.Parity = SerialParity::Even; break;
-        case QSerialPort::MarkParity: state.Parity = SerialParity::Mark; break;
-        case QSerialPort::SpaceParity: state.Parity = SerialParity::Space; break;
-        default: state.Parity = SerialParity::None; break;
+        case QSerialPort::OddParity:
+            state.Parity = SerialParity::Odd;
+            break;
+        case QSerialPort::EvenParity:
+            state.Parity = SerialParity::Even;
+            break;
+        case QSerialPort::MarkParity:
+            state.Parity = SerialParity::Mark;
+            break;
+        case QSerialPort::SpaceParity:
+            state.Parity = SerialParity::Space;
+            break;
+        default:
+            state.Parity = SerialParity::None;
+            break;
     }
     state.StopBits = port_->stopBits() == QSerialPort::TwoStop ? SerialStopBits::Two : SerialStopBits::One;
     return true;
@@ -150,34 +161,53 @@ bool QtSerialDevice::SetCommState(const CommState& state) {
 
     QSerialPort::Parity parity;
     switch (state.Parity) {
-        case SerialParity::None: parity = QSerialPort::NoParity; break;
-        case SerialParity::Odd: parity = QSerialPort::OddParity; break;
-        case SerialParity::Even: parity = QSerialPort::EvenParity; break;
-        case SerialParity::Mark: parity = QSerialPort::MarkParity; break;
-        case SerialParity::Space: parity = QSerialPort::SpaceParity; break;
-        default: return Fail(SerialErrorKind::Unsupported, "parity");
+        case SerialParity::None:
+            parity = QSerialPort::NoParity;
+            break;
+        case SerialParity::Odd:
+            parity = QSerialPort::OddParity;
+            break;
+        case SerialParity::Even:
+            parity = QSerialPort::EvenParity;
+            break;
+        case SerialParity::Mark:
+            parity = QSerialPort::MarkParity;
+            break;
+        case SerialParity::Space:
+            parity = QSerialPort::SpaceParity;
+            break;
+        default:
+            return Fail(SerialErrorKind::Unsupported, "parity");
     }
 
     // POSIX has one or two stop bits; the two-stop setting is what a UART sends as 1.5 with
     // five data bits, and any receiver set for 1.5 accepts it.
     QSerialPort::StopBits stopBits;
     switch (state.StopBits) {
-        case SerialStopBits::One: stopBits = QSerialPort::OneStop; break;
+        case SerialStopBits::One:
+            stopBits = QSerialPort::OneStop;
+            break;
         case SerialStopBits::OneAndHalf:
-        case SerialStopBits::Two: stopBits = QSerialPort::TwoStop; break;
-        default: return Fail(SerialErrorKind::Unsupported, "stop bits");
+        case SerialStopBits::Two:
+            stopBits = QSerialPort::TwoStop;
+            break;
+        default:
+            return Fail(SerialErrorKind::Unsupported, "stop bits");
     }
 
     QSerialPort::FlowControl flow = QSerialPort::NoFlowControl;
-    if (state.OutxCtsFlow || state.Rts == RtsControl::Handshake) flow = QSerialPort::HardwareControl;
-    else if (state.OutX || state.InX) flow = QSerialPort::SoftwareControl;
+    if (state.OutxCtsFlow || state.Rts == RtsControl::Handshake)
+        flow = QSerialPort::HardwareControl;
+    else if (state.OutX || state.InX)
+        flow = QSerialPort::SoftwareControl;
 
     // A pseudo terminal has no line: it always carries whole bytes without parity and refuses
     // to be told otherwise, so byte size and parity are left to it.
-    const bool framing = pseudoTerminal_ || (port_->setDataBits(static_cast<QSerialPort::DataBits>(state.ByteSize)) &&
-                                             port_->setParity(parity));
-    if (!framing || !port_->setBaudRate(static_cast<qint32>(state.BaudRate)) || !port_->setStopBits(stopBits) ||
-        !port_->setFlowControl(flow)) {
+    const bool framing =
+        pseudoTerminal_ ||
+        (port_->setDataBits(static_cast<QSerialPort::DataBits>(state.ByteSize)) && port_->setParity(parity));
+    if (!framing || !port_->setBaudRate(static_cast<qint32>(state.BaudRate)) ||
+        !port_->setStopBits(stopBits) || !port_->setFlowControl(flow)) {
         return Fail(SerialErrorKind::Unsupported, port_->errorString().toStdString());
     }
 
@@ -238,10 +268,14 @@ long QtSerialDevice::Write(const char* data, size_t size) {
 bool QtSerialDevice::Escape(EscapeFunction function) {
     if (!Usable()) return false;
     switch (function) {
-        case EscapeFunction::SetDtr: return port_->setDataTerminalReady(true);
-        case EscapeFunction::ClrDtr: return port_->setDataTerminalReady(false);
-        case EscapeFunction::SetRts: return port_->setRequestToSend(true);
-        case EscapeFunction::ClrRts: return port_->setRequestToSend(false);
+        case EscapeFunction::SetDtr:
+            return port_->setDataTerminalReady(true);
+        case EscapeFunction::ClrDtr:
+            return port_->setDataTerminalReady(false);
+        case EscapeFunction::SetRts:
+            return port_->setRequestToSend(true);
+        case EscapeFunction::ClrRts:
+            return port_->setRequestToSend(false);
     }
     return false;
 }
