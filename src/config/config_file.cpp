@@ -70,7 +70,10 @@ void ShowDamaged(const ConfigFileEnvironment& env, const std::string& name, cons
     env.Prompts.ShowMessage({"File: " + name + " is damaged: " + problem +
                                  ". The settings read before that point were taken over; all others "
                                  "are unchanged.",
-                             std::string(InvalidFileTitle), MessageIcon::Exclamation, MessageButtons::Ok, {}});
+                             std::string(InvalidFileTitle),
+                             MessageIcon::Exclamation,
+                             MessageButtons::Ok,
+                             {}});
 }
 
 void Beep(const ConfigFileEnvironment& env) {
@@ -79,13 +82,17 @@ void Beep(const ConfigFileEnvironment& env) {
 
 void ShowPreviousVersion(const ConfigFileEnvironment& env) {
     Beep(env);
-    env.Prompts.ShowMessage({std::string(PreviousVersionText), std::string(PreviousVersionTitle),
-                             MessageIcon::None, MessageButtons::Ok, {}});
+    env.Prompts.ShowMessage({std::string(PreviousVersionText),
+                             std::string(PreviousVersionTitle),
+                             MessageIcon::None,
+                             MessageButtons::Ok,
+                             {}});
 }
 
 void ShowIoError(const ConfigFileEnvironment& env, const std::string& reason) {
     Beep(env);
-    env.Prompts.ShowMessage({std::string(FileIoErrorText), {}, MessageIcon::None, MessageButtons::Ok, reason});
+    env.Prompts.ShowMessage(
+        {std::string(FileIoErrorText), {}, MessageIcon::None, MessageButtons::Ok, reason});
 }
 
 // Where the bytes finally go: through a symbolic link to its target, so the link survives.
@@ -173,8 +180,11 @@ int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts) {
     const auto header = r.NextLine();
     if (!header) return -1;
     if (!IsKnownHeader(*header)) {
-        prompts.ShowMessage({InvalidFileText(fileName), std::string(InvalidFileTitle), MessageIcon::Question,
-                             MessageButtons::Ok, {}});
+        prompts.ShowMessage({InvalidFileText(fileName),
+                             std::string(InvalidFileTitle),
+                             MessageIcon::Question,
+                             MessageButtons::Ok,
+                             {}});
         return -1;
     }
     int16_t port = -1;
@@ -190,7 +200,10 @@ ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironme
         result.Problem = file.TooLarge ? "the file is larger than any configuration file"
                                        : "the file cannot be read (" + file.Reason + ")";
         env.Prompts.ShowMessage({"File: " + name + ": " + result.Problem + ". Nothing was read.",
-                                 std::string(InvalidFileTitle), MessageIcon::Exclamation, MessageButtons::Ok, {}});
+                                 std::string(InvalidFileTitle),
+                                 MessageIcon::Exclamation,
+                                 MessageButtons::Ok,
+                                 {}});
         return result;
     }
     result.Opened = true;
@@ -223,8 +236,11 @@ bool WriteConfigFile(const Configuration& config, const ConfigFileEnvironment& e
     const std::string problem = FindUnstorableMember(config);
     if (!problem.empty()) {
         Beep(env);
-        env.Prompts.ShowMessage({"The configuration was not saved: " + problem, std::string(InvalidFileTitle),
-                                 MessageIcon::Exclamation, MessageButtons::Ok, {}});
+        env.Prompts.ShowMessage({"The configuration was not saved: " + problem,
+                                 std::string(InvalidFileTitle),
+                                 MessageIcon::Exclamation,
+                                 MessageButtons::Ok,
+                                 {}});
         return false;
     }
     std::string reason;

@@ -36,7 +36,7 @@ struct ConfigFileEnvironment {
 int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts);
 
 struct ReadConfigResult {
-    bool Opened = false;    // false: the file could not be opened or read at all
+    bool Opened = false;  // false: the file could not be opened or read at all
     ConfigFormat Format = ConfigFormat::Current;
     bool Complete = false;  // every value the format requires was read and valid
     std::string Problem;    // what was wrong, empty when Complete

@@ -259,9 +259,15 @@ ParsedConfigFile ParseConfigFile(std::string_view bytes, Configuration& config) 
     r.Text(header, "the header");
     parsed.Format = FormatOfHeader(header);
     switch (parsed.Format) {
-        case ConfigFormat::Version11: ReadVersion11(r, config, parsed); break;
-        case ConfigFormat::Version200: ReadVersion200(r, config); break;
-        case ConfigFormat::Current: ReadCurrent(r, config); break;
+        case ConfigFormat::Version11:
+            ReadVersion11(r, config, parsed);
+            break;
+        case ConfigFormat::Version200:
+            ReadVersion200(r, config);
+            break;
+        case ConfigFormat::Current:
+            ReadCurrent(r, config);
+            break;
     }
     parsed.Complete = r.Ok();
     parsed.Problem = r.Problem();

@@ -140,9 +140,11 @@ std::string FormatConfigFile(const Configuration& c) {
             w.Code(entry.empty() ? 0 : static_cast<unsigned char>(entry[0]));
     }
     for (int k = 0; k < 256; ++k)
-        w.Number(k < static_cast<int>(c.DdeTransTable.size()) ? static_cast<unsigned char>(c.DdeTransTable[k]) : 0);
+        w.Number(k < static_cast<int>(c.DdeTransTable.size()) ? static_cast<unsigned char>(c.DdeTransTable[k])
+                                                              : 0);
     for (int k = 0; k < 256; ++k)
-        w.Number(k < static_cast<int>(c.LogTransTable.size()) ? static_cast<unsigned char>(c.LogTransTable[k]) : 0);
+        w.Number(k < static_cast<int>(c.LogTransTable.size()) ? static_cast<unsigned char>(c.LogTransTable[k])
+                                                              : 0);
     for (int n = 1; n <= Strings; ++n) {
         w.Text(c.StringCaption[n]);
         w.Text(c.FieldFilter[n]);

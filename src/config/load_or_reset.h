@@ -22,8 +22,7 @@ struct LoadOrResetHooks {
 // current members (no reset first), otherwise ConfigFileName and DdeTopic are emptied and every
 // member is reset; title refreshed; wait pointer off. The caller learns the outcome from
 // ConfigLoaded.
-void LoadOrReset(Configuration& config, const ConfigFileEnvironment& env,
-                 const LoadOrResetHooks& hooks = {});
+void LoadOrReset(Configuration& config, const ConfigFileEnvironment& env, const LoadOrResetHooks& hooks = {});
 
 // ResetToDefaults with the translation-table hook called at its place in the reset order.
 void ResetConfiguration(Configuration& config, const LoadOrResetHooks& hooks = {});

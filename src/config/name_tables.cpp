@@ -33,28 +33,29 @@ std::array<std::string, 256> BuildAsciiRows() {
 
 void BuildKeyNames(std::array<std::string, 226>& keyNames, std::array<KeyPosition, 100>& keyOrder) {
     static const KeyPosition fixed[] = {
-        {"None", 0},      {"SPACE", 32},    {"ENTER", 13},     {"BACKSPACE", 8}, {"TAB", 9},
-        {"INSERT", 45},   {"DELETE", 46},   {"UP", 38},        {"DOWN", 40},     {"RIGHT", 39},
-        {"LEFT", 37},     {"HOME", 36},     {"END", 35},       {"PGDN", 34},     {"PGUP", 33},
-        {"ESCAPE", 27},   {"BREAK", 19},    {"CLEAR", 12},     {"CAPSLOCK", 20}, {"NUMLOCK", 144},
+        {"None", 0},        {"SPACE", 32},  {"ENTER", 13}, {"BACKSPACE", 8}, {"TAB", 9},
+        {"INSERT", 45},     {"DELETE", 46}, {"UP", 38},    {"DOWN", 40},     {"RIGHT", 39},
+        {"LEFT", 37},       {"HOME", 36},   {"END", 35},   {"PGDN", 34},     {"PGUP", 33},
+        {"ESCAPE", 27},     {"BREAK", 19},  {"CLEAR", 12}, {"CAPSLOCK", 20}, {"NUMLOCK", 144},
         {"SCROLLOCK", 145}, {"PRTSC", 42},
     };
     int pos = 0;
     for (const auto& k : fixed) keyOrder[pos++] = k;
     for (int f = 1; f <= 16; ++f) keyOrder[pos++] = {"F" + std::to_string(f), 111 + f};
     for (int n = 0; n <= 9; ++n) keyOrder[pos++] = {"NumPad " + std::to_string(n), 96 + n};
-    static const KeyPosition gray[] = {{"Gray *", 106}, {"Gray +", 107}, {"Gray -", 109},
-                                       {"Gray .", 110}, {"Gray /", 111}};
+    static const KeyPosition gray[] = {
+        {"Gray *", 106}, {"Gray +", 107}, {"Gray -", 109}, {"Gray .", 110}, {"Gray /", 111}};
     for (const auto& k : gray) keyOrder[pos++] = k;
-    static const KeyPosition punct[] = {{";", 186}, {"=", 187}, {",", 188}, {"-", 189},
-                                        {".", 190}, {"/", 191}, {"`", 192}, {"[", 219},
+    static const KeyPosition punct[] = {{";", 186},  {"=", 187}, {",", 188}, {"-", 189},
+                                        {".", 190},  {"/", 191}, {"`", 192}, {"[", 219},
                                         {"\\", 220}, {"]", 221}, {"'", 222}};
     for (const auto& k : punct) keyOrder[pos++] = k;
     for (int c = '0'; c <= '9'; ++c) keyOrder[pos++] = {std::string(1, static_cast<char>(c)), c};
     for (int c = 'A'; c <= 'Z'; ++c) keyOrder[pos++] = {std::string(1, static_cast<char>(c)), c};
     for (auto& n : keyNames) n.clear();
     for (const auto& k : keyOrder)
-        if (k.VirtualKey > 0 && k.VirtualKey < static_cast<int>(keyNames.size())) keyNames[k.VirtualKey] = k.Name;
+        if (k.VirtualKey > 0 && k.VirtualKey < static_cast<int>(keyNames.size()))
+            keyNames[k.VirtualKey] = k.Name;
     keyNames[0] = "None";
 }
 

@@ -22,8 +22,8 @@ struct KeyPosition {
 
 struct NameTables {
     std::array<std::string, 256> AsciiRows{};
-    std::array<std::string, 226> KeyNames{};   // indexed by virtual-key code
-    std::array<KeyPosition, 100> KeyOrder{};   // the 100 positions of the key lists
+    std::array<std::string, 226> KeyNames{};  // indexed by virtual-key code
+    std::array<KeyPosition, 100> KeyOrder{};  // the 100 positions of the key lists
 };
 
 // Built once at start-up; never changes afterwards.

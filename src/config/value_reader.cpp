@@ -115,17 +115,20 @@ std::optional<int64_t> ValueReader::NumberFor(std::string_view name, int index, 
 }
 
 void ValueReader::Int16(int16_t& out, std::string_view name, int index) {
-    if (auto v = NumberFor(name, index, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
+    if (auto v =
+            NumberFor(name, index, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
         out = static_cast<int16_t>(*v);
 }
 
 void ValueReader::Int32(int32_t& out, std::string_view name, int index) {
-    if (auto v = NumberFor(name, index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+    if (auto v =
+            NumberFor(name, index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
         out = static_cast<int32_t>(*v);
 }
 
 void ValueReader::Flag(bool& out, std::string_view name, int index) {
-    if (auto v = NumberFor(name, index, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
+    if (auto v =
+            NumberFor(name, index, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
         out = *v != 0;
 }
 

@@ -1,17 +1,16 @@
 // The --print-config and --convert tools, called as main() calls them.
 #include <gtest/gtest.h>
-
+#include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <map>
 #include <sstream>
-#include <stdlib.h>
 
 #include "app/commands.h"
 #include "config/config_file.h"
@@ -114,20 +113,70 @@ TEST(PrintConfig, ListsEveryMemberInTheModelsOrderWithArraysOverTheirBounds) {
         if (indexes.find(name) == indexes.end()) order.push_back(name);
         indexes[name].push_back(index);
     }
-    const std::vector<std::string> expected = {
-        "ComPort", "BaudRate", "Parity", "DataBits", "StopBits", "FlowControl", "InBufferSize", "OutBufferSize",
-        "StartOfRecordEvent", "StartOfRecordChars", "EndOfRecordEvent", "EndOfRecordChars", "ClockTicks",
-        "RecordStructure", "RecordLength", "NumFields", "Delimiter", "RecordPreamble",
-        "FieldFilter", "FieldLength", "FieldFormat", "FieldExpression", "FieldPostamble",
-        "PreInputTable", "KeyTransTable", "DdeTransTable", "LogTransTable",
-        "StringCaption", "StringText", "TimerString", "TimerInterval", "TimerOptions", "AckString",
-        "HotKeyCode", "HotKeyAction", "HotKeyString",
-        "TransferMode", "KeyAppTitle", "KeyAppCommand", "KeyAppSpecified", "InterCharDelay", "DdeCmdApp",
-        "DdeCmdTopic", "DdeCommand", "LogFileName",
-        "CmdLinkApp", "CmdLinkTopic", "CmdLinkItem", "CmdLinkAuto", "BufLinkApp", "BufLinkTopic", "BufLinkItem",
-        "BufLinkAuto", "BufLinkStripCrLf",
-        "BeepOnInput", "MinimizeOnActivation", "ActivateSuspended", "AlwaysOnTop", "RuntimeButtons",
-        "ShowDateTime", "DateTimeFormat", "DdeTopic", "ConfigLoaded", "ConfigChanged"};
+    const std::vector<std::string> expected = {"ComPort",
+                                               "BaudRate",
+                                               "Parity",
+                                               "DataBits",
+                                               "StopBits",
+                                               "FlowControl",
+                                               "InBufferSize",
+                                               "OutBufferSize",
+                                               "StartOfRecordEvent",
+                                               "StartOfRecordChars",
+                                               "EndOfRecordEvent",
+                                               "EndOfRecordChars",
+                                               "ClockTicks",
+                                               "RecordStructure",
+                                               "RecordLength",
+                                               "NumFields",
+                                               "Delimiter",
+                                               "RecordPreamble",
+                                               "FieldFilter",
+                                               "FieldLength",
+                                               "FieldFormat",
+                                               "FieldExpression",
+                                               "FieldPostamble",
+                                               "PreInputTable",
+                                               "KeyTransTable",
+                                               "DdeTransTable",
+                                               "LogTransTable",
+                                               "StringCaption",
+                                               "StringText",
+                                               "TimerString",
+                                               "TimerInterval",
+                                               "TimerOptions",
+                                               "AckString",
+                                               "HotKeyCode",
+                                               "HotKeyAction",
+                                               "HotKeyString",
+                                               "TransferMode",
+                                               "KeyAppTitle",
+                                               "KeyAppCommand",
+                                               "KeyAppSpecified",
+                                               "InterCharDelay",
+                                               "DdeCmdApp",
+                                               "DdeCmdTopic",
+                                               "DdeCommand",
+                                               "LogFileName",
+                                               "CmdLinkApp",
+                                               "CmdLinkTopic",
+                                               "CmdLinkItem",
+                                               "CmdLinkAuto",
+                                               "BufLinkApp",
+                                               "BufLinkTopic",
+                                               "BufLinkItem",
+                                               "BufLinkAuto",
+                                               "BufLinkStripCrLf",
+                                               "BeepOnInput",
+                                               "MinimizeOnActivation",
+                                               "ActivateSuspended",
+                                               "AlwaysOnTop",
+                                               "RuntimeButtons",
+                                               "ShowDateTime",
+                                               "DateTimeFormat",
+                                               "DdeTopic",
+                                               "ConfigLoaded",
+                                               "ConfigChanged"};
     EXPECT_EQ(order, expected);
 
     struct Bounds {
@@ -180,10 +229,11 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
         {"missing file", folder.File("missing.QR3"), 2, "Tessaron: File: " + folder.File("missing.QR3"), ""},
         {"not a configuration", folder.File("notes.txt"), 2,
          "Tessaron File Error: File: " + shownNotes + " is not a valid configuration file.\n", ""},
-        {"damaged", folder.File("cut.QR3"), 1, "Tessaron File Error: File: " + folder.File("cut.QR3") + " is damaged",
-         "ConfigChanged=true"},
+        {"damaged", folder.File("cut.QR3"), 1,
+         "Tessaron File Error: File: " + folder.File("cut.QR3") + " is damaged", "ConfigChanged=true"},
         {"version 2.00", Fixture("version200.qr3"), 0,
-         "Tessaron Version 3.0: The selected configuration file was created with a previous version of Tessaron.",
+         "Tessaron Version 3.0: The selected configuration file was created with a previous version of "
+         "Tessaron.",
          R"(LogFileName="D:\\DATA\\SCALE.LOG")"},
         {"version 1.1", Fixture("version11.qr1"), 0, "Tessaron Version 3.0: ", R"(DdeCommand="B")"},
     };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "config/config_dump.h"
+
+#include <gtest/gtest.h>
 
 namespace tessaron {
 namespace {
@@ -26,8 +26,8 @@ TEST(ConfigDump, FlagsAndNumbersAreWrittenInTheirOwnForms) {
     c.ComPort = 12;
     c.HotKeyCode[0] = -1;
     const std::string dump = DumpConfiguration(c);
-    for (const char* line : {"\nBeepOnInput=true\n", "ComPort=12\n", "\nHotKeyCode[0]=-1\n", "\nAlwaysOnTop=false\n",
-                             "\nDelimiter=\",\"\n"})
+    for (const char* line : {"\nBeepOnInput=true\n", "ComPort=12\n", "\nHotKeyCode[0]=-1\n",
+                             "\nAlwaysOnTop=false\n", "\nDelimiter=\",\"\n"})
         EXPECT_NE(dump.find(line), std::string::npos) << line;
     EXPECT_EQ(dump.substr(0, 10), "ComPort=12");
 }

@@ -31,7 +31,8 @@ TEST(ConfigHeaderCheck, ResultsAndMessagesForEachKindOfFile) {
         {"empty file", "", -1, false},
         {"other text", "Some other file\r\n 0 \r\n", -1, true},
         {"header in lower case", "quindral relay version 3.00 configuration file\r\n 0 \r\n", -1, true},
-        {"header with a trailing blank", "Quindral Relay Version 3.00 Configuration File \r\n 0 \r\n", -1, true},
+        {"header with a trailing blank", "Quindral Relay Version 3.00 Configuration File \r\n 0 \r\n", -1,
+         true},
         {"binary bytes", std::string("\0\xff\r\n", 4), -1, true},
     };
     TempFolder folder;

@@ -33,49 +33,49 @@ TEST(ConfigLayout, EveryValueStandsOnItsLine) {
         std::string text;
     } expected[] = {
         {1, std::string(HeaderCurrent)},
-        {2, " 3 "},           // ComPort
-        {9, " 128 "},         // OutBufferSize
-        {10, "-1 "},          // BeepOnInput
-        {17, " 40 "},         // NumFields
-        {18, " 9 "},          // Delimiter: the code of TAB
+        {2, " 3 "},    // ComPort
+        {9, " 128 "},  // OutBufferSize
+        {10, "-1 "},   // BeepOnInput
+        {17, " 40 "},  // NumFields
+        {18, " 9 "},   // Delimiter: the code of TAB
         {19, c.KeyAppTitle},
-        {21, " 0 "},          // KeyAppSpecified
+        {21, " 0 "},  // KeyAppSpecified
         {24, c.DdeCommand},
         {25, c.KeyTransTable[0]},
         {280, c.KeyTransTable[255]},
-        {281, "Ignore"},      // PreInputTable 0
-        {294, "Void Record"}, // PreInputTable 13
-        {282, " 254"},        // PreInputTable 1: a character-code line
-        {347, " 32"},         // PreInputTable 66 holds a blank
-        {537, " 3 "},         // DdeTransTable character 1
-        {1048, " 0 "},        // LogTransTable character 256
+        {281, "Ignore"},       // PreInputTable 0
+        {294, "Void Record"},  // PreInputTable 13
+        {282, " 254"},         // PreInputTable 1: a character-code line
+        {347, " 32"},          // PreInputTable 66 holds a blank
+        {537, " 3 "},          // DdeTransTable character 1
+        {1048, " 0 "},         // LogTransTable character 256
         {1049, c.StringCaption[1]},
         {1050, c.FieldFilter[1]},
-        {1051, " 7 "},        // FieldLength 1
+        {1051, " 7 "},  // FieldLength 1
         {1052, c.FieldFilter[21]},
-        {1053, " 147 "},      // FieldLength 21
+        {1053, " 147 "},  // FieldLength 21
         {1054, c.FieldFormat[1]},
         {1055, c.FieldFormat[21]},
         {1182, c.StringCaption[20]},
         {1188, c.FieldFormat[40]},
         {1189, c.LogFileName},
-        {1190, "-1 "},        // MinimizeOnActivation
-        {1199, " 0 "},        // BufLinkStripCrLf
+        {1190, "-1 "},  // MinimizeOnActivation
+        {1199, " 0 "},  // BufLinkStripCrLf
         {1200, c.DateTimeFormat},
-        {1203, " 99999999 "}, // TimerInterval
-        {1204, " 9 "},        // TimerOptions
-        {1207, " 1 "},        // HotKeyAction 0
-        {1208, " 1089 "},     // HotKeyCode 0
-        {1306, " 1138 "},     // HotKeyCode 49
+        {1203, " 99999999 "},  // TimerInterval
+        {1204, " 9 "},         // TimerOptions
+        {1207, " 1 "},         // HotKeyAction 0
+        {1208, " 1089 "},      // HotKeyCode 0
+        {1306, " 1138 "},      // HotKeyCode 49
         {1307, c.FieldExpression[1]},
         {1346, c.FieldExpression[40]},
-        {1347, " 4 "},        // length of AckString
-        {1349, " 11 "},        // length of RecordPreamble
-        {1350, " 5 "},        // length of StartOfRecordChars
-        {1352, " 257 "},      // length of StringText 1
-        {1353, " 8 "},        // length of FieldPostamble 1
-        {1412, " 8 "},       // length of HotKeyString 0
-        {1461, " 9 "},       // length of HotKeyString 49
+        {1347, " 4 "},    // length of AckString
+        {1349, " 11 "},   // length of RecordPreamble
+        {1350, " 5 "},    // length of StartOfRecordChars
+        {1352, " 257 "},  // length of StringText 1
+        {1353, " 8 "},    // length of FieldPostamble 1
+        {1412, " 8 "},    // length of HotKeyString 0
+        {1461, " 9 "},    // length of HotKeyString 49
     };
     for (const auto& e : expected) EXPECT_EQ(line(e.number), e.text) << "line " << e.number;
 
@@ -93,7 +93,8 @@ TEST(ConfigLayout, EveryValueStandsOnItsLine) {
     }
 
     // The raw block follows at once, in its own order, then the topic and the delay digits.
-    std::string tail = c.StartOfRecordChars + c.EndOfRecordChars + c.AckString + c.TimerString + c.RecordPreamble;
+    std::string tail =
+        c.StartOfRecordChars + c.EndOfRecordChars + c.AckString + c.TimerString + c.RecordPreamble;
     for (int n = 1; n <= 20; ++n) tail += c.StringText[n];
     for (int k = 1; k <= 40; ++k) tail += c.FieldPostamble[k];
     for (int n = 0; n < 50; ++n) tail += c.HotKeyString[n];

@@ -1,6 +1,5 @@
 // Saving: refusals of what a file cannot keep, and failures that must not cost the old file.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -67,10 +66,13 @@ TEST(ConfigWrite, RefusesWhatTheFileCannotKeepAndNamesTheMember) {
         void (*spoil)(Configuration&);
         const char* named;
     } cases[] = {
-        {"counted string too long", [](Configuration& c) { c.StringText[3].assign(32768, 'a'); }, "StringText 3"},
-        {"hot key string too long", [](Configuration& c) { c.HotKeyString[0].assign(40000, '\0'); }, "HotKeyString 0"},
+        {"counted string too long", [](Configuration& c) { c.StringText[3].assign(32768, 'a'); },
+         "StringText 3"},
+        {"hot key string too long", [](Configuration& c) { c.HotKeyString[0].assign(40000, '\0'); },
+         "HotKeyString 0"},
         {"line break in a one-line value", [](Configuration& c) { c.KeyAppTitle = "a\nb"; }, "KeyAppTitle"},
-        {"CR in a keystroke entry", [](Configuration& c) { c.KeyTransTable[65] = "A\r"; }, "KeyTransTable 65"},
+        {"CR in a keystroke entry", [](Configuration& c) { c.KeyTransTable[65] = "A\r"; },
+         "KeyTransTable 65"},
         {"line break in the topic", [](Configuration& c) { c.DdeTopic = "x\r\ny"; }, "DdeTopic"},
         {"empty delimiter", [](Configuration& c) { c.Delimiter.clear(); }, "Delimiter"},
         {"empty pre-input entry", [](Configuration& c) { c.PreInputTable[9].clear(); }, "PreInputTable 9"},

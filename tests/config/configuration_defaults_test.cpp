@@ -78,11 +78,11 @@ TEST(NameTables, KeyPositionsAtTheBoundariesOfEachGroup) {
         int position;
         const char* name;
         int code;
-    } cases[] = {{0, "None", 0},       {1, "SPACE", 32},     {4, "TAB", 9},        {5, "INSERT", 45},
-                 {14, "PGUP", 33},     {15, "ESCAPE", 27},   {20, "SCROLLOCK", 145}, {22, "F1", 112},
-                 {37, "F16", 127},     {38, "NumPad 0", 96}, {47, "NumPad 9", 105}, {48, "Gray *", 106},
-                 {50, "Gray -", 109},  {52, "Gray /", 111},  {53, ";", 186},       {61, "\\", 220},
-                 {73, "9", 57},        {74, "A", 65}};
+    } cases[] = {{0, "None", 0},      {1, "SPACE", 32},     {4, "TAB", 9},          {5, "INSERT", 45},
+                 {14, "PGUP", 33},    {15, "ESCAPE", 27},   {20, "SCROLLOCK", 145}, {22, "F1", 112},
+                 {37, "F16", 127},    {38, "NumPad 0", 96}, {47, "NumPad 9", 105},  {48, "Gray *", 106},
+                 {50, "Gray -", 109}, {52, "Gray /", 111},  {53, ";", 186},         {61, "\\", 220},
+                 {73, "9", 57},       {74, "A", 65}};
     for (const auto& c : cases) {
         EXPECT_EQ(n.KeyOrder[c.position].Name, c.name) << c.position;
         EXPECT_EQ(n.KeyOrder[c.position].VirtualKey, c.code) << c.position;
@@ -103,7 +103,9 @@ TEST(NameTables, AsciiChartRowsOfTheSpecialCodes) {
     EXPECT_EQ(rows[160], " 160\t\t\t" + nbsp);
     EXPECT_EQ(rows[255], " 255  \t\xFF   \t\t" + nbsp);
     EXPECT_EQ(DisplayNotation("A\x01\xff"), "A\x01\xff");
-    EXPECT_EQ(DisplayNotation(std::string("a\0b", 3)), "a\xff" "b");
+    EXPECT_EQ(DisplayNotation(std::string("a\0b", 3)),
+              "a\xff"
+              "b");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "config/load_or_reset.h"
+
 #include <gtest/gtest.h>
 
 #include "config/config_dump.h"
 #include "config/config_writer.h"
-#include "config/load_or_reset.h"
 #include "config_test_support.h"
 #include "fakes/fake_user_prompts.h"
 
@@ -21,8 +22,9 @@ struct Recorder {
         return {[this] { steps.push_back("title"); },
                 [this, &c] {
                     // The tables are reset by now; the members after them are not yet.
-                    steps.push_back(c.KeyTransTable[13] == "{ENTER}" && c.ComPort == 3 ? "tables, rest pending"
-                                                                                       : "tables, wrong order");
+                    steps.push_back(c.KeyTransTable[13] == "{ENTER}" && c.ComPort == 3
+                                        ? "tables, rest pending"
+                                        : "tables, wrong order");
                 }};
     }
 };

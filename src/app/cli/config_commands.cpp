@@ -42,8 +42,11 @@ int Load(const std::string& name, Configuration& config, StderrPrompts& prompts)
     if (check < 0) {
         // The header check is silent about missing files; a tool should not be.
         if (prompts.Shown == shownBefore)
-            prompts.ShowMessage({"File: " + name + " cannot be loaded as a configuration file.", {},
-                             MessageIcon::Exclamation, MessageButtons::Ok, {}});
+            prompts.ShowMessage({"File: " + name + " cannot be loaded as a configuration file.",
+                                 {},
+                                 MessageIcon::Exclamation,
+                                 MessageButtons::Ok,
+                                 {}});
         return ExitNotAConfiguration;
     }
     config.ConfigFileName = name;
