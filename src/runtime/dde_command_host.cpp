@@ -67,14 +67,20 @@ DataExchangeSession::DataExchangeSession(Application& app, const Ports& ports)
 }
 
 DataExchangeSession::~DataExchangeSession() {
-    if (session_) session_->RemoveParticipant(*this);
+    if (session_ && attached_) session_->RemoveParticipant(*this);
     links_->EndAll();
     server_.Stop();
 }
 
 void DataExchangeSession::Attach(RuntimeSession& session) {
     session_ = &session;
+    attached_ = true;
     session.AddParticipant(*this);
+}
+
+RuntimeView& DataExchangeSession::WrapView(RuntimeView& windowView) {
+    view_ = std::make_unique<DdeItemsView>(windowView, server_);
+    return *view_;
 }
 
 EditMenuState DataExchangeSession::MenuState() {
@@ -82,7 +88,10 @@ EditMenuState DataExchangeSession::MenuState() {
                                 links_->Active(LinkKind::OutputBuffer));
 }
 
-void DataExchangeSession::InitialiseExecuteClient(RuntimeSession&) { executeClient_.DdeInit(); }
+void DataExchangeSession::InitialiseExecuteClient(RuntimeSession& session) {
+    session_ = &session;  // the first hook of every activation
+    executeClient_.DdeInit();
+}
 
 void DataExchangeSession::SetServerTopic(RuntimeSession&, const std::string& topic) {
     server_.SetFieldCount(std::clamp<int>(app_.Config().NumFields, 0, Configuration::MaxFields));
@@ -108,6 +117,7 @@ void DataExchangeSession::DisconnectExecuteClient(RuntimeSession&) {
 void DataExchangeSession::Unloaded(RuntimeSession&) {
     links_->EndAll();
     server_.Stop();
+    if (!attached_) session_ = nullptr;
 }
 
 bool DataExchangeSession::Suspended() const { return session_ && session_->IsSuspended(); }

@@ -3,8 +3,7 @@
 // links are kept by the tick, and the execute client serves record delivery.
 //
 //   DataExchangeSession dde(app, {&busServer, &busClient, &clipboard, notice});
-//   DdeItemsView view(windowView, dde.Server());
-//   RuntimeSession session(app, view, {keys, &dde.ExecuteClient()});
+//   RuntimeSession session(app, dde.WrapView(windowView), {keys, &dde.ExecuteClient()});
 //   dde.Attach(session);
 //   session.Activate();
 #pragma once
@@ -73,8 +72,12 @@ public:
     DataExchangeSession(Application& app, const Ports& ports);
     ~DataExchangeSession() override;
 
-    // Joins the session: its hooks run from now on. Call before session.Activate().
+    // Joins the session: its hooks run from now on. Call before session.Activate(). A session
+    // that gets this object with AddParticipant itself needs no Attach: the activation
+    // introduces it.
     void Attach(RuntimeSession& session);
+    // The view the session must be given: the window's view with the items following it.
+    RuntimeView& WrapView(RuntimeView& windowView);
 
     DdeServer& Server() { return server_; }
     DdeExecuteClient& ExecuteClient() { return executeClient_; }
@@ -126,7 +129,9 @@ private:
     DdeExecuteClient executeClient_;
     std::unique_ptr<DdeLinks> links_;
     std::unique_ptr<CommandLanguage> language_;
+    std::unique_ptr<DdeItemsView> view_;
     RuntimeSession* session_ = nullptr;
+    bool attached_ = false;
     bool noticeGiven_ = false;
 };
 

@@ -43,7 +43,6 @@ struct BusSession {
     DBusDataExchangeClient busClient;
     std::vector<std::string> notices;
     std::unique_ptr<DataExchangeSession> dde;
-    std::unique_ptr<DdeItemsView> view;
     std::unique_ptr<RuntimeSession> session;
     std::string topic = UniqueTopic("Scale");
 
@@ -61,8 +60,8 @@ struct BusSession {
         dde = std::make_unique<DataExchangeSession>(
             app, DataExchangeSession::Ports{&busServer, &busClient, &clipboard,
                                             [this](const std::string& n) { notices.push_back(n); }, {}});
-        view = std::make_unique<DdeItemsView>(window, dde->Server());
-        session = std::make_unique<RuntimeSession>(app, *view, TransferPorts{nullptr, &dde->ExecuteClient(), nullptr});
+        session = std::make_unique<RuntimeSession>(app, dde->WrapView(window),
+                                                   TransferPorts{nullptr, &dde->ExecuteClient(), nullptr});
         dde->Attach(*session);
         session->Activate();
     }
