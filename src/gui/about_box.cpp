@@ -88,7 +88,8 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent) {
         outer->addSpacing(8);
         outer->addLayout(buttons);
     } else {
-        setStyleSheet("AboutBox { border: 1px solid palette(dark); }");
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet("#AboutBox { border: 1px solid #8a8f98; }");
     }
     setFixedWidth(430);
     adjustSize();

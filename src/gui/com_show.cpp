@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@ ComShow::ComShow(Application& app, Arrangement arrangement, QWidget* parent)
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
     BuildControls();
+    BuildEditMenu();
     outputText_.clear();
     if (arrangement_ == Arrangement::VirtualDevice) ArrangeVirtualDevice();
 }
@@ -93,6 +95,23 @@ void ComShow::BuildControls() {
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(50);
+}
+
+void ComShow::BuildEditMenu() {
+    mnuEdit_ = new QMenu("Edit", this);
+    mnuEdit_->setObjectName("mnuEdit");
+    mnuEdit_->addAction("Cut")->setObjectName("mnuCut");
+    QAction* copy = mnuEdit_->addAction("Copy", this, [this] { buffer_->copy(); });
+    copy->setObjectName("mnuCopy");
+    mnuEdit_->addAction("Paste")->setObjectName("mnuPaste");
+    mnuEdit_->addAction("ASCII Chart...")->setObjectName("mnuASCII");
+    // A right click in the input box offers only Copy, enabled while text is selected.
+    buffer_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(buffer_, &QWidget::customContextMenuRequested, this, [this, copy](const QPoint& at) {
+        for (QAction* action : mnuEdit_->actions()) action->setVisible(action == copy);
+        copy->setEnabled(buffer_->textCursor().hasSelection());
+        mnuEdit_->popup(buffer_->viewport()->mapToGlobal(at));
+    });
 }
 
 void ComShow::ArrangeVirtualDevice() {

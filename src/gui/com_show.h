@@ -13,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void BuildControls();
+    void BuildEditMenu();
     void ArrangeVirtualDevice();
     void OutputEdited(const QString& text);
 
@@ -76,6 +78,7 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* quitButton_ = nullptr;
     QTimer* timer_ = nullptr;
+    QMenu* mnuEdit_ = nullptr;
     bool quitting_ = false;
 };
 

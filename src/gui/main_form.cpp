@@ -297,7 +297,6 @@ MainForm::StartResult MainForm::Form_Load(const std::string& commandLine) {
     recent_.Load(app_.Settings());
     RefreshRecentMenu();
     app_.Serial().ClearOutputQueue();
-    (void)Names();  // the key names and ASCII chart rows
 
     const bool comma = QLocale::system().decimalPoint() == QLatin1Char(',');
     app_.Locale() = comma ? FormatLocale::Comma() : FormatLocale::Dot();
@@ -312,6 +311,10 @@ MainForm::StartResult MainForm::Form_Load(const std::string& commandLine) {
         splash->show();
         QCoreApplication::processEvents();
     }
+
+    app_.Prompts().BeginWait();
+    (void)Names();  // the key names and ASCII chart rows
+    app_.Prompts().EndWait();
 
     if (!commandLine.empty()) {
         app_.Config().ConfigFileName = commandLine;
