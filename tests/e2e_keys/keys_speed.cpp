@@ -1,7 +1,9 @@
-// Typing speed probe: types 2000 characters of mixed-case text and digits with InterCharDelay 0
-// into a keys_target window on a private X server, then the same text with
-// `xdotool type --delay 0` into the same window, and prints both rates. Checks every
-// character of both runs.
+// Typing speed probe: types N (2000) characters of mixed-case text and digits with
+// InterCharDelay 0 into a keys_target window on a private X server, then the same text with
+// `xdotool type --delay 0` into the same window, and prints both rates; every character of
+// both runs is checked. It measures two targets: a text box (QPlainTextEdit, whose layout of
+// one long line bounds the rate) and a bare key recorder (bound by the typing itself).
+// Usage: keys_speed [N [ALPHABET]]
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -24,11 +26,74 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Returns false when a run lost, added or reordered characters.
+bool Measure(XSession& session, X11KeystrokeTransfer& transfer, const std::string& text, bool light) {
+    const std::string title = light ? "Speed Target Light" : "Speed Target Text Box";
+    TargetWindow target(title, session.Folder() + (light ? "/light" : "/textbox"), false, light);
+    X11WindowSystem& windows = transfer.Windows();
+    WindowId window = 0;
+    WaitUntil([&] {
+        for (const WindowId w : windows.TopLevelWindows())
+            if (windows.WindowTitle(w) == title) window = w;
+        return window != 0;
+    }, 20000);
+    if (!target.Started() || window == 0) {
+        std::fprintf(stderr, "keys_speed: the target window did not open\n");
+        return false;
+    }
+
+    auto clearTarget = [&] {
+        transfer.Keyboard().KeyDown(123);  // F12
+        transfer.Keyboard().KeyUp(123);
+        transfer.Keyboard().Flush();
+        WaitUntil([&] { return target.Text().empty(); }, 10000);
+    };
+    // Warm up the target (fonts, glyph caches) so that neither run pays for it.
+    FieldTable fields;
+    fields[1] = Value::Text(text.substr(0, 200));
+    transfer.TransferRecord(fields);
+    target.WaitForText(text.substr(0, 200), 20000);
+    clearTarget();
+
+    // Tessaron: records of at most 1000 characters (a queue holds 4096 entries).
+    auto start = std::chrono::steady_clock::now();
+    for (size_t at = 0; at < text.size(); at += 1000) {
+        fields[1] = Value::Text(text.substr(at, 1000));
+        transfer.TransferRecord(fields);
+    }
+    const double injected = Seconds(start);
+    const bool oursOk = target.WaitForText(text, 120000);
+    const double ours = Seconds(start);
+    const size_t oursBytes = target.Text().size();
+
+    // Empty the target and type the same text with xdotool.
+    clearTarget();
+    windows.Activate(window);
+    WaitUntil([&] { return windows.ForegroundWindow() == window; }, 5000);
+    start = std::chrono::steady_clock::now();
+    QProcess xdotool;
+    xdotool.start("xdotool", {"type", "--delay", "0", QString::fromStdString(text)});
+    xdotool.waitForFinished(300000);
+    const bool theirsOk = target.WaitForText(text, 120000);
+    const double theirs = Seconds(start);
+
+    const double n = static_cast<double>(text.size());
+    std::printf("%s:\n", title.c_str());
+    std::printf("  tessaron:               %6.0f chars/s (%.3f s until all arrived, %.3f s injecting), %s\n",
+                n / ours, ours, injected, oursOk ? "exact" : "MISMATCH");
+    if (!oursOk) std::printf("    received %zu of %zu bytes\n", oursBytes, text.size());
+    std::printf("  xdotool type --delay 0: %6.0f chars/s (%.3f s), %s\n", n / theirs, theirs,
+                theirsOk ? "exact" : "MISMATCH");
+    return oursOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const std::string alphabet =
+        argc > 2 ? argv[2] : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     XSession session;
     std::string why;
     if (!session.Start(why)) {
@@ -48,55 +113,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "keys_speed: %s\n", why.c_str());
         return 1;
     }
-    TargetWindow target("Speed Target", session.Folder() + "/speed");
-    X11WindowSystem& windows = transfer->Windows();
-    WindowId window = 0;
-    WaitUntil([&] {
-        for (const WindowId w : windows.TopLevelWindows())
-            if (windows.WindowTitle(w) == "Speed Target") window = w;
-        return window != 0;
-    }, 20000);
-    if (!target.Started() || window == 0) {
-        std::fprintf(stderr, "keys_speed: the target window did not open\n");
-        return 1;
-    }
 
     std::mt19937 random(4242);
-    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string text;
     for (int i = 0; i < count; ++i) text += alphabet[random() % alphabet.size()];
-
-    // Tessaron: records of at most 1000 characters (a queue holds 4096 entries).
-    FieldTable fields;
-    auto start = std::chrono::steady_clock::now();
-    for (size_t at = 0; at < text.size(); at += 1000) {
-        fields[1] = Value::Text(text.substr(at, 1000));
-        transfer->TransferRecord(fields);
+    std::printf("%d characters, InterCharDelay 0\n", count);
+    bool exact = true;
+    for (const bool light : {false, true}) {
+        config.KeyAppTitle = light ? "speed target light" : "speed target text box";
+        exact = Measure(session, *transfer, text, light) && exact;
     }
-    const double injected = Seconds(start);
-    const bool oursOk = target.WaitForText(text, 120000);
-    const double ours = Seconds(start);
-    const std::string oursReceived = target.Text();
-
-    // Empty the text box (F12) and type the same text with xdotool.
-    transfer->Keyboard().KeyDown(123);
-    transfer->Keyboard().KeyUp(123);
-    transfer->Keyboard().Flush();
-    WaitUntil([&] { return target.Text().empty(); }, 10000);
-    windows.Activate(window);
-    start = std::chrono::steady_clock::now();
-    QProcess xdotool;
-    xdotool.start("xdotool", {"type", "--delay", "0", QString::fromStdString(text)});
-    xdotool.waitForFinished(300000);
-    const bool theirsOk = target.WaitForText(text, 120000);
-    const double theirs = Seconds(start);
-
-    std::printf("characters: %d\n", count);
-    std::printf("tessaron: %.0f chars/s (%.3f s until all arrived, %.3f s injecting), %s\n",
-                count / ours, ours, injected, oursOk ? "all characters exact" : "MISMATCH");
-    if (!oursOk) std::printf("  received %zu bytes\n", oursReceived.size());
-    std::printf("xdotool type --delay 0: %.0f chars/s (%.3f s), %s\n", count / theirs, theirs,
-                theirsOk ? "all characters exact" : "MISMATCH");
-    if (!theirsOk) std::printf("  received %zu bytes\n", target.Text().size());
-    return oursOk ? 0 : 1;
+    return exact ? 0 : 1;
 }

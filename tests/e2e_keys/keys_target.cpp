@@ -1,12 +1,16 @@
 // A window with one text box and a known title that writes what it receives: the text box's
 // whole text (UTF-8) to OUT, and one line per key press typed with Ctrl or Alt to OUT.keys.
-// F12 empties the text box. Usage: keys_target --title TITLE --out OUT [--minimized]
+// F12 empties the text box. With --light the window is a bare key recorder instead of a text
+// box (it keeps the text of each key press), so that typing speed is not bound by text layout.
+// Usage: keys_target --title TITLE --out OUT [--minimized] [--light]
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -43,23 +47,41 @@ private:
     QString path_;
 };
 
+// The text of every key press, F12 empties it.
+class LightRecorder : public QWidget {
+public:
+    std::function<void()> Changed;
+    QString Text;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F12) Text.clear();
+        else Text += event->text() == "\r" ? QString("\n") : event->text();
+        Changed();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString title = "Keys Target", out;
-    bool minimized = false;
+    bool minimized = false, light = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--title" && i + 1 < args.size()) title = args[++i];
         else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
         else if (args[i] == "--minimized") minimized = true;
+        else if (args[i] == "--light") light = true;
     }
 
     QPlainTextEdit edit;
+    LightRecorder lightRecorder;
+    QWidget& window = light ? static_cast<QWidget&>(lightRecorder) : edit;
     edit.setObjectName("TargetText");
-    edit.setWindowTitle(title);
-    edit.resize(480, 320);
+    window.setWindowTitle(title);
+    window.resize(480, 320);
+    window.setFocusPolicy(Qt::StrongFocus);
     KeyRecorder recorder(out + ".keys");
     edit.installEventFilter(&recorder);
 
@@ -70,18 +92,19 @@ int main(int argc, char** argv) {
     QObject::connect(&writer, &QTimer::timeout, [&] {
         QSaveFile file(out);
         if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(edit.toPlainText().toUtf8());
+        file.write((light ? lightRecorder.Text : edit.toPlainText()).toUtf8());
         file.commit();
     });
     QObject::connect(&edit, &QPlainTextEdit::textChanged, &writer, qOverload<>(&QTimer::start));
+    lightRecorder.Changed = [&] { writer.start(); };
     writer.start();
 
     if (minimized) {
-        edit.showMinimized();
+        window.showMinimized();
     } else {
-        edit.show();
-        edit.raise();
-        edit.activateWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
     }
     return app.exec();
 }

@@ -157,10 +157,12 @@ bool XSession::StartWindowManager(std::string& why) {
     return true;
 }
 
-TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized)
+TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized,
+                           bool light)
     : process_(std::make_unique<QProcess>()), outPath_(outPath) {
     QStringList args{"--title", QString::fromStdString(title), "--out", QString::fromStdString(outPath)};
     if (minimized) args << "--minimized";
+    if (light) args << "--light";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     process_->setProcessEnvironment(env);

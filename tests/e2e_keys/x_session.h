@@ -49,7 +49,8 @@ private:
 // One keys_target window.
 class TargetWindow {
 public:
-    TargetWindow(const std::string& title, const std::string& outPath, bool minimized = false);
+    TargetWindow(const std::string& title, const std::string& outPath, bool minimized = false,
+                 bool light = false);
     ~TargetWindow();
     bool Started() const { return started_; }
     // The text box's text as UTF-8, and the Ctrl/Alt key presses it saw.

@@ -1,5 +1,7 @@
 #include "transfer/keystrokes/keystroke_sender.h"
 
+#include <vector>
+
 namespace tessaron {
 
 KeystrokeSender::KeystrokeSender(KeyboardInjector& keyboard, Clock& clock, EventPump& pump)
@@ -38,7 +40,20 @@ void KeystrokeSender::SendQueue() {
     // Caps Lock would turn the typed letters upper case.
     if (saved.CapsLock) PressAndReleaseCapsLock();
 
-    while (const std::optional<KeyEvent> event = events_.NextKeyEvent()) {
+    std::vector<KeyEvent> events;
+    while (const std::optional<KeyEvent> event = events_.NextKeyEvent()) events.push_back(*event);
+
+    for (size_t i = 0; i < events.size(); ++i) {
+        const KeyEvent* event = &events[i];
+        // Back to back, a Shift or Ctrl release followed at once by its press changes nothing
+        // for the target but costs it two events: "ABC" holds Shift once over the three keys.
+        // (Not Alt: its release is followed by a pause.)
+        if (interCharDelay_ <= 0 && !event->Press && i + 1 < events.size() &&
+            (event->Code == keycode::Shift || event->Code == keycode::Ctrl) &&
+            events[i + 1] == KeyEvent{event->Code, true}) {
+            ++i;
+            continue;
+        }
         if (event->Code >= keycode::DirectCharacter) {
             const auto c = static_cast<unsigned char>(event->Code - keycode::DirectCharacter);
             if (event->Press) keyboard_.CharacterDown(c);
