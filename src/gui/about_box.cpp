@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +14,7 @@ namespace tessaron {
 
 QString AboutBox::VersionText() { return QStringLiteral("Version %1").arg(QStringLiteral(TESSARON_VERSION)); }
 
-AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == Use::Splash) {
     setObjectName("AboutBox");
     setWindowIcon(TessaronIcon());
     if (use == Use::Splash) {
@@ -88,12 +89,23 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent) {
         outer->addSpacing(8);
         outer->addLayout(buttons);
     } else {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet("#AboutBox { border: 1px solid #8a8f98; }");
     }
     setFixedWidth(430);
     adjustSize();
     setFixedSize(sizeHint());
+}
+
+}  // namespace tessaron
+
+namespace tessaron {
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!splash_) return;
+    // Without a caption the splash needs an edge of its own.
+    QPainter p(this);
+    p.setPen(QColor(0x12, 0x4e, 0x78));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace tessaron

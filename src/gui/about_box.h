@@ -16,8 +16,12 @@ public:
 
     static QString VersionText();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QPushButton* okButton_ = nullptr;
+    bool splash_ = false;
 };
 
 }  // namespace tessaron
