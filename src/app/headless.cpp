@@ -1,12 +1,34 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "platform/headless/headless_runner.h"
 
 namespace tessaron {
 
-int HeadlessCommand(const Arguments&) {
-    std::fprintf(stderr, "tessaron: this command is not available yet\n");
-    return 1;
+int HeadlessCommand(const Arguments& args) {
+    HeadlessOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--port") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "tessaron: --port needs COMn=PATH\n");
+                return 2;
+            }
+            options.PortOverrides.push_back(args[++i]);
+        } else if (arg.rfind("--port=", 0) == 0) {
+            options.PortOverrides.push_back(arg.substr(7));
+        } else if (options.ConfigFile.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
+            options.ConfigFile = arg;
+        } else {
+            std::fprintf(stderr, "tessaron: unexpected argument \"%s\"\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (options.ConfigFile.empty()) {
+        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]...\n");
+        return 2;
+    }
+    return RunHeadless(options);
 }
 
 }  // namespace tessaron

@@ -1,0 +1,20 @@
+// Runs one configuration in Normal Mode without any window: load, open the port, activate,
+// tick every 50 ms on a Qt event loop until SIGINT, SIGTERM or the quit command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessaron {
+
+struct HeadlessOptions {
+    std::string ConfigFile;
+    std::vector<std::string> PortOverrides;  // "COMn=PATH"
+};
+
+// Exit status: 0 after a clean end, 1 when the port or the transfer mode cannot be used,
+// 2 when the configuration cannot be loaded or an override is malformed.
+// Needs no QCoreApplication: it makes its own.
+int RunHeadless(const HeadlessOptions& options);
+
+}  // namespace tessaron

@@ -1,0 +1,50 @@
+// The runtime window without a display: it keeps what the session shows and ends the event
+// loop when the session asks it to close.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/runtime_view.h"
+
+namespace tessaron {
+
+class HeadlessView : public RuntimeView {
+public:
+    // Run when the session asks the window to close (quit menu, quit command, signal).
+    std::function<void()> OnClose;
+
+    void SetFieldText(int i, const std::string& text) override { fields_[i] = text; }
+    std::string RecordNumberText() override { return recordNumber_; }
+    void SetRecordNumberText(const std::string& text) override { recordNumber_ = text; }
+    void SetCaption(const std::string& caption) override { caption_ = caption; }
+    void SetSuspendMenuCaption(const std::string&) override {}
+    void SetResumeOneVisible(bool) override {}
+    void SetTimedOutputMenuCaption(const std::string&) override {}
+    void SetTimedOutputMenuVisible(bool) override {}
+    void SetTimedOutputMenuEnabled(bool) override {}
+    void SetDateTimeText(const std::string& text) override { dateTime_ = text; }
+    bool IsMinimized() override { return false; }
+    void Minimize() override {}
+    // There is no window whose place could be remembered.
+    bool WindowPosition(int&, int&) override { return false; }
+    void MoveWindow(int, int) override {}
+    void CloseWindow() override {
+        if (OnClose) OnClose();
+    }
+
+    const std::string& Caption() const { return caption_; }
+    std::string FieldText(int i) const {
+        auto it = fields_.find(i);
+        return it == fields_.end() ? std::string() : it->second;
+    }
+
+private:
+    std::map<int, std::string> fields_;
+    std::string recordNumber_;
+    std::string caption_;
+    std::string dateTime_;
+};
+
+}  // namespace tessaron
