@@ -1,0 +1,86 @@
+#include "setup/input_analysis.h"
+
+#include <algorithm>
+
+namespace tessaron {
+
+InputAnalysis AnalyzeInput(std::string_view s) {
+    InputAnalysis a;
+    int tabs = 0, commas = 0, asterisks = 0, spaceRuns = 0;
+    const size_t cr = s.find('\r');
+    a.HasCr = cr != std::string_view::npos;
+    const std::string_view record = a.HasCr ? s.substr(0, cr) : s;
+    a.RecordLength = static_cast<int>(std::min<size_t>(a.HasCr ? cr + 1 : s.size(), 0x7FFFFFFF));
+    char previous = '\0';
+    for (char c : record) {
+        if (c == '\t') ++tabs;
+        else if (c == ',') ++commas;
+        else if (c == '*') ++asterisks;
+        else if (c == ' ' && previous != ' ') ++spaceRuns;
+        previous = c;
+    }
+
+    int count = 0;
+    if (commas > 0) {
+        a.DelimiterName = "Comma", a.Delimiter = ",", count = commas;
+    } else if (spaceRuns > 0) {
+        a.DelimiterName = "Space", a.Delimiter = " ", count = spaceRuns;
+    } else if (tabs > 0) {
+        a.DelimiterName = "Tab", a.Delimiter = "\t", count = tabs;
+    } else if (asterisks > 0) {
+        a.DelimiterName = "Asterisk", a.Delimiter = "*", count = asterisks;
+    }
+
+    int fields = count + 1;
+    if (a.HasCr) {
+        a.Guess = fields > 1 ? RecordGuess::DelimitedCr : RecordGuess::SingleFieldCr;
+    } else if (fields > 1) {
+        a.Guess = RecordGuess::FixedLength;
+        fields = 2 * fields - 1;
+    } else {
+        a.Guess = RecordGuess::SingleFieldTimed;
+    }
+    a.Fields = std::min(fields, Configuration::MaxFields);
+
+    // Numbers are written the way positive numbers print: with one leading blank.
+    const std::string fieldCount = " " + std::to_string(a.Fields);
+    switch (a.Guess) {
+        case RecordGuess::SingleFieldCr:
+            a.Description = "Single Field Records with Cr or CrLf at end of record.";
+            break;
+        case RecordGuess::SingleFieldTimed:
+            a.Description = "Single Field Records with time delay between records.";
+            break;
+        case RecordGuess::DelimitedCr:
+            a.Description = a.DelimiterName + " delimited records with " + fieldCount +
+                            " fields and Cr or CrLf at end of record.";
+            break;
+        case RecordGuess::FixedLength:
+            a.Description = " " + std::to_string(a.RecordLength) + " byte fixed length records with " + fieldCount +
+                            " field(s).";
+            break;
+    }
+    return a;
+}
+
+std::string AnalysisQuestion(const InputAnalysis& analysis) {
+    return analysis.Description + "\r\rConfigure Tessaron Using these Settings?";
+}
+
+bool GuessFitsConfiguration(const InputAnalysis& analysis) {
+    return analysis.RecordLength >= 1 && analysis.RecordLength <= MaxGuessedRecordLength;
+}
+
+void ApplyAnalysis(Configuration& config, const InputAnalysis& analysis) {
+    static constexpr int16_t events[] = {0, 1, 0, 2};
+    static constexpr int16_t structures[] = {0, 0, 1, 2};
+    const auto guess = static_cast<size_t>(analysis.Guess);
+    config.EndOfRecordEvent = events[guess];
+    config.RecordStructure = structures[guess];
+    config.NumFields = static_cast<int16_t>(analysis.Fields);
+    config.RecordLength = static_cast<int16_t>(analysis.RecordLength);
+    if (analysis.Guess == RecordGuess::DelimitedCr) config.Delimiter = analysis.Delimiter;
+    config.ConfigChanged = true;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,38 @@
+// The port analyzer's own 50 ms tick, without widgets: the Opto-RS prompt, the BREAK
+// countdown, the output flush, and reading every received byte for the input box (through
+// the pre-input translations when the user asks for them).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/configuration.h"
+#include "serial/serial_driver.h"
+
+namespace tessaron {
+
+// How one received byte shows in the analyzer's input box: with the pre-input table, an
+// "Ignore" entry shows nothing, "Void Record" shows the byte itself, NUL shows as code 255;
+// without it, the byte itself (NUL as code 255).
+std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput);
+
+class PortAnalyzerPoll {
+public:
+    PortAnalyzerPoll(SerialDriver& serial, const Configuration& config) : serial_(serial), config_(config) {}
+
+    // The steps before the displays are refreshed: with Opto-RS flow control one "?" CR
+    // prompt per rise of DSR with every other input low; the BREAK countdown; the flush.
+    void BeforeDisplays();
+    // Reads until no byte is left. `received` gets the raw bytes; the result is what the input
+    // box shows for them.
+    std::string ReadInput(bool preInput, std::string* received = nullptr);
+
+    uint32_t OptoStatus() const { return optoStatus_; }
+
+private:
+    SerialDriver& serial_;
+    const Configuration& config_;
+    uint32_t optoStatus_ = 0;
+};
+
+}  // namespace tessaron
