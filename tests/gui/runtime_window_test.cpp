@@ -99,7 +99,9 @@ TEST_P(RuntimeLayoutTest, ControlsSitWhereTheLayoutRulesPutThemAndNeverOverlap) 
         ASSERT_NE(button, nullptr) << n;
         const bool shown = std::find(lc.Strings.begin(), lc.Strings.end(), n) != lc.Strings.end();
         EXPECT_EQ(button->isVisibleTo(a.window), shown) << n;
-        if (shown) EXPECT_EQ(button->geometry(), TwipsRect(60, 90 + 270 * ++k, 1290, 270)) << n;
+        if (shown) {
+            EXPECT_EQ(button->geometry(), TwipsRect(60, 90 + 270 * ++k, 1290, 270)) << n;
+        }
     }
 
     const int rows = std::min(lc.Fields, FieldsPerColumn);
