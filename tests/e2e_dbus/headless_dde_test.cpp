@@ -121,7 +121,7 @@ TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
     ASSERT_FALSE(sourcePty.empty());
     ASSERT_FALSE(targetPty.empty());
 
-    // The target serves COM9; after each record the source tells it to send "Ping".
+    // The target serves COM9; after each record the source tells it to send a line "Ping".
     Child target;
     target.Start(Tessaron, {"--headless", QString::fromStdString(WriteDdeConfig(dir, "target.QR3", 8)),
                             "--port", QString::fromStdString("COM9=" + targetPty)});
@@ -129,7 +129,7 @@ TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
 
     Child source;
     source.Start(Tessaron, {"--headless",
-                            QString::fromStdString(WriteDdeConfig(dir, "source.QR3", 9, "COM9", "{SEND(Ping)}")),
+                            QString::fromStdString(WriteDdeConfig(dir, "source.QR3", 9, "COM9", "{SENDOUT('Ping',13,10)}")),
                             "--port", QString::fromStdString("COM10=" + sourcePty)});
     EXPECT_TRUE(WaitFor([&] { return targetDevice.Has("received: Ping"); }, 20000))
         << targetDevice.Out << source.Process.readAllStandardError().toStdString();

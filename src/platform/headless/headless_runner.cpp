@@ -118,7 +118,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     HeadlessView view;
     view.OnClose = [] { QCoreApplication::exit(0); };
-    RuntimeSession session(app, view, transfer.Ports);
+    RuntimeSession session(app, transfer.WrapView ? transfer.WrapView(view) : view, transfer.Ports);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     session.Activate();
 

@@ -1,5 +1,8 @@
 #include "platform/headless/headless_transfer.h"
 
+#include <cstdio>
+
+#include "platform/dbus/headless_data_exchange.h"
 #include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
@@ -17,8 +20,18 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Owned.push_back(keys);
             return {};
         }
-        case 1:
-            return "the DDE Server transfer mode is not available in headless mode yet";
+        case 1: {
+            // Items, commands and the execute client on the session bus; without a bus the
+            // records are still read and counted.
+            HeadlessDataExchange dde = MakeHeadlessDataExchange(app, [](const std::string& notice) {
+                std::fprintf(stderr, "tessaron: %s\n", notice.c_str());
+            });
+            transfer.Ports.Dde = dde.ExecuteClient;
+            transfer.Participants.push_back(dde.Participant);
+            transfer.Owned.push_back(dde.Owner);
+            transfer.WrapView = dde.WrapView;
+            return {};
+        }
         default:
             return {};  // Log To Disk: the session appends to LogFileName itself
     }

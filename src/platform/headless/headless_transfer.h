@@ -2,12 +2,14 @@
 // Each mode's implementation plugs in here, in PrepareHeadlessTransfer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/application.h"
 #include "runtime/runtime_session.h"
+#include "runtime/runtime_view.h"
 
 namespace tessaron {
 
@@ -17,6 +19,9 @@ struct HeadlessTransfer {
     std::vector<SessionParticipant*> Participants;
     // Objects the ports and participants point into; they live as long as the run.
     std::vector<std::shared_ptr<void>> Owned;
+    // When set, the session is given this view in place of the run's own one (the
+    // data-exchange items follow the boxes through it).
+    std::function<RuntimeView&(RuntimeView&)> WrapView;
 };
 
 // Prepares the configured TransferMode. Returns an empty text when the mode can run,
