@@ -112,7 +112,8 @@ private:
     // Bytes for slot pendingSlot_ not yet appended to it; flushed whenever the slot changes,
     // before a record completes and at the end of every poll, so outside the engine the
     // slots always hold everything placed.
-    std::string pending_;
+    std::array<char, 256> pending_{};
+    size_t pendingLength_ = 0;
     int pendingSlot_ = 0;
 };
 

@@ -34,8 +34,13 @@ std::string DeriveEndChars(const Configuration& config) {
 }
 
 void RecordEngine::FlushPending() {
-    if (!pending_.empty()) fields_[pendingSlot_].AppendText(pending_);
-    pending_.clear();
+    if (pendingLength_ > 0) {
+        const std::string_view text(pending_.data(), pendingLength_);
+        Value& slot = fields_[pendingSlot_];
+        if (slot.IsEmpty()) slot = Value::Text(std::string(text));
+        else slot.AppendText(text);
+    }
+    pendingLength_ = 0;
     pendingSlot_ = 0;
 }
 
@@ -62,7 +67,7 @@ bool RecordEngine::PollInput() {
 }
 
 void RecordEngine::ResetFraming() {
-    pending_.clear();
+    pendingLength_ = 0;
     pendingSlot_ = 0;
     framing_.FieldIndex = 1;
     framing_.FieldByteCount = 0;
@@ -71,7 +76,7 @@ void RecordEngine::ResetFraming() {
     framing_.InRecord = false;
 }
 
-bool RecordEngine::ProcessByte(uint8_t received) {
+[[gnu::always_inline]] inline bool RecordEngine::ProcessByte(uint8_t received) {
     FramingState& f = framing_;
 
     // "Opto-RS": every other CR asks the device again; the CR after the prompt voids.
@@ -121,7 +126,7 @@ int RecordEngine::FieldLengthOf(int index) const {
     return fieldLength_[static_cast<size_t>(index)];
 }
 
-void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
+[[gnu::always_inline]] inline void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
     const Filter f = filter_[static_cast<size_t>(filterIndex)];
     char text[2];
     size_t length = 1;
@@ -141,16 +146,16 @@ void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
             if (!logMode_ && dropAtInput_[byte]) return;
             break;
     }
-    if (slot != pendingSlot_) {
+    if (slot != pendingSlot_ || pendingLength_ + 2 > pending_.size()) {
         FlushPending();
         pendingSlot_ = slot;
         if (slot > highestSlot_) highestSlot_ = slot;
     }
-    if (length == 1) pending_.push_back(text[0]);
-    else pending_.append(text, length);
+    pending_[pendingLength_++] = text[0];
+    if (length == 2) pending_[pendingLength_++] = text[1];
 }
 
-bool RecordEngine::Place(uint8_t byte) {
+[[gnu::always_inline]] inline bool RecordEngine::Place(uint8_t byte) {
     FramingState& f = framing_;
     switch (f.Mode) {
         case FramingMode::TimeDelaySingleField:

@@ -75,7 +75,7 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
 
     fields_.Empty(1, FieldTable::Slots - 1);
     highestSlot_ = 0;
-    pending_.clear();
+    pendingLength_ = 0;
     pendingSlot_ = 0;
 }
 
