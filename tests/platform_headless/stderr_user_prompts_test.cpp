@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/headless/stderr_user_prompts.h"
+
+namespace tessaron {
+namespace {
+
+std::string Printed(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(StderrUserPrompts, PrintsTitleTextAndDetailAndAnswersWithoutChangingAnything) {
+    struct Case {
+        MessageButtons buttons;
+        MessageAnswer answer;
+    };
+    for (const Case c : {Case{MessageButtons::Ok, MessageAnswer::Ok},
+                         Case{MessageButtons::OkCancel, MessageAnswer::Cancel},
+                         Case{MessageButtons::YesNo, MessageAnswer::No},
+                         Case{MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+                         Case{MessageButtons::RetryCancel, MessageAnswer::Cancel},
+                         Case{MessageButtons::AbortRetryIgnore, MessageAnswer::Abort}}) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        StderrUserPrompts prompts(out);
+        Message m;
+        m.Title = "Tessaron - COM1 ERROR!";
+        m.Text = "File I/O Error Writing To: /x.log\rPermission denied";
+        m.Buttons = c.buttons;
+        EXPECT_EQ(prompts.ShowMessage(m), c.answer);
+        m.Title.clear();
+        m.Detail = "why";
+        m.Text = "second";
+        prompts.ShowMessage(m);
+        EXPECT_EQ(Printed(out),
+                  "Tessaron - COM1 ERROR!: File I/O Error Writing To: /x.log\nPermission denied\n"
+                  "Tessaron: second\nwhy\n");
+        std::fclose(out);
+    }
+}
+
+TEST(StderrUserPrompts, CancelsInputBoxesAndFileDialogs) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    StderrUserPrompts prompts(out);
+    EXPECT_EQ(prompts.InputBox("Device:", "Title", "initial"), "");
+    EXPECT_EQ(prompts.FileDialog({}), "");
+    EXPECT_NE(Printed(out).find("Title: Device:"), std::string::npos);
+    std::fclose(out);
+}
+
+}  // namespace
+}  // namespace tessaron
