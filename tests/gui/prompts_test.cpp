@@ -41,6 +41,9 @@ TEST(QtPrompts, MessageBoxCarriesTextTitleIconButtonsAndDetail) {
         EXPECT_EQ(box->standardButton(box->defaultButton()), c.Default);
         EXPECT_EQ(box->detailedText(), QString::fromStdString(c.In.Detail));
     }
+    Message twoLines;
+    twoLines.Text = "File I/O Error Writing To: /x.log\rNo space left on device\r\nRetry?";
+    EXPECT_EQ(BuildMessageBox(twoLines, nullptr)->text(), "File I/O Error Writing To: /x.log\nNo space left on device\nRetry?");
     EXPECT_EQ(AnswerForButton(QMessageBox::No), MessageAnswer::No);
     EXPECT_EQ(AnswerForButton(QMessageBox::Cancel), MessageAnswer::Cancel);
 }

@@ -34,6 +34,14 @@ QString BothCasePatterns(const QString& patterns) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// Message texts break lines with CR (and CR LF); the dialog wants LF.
+QString MessageText(const std::string& text) {
+    QString q = TextToQString(text);
+    q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return q;
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
@@ -51,9 +59,9 @@ QStringList QtNameFilters(const std::string& filter) {
 std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(TitleOrProgram(message.Title));
-    box->setText(TextToQString(message.Text));
+    box->setText(MessageText(message.Text));
     box->setTextFormat(Qt::PlainText);
-    if (!message.Detail.empty()) box->setDetailedText(TextToQString(message.Detail));
+    if (!message.Detail.empty()) box->setDetailedText(MessageText(message.Detail));
     switch (message.Icon) {
         case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
         case MessageIcon::Information: box->setIcon(QMessageBox::Information); break;
@@ -120,7 +128,7 @@ MessageAnswer QtUserPrompts::ShowMessage(const Message& message) {
 std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& initial) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), TitleOrProgram(title), TextToQString(prompt),
+    const QString answer = QInputDialog::getText(DialogParent(), TitleOrProgram(title), MessageText(prompt),
                                                  QLineEdit::Normal, BytesToQString(initial), &ok);
     return ok ? QStringToBytes(answer) : std::string();
 }
