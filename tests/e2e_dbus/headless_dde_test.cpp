@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -60,7 +61,8 @@ std::string StartInstrument(Child& child, const QString& text, int intervalMs) {
 
 // Three comma-separated fields ended by CR, served in DDE Server mode.
 std::string WriteDdeConfig(const QTemporaryDir& dir, const std::string& name, int comPort,
-                           const std::string& ddeCmdTopic = {}, const std::string& ddeCommand = {}) {
+                           const std::string& ddeCmdTopic = {}, const std::string& ddeCommand = {},
+                           const std::string& ackString = {}) {
     Configuration c;
     c.ConfigFileName = dir.filePath(QString::fromStdString(name)).toStdString();
     c.ComPort = static_cast<int16_t>(comPort);
@@ -71,6 +73,7 @@ std::string WriteDdeConfig(const QTemporaryDir& dir, const std::string& name, in
     c.DdeCmdApp = "Tessaron";
     c.DdeCmdTopic = ddeCmdTopic;
     c.DdeCommand = ddeCommand;
+    c.AckString = ackString;
     FakeUserPrompts prompts;
     EXPECT_TRUE(WriteConfigFile(c, {prompts}));
     return c.ConfigFileName;
@@ -133,6 +136,57 @@ TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
                             "--port", QString::fromStdString("COM10=" + sourcePty)});
     EXPECT_TRUE(WaitFor([&] { return targetDevice.Has("received: Ping"); }, 20000))
         << targetDevice.Out << source.Process.readAllStandardError().toStdString();
+}
+
+TEST(HeadlessDataExchange, SubscriberMissesNoRecordOfAThousandPerSecondFeed) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,12.5,OK\\r\\n", 1);
+    ASSERT_FALSE(pty.empty());
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(WriteDdeConfig(dir, "fast.QR3", 10)),
+                              "--port", QString::fromStdString("COM11=" + pty)});
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(DataExchangeBusName("Tessaron", "COM11")); }));
+
+    DBusDataExchangeClient client;
+    std::vector<long long> numbers;
+    auto link = client.Link("Tessaron", "COM11", "RecordNumber",
+                            {[&](const std::string& v) { numbers.push_back(std::stoll(v)); }, {}});
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(WaitFor([&] { return numbers.size() >= 3000; }, 60000)) << numbers.size();
+    for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+}
+
+TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce) {
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,1,2\\r\\n", 20);
+    ASSERT_FALSE(pty.empty());
+    Child tessaron;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tessaron-no-bus");
+    tessaron.Process.setProcessEnvironment(env);
+    // The acknowledgement after each record shows that records are processed.
+    tessaron.Start(Tessaron, {"--headless",
+                              QString::fromStdString(WriteDdeConfig(dir, "nobus.QR3", 11, {}, {}, "K\r\n")),
+                              "--port", QString::fromStdString("COM12=" + pty)});
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string out = instrument.Gather();
+        std::size_t n = 0;
+        for (auto at = out.find("received: K"); at != std::string::npos; at = out.find("received: K", at + 1)) ++n;
+        return n >= 5;
+    })) << instrument.Out;
+    EXPECT_EQ(tessaron.Process.state(), QProcess::Running);
+    tessaron.Process.terminate();
+    ASSERT_TRUE(tessaron.Process.waitForFinished(10000));
+    EXPECT_EQ(tessaron.Process.exitCode(), 0);
+    const std::string err = tessaron.Process.readAllStandardError().toStdString();
+    const std::string notice = "data exchange is not available";
+    const auto first = err.find(notice);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(notice, first + 1), std::string::npos) << err;
+    EXPECT_NE(err.find("no D-Bus session bus"), std::string::npos) << err;
 }
 
 }  // namespace
