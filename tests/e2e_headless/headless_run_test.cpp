@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -110,6 +112,27 @@ TEST_F(HeadlessRun, ASecondInstanceIsRefusedThePort) {
     // The first one still logs.
     ASSERT_TRUE(line.Write("still here\r"));
     EXPECT_EQ(WaitForFileSize(logPath, 11, DataWaitMs), "still here\r");
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
+}
+
+TEST_F(HeadlessRun, ALogThatCannotBeWrittenIsReportedAndSuspends) {
+    // A folder in place of the log file: the open for appending fails.
+    ASSERT_TRUE(QDir(home.path()).mkdir("folder.log"));
+    StartWith(LogToDiskConfiguration(home.filePath("folder.log").toStdString()));
+    ASSERT_TRUE(line.Write("lost\r"));
+    QDeadlineTimer deadline(DataWaitMs);
+    std::string messages;
+    while (messages.find("acquisition suspended") == std::string::npos && !deadline.hasExpired()) {
+        program.WaitForExit(50);
+        messages += program.Stderr();
+    }
+    EXPECT_NE(messages.find("Tessaron - COM1 ERROR!: File I/O Error Writing To: " +
+                            home.filePath("folder.log").toStdString() + "\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("acquisition suspended"), std::string::npos) << messages;
+    EXPECT_TRUE(program.Running());
     ASSERT_TRUE(program.Signal(SIGTERM));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
 }

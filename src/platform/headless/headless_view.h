@@ -2,6 +2,7 @@
 // loop when the session asks it to close.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,7 +21,13 @@ public:
     void SetRecordNumberText(const std::string& text) override { recordNumber_ = text; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetSuspendMenuCaption(const std::string&) override {}
-    void SetResumeOneVisible(bool) override {}
+    // "Resume For One Record" is offered exactly while acquisition is suspended; with no
+    // window to show that, say it on stderr.
+    void SetResumeOneVisible(bool visible) override {
+        if (visible == suspended_) return;
+        suspended_ = visible;
+        std::fprintf(stderr, "tessaron: acquisition %s\n", visible ? "suspended" : "resumed");
+    }
     void SetTimedOutputMenuCaption(const std::string&) override {}
     void SetTimedOutputMenuVisible(bool) override {}
     void SetTimedOutputMenuEnabled(bool) override {}
@@ -45,6 +52,7 @@ private:
     std::string recordNumber_;
     std::string caption_;
     std::string dateTime_;
+    bool suspended_ = false;
 };
 
 }  // namespace tessaron
