@@ -193,31 +193,21 @@ void MainForm::BuildMenus() {
     connect(suspended, &QAction::triggered, this, [this] {
         if (hooks_.Preferences) hooks_.Preferences();
     });
-    struct Hidden {
-        const char* Name;
-        const char* Caption;
-        void (MainForm::*Slot)();
-    };
-    const Hidden hidden[] = {
-        {"ActivateMinimize", "&Minimize On Activation", &MainForm::ToggleMinimizeOnActivation},
-        {"ActivateOnTop", "Always &On Top", &MainForm::ToggleAlwaysOnTop},
-        {nullptr, "ActivateSeparator2", nullptr},
-        {"ActivateDtrButton", "Display DT&R Toggle Button", &MainForm::ToggleDtrButton},
-        {"ActivateBreakButton", "Display &Break Button", &MainForm::ToggleBreakButton},
-        {"ActivateDateTime", "&Display Date/Time...", &MainForm::DateTimeDisplay},
-        {nullptr, "ActivateSeparator3", nullptr},
-        {"ActivateDdeTopic", "Set Tessaron DDE Topic...", nullptr},
-    };
     suspended->setVisible(false);
-    for (const Hidden& item : hidden) {
-        if (!item.Name) {
-            AddSeparator(activate, item.Caption, false);
-            continue;
-        }
-        QAction* action = AddItem(activate, item.Name, item.Caption, item.Slot);
-        action->setCheckable(item.Slot != nullptr);
+    // The hidden entries: not shown, but they act when triggered.
+    auto hiddenToggle = [&](const char* name, const char* caption, void (MainForm::*slot)()) {
+        QAction* action = AddItem(activate, name, caption, slot);
+        action->setCheckable(true);
         action->setVisible(false);
-    }
+    };
+    hiddenToggle("ActivateMinimize", "&Minimize On Activation", &MainForm::ToggleMinimizeOnActivation);
+    hiddenToggle("ActivateOnTop", "Always &On Top", &MainForm::ToggleAlwaysOnTop);
+    AddSeparator(activate, "ActivateSeparator2", false);
+    hiddenToggle("ActivateDtrButton", "Display DT&R Toggle Button", &MainForm::ToggleDtrButton);
+    hiddenToggle("ActivateBreakButton", "Display &Break Button", &MainForm::ToggleBreakButton);
+    hiddenToggle("ActivateDateTime", "&Display Date/Time...", &MainForm::DateTimeDisplay);
+    AddSeparator(activate, "ActivateSeparator3", false);
+    AddItem(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
     connect(activate, &QMenu::aboutToShow, this, &MainForm::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu("&Help");

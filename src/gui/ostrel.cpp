@@ -179,8 +179,9 @@ void Ostrel::BuildControls() {
 }
 
 void Ostrel::Load() {
-    show();
+    // Activated before it is shown, so the window appears at its stored place at once.
     session_->Activate();
+    if (!hiddenInTray_ && !isVisible()) show();
     timer_->start();
 }
 
