@@ -122,6 +122,22 @@ TEST_F(KeystrokeSenderTest, PausesTwoSecondsAfterReleasingAlt) {
     EXPECT_EQ(keyboard.Events, expected);
 }
 
+TEST_F(KeystrokeSenderTest, BackToBackShiftIsHeldOnceOverConsecutiveCapitals) {
+    ASSERT_EQ(sender.SendMacro("ABc^(de)"), 0);
+    EXPECT_EQ(keyboard.Typed, "ABc<^d><^e>");
+    const std::vector<Event> merged = {{16, true},  {65, true}, {65, false}, {66, true},
+                                       {66, false}, {16, false}, {67, true}, {67, false},
+                                       {17, true},  {68, true}, {68, false}, {69, true},
+                                       {69, false}, {17, false}};
+    EXPECT_EQ(keyboard.Events, merged);
+    // With a delay every toggle is its own event, each followed by the delay.
+    keyboard.Events.clear();
+    sender.SetInterCharDelay(1);
+    ASSERT_EQ(sender.SendMacro("AB"), 0);
+    EXPECT_EQ(keyboard.Events.size(), 8u);
+    EXPECT_EQ(pump.Waits.size(), 8u);
+}
+
 TEST_F(KeystrokeSenderTest, CharactersWithoutAKeyAreTypedAsThemselves) {
     keyboard.Missing = {0xB0};  // degree sign
     keyboard.DirectTyping = true;
