@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
   libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool dbus dbus-x11 python3
+  xvfb xauth x11-utils xdotool openbox dbus dbus-x11 python3
 )
 
 tessaron_install_packages() {
