@@ -1,6 +1,8 @@
 // Speed of the data exchange on the session bus (run inside dbus-run-session):
 //   records per second that reach a subscriber in another process with none lost, paced at
 //   1000 records per second and as fast as the server can send; and the Request round trip.
+//   With --headless [N]: tessaron --headless fed by tessaron-instrument with N records every
+//   10 ms (default 10: 1000 records per second), followed by a subscriber for 5 seconds.
 // Prints the figures; asserts nothing.
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,10 +12,12 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
+#include "config/config_file.h"
 #include "transfer/dde/dde_server.h"
 
 using namespace tessaron;
@@ -70,11 +74,72 @@ int Subscriber(const std::string& topic) {
     return outOfOrder == 0 && inOrder == Paced + Burst ? 0 : 1;
 }
 
+struct SilentPrompts : UserPrompts {
+    MessageAnswer ShowMessage(const Message& m) override {
+        std::fprintf(stderr, "%s\n", m.Text.c_str());
+        return MessageAnswer::Ok;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string FileDialog(const FileDialogRequest&) override { return {}; }
+};
+
+// perReading records every 10 ms: 10 gives a feed of 1000 records per second.
+int HeadlessFeed(int perReading) {
+    const QString bin = QCoreApplication::applicationDirPath() + "/../../src/";
+    QProcess instrument;
+    QString text;
+    for (int i = 0; i < perReading; ++i) text += "A,12.5,OK\\r\\n";
+    instrument.start(bin + "tessaron-instrument", {"--text", text, "--interval", "10"});
+    if (!instrument.waitForReadyRead(10000)) return 2;
+    const QString pty = QString::fromUtf8(instrument.readLine()).trimmed();
+
+    Configuration c;
+    c.ConfigFileName = "/tmp/tessaron-speed-" + std::to_string(QCoreApplication::applicationPid()) + ".QR3";
+    c.ComPort = 20;  // COM21
+    c.TransferMode = 1;
+    c.RecordStructure = 1;
+    c.NumFields = 3;
+    SilentPrompts prompts;
+    if (!WriteConfigFile(c, {prompts})) return 2;
+    QProcess tessaron;
+    tessaron.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tessaron.start(bin + "tessaron", {"--headless", QString::fromStdString(c.ConfigFileName), "--port", "COM21=" + pty});
+
+    DBusDataExchangeClient client;
+    std::optional<EstablishedLink> link;
+    long long first = -1, last = -1, received = 0, gaps = 0;
+    QElapsedTimer clock;
+    QDeadlineTimer up(10000);
+    while (!link && !up.hasExpired()) {
+        link = client.Link("Tessaron", "COM21", "RecordNumber", {[&](const std::string& v) {
+            const long long n = std::stoll(v);
+            if (first < 0) { first = n; clock.start(); }
+            else if (n != last + 1) ++gaps;
+            last = n;
+            ++received;
+        }, {}});
+        if (!link) Pump(100);
+    }
+    if (!link) return 2;
+    while (first < 0) Pump(5);
+    Pump(5000);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    std::printf("headless: %lld records reached the subscriber in %.2f s (%.0f records/s), %lld gaps\n",
+                received, seconds, (received - 1) / seconds, gaps);
+    tessaron.terminate();
+    tessaron.waitForFinished(5000);
+    instrument.terminate();
+    instrument.waitForFinished(5000);
+    std::remove(c.ConfigFileName.c_str());
+    return gaps == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--subscribe") return Subscriber(argv[2]);
+    if (argc >= 2 && std::string(argv[1]) == "--headless") return HeadlessFeed(argc > 2 ? std::atoi(argv[2]) : 10);
 
     const std::string topic = "Speed" + std::to_string(QCoreApplication::applicationPid());
     DBusDataExchangeServer transport;
