@@ -1,5 +1,8 @@
 #include "platform/x11/x11_keystrokes.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_window_system.h"
@@ -27,6 +30,11 @@ std::unique_ptr<X11KeystrokeTransfer> MakeX11KeystrokeTransfer(Configuration& co
                                                                std::string& error) {
     std::unique_ptr<X11Connection> connection = X11Connection::Open(error);
     if (!connection) return nullptr;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(connection->Dpy(), &eventBase, &errorBase, &major, &minor)) {
+        error = "Send Keystrokes needs the XTEST extension, which this X server does not offer";
+        return nullptr;
+    }
     std::unique_ptr<X11KeystrokeTransfer> transfer(new X11KeystrokeTransfer());
     transfer->connection_ = std::move(connection);
     transfer->keyboard_ = std::make_unique<X11KeyboardInjector>(*transfer->connection_);
