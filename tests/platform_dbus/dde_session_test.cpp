@@ -14,7 +14,10 @@
 #include "platform/dbus/bus_names.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
+#include "config/config_file.h"
 #include "runtime/dde_command_host.h"
+
+#include <QTemporaryDir>
 
 namespace tessaron {
 namespace {
@@ -148,6 +151,39 @@ TEST(DataExchangeSession, CommandSourceLinkRunsCommands) {
     ASSERT_TRUE(WaitFor([&] { return user.app.Serial().PendingOutput() == "via link"; }));
     user.Tick();
     EXPECT_EQ(user.device.Written, "via link");
+}
+
+TEST(DataExchangeSession, ConfigCommandReloadsOnlyFilesForThisPort) {
+    REQUIRE_SESSION_BUS();
+    BusSession s;
+    s.Start();
+    QTemporaryDir dir;
+    auto write = [&](const std::string& name, int16_t port, int16_t fields) {
+        Configuration c;
+        c.ConfigFileName = dir.filePath(QString::fromStdString(name)).toStdString();
+        c.ComPort = port;
+        c.TransferMode = 1;
+        c.RecordStructure = 1;
+        c.NumFields = fields;
+        c.DdeTopic = "IgnoredOnReload";
+        EXPECT_TRUE(WriteConfigFile(c, {s.prompts}));
+        return c.ConfigFileName;
+    };
+    const std::string other = write("Other Port.QR3", 4, 2);
+    const std::string same = write("Same Port.QR3", 0, 2);
+
+    EXPECT_EQ(GdbusCall(s.BusName(), "Execute", {QString::fromStdString("{CONFIG(" + other + ")}")}).Out,
+              "(false,)\n");
+    EXPECT_EQ(s.app.Config().NumFields, 3);
+    EXPECT_EQ(GdbusCall(s.BusName(), "Execute", {QString::fromStdString("{CONFIG(" + same + ")}")}).Out,
+              "(true,)\n");
+    EXPECT_EQ(s.app.Config().NumFields, 2);
+    EXPECT_EQ(s.app.Config().ConfigFileName, same);  // as given: names are case-sensitive here
+    // Same bus name (the topic stays), items of the new configuration.
+    EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out, "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime'],)\n");
+    s.device.Incoming = "x,y\r";
+    s.Tick();
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"Field(2)"}).Out, "('y',)\n");
 }
 
 }  // namespace
