@@ -14,6 +14,7 @@
 
 #include "config/name_tables.h"
 #include "gui/app_icon.h"
+#include "gui/com_show_analyzer.h"
 #include "gui/twips.h"
 #include "platform/qt/qt_byte_text.h"
 
@@ -27,6 +28,7 @@ ComShow::ComShow(Application& app, Arrangement arrangement, QWidget* parent)
     BuildEditMenu();
     outputText_.clear();
     if (arrangement_ == Arrangement::VirtualDevice) ArrangeVirtualDevice();
+    if (arrangement_ == Arrangement::PortAnalyzer) analyzer_ = std::make_unique<PortAnalyzerPart>(*this);
 }
 
 ComShow::~ComShow() {
@@ -196,6 +198,7 @@ void ComShow::QuitButton_Click() {
 }
 
 void ComShow::closeEvent(QCloseEvent* event) {
+    if (analyzer_) analyzer_->Unload();  // lowers the lines and closes the port
     // The virtual device goes with the runtime window; closing it asks that window to unload.
     if (arrangement_ == Arrangement::VirtualDevice && !quitting_) {
         quitting_ = true;

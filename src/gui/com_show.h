@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 #include "runtime/application.h"
@@ -20,6 +21,8 @@ class QTimer;
 
 namespace tessaron {
 
+class PortAnalyzerPart;
+
 class ComShow : public QMainWindow, public VirtualDeviceDisplay {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     ~ComShow() override;
 
     Arrangement Kind() const { return arrangement_; }
+    // The port analyzer's own part (null in the virtual device arrangement).
+    PortAnalyzerPart* Analyzer() const { return analyzer_.get(); }
 
     // The raw characters composed in `OutputBuffer` (codes 0..255).
     const std::string& OutputText() const { return outputText_; }
@@ -80,6 +85,9 @@ private:
     QTimer* timer_ = nullptr;
     QMenu* mnuEdit_ = nullptr;
     bool quitting_ = false;
+    // The port analyzer arrangement lives in com_show_analyzer.cpp.
+    friend class PortAnalyzerPart;
+    std::unique_ptr<PortAnalyzerPart> analyzer_;
 };
 
 }  // namespace tessaron
