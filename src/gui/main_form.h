@@ -42,8 +42,8 @@ struct SetupDialogHooks {
 };
 
 // Settings of the Help menu's web entries (application "Tessaron", section "Help").
-inline constexpr const char* DefaultWebAddress = "https://www.orvtech.com/";
-inline constexpr const char* DefaultSupportAddress = "https://www.orvtech.com/tessaron/support/";
+inline constexpr const char* DefaultWebAddress = "https://tessaron.example.org/";
+inline constexpr const char* DefaultSupportAddress = "https://tessaron.example.org/support/";
 
 class MainForm : public QMainWindow {
     Q_OBJECT
