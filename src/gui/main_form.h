@@ -54,6 +54,7 @@ public:
     ~MainForm() override;
 
     void SetDialogHooks(SetupDialogHooks hooks);
+    const SetupDialogHooks& DialogHooks() const { return hooks_; }
     // How web addresses and the help file are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
     // Whether Form_Load shows the splash (tests switch it off).
