@@ -109,17 +109,17 @@ void FixedLengthByteCount(benchmark::State& state) {
     Run(state, config, "AB12CD34EF5678GH9012IJ345678KL901234MN56789012OP34567890");
 }
 
-BENCHMARK(SingleField)->Unit(benchmark::kMillisecond);
-BENCHMARK(TenDelimitedFields)->Unit(benchmark::kMillisecond);
-BENCHMARK(FixedLengthByteCount)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-}  // namespace tessaron
-namespace tessaron { namespace {
-void PerByteOnly(benchmark::State& state) {
+// The framing alone: one endless record whose field ignores its input.
+void FramingOnly(benchmark::State& state) {
     Configuration config;
     config.FieldFilter[1] = "I";
     Run(state, config, "   12.50 g  ");
 }
-BENCHMARK(PerByteOnly)->Unit(benchmark::kMillisecond);
-}}
+
+BENCHMARK(SingleField)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenDelimitedFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(FixedLengthByteCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramingOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaron
