@@ -41,6 +41,7 @@ Dispatcher::Dispatcher(const Configuration& config, FieldTable& fields, const Po
 
 void Dispatcher::Activate() {
     ddeCommandEnabled_ = config_.TransferMode == 1 && !config_.DdeCommand.empty();
+    if (ports_.Keys) ports_.Keys->Activate();
 }
 
 void Dispatcher::ShowFields(bool emptySlots) {

@@ -27,6 +27,8 @@ class KeystrokeTransfer {
 public:
     virtual ~KeystrokeTransfer() = default;
     virtual void TransferRecord(FieldTable& fields) = 0;
+    // At every activation: takes the copy of KeyAppCommand used to start the target.
+    virtual void Activate() {}
 };
 
 // The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in

@@ -7,6 +7,7 @@
 #include "fakes/fake_keyboard_injector.h"
 #include "fakes/fake_user_prompts.h"
 #include "fakes/fake_window_system.h"
+#include "transfer/deliver.h"
 #include "transfer/keystrokes/record_transfer.h"
 
 namespace tessaron {
@@ -173,6 +174,20 @@ TEST_F(RecordTransferTest, ProgramWhoseWindowNeverComesDropsTheRecordWithAMessag
     EXPECT_NE(prompts.Messages[0].Text.find("daemon"), std::string::npos);
     EXPECT_TRUE(keyboard.Events.empty());
     ExpectFieldsEmptied();
+}
+
+TEST_F(RecordTransferTest, EveryActivationTakesANewCopyOfTheCommand) {
+    config.KeyAppTitle = "nowhere";
+    config.KeyAppCommand = "first";
+    windows.NextLaunch = {false, false, "refused"};
+    Dispatcher::Ports ports;
+    ports.Keys = &Transfer();
+    Dispatcher dispatcher(config, fields, ports);
+    config.KeyAppCommand = "second";
+    Transfer().TransferRecord(fields);
+    dispatcher.Activate();
+    Transfer().TransferRecord(fields);
+    EXPECT_EQ(windows.Calls, (std::vector<std::string>{"Launch first", "Launch second"}));
 }
 
 TEST_F(RecordTransferTest, WaitsBetweenKeysKeepTheEventLoopRunning) {

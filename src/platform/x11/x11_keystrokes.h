@@ -25,7 +25,7 @@ public:
     ~X11KeystrokeTransfer() override;
 
     // At activation: takes the copy of KeyAppCommand used to start the target.
-    void Activate();
+    void Activate() override;
     // The runtime window's X window id (QWidget::winId()); 0 when there is none.
     void SetRuntimeWindow(WindowId window);
     void TransferRecord(FieldTable& fields) override;

@@ -33,7 +33,7 @@ public:
                             Clock& clock, EventPump& pump, UserPrompts* prompts);
 
     // At activation: keeps a copy of KeyAppCommand for starting the target.
-    void Activate();
+    void Activate() override;
     // The runtime window: nothing is typed while it is in front. 0: there is none.
     void SetRuntimeWindow(WindowId window) { runtimeWindow_ = window; }
 
