@@ -32,9 +32,13 @@ class CountingView : public RecordView {
 public:
     std::string Number;
     size_t Chars = 0;
+    int64_t Records = 0;
     void SetFieldText(int, const std::string& text) override { Chars += text.size(); }
     std::string RecordNumberText() override { return Number; }
-    void SetRecordNumberText(const std::string& text) override { Number = text; }
+    void SetRecordNumberText(const std::string& text) override {
+        Number = text;
+        ++Records;
+    }
 };
 
 class FixedClock : public Clock {
@@ -68,9 +72,8 @@ void Run(benchmark::State& state, Configuration& config, const std::string& reco
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(input.Data.size()));
-    state.counters["records"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(input.Data.size() / record.size()),
-        benchmark::Counter::kIsRate);
+    state.counters["records"] =
+        benchmark::Counter(static_cast<double>(view.Records), benchmark::Counter::kIsRate);
 }
 
 void SingleField(benchmark::State& state) {
