@@ -113,6 +113,13 @@ TEST(HeadlessDataExchange, ServesRecordsAndTakesCommands) {
     EXPECT_EQ(GdbusCall(busName, "Execute", {"{SEND(Hello)}"}).Out, "(true,)\n");
     EXPECT_TRUE(WaitFor([&] { return instrument.Has("received: Hello"); })) << instrument.Out;
     EXPECT_EQ(GdbusCall(busName, "Execute", {"{FOO}"}).Out, "(false,)\n");
+
+    // The quit command ends the run cleanly and the name leaves the bus.
+    EXPECT_EQ(GdbusCall(busName, "Execute", {"{APPEXIT}"}).Out, "(true,)\n");
+    ASSERT_TRUE(WaitFor([&] { return tessaron.Process.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(tessaron.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tessaron.Process.exitCode(), 0);
+    EXPECT_FALSE(NameOnBus(busName));
 }
 
 TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
