@@ -1,0 +1,89 @@
+// What the dialog tests share: the program-wide state on fakes, screenshots, typing into a
+// box, and answering a modal dialog once it is up.
+#pragma once
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fakes/fake_clock.h"
+#include "fakes/fake_serial_device.h"
+#include "fakes/fake_settings_store.h"
+#include "fakes/fake_sound.h"
+#include "fakes/fake_user_prompts.h"
+#include "runtime/application.h"
+
+namespace tessaron::dialog_test {
+
+class NoWaitPump : public EventPump {
+public:
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void WaitMs(uint32_t) override { QCoreApplication::processEvents(); }
+};
+
+struct Rig {
+    FakeUserPrompts Prompts;
+    FakeClock Time;
+    FakeSound Beeper;
+    FakeSettingsStore Settings;
+    NoWaitPump Pump;
+    FakeSerialDevice Device;
+    std::unique_ptr<Application> App;
+
+    explicit Rig(SerialDevice* device = nullptr) {
+        Time.StepPerReading = 10;  // the DTR pulse busy-waits on the tick count
+        App = std::make_unique<Application>(PlatformPorts{Prompts, Time, Beeper, Settings, Pump},
+                                            device ? *device : static_cast<SerialDevice&>(Device));
+    }
+    Configuration& Config() { return App->Config(); }
+};
+
+inline std::string ScreenshotDir() {
+    const char* env = getenv("TESSARON_SCREENSHOT_DIR");
+    std::string dir = env && *env ? env : std::string(TESSARON_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    return dir;
+}
+
+inline bool SaveScreenshot(QWidget& window, const std::string& name) {
+    window.show();
+    QCoreApplication::processEvents();
+    return window.grab().save(QString::fromStdString(ScreenshotDir() + "/" + name + ".png"));
+}
+
+// Shows `window` and gives it the keyboard focus, so that focus moves can be checked.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+}
+
+template <typename T = QWidget>
+T* Child(QObject& parent, const char* name) {
+    return parent.findChild<T*>(name);
+}
+
+// Once a modal dialog is up, runs `answer` on it (which is to close it).
+inline void WhenModal(std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
+
+}  // namespace tessaron::dialog_test

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialog_rig.h"
+#include "gui/app_select.h"
+#include "gui/dde_parms.h"
+
+namespace tessaron {
+namespace {
+
+using dialog_test::Child;
+using dialog_test::Rig;
+using dialog_test::ShowActive;
+
+struct AppSelectRig {
+    Rig rig;
+    AppSelect dialog{*rig.App};
+    QLineEdit* name = Child<QLineEdit>(dialog, "AppName");
+    QLineEdit* cmd = Child<QLineEdit>(dialog, "AppCmd");
+    QLineEdit* delay = Child<QLineEdit>(dialog, "InterCharDelay");
+
+    AppSelectRig() {
+        rig.Config().KeyAppTitle = "Calc";
+        rig.Config().KeyAppCommand = "gnome-calculator";
+        rig.Config().InterCharDelay = 10;
+        dialog.Fill(KeystrokeTargetFromConfig(rig.Config()));
+        ShowActive(dialog);
+    }
+    void Ok() { Child<QPushButton>(dialog, "OkButton")->click(); }
+};
+
+TEST(AppSelect, ShowsTheTargetWithItsExplanations) {
+    AppSelectRig r;
+    EXPECT_EQ(r.dialog.windowTitle(), "Send Keystrokes To:");
+    EXPECT_EQ(r.name->text(), "Calc");
+    EXPECT_EQ(r.cmd->text(), "gnome-calculator");
+    EXPECT_EQ(r.delay->text(), "10");
+    EXPECT_EQ(Child<QLabel>(r.dialog, "Label6")->text(),
+              "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each keystroke "
+              "sent to the target application program.\nSet to 0 for the fastest possible data transfer.\nSet to "
+              "higher values for applications that have trouble receiving keystrokes from Tessaron.");
+    EXPECT_TRUE(Child<QPushButton>(r.dialog, "OkButton")->isDefault());
+    // Tab order: title, command line, Browse..., delay, OK, Cancel.
+    QWidget* w = r.name;
+    for (const char* next : {"AppCmd", "Command1", "InterCharDelay", "OkButton", "CancelButton"}) {
+        do w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus);
+        EXPECT_EQ(w->objectName().toStdString(), next);
+    }
+    EXPECT_TRUE(dialog_test::SaveScreenshot(r.dialog, "app_select"));
+}
+
+TEST(AppSelect, DelayBoxRefusesLettersAndBlanksButBackspaceDeletes) {
+    AppSelectRig r;
+    r.delay->setFocus();
+    r.delay->end(false);
+    QTest::keyClicks(r.delay, "a 5");
+    EXPECT_EQ(r.rig.Beeper.Beeps, 2);
+    EXPECT_EQ(r.delay->text(), "105");
+    QTest::keyClick(r.delay, Qt::Key_Backspace);
+    EXPECT_EQ(r.delay->text(), "10");
+}
+
+TEST(AppSelect, TitleLosesItsBlanksWhenTheFocusLeavesAndOkStoresTheBoxes) {
+    AppSelectRig r;
+    r.name->setFocus();
+    r.name->setText("  Notes  ");
+    r.cmd->setFocus();
+    EXPECT_EQ(r.name->text(), "Notes");
+    r.cmd->setText("gedit ");
+    r.delay->setText("2.5");
+    r.Ok();
+    EXPECT_FALSE(r.dialog.isVisible());
+    EXPECT_EQ(r.rig.Config().KeyAppTitle, "Notes");
+    EXPECT_EQ(r.rig.Config().KeyAppCommand, "gedit");
+    EXPECT_EQ(r.rig.Config().InterCharDelay, 2);
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+}
+
+TEST(AppSelect, ADelayBeyond32BitsKeepsTheDialogOpen) {
+    AppSelectRig r;
+    r.delay->setText("99999999999");
+    r.Ok();
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Text, DelayRangeMessage);
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(r.dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), r.delay);
+    EXPECT_EQ(r.rig.Config().InterCharDelay, 10);
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);
+}
+
+TEST(AppSelect, BrowseFillsTheCommandLineUnlessNoFileIsReported) {
+    AppSelectRig r;
+    r.rig.Prompts.FileAnswers = {"/usr/bin/gedit", ""};
+    Child<QPushButton>(r.dialog, "Command1")->click();
+    ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
+    const FileDialogRequest& request = r.rig.Prompts.FileDialogs[0];
+    EXPECT_EQ(request.Filter, "Program Files (*.exe)|*.exe|All Files (*.*)|*.*");
+    EXPECT_TRUE(request.FileMustExist);
+    EXPECT_TRUE(request.Title.empty());
+    EXPECT_TRUE(request.InitialName.empty());
+    EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
+    Child<QPushButton>(r.dialog, "Command1")->click();
+    EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
+}
+
+TEST(AppSelect, CancelStoresNothing) {
+    AppSelectRig r;
+    r.name->setText("Other");
+    Child<QPushButton>(r.dialog, "CancelButton")->click();
+    EXPECT_FALSE(r.dialog.isVisible());
+    EXPECT_EQ(r.rig.Config().KeyAppTitle, "Calc");
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);
+}
+
+TEST(DDEParms, OkStoresTheTextsAsTypedAndCancelNothing) {
+    Rig rig;
+    DDEParms dialog(*rig.App);
+    dialog.Fill(DdeTargetFromConfig(rig.Config()));
+    ShowActive(dialog);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "DDEApp")->text(), "Excel");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "DDETop")->text(), "System");
+    EXPECT_TRUE(Child<QPushButton>(dialog, "DDEOkButton")->isDefault());
+    EXPECT_TRUE(dialog_test::SaveScreenshot(dialog, "dde_parms"));
+
+    Child<QLineEdit>(dialog, "DDETop")->setText("system");
+    Child<QPushButton>(dialog, "DDECancelButton")->click();
+    EXPECT_EQ(rig.Config().DdeCmdTopic, "System");
+    EXPECT_FALSE(rig.Config().ConfigChanged);
+
+    ShowActive(dialog);
+    Child<QLineEdit>(dialog, "DDEItm")->setText("  [Beep]");
+    Child<QPushButton>(dialog, "DDEOkButton")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(rig.Config().DdeCmdTopic, "system");
+    EXPECT_EQ(rig.Config().DdeCommand, "  [Beep]");
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+}
+
+}  // namespace
+}  // namespace tessaron
