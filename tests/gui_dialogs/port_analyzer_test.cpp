@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialog_rig.h"
+#include "gui/com_show.h"
+#include "gui/com_show_analyzer.h"
+#include "gui/port_and_target_dialogs.h"
+#include "platform/serial/qt_serial_device.h"
+#include "platform_serial/pty_pair.h"
+
+namespace tessaron {
+namespace {
+
+using dialog_test::Child;
+using dialog_test::Rig;
+
+struct AnalyzerRig {
+    Rig rig;
+    QWidget setupWindow;
+    PortAndTargetDialogs dialogs{*rig.App, &setupWindow};
+    ComShow* window = nullptr;
+    PortAnalyzerPart* part = nullptr;
+
+    explicit AnalyzerRig(SerialDevice* device = nullptr) : rig(device) {}
+    bool Open() {
+        dialogs.PortAnalyzer();
+        window = dialogs.Analyzer();
+        part = window ? window->Analyzer() : nullptr;
+        return part != nullptr;
+    }
+    void Click(const char* name) { Child<QPushButton>(*window, name)->click(); }
+    QString Text(const char* name) { return Child<QLineEdit>(*window, name)->text(); }
+};
+
+TEST(PortAnalyzer, OpensThePortUnderItsSettingsCaption) {
+    AnalyzerRig r;
+    r.rig.Config().ComPort = 2;
+    r.rig.Config().BaudRate = 8;
+    r.rig.Config().Parity = 0;
+    r.rig.Config().DataBits = 3;
+    ASSERT_TRUE(r.Open());
+    EXPECT_EQ(r.window->windowTitle(), "Port Analyze - COM3:19200,None,Eight,1");
+    EXPECT_TRUE(r.rig.App->Serial().IsPortOpen());
+    EXPECT_EQ(r.rig.Device.OpenedPath, "/dev/ttyS2");
+    EXPECT_TRUE(Child<QCheckBox>(*r.window, "Check1")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
+}
+
+TEST(PortAnalyzer, NoWindowWhenThePortDoesNotOpen) {
+    AnalyzerRig r;
+    r.rig.Device.FailOpen = true;
+    EXPECT_FALSE(r.Open());
+    EXPECT_EQ(r.window, nullptr);
+    EXPECT_EQ(r.rig.Prompts.Messages.size(), 1u);
+}
+
+TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    r.rig.Device.Incoming = std::string("12.5\r\n\0" "7\r", 9);
+    r.part->Timer1_Timer();
+    EXPECT_EQ(r.part->Shown(), "12.5\r\n\xFF" "7\r");
+    r.part->Timer1_Timer();  // the displays follow on the next tick
+    EXPECT_EQ(r.Text("BufByteCount"), "9");
+    EXPECT_TRUE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
+    EXPECT_EQ(r.Text("SelStartPosition"), "10");
+
+    auto* buffer = Child<QPlainTextEdit>(*r.window, "Buffer");
+    QTextCursor cursor = buffer->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "5", CR, LF and the line break
+    buffer->setTextCursor(cursor);
+    r.part->Timer1_Timer();
+    EXPECT_EQ(r.Text("SelStartPosition"), "3");
+    EXPECT_EQ(r.Text("SelByteCount"), "4");
+    r.part->CopySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(".5\r\n"));
+    EXPECT_TRUE(dialog_test::SaveScreenshot(*r.window, "port_analyzer"));
+
+    r.Click("BufferClearButton");
+    r.part->Timer1_Timer();
+    EXPECT_TRUE(buffer->toPlainText().isEmpty());
+    EXPECT_EQ(r.Text("BufByteCount"), "0");
+}
+
+TEST(PortAnalyzer, PreInputTableDropsIgnoredLineFeeds) {
+    AnalyzerRig r;
+    r.rig.Config().PreInputTable['\n'] = "Ignore";
+    ASSERT_TRUE(r.Open());
+    Child<QCheckBox>(*r.window, "Check1")->setChecked(true);
+    r.rig.Device.Incoming = "1\r\n2\r\n";
+    r.part->Timer1_Timer();
+    EXPECT_EQ(r.part->Shown(), "1\r2\r");
+    EXPECT_EQ(r.part->Received(), "1\r\n2\r\n");
+}
+
+TEST(PortAnalyzer, AnalyzeAsksAndWritesTheGuessOnYesOnly) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    EXPECT_FALSE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
+    r.part->AnalyzeButton_Click();  // nothing received yet
+    EXPECT_EQ(r.rig.Beeper.Beeps, 1);
+    EXPECT_TRUE(r.rig.Prompts.Messages.empty());
+
+    r.rig.Device.Incoming = "1,2,3\r";
+    r.part->Timer1_Timer();
+    r.rig.Prompts.MessageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    r.part->AnalyzeButton_Click();
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
+    const Message& m = r.rig.Prompts.Messages[0];
+    EXPECT_EQ(m.Text,
+              "Comma delimited records with  3 fields and Cr or CrLf at end of record.\r\r"
+              "Configure Tessaron Using these Settings?");
+    EXPECT_EQ(m.Title, "Input Analysis Best Guess");
+    EXPECT_EQ(m.Buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);
+    EXPECT_EQ(r.rig.Config().NumFields, 1);
+
+    r.part->AnalyzeButton_Click();
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    EXPECT_EQ(r.rig.Config().NumFields, 3);
+    EXPECT_EQ(r.rig.Config().RecordStructure, 1);
+    EXPECT_EQ(r.rig.Config().EndOfRecordEvent, 0);
+    EXPECT_EQ(r.rig.Config().RecordLength, 6);
+    EXPECT_EQ(r.rig.Config().Delimiter, ",");
+}
+
+TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    r.window->SetOutputText("?\r");
+    r.Click("SendButton");
+    r.part->Timer1_Timer();
+    EXPECT_EQ(r.rig.Device.Written, "?\r");
+    EXPECT_EQ(r.window->OutputText(), "?\r");  // kept for the next Send
+
+    r.Click("Command1");
+    EXPECT_TRUE(r.rig.Device.Break);
+    r.part->Timer1_Timer();
+    EXPECT_TRUE(r.rig.Device.Break);
+    r.part->Timer1_Timer();
+    EXPECT_FALSE(r.rig.Device.Break);
+
+    const int lowered = r.rig.Device.CountCalls("Escape 6");
+    r.Click("DTRButton");
+    EXPECT_EQ(r.rig.Device.CountCalls("Escape 6"), lowered + 1);
+    EXPECT_TRUE(r.rig.Device.Dtr);
+}
+
+TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {
+    AnalyzerRig r;
+    r.rig.Config().PreInputTable['\n'] = "Ignore";
+    ASSERT_TRUE(r.Open());
+    Child<QCheckBox>(*r.window, "Check1")->setChecked(true);
+    r.rig.Device.Incoming = std::string("A\0\r\n", 4);
+    r.part->Timer1_Timer();
+
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tessaron-received-" + std::to_string(::getpid()) + ".bin")).string();
+    r.rig.Prompts.FileAnswers = {path};
+    r.Click("SaveReceivedButton");
+    ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
+    EXPECT_TRUE(r.rig.Prompts.FileDialogs[0].Save);
+    std::ifstream file(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, std::string("A\0\r\n", 4));
+    std::filesystem::remove(path);
+    EXPECT_TRUE(r.rig.Prompts.Messages.empty());
+
+    r.rig.Prompts.FileAnswers = {"/nonexistent-folder/x.bin"};
+    r.Click("SaveReceivedButton");
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Title, "File I/O Error");
+}
+
+TEST(PortAnalyzer, QuitLowersTheLinesAndClosesThePort) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    ASSERT_TRUE(r.rig.Device.Dtr);
+    r.Click("QuitButton");
+    EXPECT_FALSE(r.rig.Device.Dtr);
+    EXPECT_FALSE(r.rig.Device.Rts);
+    EXPECT_FALSE(r.rig.App->Serial().IsPortOpen());
+    EXPECT_EQ(r.rig.Device.CountCalls("Close"), 1);
+}
+
+TEST(PortAnalyzer, ReadsAndWritesARealPseudoTerminal) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    QtSerialDevice device;
+    AnalyzerRig r(&device);
+    r.rig.App->PortMap().SetOverride(1, pty.slavePath);
+    ASSERT_TRUE(r.Open()) << (r.rig.Prompts.Messages.empty() ? "" : r.rig.Prompts.Messages[0].Text);
+
+    pty.Send("12.5\r\n");
+    for (int i = 0; i < 500 && r.part->Shown().size() < 6; ++i) {
+        QTest::qWait(10);
+        r.part->Timer1_Timer();
+    }
+    EXPECT_EQ(r.part->Shown(), "12.5\r\n");
+
+    r.window->SetOutputText("P\r");
+    r.Click("SendButton");
+    r.part->Timer1_Timer();
+    EXPECT_EQ(pty.Receive(2), "P\r");
+    r.window->close();
+    EXPECT_FALSE(device.IsOpen());
+}
+
+TEST(DeviceWindow, BothArrangementsOnScreen) {
+    Rig rig;
+    ComShow device(*rig.App, ComShow::Arrangement::VirtualDevice);
+    device.SetOutputText("5.5\r");
+    device.AppendDisplayText("OK\r\n");
+    EXPECT_EQ(device.Analyzer(), nullptr);
+    EXPECT_TRUE(dialog_test::SaveScreenshot(device, "virtual_device"));
+    device.close();
+}
+
+}  // namespace
+}  // namespace tessaron
