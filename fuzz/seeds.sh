@@ -1,0 +1,30 @@
+#!/bin/sh
+# Fills corpus/<harness>/ in the fuzz build folder with starting inputs taken from the
+# project's own test tables and fixtures.
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/../build-fuzz}
+tests=$here/../tests
+for name in config_reader expression format framing; do mkdir -p "$out/corpus/$name"; done
+
+"$out/seed_config" "$out/corpus/config_reader"
+cp "$tests"/data/config/*.qr* "$out/corpus/config_reader/"
+
+# Every quoted literal of the evaluator and formatter test tables becomes one input; the
+# leading byte is the harness's control byte.
+python3 - "$tests" "$out/corpus" <<'PY'
+import re, sys, os, struct
+tests, corpus = sys.argv[1], sys.argv[2]
+def literals(path):
+    text = open(path, encoding="latin-1").read()
+    return set(m.encode("latin-1").decode("unicode_escape").encode("latin-1")
+               for m in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text))
+for i, s in enumerate(sorted(literals(f"{tests}/eval/expression_test.cpp"))):
+    open(f"{corpus}/expression/seed{i}", "wb").write(bytes([i % 2]) + s)
+for i, s in enumerate(sorted(literals(f"{tests}/eval/format_test.cpp"))):
+    number = struct.pack("<d", [1234.5678, -0.5, 45000.75, 0.0][i % 4])
+    open(f"{corpus}/format/seed{i}", "wb").write(bytes([(i * 3) % 16]) + number + b"42.5\0" + s)
+for i, s in enumerate([b"12,34,56\r", b"ABC\r\nDEF\r\n", b"1 2 3\r\xff\xff\xff", b"\x02data\x03"]):
+    head = bytes([2, 0, i % 4, i % 4, 3, 0, 4, 0, 3, ord(","), 0, 1, 13, 0, 0, 1, 1, 5, 0, 1, 2]) 
+    open(f"{corpus}/framing/seed{i}", "wb").write(head + s * 3)
+PY
