@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include "dialog_rig.h"
+#include "gui/com_show.h"
+#include "gui/main_form.h"
+#include "gui/port_and_target_dialogs.h"
+
+namespace tessaron {
+namespace {
+
+using dialog_test::Child;
+using dialog_test::Rig;
+using dialog_test::WhenModal;
+
+struct SetupRig {
+    Rig rig;
+    MainForm form{*rig.App};
+    PortAndTargetDialogs dialogs{*rig.App, &form};
+
+    SetupRig() {
+        SetupDialogHooks earlier;
+        earlier.HotKeys = [] {};
+        form.SetDialogHooks(earlier);
+        InstallPortAndTargetDialogs(form, dialogs);
+    }
+    QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
+    // Triggers the menu entry and answers the modal dialog it opens with `button`.
+    std::string TriggerAndAnswer(const char* action, const char* button,
+                                 const std::function<void(QWidget&)>& edit = {}) {
+        std::string seen;
+        WhenModal([&](QWidget& modal) {
+            seen = modal.objectName().toStdString();
+            if (edit) edit(modal);
+            Child<QPushButton>(modal, button)->click();
+        });
+        Action(action)->trigger();
+        return seen;
+    }
+};
+
+TEST(SetupMenus, EntriesAreEnabledAndEarlierHooksStay) {
+    SetupRig s;
+    for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "DefineHotKeys"})
+        EXPECT_TRUE(s.Action(name)->isEnabled()) << name;
+}
+
+TEST(SetupMenus, ModeEntriesSetTheModeAndOpenTheirTargetDialogFilledFromTheConfiguration) {
+    SetupRig s;
+    s.rig.Config().TransferMode = 1;
+    s.rig.Config().KeyAppTitle = "Calc";
+    std::string shownTitle;
+    EXPECT_EQ(s.TriggerAndAnswer("ModeKeystrokes", "CancelButton",
+                                 [&](QWidget& d) { shownTitle = Child<QLineEdit>(d, "AppName")->text().toStdString(); }),
+              "AppSelect");
+    EXPECT_EQ(shownTitle, "Calc");
+    EXPECT_EQ(s.rig.Config().TransferMode, 0);  // Cancel does not undo the mode
+
+    std::string caption;
+    EXPECT_EQ(s.TriggerAndAnswer("ModeDdeServer", "DDEOkButton",
+                                 [&](QWidget& d) {
+                                     caption = d.windowTitle().toStdString();
+                                     Child<QLineEdit>(d, "DDEItm")->setText("[Beep]");
+                                 }),
+              "DDEParms");
+    EXPECT_EQ(caption, "Target Application DDE Command");
+    EXPECT_EQ(s.rig.Config().TransferMode, 1);
+    EXPECT_EQ(s.rig.Config().DdeCommand, "[Beep]");
+}
+
+TEST(SetupMenus, PreferencesFromBothEntriesAndPortSettingsClosesTheAnalyzer) {
+    SetupRig s;
+    EXPECT_EQ(s.TriggerAndAnswer("DefinePreferences", "Command1"), "Preferences");
+    EXPECT_TRUE(s.rig.Config().ConfigChanged);
+    EXPECT_EQ(s.TriggerAndAnswer("ActivateSuspended", "Command2"), "Preferences");
+
+    s.Action("PortAnalyze")->trigger();
+    ASSERT_NE(s.dialogs.Analyzer(), nullptr);
+    EXPECT_TRUE(s.rig.App->Serial().IsPortOpen());
+    EXPECT_EQ(s.TriggerAndAnswer("PortSettings", "Cancel_Button"), "PortSetup");
+    EXPECT_EQ(s.dialogs.Analyzer(), nullptr);
+    EXPECT_FALSE(s.rig.App->Serial().IsPortOpen());
+}
+
+}  // namespace
+}  // namespace tessaron
