@@ -8,6 +8,7 @@
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "gui/app_icon.h"
+#include "gui/desktop_services.h"
 #include "gui/main_form.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
@@ -92,11 +93,22 @@ int DesktopCommand(int argc, char** argv) {
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
     for (const std::string& mapping : args.PortOverrides) app.PortMap().AddOverride(mapping);
 
-    RuntimeWindowServices services;
-    MainForm form(app, services);
+    // Data exchange on the session bus and keystrokes on the X display, for every runtime
+    // window. A Normal Mode activation that is refused ends the program unsuccessfully.
+    DesktopRuntimeServices desktop(app);
+    bool refusedNormalMode = false;
+    RuntimeWindowServices base;
+    base.Extend = [&app, &refusedNormalMode](Ostrel& window) {
+        QObject::connect(&window, &Ostrel::activationRefused, [&app, &refusedNormalMode](const QString& reason) {
+            std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());
+            if (app.Mode() == ActivationMode::Normal) refusedNormalMode = true;
+        });
+    };
+    MainForm form(app, desktop.Services(base));
     QObject::connect(&form, &MainForm::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Form_Load(args.FileName) == MainForm::StartResult::EndProgram) return 1;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return refusedNormalMode ? 1 : status;
 }
 
 }  // namespace tessaron

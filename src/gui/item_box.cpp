@@ -1,6 +1,7 @@
 #include "gui/item_box.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tessaron {
 
@@ -10,6 +11,7 @@ ItemBox::ItemBox(QWidget* parent) : QLineEdit(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Active, QPalette::Base));
     setPalette(p);
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 bool ItemBox::KeyKeepsEffect(int qtKey) {
@@ -38,7 +40,18 @@ void ItemBox::keyPressEvent(QKeyEvent* event) {
 
 void ItemBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    selectAll();
     emit focusEntered();
+}
+
+void ItemBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    emit editMenuRequested(event->globalPosition().toPoint());
 }
 
 }  // namespace tessaron

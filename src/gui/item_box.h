@@ -1,5 +1,7 @@
 // A text box of the runtime window that shows a value and takes no typing: of the keys only
-// Tab, End, Home, Left, Right, F1 and F4 keep their effect.
+// Tab, End, Home, Left, Right, F1 and F4 keep their effect. Getting the focus selects the whole
+// text; the right mouse button gives it the focus and asks for the window's Edit menu instead
+// of the box's own context menu.
 #pragma once
 
 #include <QLineEdit>
@@ -15,10 +17,12 @@ public:
 
 signals:
     void focusEntered();
+    void editMenuRequested(const QPoint& globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace tessaron

@@ -11,14 +11,18 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "config/config_file.h"
 #include "config/name_tables.h"
 #include "gui/about_box.h"
 #include "gui/app_icon.h"
 #include "gui/item_box.h"
+#include "gui/keystroke_relay.h"
 #include "gui/twips.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
+#include "runtime/dde_command_host.h"
 #include "runtime/timed_output.h"
+#include "transfer/dde/dde_names.h"
 
 namespace tessaron {
 namespace {
@@ -43,7 +47,22 @@ Ostrel::Ostrel(Application& app, const RuntimeWindowServices& services, SessionP
     BuildMenus();
     BuildControls();
 
-    session_ = std::make_unique<RuntimeSession>(app_, *this, services_.Transfer);
+    // The window is a data-exchange server in every transfer mode; its items follow the boxes
+    // through the wrapped view.
+    DataExchangeSession::Ports exchange;
+    exchange.Server = services_.ExchangeServer;
+    exchange.Client = services_.ExchangeClient;
+    exchange.Clip = services_.Clip;
+    exchange.Notice = services_.ExchangeNotice;
+    exchange.Reload = [this](const std::string& path) { ReloadConfiguration(path); };
+    dde_ = std::make_unique<DataExchangeSession>(app_, exchange);
+
+    keys_ = std::make_unique<KeystrokeRelay>(app_.Config());
+    TransferPorts transfer = services_.Transfer;
+    if (!transfer.Keys) transfer.Keys = keys_.get();
+    if (!transfer.Dde) transfer.Dde = &dde_->ExecuteClient();
+    session_ = std::make_unique<RuntimeSession>(app_, dde_->WrapView(*this), transfer);
+    dde_->Attach(*session_);
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
 
@@ -58,6 +77,8 @@ Ostrel::Ostrel(Application& app, const RuntimeWindowServices& services, SessionP
 Ostrel::~Ostrel() {
     if (session_ && !session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
+    dde_.reset();  // leaves the session while it still exists
+    session_.reset();
 }
 
 void Ostrel::BuildMenus() {
@@ -68,6 +89,23 @@ void Ostrel::BuildMenus() {
     editMenu_->setObjectName("EditMenu");
     editCopy_ = editMenu_->addAction("&Copy", this, &Ostrel::EditCopy_Click);
     editCopy_->setObjectName("EditCopy");
+    editMenu_->addSeparator()->setObjectName("EditSeparator1");
+    ddePaste_ = editMenu_->addAction("&Paste Command Link", this, &Ostrel::DDEPaste_Click);
+    ddePaste_->setObjectName("DDEPaste");
+    ddeRefresh_ = editMenu_->addAction("&Refresh Command Link", this, &Ostrel::DDERefresh_Click);
+    ddeRefresh_->setObjectName("DDERefresh");
+    ddeKill_ = editMenu_->addAction("&Terminate Command Link", this, &Ostrel::DDEKill_Click);
+    ddeKill_->setObjectName("DDEKill");
+    editMenu_->addSeparator()->setObjectName("EditSeparator2");
+    ddePasteBuffer_ = editMenu_->addAction("Paste &Output Buffer Link", this, &Ostrel::DDEPasteBuffer_Click);
+    ddePasteBuffer_->setObjectName("DDEPasteBuffer");
+    ddeRefreshBuffer_ = editMenu_->addAction("Refresh Output &Buffer Link", this, &Ostrel::DDERefreshBuffer_Click);
+    ddeRefreshBuffer_->setObjectName("DDERefreshBuffer");
+    ddeKillBuffer_ = editMenu_->addAction("Terminate Output Buffer &Link", this, &Ostrel::DDEKillBuffer_Click);
+    ddeKillBuffer_->setObjectName("DDEKillBuffer");
+    for (QAction* entry : {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
+        entry->setEnabled(false);
+    connect(editMenu_, &QMenu::aboutToShow, this, &Ostrel::EditMenu_Click);
 
     QMenu* quit = bar->addMenu("&Quit");
     quit->setObjectName("QuitMenu");
@@ -108,6 +146,7 @@ ItemBox* Ostrel::MakeBox(const QString& name, const TwipRect& where) {
     box->setGeometry(ToPixels(where));
     box->setTextMargins(1, 0, 1, 0);
     connect(box, &ItemBox::focusEntered, this, [this] { editCopy_->setEnabled(true); });
+    connect(box, &ItemBox::editMenuRequested, this, &Ostrel::ShowEditMenuAt);
     return box;
 }
 
@@ -147,8 +186,10 @@ void Ostrel::BuildControls() {
     MakeLabel("Label1", "Input Field(s)", layout_.Heading);
     MakeLabel("Label2", "Record #", layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
     recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
+    recordNumber_->setProperty("Tag", QString("RecordNumber"));
     dateTimeLabel_ = MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
     dateTime_ = MakeBox("DateTime", layout_.DateTimeBox);
+    dateTime_->setProperty("Tag", QString("DateTime"));
     dateTimeLabel_->setVisible(config.ShowDateTime);
     dateTime_->setVisible(config.ShowDateTime);
 
@@ -166,7 +207,8 @@ void Ostrel::BuildControls() {
         fieldBoxes_[static_cast<size_t>(i)] = box;
     }
 
-    // The two boxes the data-exchange links write into; never shown.
+    // The receiving boxes of the two client links; never shown. The links hand their data
+    // straight to the command language and the output queue, so the boxes stay empty.
     for (const char* name : {"OutputBuffer", "CommandBuffer"}) {
         auto* hidden = new QLineEdit(central_);
         hidden->setObjectName(name);
@@ -179,6 +221,11 @@ void Ostrel::BuildControls() {
 }
 
 void Ostrel::Load() {
+    std::string reason;
+    if (!OpenKeystrokes(reason)) {
+        RefuseActivation(reason);
+        return;
+    }
     // Activated before it is shown, so the window appears at its stored place at once.
     session_->Activate();
     if (!hiddenInTray_ && !isVisible()) show();
@@ -216,20 +263,104 @@ void Ostrel::mnuOpen_Click() {
     activateWindow();
 }
 
+// Send Keystrokes types through the transfer opened here, once per window; the other modes
+// need nothing.
+bool Ostrel::OpenKeystrokes(std::string& reason) {
+    if (services_.Transfer.Keys || !services_.OpenKeystrokes || keys_->HasTarget()) return true;
+    if (app_.Config().TransferMode != 0) return true;
+    std::shared_ptr<KeystrokeTransfer> opened = services_.OpenKeystrokes(*this, reason);
+    if (!opened) return false;
+    keys_->SetTarget(std::move(opened));
+    return true;
+}
+
+// The window is never shown: the refusal is told and the window closes from the event loop,
+// so that whoever showed it has finished (the setup window, the virtual device) first.
+void Ostrel::RefuseActivation(const std::string& reason) {
+    refused_ = true;
+    QTimer::singleShot(0, this, [this, reason] {
+        Message message;
+        message.Text = reason;
+        message.Title = "Tessaron Error";
+        message.Icon = MessageIcon::Exclamation;
+        message.Detail = "The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
+                         "X11 desktop to send keystrokes.";
+        app_.Prompts().ShowMessage(message);
+        emit activationRefused(QString::fromStdString(reason));
+        close();
+    });
+}
+
+void Ostrel::ReloadConfiguration(const std::string& path) {
+    Configuration& config = app_.Config();
+    config.ConfigFileName = path;
+    ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
+
+    app_.Serial().ClosePort();
+    dde_->ExecuteClient().DdeDisconnectTarget();
+    dde_->ExecuteClient().DdeUninit();
+    for (auto* participant : services_.Participants) participant->UnregisterHotKeys(*session_);
+    RemoveNotificationIcon();
+
+    // The old controls may be on the call stack (a command arriving during a tick): they go
+    // from the event loop.
+    QWidget* old = takeCentralWidget();
+    old->hide();
+    old->deleteLater();
+    fieldBoxes_.clear();
+    stringButtons_.clear();
+    recordNumberText_.clear();
+    layout_ = ComputeRuntimeLayout(config);
+    BuildControls();
+
+    if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
+    std::string reason;
+    if (!OpenKeystrokes(reason)) {
+        Message message;
+        message.Text = reason;
+        message.Title = "Tessaron Error";
+        message.Icon = MessageIcon::Exclamation;
+        message.Detail = "Records of this configuration are shown but not typed.";
+        app_.Prompts().ShowMessage(message);
+    }
+    session_->Activate();
+}
+
+// The focused box's text, and for an item box also its paste-link "Tessaron|topic!item".
 void Ostrel::EditCopy_Click() {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!box || box->window() != this) return;
-    if (box == recordNumber_) {
-        services_.Clip->SetText(recordNumberText_);
+    std::string text = QStringToBytes(box->text());
+    if (box == recordNumber_) text = recordNumberText_;
+    for (size_t i = 1; i < fieldBoxes_.size(); ++i)
+        if (fieldBoxes_[i] == box) text = fieldTexts_[i];  // the bytes, not their display form
+    const QVariant tag = box->property("Tag");
+    if (qobject_cast<ItemBox*>(box) && tag.isValid()) {
+        services_.Clip->SetTextAndLink(text, ServerLinkText(dde_->Server().Topic(), QStringToBytes(tag.toString())));
         return;
     }
-    for (size_t i = 1; i < fieldBoxes_.size(); ++i)
-        if (fieldBoxes_[i] == box) {
-            services_.Clip->SetText(fieldTexts_[i]);
-            return;
-        }
-    services_.Clip->SetText(QStringToBytes(box->text()));
+    services_.Clip->SetText(text);
 }
+
+void Ostrel::EditMenu_Click() {
+    const EditMenuState state = dde_->MenuState();
+    ddePaste_->setEnabled(state.PasteCommand);
+    ddePasteBuffer_->setEnabled(state.PasteBuffer);
+    ddeRefresh_->setEnabled(state.RefreshCommand);
+    ddeRefreshBuffer_->setEnabled(state.RefreshBuffer);
+    ddeKill_->setEnabled(state.TerminateCommand);
+    ddeKillBuffer_->setEnabled(state.TerminateBuffer);
+}
+
+// The links are made by the next tick, never inside the menu handler.
+void Ostrel::DDEPaste_Click() { dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link()); }
+void Ostrel::DDEPasteBuffer_Click() { dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link()); }
+void Ostrel::DDERefresh_Click() { dde_->Links().Refresh(LinkKind::Command); }
+void Ostrel::DDERefreshBuffer_Click() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
+void Ostrel::DDEKill_Click() { dde_->Links().Terminate(LinkKind::Command); }
+void Ostrel::DDEKillBuffer_Click() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
+
+void Ostrel::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
 
 void Ostrel::SetFieldText(int i, const std::string& text) {
     if (i < 1 || i >= static_cast<int>(fieldBoxes_.size())) return;
@@ -281,6 +412,7 @@ void Ostrel::ShowNormalNoActivate() {
 }
 
 bool Ostrel::WindowPosition(int& leftTwips, int& topTwips) {
+    if (refused_) return false;  // never placed: the stored position stays
     const QPoint p = pos();
     leftTwips = PixelsToTwips(p.x());
     topTwips = PixelsToTwips(p.y());

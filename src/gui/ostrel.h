@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -25,7 +26,12 @@ class QTimer;
 namespace tessaron {
 
 class Clipboard;
+class DataExchangeClient;
+class DataExchangeServer;
+class DataExchangeSession;
 class ItemBox;
+class KeystrokeRelay;
+class KeystrokeTransfer;
 class Ostrel;
 
 // What other modules plug into the runtime window. Everything optional.
@@ -37,6 +43,17 @@ struct RuntimeWindowServices {
     std::function<void(Ostrel&)> Extend;
     // Whether minimizing hides into the notification area; default: when the system has one.
     std::function<bool()> TrayAvailable;
+    // Data exchange: the transport that serves the items and takes executes, and the one the
+    // client links and the execute client use. Null: the items exist, nobody outside reaches
+    // them, and links cannot be made.
+    DataExchangeServer* ExchangeServer = nullptr;
+    DataExchangeClient* ExchangeClient = nullptr;
+    // Told when other programs cannot reach the items (no session bus, the name is taken).
+    std::function<void(const std::string& notice)> ExchangeNotice;
+    // Send Keystrokes (used when Transfer.Keys is null): opens the keystroke transfer for an
+    // activation of `window`. Null with `reason` set when keystrokes cannot be typed here;
+    // the activation is then refused with that reason. Unset: records are not typed.
+    std::function<std::shared_ptr<KeystrokeTransfer>(Ostrel& window, std::string& reason)> OpenKeystrokes;
 };
 
 class Ostrel : public QMainWindow, public RuntimeView {
@@ -51,6 +68,10 @@ public:
     void Load();
 
     RuntimeSession& Session() { return *session_; }
+    // The window's data-exchange server, links and command language.
+    DataExchangeSession& DataExchange() { return *dde_; }
+    // True when Load() refused the activation (the window then closes itself).
+    bool ActivationRefused() const { return refused_; }
     const RuntimeLayout& Layout() const { return layout_; }
     QMenu* EditMenu() const { return editMenu_; }
     // The raw text last given to field box i (1-based), and the record number box.
@@ -67,7 +88,26 @@ public:
     void mnuOpen_Click();
     void mnuAbout_Click();
     void EditCopy_Click();
+    // Edit menu: the enabled state of the link entries each time the menu opens, and the
+    // entries for the command source and output buffer links.
+    void EditMenu_Click();
+    void DDEPaste_Click();
+    void DDEPasteBuffer_Click();
+    void DDERefresh_Click();
+    void DDERefreshBuffer_Click();
+    void DDEKill_Click();
+    void DDEKillBuffer_Click();
     void Timer1_Timer();
+
+    // "{CONFIG(": reads the file and activates this window afresh with its controls rebuilt
+    // for the new configuration; the data-exchange topic stays.
+    void ReloadConfiguration(const std::string& path);
+
+signals:
+    // Load() refused the activation; the window closes right after.
+    void activationRefused(const QString& reason);
+
+public:
 
     // RuntimeView.
     void SetFieldText(int i, const std::string& text) override;
@@ -103,6 +143,9 @@ private:
     QLabel* MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     void ShowAboutBox();
+    bool OpenKeystrokes(std::string& reason);
+    void RefuseActivation(const std::string& reason);
+    void ShowEditMenuAt(const QPoint& globalPos);
     bool TrayAvailable() const;
     void ApplyTopmost(bool topmost);
 
@@ -110,8 +153,10 @@ private:
     RuntimeWindowServices services_;
     SessionParticipant* setupLink_;
     RuntimeLayout layout_;
-    std::unique_ptr<RuntimeSession> session_;
     std::unique_ptr<Clipboard> ownClipboard_;
+    std::unique_ptr<KeystrokeRelay> keys_;
+    std::unique_ptr<RuntimeSession> session_;
+    std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
 
     QWidget* central_ = nullptr;
     QTimer* timer_ = nullptr;
@@ -127,6 +172,12 @@ private:
 
     QMenu* editMenu_ = nullptr;
     QAction* editCopy_ = nullptr;
+    QAction* ddePaste_ = nullptr;
+    QAction* ddePasteBuffer_ = nullptr;
+    QAction* ddeRefresh_ = nullptr;
+    QAction* ddeRefreshBuffer_ = nullptr;
+    QAction* ddeKill_ = nullptr;
+    QAction* ddeKillBuffer_ = nullptr;
     QAction* suspendMenu_ = nullptr;
     QAction* resume1_ = nullptr;
     QAction* tOutCtrl_ = nullptr;
@@ -136,6 +187,7 @@ private:
     bool hiddenInTray_ = false;
     bool topmost_ = false;
     bool closing_ = false;
+    bool refused_ = false;
 };
 
 }  // namespace tessaron
