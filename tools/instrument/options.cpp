@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <climits>
 #include <string_view>
 
 #include "text_escapes.h"
@@ -20,10 +21,15 @@ const char* const UsageText =
 
 namespace {
 
-bool ParsePositive(std::string_view text, long minimum, long& value) {
+// Far above any useful interval or rate (11 days, 1 GB/s), and low enough that the pacing
+// arithmetic in milliseconds cannot overflow.
+constexpr long MaxPacing = 1'000'000'000;
+
+bool ParsePositive(std::string_view text, long minimum, long& value, long maximum = LONG_MAX) {
     long parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < minimum) return false;
+    if (error != std::errc() || end != text.data() + text.size() || parsed < minimum || parsed > maximum)
+        return false;
     value = parsed;
     return true;
 }
@@ -47,8 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         }
         const std::string_view value = argv[++i];
         if (arg == "--interval") {
-            if (!ParsePositive(value, 1, options.intervalMs)) {
-                error = "--interval needs a number of milliseconds above 0";
+            if (!ParsePositive(value, 1, options.intervalMs, MaxPacing)) {
+                error = "--interval needs a number of milliseconds from 1 to 1000000000";
                 return false;
             }
         } else if (arg == "--text") {
@@ -65,8 +71,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.filePath = value;
             fileGiven = true;
         } else if (arg == "--rate") {
-            if (!ParsePositive(value, 1, options.rate)) {
-                error = "--rate needs a number of bytes per second above 0";
+            if (!ParsePositive(value, 1, options.rate, MaxPacing)) {
+                error = "--rate needs a number of bytes per second from 1 to 1000000000";
                 return false;
             }
             rateGiven = true;
