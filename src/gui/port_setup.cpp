@@ -101,7 +101,7 @@ void PortSetup::BuildControls() {
     deviceList_ = new QComboBox(this);
     deviceList_->setObjectName("DeviceList");
     deviceList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    deviceList_->setMinimumContentsLength(24);
+    deviceList_->setMinimumContentsLength(40);
     deviceListLabel->setBuddy(deviceList_);
     useDeviceButton_ = new QPushButton("&Use Device for This Connector", this);
     useDeviceButton_->setObjectName("UseDeviceButton");
