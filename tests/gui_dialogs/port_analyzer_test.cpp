@@ -132,6 +132,20 @@ TEST(PortAnalyzer, AnalyzeAsksAndWritesTheGuessOnYesOnly) {
     EXPECT_EQ(r.rig.Config().Delimiter, ",");
 }
 
+TEST(PortAnalyzer, ARecordLongerThanTheConfigurationHoldsIsRefusedOnYes) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    r.rig.Device.Incoming = std::string(40000, '7');
+    r.part->Timer1_Timer();
+    r.rig.Prompts.MessageAnswers = {MessageAnswer::Yes};
+    r.part->AnalyzeButton_Click();
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 2u);
+    EXPECT_EQ(r.rig.Prompts.Messages[1].Text, "Record Length Must Be Between 1 and 32766");
+    EXPECT_EQ(r.rig.Prompts.Messages[1].Title, "Invalid Input");
+    EXPECT_EQ(r.rig.Config().RecordLength, 0);
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);
+}
+
 TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
     AnalyzerRig r;
     ASSERT_TRUE(r.Open());

@@ -136,6 +136,16 @@ TEST(PortSetup, OkStoresTheChoicesAndCancelNothing) {
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
 }
 
+TEST(PortSetup, WithoutASelectedConnectorThePortStays) {
+    PortSetupRig r;
+    r.rig.Config().ComPort = 4;
+    r.dialog.Fill();
+    Child<QListWidget>(r.dialog, "PortList")->setCurrentRow(-1);
+    Child<QPushButton>(r.dialog, "OK_Button")->click();
+    EXPECT_FALSE(r.dialog.isVisible());
+    EXPECT_EQ(r.rig.Config().ComPort, 4);
+}
+
 TEST(PortSetup, ADetectedDeviceIsSavedForTheSelectedConnector) {
     PortSetupRig r;
     auto* devices = Child<QComboBox>(r.dialog, "DeviceList");
