@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tessaron {
 
@@ -107,42 +106,50 @@ std::string FloatText(double v, int digits) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
     if (v == 0) return "0";
+    // [-]d.ddddde[+-]xx, rounded as printf's %.*e does.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
-    // buf: [-]d.ddddde[+-]xx
-    std::string s(buf);
-    bool negative = s[0] == '-';
-    size_t start = negative ? 1 : 0;
-    size_t e = s.find('e');
-    int exponent = std::atoi(s.c_str() + e + 1);
-    std::string mant;
-    for (size_t i = start; i < e; ++i)
-        if (IsDigit(s[i])) mant.push_back(s[i]);
-    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1).ptr;
+    const bool negative = buf[0] == '-';
+    const char* e = buf + (negative ? 1 : 0);
+    char mant[40];
+    size_t mantSize = 0;
+    for (; *e != 'e'; ++e)
+        if (IsDigit(*e)) mant[mantSize++] = *e;
+    while (mantSize > 1 && mant[mantSize - 1] == '0') --mantSize;
+    const char* ex = e + 1;
+    const bool negativeExponent = *ex == '-';
+    int magnitude = 0;
+    std::from_chars(ex + 1, end, magnitude);
+    const int exponent = negativeExponent ? -magnitude : magnitude;
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    out.reserve(static_cast<size_t>(digits) + 8);
+    if (negative) out += '-';
     if (exponent >= digits || exponent < -4) {
         out += mant[0];
-        if (mant.size() > 1) {
+        if (mantSize > 1) {
             out += '.';
-            out.append(mant, 1, std::string::npos);
+            out.append(mant + 1, mantSize - 1);
         }
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += eb;
+        out += 'E';
+        out += negativeExponent ? '-' : '+';
+        if (magnitude < 10) out += '0';
+        char eb[8];
+        out.append(eb, std::to_chars(eb, eb + sizeof eb, magnitude).ptr);
     } else if (exponent < 0) {
         out += "0.";
         out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += mant;
+        out.append(mant, mantSize);
     } else {
         size_t intDigits = static_cast<size_t>(exponent) + 1;
-        if (mant.size() <= intDigits) {
-            out += mant;
-            out.append(intDigits - mant.size(), '0');
+        if (mantSize <= intDigits) {
+            out.append(mant, mantSize);
+            out.append(intDigits - mantSize, '0');
         } else {
-            out.append(mant, 0, intDigits);
+            out.append(mant, intDigits);
             out += '.';
-            out.append(mant, intDigits, std::string::npos);
+            out.append(mant + intDigits, mantSize - intDigits);
         }
     }
     return out;
