@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a configuration file. A file the reader accepts whole and the
 // writer can store must come back unchanged through the writer and the reader (but for
-// the one member the current format does not hold).
+// what the current format does not hold).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Configuration second;
     const ParsedConfigFile again = ParseConfigFile(written, second);
     // Caption entry 0 belongs to no button: only the version 2.00 reader fills it, and the
-    // current format does not store it.
+    // current format does not store it. The current format keeps one delimiter character,
+    // where version 1.1 kept a whole line.
     second.StringCaption[0] = first.StringCaption[0];
+    if (second.Delimiter == first.Delimiter.substr(0, 1)) second.Delimiter = first.Delimiter;
     if (!again.Complete || again.Format != ConfigFormat::Current || DumpConfiguration(second) != dumped) {
         std::fprintf(stderr, "round trip changed the configuration: %s\n", again.Problem.c_str());
         std::abort();

@@ -1,7 +1,10 @@
-// Formats values of every kind by arbitrary format text in both locales, and dates by it.
+// Formats values of every kind by arbitrary format text in both locales, and dates by it;
+// the text forms of numbers must read back.
 // Input: a control byte, eight bytes of number, then "value text" NUL "format text".
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -37,6 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: value = Value::Text(std::to_string(number)); break;
     }
     (void)FormatValue(value, format, locale);
+
+    // The text forms of numbers read back by both conversions to the digits they carry.
+    const auto readsBack = [](const std::string& text, double expected, double tolerance) {
+        const double leading = LeadingNumberValue(text);
+        const auto strict = StrictNumberText(text);
+        const auto near = [&](double got) { return std::fabs(got - expected) <= tolerance * std::fabs(expected); };
+        if (!near(leading) || !strict || !near(*strict)) {
+            std::fprintf(stderr, "\"%s\" does not read back as %.17g\n", text.c_str(), expected);
+            std::abort();
+        }
+    };
+    if (std::isnormal(number) && std::fabs(number) < 1e308) readsBack(DoubleText(number), number, 1e-14);
+    const float single = static_cast<float>(number);
+    if (std::isnormal(single) && std::fabs(single) < 3e38f) readsBack(SingleText(single), single, 1e-6);
 
     // A clock gives dates in its own range; take one from the number's bytes.
     LocalDateTime when;

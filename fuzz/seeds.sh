@@ -5,9 +5,12 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../build-fuzz}
 tests=$here/../tests
-for name in config_reader expression format framing; do mkdir -p "$out/corpus/$name"; done
+for name in config_reader expression format framing port_text; do mkdir -p "$out/corpus/$name"; done
 
 "$out/seed_config" "$out/corpus/config_reader"
+printf '9600,E,7,1' >"$out/corpus/port_text/settings"
+printf 'COM3=/dev/pts/4' >"$out/corpus/port_text/override"
+printf 'A\\x00B\\r\\n' >"$out/corpus/port_text/escapes"
 cp "$tests"/data/config/*.qr* "$out/corpus/config_reader/"
 
 # Every quoted literal of the evaluator and formatter test tables becomes one input; the
