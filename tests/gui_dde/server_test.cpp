@@ -98,5 +98,16 @@ TEST(RuntimeWindowServer, WithoutABusActivationStillWorksAndSaysSoOncePerRun) {
     EXPECT_EQ(a.rig.Prompts.Messages.size(), 1u);
 }
 
+TEST(RuntimeWindowServer, InModesThatDoNotDeliverByDataExchangeAMissingBusShowsNoMessageBox) {
+    FakeDataExchangeServer noBus;
+    noBus.Refuse = true;
+    ActiveWindow a([](Configuration& c) { c.TransferMode = 2; }, ActivationMode::VirtualInstrument,
+                   [&](RuntimeWindowServices& s) { s.ExchangeServer = &noBus; });
+    ASSERT_NE(a.window, nullptr);
+    a.rig.Config().LogFileName = a.rig.Folder.File("records.log");
+    ASSERT_TRUE(a.Record("12.5\r"));
+    EXPECT_TRUE(a.rig.Prompts.Messages.empty());
+}
+
 }  // namespace
 }  // namespace tessaron
