@@ -1,5 +1,6 @@
 #include "engine/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/format_date.h"
@@ -40,7 +41,7 @@ enum class Named { None, GeneralNumber, Currency, Fixed, Standard, Percent, Scie
 
 Named NamedFormat(std::string_view f) {
     static const struct {
-        const char* Name;
+        std::string_view Name;
         Named Id;
     } names[] = {
         {"General Number", Named::GeneralNumber}, {"Currency", Named::Currency},
@@ -53,13 +54,13 @@ Named NamedFormat(std::string_view f) {
         {"Medium Time", Named::MediumTime},       {"Short Time", Named::ShortTime},
     };
     for (const auto& n : names)
-        if (EqualsIgnoreCase(f, n.Name)) return n.Id;
+        if (f.size() == n.Name.size() && EqualsIgnoreCase(f, n.Name)) return n.Id;
     return Named::None;
 }
 
 bool IsDateNamed(Named n) { return n >= Named::GeneralDate; }
 
-std::string DatePatternOf(Named n, const FormatLocale& l) {
+std::string_view DatePatternOf(Named n, const FormatLocale& l) {
     switch (n) {
         case Named::LongDate: return l.LongDatePattern;
         case Named::MediumDate: return l.MediumDatePattern;
@@ -86,12 +87,13 @@ std::string GeneralNumber(const Number& n, const FormatLocale& locale) {
 }
 
 std::string Currency(const Number& n, const FormatLocale& l) {
-    std::string pattern = "#,##0";
-    if (l.CurrencyDigits > 0) pattern += "." + std::string(static_cast<size_t>(l.CurrencyDigits), '0');
-    std::string digits = FormatNumber(std::fabs(n.Value), n.Precision, pattern, l);
+    // "#,##0" with CurrencyDigits zeros after a decimal point.
+    std::string digits =
+        FormatFixedNumber(std::fabs(n.Value), n.Precision, std::max(l.CurrencyDigits, 0), true, false, l);
     bool negative = n.Value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
     const std::string& form = negative ? l.NegativeCurrencyForm : l.PositiveCurrencyForm;
     std::string out;
+    out.reserve(form.size() + l.CurrencySymbol.size() + digits.size());
     for (char c : form) {
         if (c == '$') out += l.CurrencySymbol;
         else if (c == 'n') out += digits;
@@ -114,29 +116,35 @@ std::optional<std::string> FormatSerial(double serial, std::string_view pattern,
     return FormatDate(t, pattern, l, parts);
 }
 
+// `fallback()` gives what a text format shows and what a failed date format leaves; it is
+// only asked for then.
+template <typename Fallback>
 std::string FormatNumberValue(const Number& n, std::string_view format, const FormatLocale& l,
-                              const std::string& fallback) {
+                              const Fallback& fallback) {
     if (format.empty()) return GeneralNumber(n, l);
     Named named = NamedFormat(format);
     switch (named) {
         case Named::GeneralNumber: return GeneralNumber(n, l);
         case Named::Currency: return Currency(n, l);
-        case Named::Fixed: return FormatNumber(n.Value, n.Precision, "0.00", l);
-        case Named::Standard: return FormatNumber(n.Value, n.Precision, "#,##0.00", l);
-        case Named::Percent: return FormatNumber(n.Value, n.Precision, "0.00%", l);
+        case Named::Fixed: return FormatFixedNumber(n.Value, n.Precision, 2, false, false, l);
+        case Named::Standard: return FormatFixedNumber(n.Value, n.Precision, 2, true, false, l);
+        case Named::Percent: return FormatFixedNumber(n.Value, n.Precision, 2, false, true, l);
         case Named::Scientific: return FormatNumber(n.Value, n.Precision, "0.00E+00", l);
         case Named::YesNo: return n.Value != 0 ? "Yes" : "No";
         case Named::TrueFalse: return n.Value != 0 ? "True" : "False";
         case Named::OnOff: return n.Value != 0 ? "On" : "Off";
         case Named::None: break;
         default:
-            return FormatSerial(n.Value, DatePatternOf(named, l), l, named == Named::GeneralDate)
-                .value_or(fallback);
+            if (auto s = FormatSerial(n.Value, DatePatternOf(named, l), l, named == Named::GeneralDate))
+                return std::move(*s);
+            return fallback();
     }
     auto sections = SplitFormatSections(format);
-    if (IsDateSection(sections[0]))
-        return FormatSerial(n.Value, sections[0], l, true).value_or(fallback);
-    if (IsTextSection(sections[0])) return FormatText(fallback, format);
+    if (IsDateSection(sections[0])) {
+        if (auto s = FormatSerial(n.Value, sections[0], l, true)) return std::move(*s);
+        return fallback();
+    }
+    if (IsTextSection(sections[0])) return FormatText(fallback(), format);
     return FormatNumber(n.Value, n.Precision, format, l);
 }
 
@@ -194,8 +202,7 @@ std::string FormatValue(const Value& value, std::string_view format, const Forma
             break;
         }
     }
-    // The fallback is what a text format shows and what a failed date format leaves.
-    return FormatNumberValue(n, format, locale, value.ToText());
+    return FormatNumberValue(n, format, locale, [&value] { return value.ToText(); });
 }
 
 std::string FormatDateTime(const LocalDateTime& when, std::string_view format, const FormatLocale& locale) {
@@ -207,7 +214,7 @@ std::string FormatDateTime(const LocalDateTime& when, std::string_view format, c
         if (IsDateSection(sections[0])) return FormatDate(when, sections[0], locale);
     }
     Number n{DateSerial(when), 15, false};
-    return FormatNumberValue(n, format, locale, GeneralNumber(n, locale));
+    return FormatNumberValue(n, format, locale, [&n, &locale] { return GeneralNumber(n, locale); });
 }
 
 }  // namespace tessaron

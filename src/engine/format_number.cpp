@@ -1,5 +1,6 @@
 #include "engine/format_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -267,6 +268,29 @@ std::string FormatNumber(double value, int precision, std::string_view format,
     // A negative number that rounds to nothing but zeros shows no sign.
     if (withSign && !(shownZero && p.HasDigits())) text.insert(0, 1, '-');
     return text;
+}
+
+std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping,
+                              bool percent, const FormatLocale& locale) {
+    Decimal d = ToDecimal(value, precision);
+    if (percent && !d.IsZero()) d.Point += 2;
+    d.RoundTo(d.Point + fracDigits);
+    const int intDigits = std::max(d.Point, 0);
+    std::string out;
+    out.reserve(static_cast<size_t>(intDigits + intDigits / 3 + std::max(fracDigits, 0) + 3));
+    // A negative number that rounds to nothing but zeros shows no sign.
+    if (value < 0 && !d.IsZero()) out += '-';
+    if (intDigits == 0) out += '0';
+    for (int i = 0; i < intDigits; ++i) {
+        if (grouping && i > 0 && (intDigits - i) % 3 == 0) out += locale.ThousandsSeparator;
+        out += d.DigitAt(i);
+    }
+    if (fracDigits > 0) {
+        out += locale.DecimalSeparator;
+        for (int i = 0; i < fracDigits; ++i) out += d.DigitAt(d.Point + i);
+    }
+    if (percent) out += '%';
+    return out;
 }
 
 }  // namespace tessaron
