@@ -1,5 +1,7 @@
 #include "gui/desktop_services.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <cctype>
 #include <cstdio>
 
@@ -27,6 +29,11 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
         if (!keys) return nullptr;
         // Nothing is typed while the runtime window itself is in front.
         keys->SetRuntimeWindow(static_cast<WindowId>(window.winId()));
+        keys->Core().SetOwnWindowTest([](WindowId front) {
+            for (const QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
+            return false;
+        });
         return keys;
     };
     return base;

@@ -63,6 +63,17 @@ TEST_F(RecordTransferTest, RuntimeWindowInFrontTypesNothingButEmptiesTheFields) 
     ExpectFieldsEmptied();
 }
 
+TEST_F(RecordTransferTest, AnotherOfTheProgramsOwnWindowsInFrontTypesNothing) {
+    config.KeyAppSpecified = false;
+    constexpr WindowId Device = 9;
+    windows.Windows.push_back({Device, "Tessaron - Virtual Serial Device"});
+    windows.Foreground = Device;
+    Transfer().SetOwnWindowTest([](WindowId w) { return w == Device; });
+    Transfer().TransferRecord(fields);
+    EXPECT_TRUE(keyboard.Events.empty());
+    ExpectFieldsEmptied();
+}
+
 TEST_F(RecordTransferTest, WithoutTargetTypesIntoTheWindowInFront) {
     config.KeyAppSpecified = false;
     config.RecordPreamble = "#";

@@ -84,7 +84,9 @@ void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
     fields.Empty(1, numFields + 1);
 
     if (!typing) return;
-    if (runtimeWindow_ != 0 && windows_.ForegroundWindow() == runtimeWindow_) return;
+    const WindowId front = windows_.ForegroundWindow();
+    if (runtimeWindow_ != 0 && front == runtimeWindow_) return;
+    if (isOwnWindow_ && isOwnWindow_(front)) return;
     sender_.SetInterCharDelay(config_.InterCharDelay);
     sender_.SendMacro(macro);
     if (target != 0 && finder_.TargetWasMinimized()) windows_.Minimize(target);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "config/configuration.h"
@@ -36,6 +37,10 @@ public:
     void Activate() override;
     // The runtime window: nothing is typed while it is in front. 0: there is none.
     void SetRuntimeWindow(WindowId window) { runtimeWindow_ = window; }
+    // The program's other windows (the setup window, the virtual device window): typing into
+    // them is never wanted and would feed records back in (a typed blank presses a focused
+    // Send button). Nothing is typed while one of them is in front either.
+    void SetOwnWindowTest(std::function<bool(WindowId)> isOwnWindow) { isOwnWindow_ = std::move(isOwnWindow); }
 
     void TransferRecord(FieldTable& fields) override;
 
@@ -57,6 +62,7 @@ private:
     TargetWindowFinder finder_;
     std::string launchCommand_;
     WindowId runtimeWindow_ = 0;
+    std::function<bool(WindowId)> isOwnWindow_;
 };
 
 }  // namespace tessaron
