@@ -5,7 +5,7 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../build-fuzz}
 tests=$here/../tests
-for name in config_reader expression format framing port_text; do mkdir -p "$out/corpus/$name"; done
+for name in config_reader expression format framing port_text transfer_text; do mkdir -p "$out/corpus/$name"; done
 
 "$out/seed_config" "$out/corpus/config_reader"
 printf '9600,E,7,1' >"$out/corpus/port_text/settings"
@@ -16,17 +16,25 @@ cp "$tests"/data/config/*.qr* "$out/corpus/config_reader/"
 # Every quoted literal of the evaluator and formatter test tables becomes one input; the
 # leading byte is the harness's control byte.
 python3 - "$tests" "$out/corpus" <<'PY'
-import re, sys, os, struct
+import glob, re, sys, os, struct
 tests, corpus = sys.argv[1], sys.argv[2]
 def literals(path):
     text = open(path, encoding="latin-1").read()
-    return set(m.encode("latin-1").decode("unicode_escape").encode("latin-1")
-               for m in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text))
+    found = set()
+    for m in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
+        try:
+            found.add(m.encode("latin-1").decode("unicode_escape").encode("latin-1"))
+        except (UnicodeDecodeError, UnicodeEncodeError):
+            pass
+    return found
 for i, s in enumerate(sorted(literals(f"{tests}/eval/expression_test.cpp"))):
     open(f"{corpus}/expression/seed{i}", "wb").write(bytes([i % 2]) + s)
 for i, s in enumerate(sorted(literals(f"{tests}/eval/format_test.cpp"))):
     number = struct.pack("<d", [1234.5678, -0.5, 45000.75, 0.0][i % 4])
     open(f"{corpus}/format/seed{i}", "wb").write(bytes([(i * 3) % 16]) + number + b"42.5\0" + s)
+files = glob.glob(f"{tests}/keystrokes/*.cpp") + glob.glob(f"{tests}/dde/*.cpp")
+for i, s in enumerate(sorted(set().union(*(literals(f) for f in files)))):
+    open(f"{corpus}/transfer_text/seed{i}", "wb").write(s)
 for i, s in enumerate([b"12,34,56\r", b"ABC\r\nDEF\r\n", b"1 2 3\r\xff\xff\xff", b"\x02data\x03"]):
     head = bytes([2, 0, i % 4, i % 4, 3, 0, 4, 0, 3, ord(","), 0, 1, 13, 0, 0, 1, 1, 5, 0, 1, 2]) 
     open(f"{corpus}/framing/seed{i}", "wb").write(head + s * 3)
