@@ -1,6 +1,7 @@
 #include "engine/expression.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/expression_functions.h"
 #include "engine/expression_operators.h"
@@ -40,8 +41,9 @@ int OperatorLevel(const Token& t, BinaryOp& op) {
 }
 
 // A number token holds only digits and points; its value is the leading number of the text
-// (1.2.3 is 1.2, 1..2 is 1).
-double NumberTokenValue(std::string_view text) {
+// (1.2.3 is 1.2, 1..2 is 1). Nullopt when it lies beyond the double range; digits too small
+// for it read as 0.
+std::optional<double> NumberTokenValue(std::string_view text) {
     if (text.size() <= 9) {  // small integers, the usual case
         int v = 0;
         size_t i = 0;
@@ -56,6 +58,11 @@ double NumberTokenValue(std::string_view text) {
     }
     double v = 0;
     auto r = std::from_chars(text.data(), text.data() + n, v, std::chars_format::fixed);
+    if (r.ec == std::errc::result_out_of_range) {
+        const size_t point = text.substr(0, n).find('.');
+        if (text.substr(0, point).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        return 0.0;
+    }
     if (r.ec != std::errc()) return 0;
     return v;
 }
@@ -99,10 +106,13 @@ private:
         }
         Value left;
         switch (tok_.Kind) {
-            case TokenKind::Num:
-                left = Value::Double(NumberTokenValue(tok_.Text));
+            case TokenKind::Num: {
+                const auto number = NumberTokenValue(tok_.Text);
                 Next();
+                if (!number) return Fault();
+                left = Value::Double(*number);
                 break;
+            }
             case TokenKind::AmpH: {
                 Next();
                 Value operand = Level(11);

@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Documented, ExpressionCases, testing::Values(
     Case{"hex(-1)", T, "FFFFFFFF", true},
     Case{"asc(field(3))", E, "", false}));
 
+// Number literals beyond the double range, and ones too small for it.
+const std::string HugeLiteral = "1" + std::string(400, '0');
+const std::string TinyLiteral = "0." + std::string(400, '0') + "1";
+
 INSTANTIATE_TEST_SUITE_P(OperatorsAndFunctions, ExpressionCases, testing::Values(
     Case{"field(3)+field(3)", E, "", true},       // empty + empty: the other, unchanged
     Case{"field(3)+field(1)", T, "12", true},
@@ -114,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(OperatorsAndFunctions, ExpressionCases, testing::Values
     Case{"(-8)^(1/3)", E, "", false},
     Case{"(-8)^3", D, "-512", true},
     Case{"10^400", E, "", false},
+    Case{HugeLiteral.c_str(), E, "", false},
+    Case{TinyLiteral.c_str(), D, "0", true},
     Case{"1 >> 2", D, "1", false},
     Case{"1 +", D, "1", false},
     Case{"* 2", E, "", false},
