@@ -60,8 +60,8 @@ Decimal ToDecimal(double v, int precision) {
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return d;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
-    std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+    char* end = ScientificText(v, precision, buf, buf + sizeof buf);
+    std::string_view s(buf, static_cast<size_t>(end - buf));
     size_t e = s.find('e');
     for (char c : s.substr(0, e))
         if (c >= '0' && c <= '9') d.Digits.push_back(c);

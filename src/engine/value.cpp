@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tessaron {
 
@@ -108,8 +109,7 @@ std::string FloatText(double v, int digits) {
     if (v == 0) return "0";
     // [-]d.ddddde[+-]xx, rounded as printf's %.*e does.
     char buf[40];
-    const char* end =
-        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1).ptr;
+    const char* end = ScientificText(v, digits, buf, buf + sizeof buf);
     const bool negative = buf[0] == '-';
     const char* e = buf + (negative ? 1 : 0);
     char mant[40];
@@ -311,6 +311,22 @@ Value LeadingNumber(std::string_view text) {
 }
 
 double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
+
+char* ScientificText(double v, int precision, char* first, char* last) {
+    // For a normal double, an error of half a unit in the last place is far below half a unit
+    // in the 15th significant digit, so a shortest round-trip form of at most `precision`
+    // digits is also the rounding to `precision` digits. The shortest form is much cheaper.
+    if (precision <= 15 && std::isfinite(v) && std::fabs(v) >= std::numeric_limits<double>::min()) {
+        auto r = std::to_chars(first, last, v, std::chars_format::scientific);
+        if (r.ec == std::errc()) {
+            int digits = 0;
+            for (const char* c = first; c != r.ptr && *c != 'e'; ++c)
+                if (IsDigit(*c)) ++digits;
+            if (digits <= precision) return r.ptr;
+        }
+    }
+    return std::to_chars(first, last, v, std::chars_format::scientific, precision - 1).ptr;
+}
 
 std::string SingleText(float v) { return FloatText(v, 7); }
 std::string DoubleText(double v) { return FloatText(v, 15); }

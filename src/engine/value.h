@@ -66,4 +66,9 @@ double LeadingNumberValue(std::string_view text);
 std::string SingleText(float v);
 std::string DoubleText(double v);
 
+// Writes v in scientific form ([-]d.ddde[+-]xx) rounded to `precision` significant digits
+// exactly as printf's %.*e would, trailing zeros of the mantissa possibly left off. `last` -
+// `first` must hold 40 characters. Returns the end of the text.
+char* ScientificText(double v, int precision, char* first, char* last);
+
 }  // namespace tessaron
