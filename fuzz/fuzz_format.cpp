@@ -41,19 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     (void)FormatValue(value, format, locale);
 
-    // The text forms of numbers read back by both conversions to the digits they carry.
-    const auto readsBack = [](const std::string& text, double expected, double tolerance) {
-        const double leading = LeadingNumberValue(text);
+    // The text forms of numbers carry the number rounded to 15 (double) or 7 (single)
+    // significant digits, as printf rounds, and both conversions read them back exactly.
+    const auto readsBack = [](const std::string& text, double v, int digits) {
+        char rounded[64];
+        std::snprintf(rounded, sizeof rounded, "%.*e", digits - 1, v);
+        const double expected = std::strtod(rounded, nullptr);
         const auto strict = StrictNumberText(text);
-        const auto near = [&](double got) { return std::fabs(got - expected) <= tolerance * std::fabs(expected); };
-        if (!near(leading) || !strict || !near(*strict)) {
-            std::fprintf(stderr, "\"%s\" does not read back as %.17g\n", text.c_str(), expected);
+        if (LeadingNumberValue(text) != expected || !strict || *strict != expected) {
+            std::fprintf(stderr, "\"%s\" is not %s read back\n", text.c_str(), rounded);
             std::abort();
         }
     };
-    if (std::isnormal(number) && std::fabs(number) < 1e308) readsBack(DoubleText(number), number, 1e-14);
+    if (std::isnormal(number) && std::fabs(number) < 1e308) readsBack(DoubleText(number), number, 15);
     const float single = static_cast<float>(number);
-    if (std::isnormal(single) && std::fabs(single) < 3e38f) readsBack(SingleText(single), single, 1e-6);
+    if (std::isnormal(single) && std::fabs(single) < 3e38f) readsBack(SingleText(single), single, 7);
 
     // A clock gives dates in its own range; take one from the number's bytes.
     LocalDateTime when;
