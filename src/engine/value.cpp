@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tessaron {
@@ -312,11 +313,57 @@ Value LeadingNumber(std::string_view text) {
 
 double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
 
+namespace {
+
+// A decimal r / 10^k (r < 10^15) that reads back as the positive double `a`, found by trying
+// the scales 10^0, 10^1, ...: readings such as 12.5 or 0.25 end after a step or two. Integers
+// below 2^53 and the powers of ten used are exact, so r / 10^k is the correctly rounded reading.
+bool ShortDecimal(double a, uint64_t& r, int& k) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    for (k = 0; k < static_cast<int>(std::size(Powers)); ++k) {
+        double t = a * Powers[k];
+        if (t >= 1e15) return false;
+        double whole = std::round(t);
+        if (whole != 0 && whole / Powers[k] == a) {
+            r = static_cast<uint64_t>(whole);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 char* ScientificText(double v, int precision, char* first, char* last) {
     // For a normal double, an error of half a unit in the last place is far below half a unit
-    // in the 15th significant digit, so a shortest round-trip form of at most `precision`
-    // digits is also the rounding to `precision` digits. The shortest form is much cheaper.
+    // in the 15th significant digit, so any decimal of at most `precision` digits that reads
+    // back as v is also v rounded to `precision` digits. Such forms are much cheaper to find.
     if (precision <= 15 && std::isfinite(v) && std::fabs(v) >= std::numeric_limits<double>::min()) {
+        uint64_t scaled = 0;
+        int k = 0;
+        if (ShortDecimal(std::fabs(v), scaled, k)) {
+            char digits[24];
+            char* end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+            const int count = static_cast<int>(end - digits);
+            while (end > digits + 1 && end[-1] == '0') --end;
+            if (end - digits <= precision) {
+                char* out = first;
+                if (v < 0) *out++ = '-';
+                *out++ = digits[0];
+                if (end - digits > 1) {
+                    *out++ = '.';
+                    for (const char* d = digits + 1; d != end; ++d) *out++ = *d;
+                }
+                const int exponent = count - k - 1;
+                *out++ = 'e';
+                *out++ = exponent < 0 ? '-' : '+';
+                const int magnitude = exponent < 0 ? -exponent : exponent;
+                if (magnitude < 10) *out++ = '0';
+                return std::to_chars(out, last, magnitude).ptr;
+            }
+        }
         auto r = std::to_chars(first, last, v, std::chars_format::scientific);
         if (r.ec == std::errc()) {
             int digits = 0;
