@@ -1,7 +1,11 @@
 #include "engine/expression.h"
 
+#include <array>
 #include <charconv>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/expression_functions.h"
 #include "engine/expression_operators.h"
@@ -69,10 +73,32 @@ std::optional<double> NumberTokenValue(std::string_view text) {
 
 bool IsChar(const Token& t, char c) { return t.Kind == TokenKind::Char && t.Ch == c; }
 
+// The tokens of an expression text, kept so that a field's expression is split once and not
+// at every record. The views of the tokens point into Text, which stays in place.
+struct TokenList {
+    std::string Text;
+    std::vector<Token> Tokens;  // the last one is End
+};
+
+// Tokens of `expression`, from a small per-thread cache indexed by the text's hash; an entry
+// whose text differs is split again.
+const std::vector<Token>& TokensOf(std::string_view expression) {
+    thread_local std::array<TokenList, 64> cache;
+    TokenList& entry = cache[std::hash<std::string_view>{}(expression) % cache.size()];
+    if (entry.Tokens.empty() || entry.Text != expression) {
+        entry.Text.assign(expression);
+        entry.Tokens.clear();
+        ExpressionTokenizer tokens(entry.Text);
+        do entry.Tokens.push_back(tokens.Next());
+        while (entry.Tokens.back().Kind != TokenKind::End);
+    }
+    return entry.Tokens;
+}
+
 class Evaluator {
 public:
     Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx)
-        : tokens_(expression), fields_(fields), ctx_(ctx) {}
+        : next_(TokensOf(expression).data()), fields_(fields), ctx_(ctx) {}
 
     bool Run(Value& result) {
         Next();
@@ -82,7 +108,11 @@ public:
     }
 
 private:
-    void Next() { tok_ = tokens_.Next(); }
+    // Past the end the End token repeats.
+    void Next() {
+        tok_ = *next_;
+        if (tok_.Kind != TokenKind::End) ++next_;
+    }
 
     // A fault inside an operation ends the current level with an empty value.
     Value Fault() {
@@ -181,7 +211,7 @@ private:
         return left;
     }
 
-    ExpressionTokenizer tokens_;
+    const Token* next_;
     Token tok_;
     bool error_ = false;
     int depth_ = 0;
