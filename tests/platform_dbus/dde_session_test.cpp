@@ -45,8 +45,10 @@ struct BusSession {
     DBusDataExchangeServer busServer;
     DBusDataExchangeClient busClient;
     std::vector<std::string> notices;
-    std::unique_ptr<DataExchangeSession> dde;
+    // The session is declared first so that it outlives the data exchange, which leaves it
+    // when destroyed.
     std::unique_ptr<RuntimeSession> session;
+    std::unique_ptr<DataExchangeSession> dde;
     std::string topic = UniqueTopic("Scale");
 
     BusSession() {
