@@ -156,6 +156,33 @@ std::string FloatText(double v, int digits) {
     return out;
 }
 
+// [-]digits or [-]digits.digits with at most 15 digits in all: the integer of the digits is
+// exact, and so is the power of ten it is divided by, so one division gives the correctly
+// rounded value, as from_chars would.
+std::optional<double> ShortPlainNumber(std::string_view t) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = t[0] == '-' ? 1 : 0;
+    uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+        if (count > 15) return std::nullopt;
+    }
+    if (count == 0 || fraction == 0) return std::nullopt;
+    double v = static_cast<double>(digits) / Powers[fraction < 0 ? 0 : fraction];
+    return t[0] == '-' ? -v : v;
+}
+
 }  // namespace
 
 std::optional<double> StrictNumberText(std::string_view text, char decimalSeparator) {
@@ -187,6 +214,7 @@ std::optional<double> StrictNumberText(std::string_view text, char decimalSepara
         return PrefixedInteger(value, digits, base, amp).AsDouble();
     }
 
+    if (auto v = ShortPlainNumber(t)) return v;
     // Plain forms ([-]digits[.digits][e[+-]digits]) read directly; the rest below.
     {
         size_t k = t[0] == '-' ? 1 : 0;
