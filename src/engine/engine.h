@@ -29,6 +29,9 @@ public:
 
 class RecordEngine {
 public:
+    // The most bytes one slot of the field table holds while a record is being received.
+    static constexpr size_t MaxSlotBytes = size_t{1} << 20;
+
     // Any port may be left null: the step that needs it is skipped.
     struct Ports {
         InputSource* Input = nullptr;

@@ -35,10 +35,15 @@ std::string DeriveEndChars(const Configuration& config) {
 
 void RecordEngine::FlushPending() {
     if (pendingLength_ > 0) {
-        const std::string_view text(pending_.data(), pendingLength_);
+        std::string_view text(pending_.data(), pendingLength_);
         Value& slot = fields_[pendingSlot_];
+        // A record that never ends (field lengths that never add up to the record length, a
+        // silence count that can never match) must not take all memory with it: a slot keeps
+        // at most MaxSlotBytes and drops the rest.
+        const size_t held = slot.IsString() ? slot.AsString().size() : 0;
+        text = text.substr(0, held < MaxSlotBytes ? MaxSlotBytes - held : 0);
         if (slot.IsEmpty()) slot = Value::Text(std::string(text));
-        else slot.AppendText(text);
+        else if (!text.empty()) slot.AppendText(text);
     }
     pendingLength_ = 0;
     pendingSlot_ = 0;
