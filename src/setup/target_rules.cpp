@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/rounding.h"
 #include "engine/value.h"
 
 namespace tessaron {
@@ -13,18 +14,6 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 bool IsDelayKey(int c) { return c == 8 || (c >= '0' && c <= '9'); }
-
-namespace {
-
-double RoundHalfEven(double v) {
-    const double lower = std::floor(v);
-    const double fraction = v - lower;
-    if (fraction > 0.5) return lower + 1;
-    if (fraction < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
-}  // namespace
 
 std::optional<int32_t> DelayFromText(std::string_view text) {
     const double value = LeadingNumberValue(text);

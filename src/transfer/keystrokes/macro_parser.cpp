@@ -2,23 +2,11 @@
 
 #include <cmath>
 
+#include "engine/rounding.h"
 #include "engine/value.h"
 #include "transfer/keystrokes/key_names.h"
 
 namespace tessaron {
-
-namespace {
-
-// Nearest integer, halves to the even neighbour.
-double RoundHalfEven(double x) {
-    const double floor = std::floor(x);
-    const double fraction = x - floor;
-    if (fraction > 0.5) return floor + 1;
-    if (fraction < 0.5) return floor;
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
-}  // namespace
 
 MacroParser::MacroParser(KeyboardInjector& keyboard, KeyQueue& queue)
     : keyboard_(keyboard), queue_(queue) {}
