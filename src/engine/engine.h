@@ -106,6 +106,7 @@ private:
     std::array<bool, 256> numericChar_{};
     std::array<bool, 256> dropAtInput_{};    // transfer table entry is the single NUL
     std::array<bool, 256> identityTransfer_{};  // transfer table entry is the character itself
+    bool transferIsIdentity_ = false;  // every entry of the transfer table is identityTransfer_
     std::array<Filter, FieldTable::Slots> filter_{};
     std::array<int, FieldTable::Slots> fieldLength_{};
     int delimiter_ = -1;  // the delimiter byte, -1 when Delimiter is not one character

@@ -75,6 +75,7 @@ void RecordEngine::ProcessFields() {
 void RecordEngine::TranslateSlot(int i) {
     Value& slot = fields_[i];
     if (slot.Kind() == ValueKind::String) {
+        if (transferIsIdentity_) return;
         const std::string& text = slot.AsString();
         const bool unchanged = std::all_of(text.begin(), text.end(), [this](char c) {
             return identityTransfer_[static_cast<uint8_t>(c)];

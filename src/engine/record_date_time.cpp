@@ -61,17 +61,31 @@ std::string Digits(Part what, const LocalDateTime& now) {
     return {};
 }
 
-}  // namespace
-
-std::string ExpandDateTime(std::string_view text, Clock& clock) {
-    std::string s(text);
-    if (s.find('{') == std::string::npos) return s;
+void ExpandInPlace(std::string& s, Clock& clock) {
     for (const Placeholder& p : Placeholders) {
         const size_t at = FindIgnoringCase(s, p.Name);
         if (at == std::string::npos) continue;
         s.replace(at, p.Name.size(), Digits(p.What, clock.Now()));
     }
+}
+
+}  // namespace
+
+std::string ExpandDateTime(std::string_view text, Clock& clock) {
+    std::string s(text);
+    if (s.find('{') == std::string::npos) return s;
+    ExpandInPlace(s, clock);
     return s;
+}
+
+void AppendDateTime(std::string& out, std::string_view text, Clock& clock) {
+    if (text.find('{') == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    std::string s(text);
+    ExpandInPlace(s, clock);
+    out += s;
 }
 
 }  // namespace tessaron

@@ -13,4 +13,7 @@ namespace tessaron {
 // for each placeholder.
 std::string ExpandDateTime(std::string_view text, Clock& clock);
 
+// Appends the expansion of text to out.
+void AppendDateTime(std::string& out, std::string_view text, Clock& clock);
+
 }  // namespace tessaron

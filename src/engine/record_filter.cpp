@@ -54,6 +54,8 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
         dropAtInput_[u] = transfer_[u].size() == 1 && transfer_[u][0] == '\0';
         identityTransfer_[u] = transfer_[u].size() == 1 && transfer_[u][0] == ch;
     }
+    transferIsIdentity_ =
+        std::all_of(identityTransfer_.begin(), identityTransfer_.end(), [](bool b) { return b; });
 
     filter_.fill(Filter::None);
     fieldLength_.fill(0);

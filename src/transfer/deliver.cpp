@@ -19,15 +19,29 @@ public:
 
 }  // namespace
 
+namespace {
+
+// Adds 1 to plain decimal digits.
+void CountOnInPlace(std::string& digits) {
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) digits.insert(digits.begin(), '1');
+    else ++digits[i - 1];
+}
+
+// Short plain decimal digits without a leading zero: counted on digit by digit.
+bool IsPlainCount(const std::string& text) {
+    return !text.empty() && text.size() < 16 && text[0] != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 std::string NextRecordNumber(const std::string& text) {
     // The box normally holds the plain digits written here: count on in place.
-    if (!text.empty() && text.size() < 16 && text[0] != '0' &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (IsPlainCount(text)) {
         std::string next = text;
-        size_t i = next.size();
-        while (i > 0 && next[i - 1] == '9') next[--i] = '0';
-        if (i == 0) next.insert(next.begin(), '1');
-        else ++next[i - 1];
+        CountOnInPlace(next);
         return next;
     }
     const double next = std::floor(LeadingNumberValue(text) + 0.5) + 1;
@@ -58,7 +72,14 @@ void Dispatcher::ShowFields(bool emptySlots) {
 }
 
 void Dispatcher::CountRecord() {
-    if (ports_.View) ports_.View->SetRecordNumberText(NextRecordNumber(ports_.View->RecordNumberText()));
+    if (!ports_.View) return;
+    // The box normally still holds the number written here last: count on from that without
+    // reading the text again; anything else in the box is read as a number.
+    const std::string shown = ports_.View->RecordNumberText();
+    if (numberIsPlain_ && shown == recordNumber_) CountOnInPlace(recordNumber_);
+    else recordNumber_ = NextRecordNumber(shown);
+    numberIsPlain_ = IsPlainCount(recordNumber_);
+    ports_.View->SetRecordNumberText(recordNumber_);
 }
 
 bool Dispatcher::Deliver() {
@@ -78,13 +99,12 @@ bool Dispatcher::Deliver() {
             break;
         default: {
             NoClock noClock;
-            const std::string record =
-                BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock);
+            BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
             ShowFields(true);
             CountRecord();
             if (ports_.Log) {
                 const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
-                AppendToLog(config_, *ports_.Log, record, errorPorts);
+                AppendToLog(config_, *ports_.Log, record_, errorPorts);
             }
             break;
         }

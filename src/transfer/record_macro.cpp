@@ -7,16 +7,23 @@
 namespace tessaron {
 
 std::string BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock) {
-    std::string macro = ExpandDateTime(config.RecordPreamble, clock);
+    std::string macro;
+    BuildRecordMacro(config, fields, clock, macro);
+    return macro;
+}
+
+void BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock,
+                      std::string& macro) {
+    macro.clear();
+    AppendDateTime(macro, config.RecordPreamble, clock);
     const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);
     for (int i = 1; i <= numFields; ++i) {
         const Value& slot = fields[i];
         if (slot.Kind() == ValueKind::String) macro += slot.AsString();
         else macro += slot.ToText();
         const std::string& postamble = config.FieldPostamble[static_cast<size_t>(i)];
-        if (!postamble.empty()) macro += ExpandDateTime(postamble, clock);
+        if (!postamble.empty()) AppendDateTime(macro, postamble, clock);
     }
-    return macro;
 }
 
 }  // namespace tessaron

@@ -13,5 +13,8 @@ namespace tessaron {
 
 // Reads slots 1..NumFields; empties nothing.
 std::string BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock);
+// The same text written into macro (its old content replaced), so a caller can reuse one buffer.
+void BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock,
+                      std::string& macro);
 
 }  // namespace tessaron
