@@ -42,8 +42,7 @@ void RecordEngine::FlushPending() {
         // at most MaxSlotBytes and drops the rest.
         const size_t held = slot.IsString() ? slot.AsString().size() : 0;
         text = text.substr(0, held < MaxSlotBytes ? MaxSlotBytes - held : 0);
-        if (slot.IsEmpty()) slot = Value::Text(std::string(text));
-        else if (!text.empty()) slot.AppendText(text);
+        if (slot.IsEmpty() || !text.empty()) slot.AppendText(text);
     }
     pendingLength_ = 0;
     pendingSlot_ = 0;

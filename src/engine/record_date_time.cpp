@@ -79,6 +79,7 @@ std::string ExpandDateTime(std::string_view text, Clock& clock) {
 }
 
 void AppendDateTime(std::string& out, std::string_view text, Clock& clock) {
+    if (text.empty()) return;
     if (text.find('{') == std::string_view::npos) {
         out.append(text);
         return;

@@ -76,9 +76,13 @@ void Dispatcher::CountRecord() {
     // The box normally still holds the number written here last: count on from that without
     // reading the text again; anything else in the box is read as a number.
     const std::string shown = ports_.View->RecordNumberText();
-    if (numberIsPlain_ && shown == recordNumber_) CountOnInPlace(recordNumber_);
-    else recordNumber_ = NextRecordNumber(shown);
-    numberIsPlain_ = IsPlainCount(recordNumber_);
+    if (numberIsPlain_ && shown == recordNumber_) {
+        CountOnInPlace(recordNumber_);
+        numberIsPlain_ = recordNumber_.size() < 16;  // counting on keeps plain digits
+    } else {
+        recordNumber_ = NextRecordNumber(shown);
+        numberIsPlain_ = IsPlainCount(recordNumber_);
+    }
     ports_.View->SetRecordNumberText(recordNumber_);
 }
 
