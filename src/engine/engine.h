@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/configuration.h"
@@ -81,7 +82,13 @@ private:
     enum class PreInput : uint8_t { Translate, Ignore, Void };
 
     // Returns true when polling must stop.
+    // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)
+    // or the framing mode changed under it (std::nullopt).
+    template <FramingMode Mode>
+    std::optional<bool> ReadBytes();
+    template <FramingMode Mode>
     bool ProcessByte(uint8_t received);
+    template <FramingMode Mode>
     bool Place(uint8_t byte);
     void Append(uint8_t byte, int slot, int filterIndex);
     void NextField();

@@ -50,16 +50,20 @@ void RecordEngine::FlushPending() {
 
 bool RecordEngine::PollInput() {
     framing_.IdleTicks = static_cast<int16_t>((framing_.IdleTicks + 1) & 255);
-    if (ports_.Input) {
-        uint8_t byte = 0;
-        while (ports_.Input->ReadInputByte(byte) == 1) {
-            if (ProcessByte(byte)) {
-                FlushPending();
-                return true;
-            }
+    std::optional<bool> stop;
+    while (ports_.Input && !stop) {
+        switch (framing_.Mode) {
+            case FramingMode::TimeDelaySingleField: stop = ReadBytes<FramingMode::TimeDelaySingleField>(); break;
+            case FramingMode::TimeDelayDelimited: stop = ReadBytes<FramingMode::TimeDelayDelimited>(); break;
+            case FramingMode::TimeDelayFixedLength: stop = ReadBytes<FramingMode::TimeDelayFixedLength>(); break;
+            case FramingMode::ByteCount: stop = ReadBytes<FramingMode::ByteCount>(); break;
+            case FramingMode::EndCharFixedLength: stop = ReadBytes<FramingMode::EndCharFixedLength>(); break;
+            case FramingMode::EndCharDelimited: stop = ReadBytes<FramingMode::EndCharDelimited>(); break;
+            default: stop = false; break;
         }
     }
     FlushPending();
+    if (stop && *stop) return true;
     if (config_.EndOfRecordEvent == 1 && framing_.InRecord &&
         framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
@@ -80,6 +84,18 @@ void RecordEngine::ResetFraming() {
     framing_.InRecord = false;
 }
 
+// The byte loop is compiled once per framing mode, so no byte pays for choosing the mode.
+template <FramingMode Mode>
+std::optional<bool> RecordEngine::ReadBytes() {
+    uint8_t byte = 0;
+    while (ports_.Input->ReadInputByte(byte) == 1) {
+        if (ProcessByte<Mode>(byte)) return true;
+        if (framing_.Mode != Mode || !ports_.Input) return std::nullopt;
+    }
+    return false;
+}
+
+template <FramingMode Mode>
 [[gnu::always_inline]] inline bool RecordEngine::ProcessByte(uint8_t received) {
     FramingState& f = framing_;
 
@@ -115,7 +131,7 @@ void RecordEngine::ResetFraming() {
         if (kind == PreInput::Void) f.VoidRecord = true;
     }
 
-    if (Place(byte)) return true;
+    if (Place<Mode>(byte)) return true;
     f.PrevSpace = byte == 32;
     return false;
 }
@@ -159,9 +175,10 @@ int RecordEngine::FieldLengthOf(int index) const {
     if (length == 2) pending_[pendingLength_++] = text[1];
 }
 
+template <FramingMode Mode>
 [[gnu::always_inline]] inline bool RecordEngine::Place(uint8_t byte) {
     FramingState& f = framing_;
-    switch (f.Mode) {
+    switch (Mode) {
         case FramingMode::TimeDelaySingleField:
             f.IdleTicks = 0;
             Append(byte, 1, f.FieldIndex);
