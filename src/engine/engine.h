@@ -115,6 +115,8 @@ private:
     std::array<bool, 256> identityTransfer_{};  // transfer table entry is the character itself
     bool transferIsIdentity_ = false;  // every entry of the transfer table is identityTransfer_
     std::array<Filter, FieldTable::Slots> filter_{};
+    // The field's filter takes every byte as it is (no filter in Log To Disk mode).
+    std::array<bool, FieldTable::Slots> keepsEveryByte_{};
     std::array<int, FieldTable::Slots> fieldLength_{};
     int delimiter_ = -1;  // the delimiter byte, -1 when Delimiter is not one character
     bool spaceDelimiter_ = false;

@@ -147,32 +147,33 @@ int RecordEngine::FieldLengthOf(int index) const {
 }
 
 [[gnu::always_inline]] inline void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
-    const Filter f = filter_[static_cast<size_t>(filterIndex)];
-    char text[2];
-    size_t length = 1;
-    text[0] = static_cast<char>(byte);
-    switch (f) {
-        case Filter::Numeric:
-            if (!numericChar_[byte]) return;
-            break;
-        case Filter::Ignore:
-            return;
-        case Filter::ByteToHex:
-            text[0] = HexDigits[byte >> 4];
-            text[1] = HexDigits[byte & 15];
-            length = 2;
-            break;
-        default:
-            if (!logMode_ && dropAtInput_[byte]) return;
-            break;
+    const auto u = static_cast<size_t>(filterIndex);
+    const Filter f = filter_[u];
+    if (!keepsEveryByte_[u]) {
+        switch (f) {
+            case Filter::Numeric:
+                if (!numericChar_[byte]) return;
+                break;
+            case Filter::Ignore:
+                return;
+            case Filter::ByteToHex:
+                break;
+            default:
+                if (!logMode_ && dropAtInput_[byte]) return;
+                break;
+        }
     }
     if (slot != pendingSlot_ || pendingLength_ + 2 > pending_.size()) {
         FlushPending();
         pendingSlot_ = slot;
         if (slot > highestSlot_) highestSlot_ = slot;
     }
-    pending_[pendingLength_++] = text[0];
-    if (length == 2) pending_[pendingLength_++] = text[1];
+    if (f == Filter::ByteToHex) {
+        pending_[pendingLength_++] = HexDigits[byte >> 4];
+        pending_[pendingLength_++] = HexDigits[byte & 15];
+    } else {
+        pending_[pendingLength_++] = static_cast<char>(byte);
+    }
 }
 
 template <FramingMode Mode>

@@ -71,6 +71,10 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
     }
     // The overflow slot has no length of its own: every byte placed there completes a field.
     fieldLength_[41] = 1;
+    for (size_t u = 0; u < FieldTable::Slots; ++u) {
+        const Filter f = filter_[u];
+        keepsEveryByte_[u] = logMode_ && (f == Filter::None || f == Filter::Hex || f == Filter::Octal);
+    }
 
     delimiter_ = config_.Delimiter.size() == 1 ? static_cast<uint8_t>(config_.Delimiter[0]) : -1;
     spaceDelimiter_ = config_.Delimiter == " ";

@@ -63,6 +63,10 @@ void Value::AppendText(std::string_view s) {
         str->append(s);
         return;
     }
+    if (IsEmpty()) {
+        data_.emplace<std::string>(s);
+        return;
+    }
     std::string text = ToText();
     text.append(s);
     data_ = std::move(text);
