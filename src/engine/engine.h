@@ -83,13 +83,15 @@ private:
 
     // Returns true when polling must stop.
     // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)
-    // or the framing mode changed under it (std::nullopt).
+    // or a record ended (std::nullopt).
     template <FramingMode Mode>
     std::optional<bool> ReadBytes();
+    enum class ByteStep : uint8_t { Continue, RecordEnded, Stop };
+    static ByteStep RecordEnded(bool stop) { return stop ? ByteStep::Stop : ByteStep::RecordEnded; }
     template <FramingMode Mode>
-    bool ProcessByte(uint8_t received);
+    ByteStep ProcessByte(uint8_t received);
     template <FramingMode Mode>
-    bool Place(uint8_t byte);
+    ByteStep Place(uint8_t byte);
     void Append(uint8_t byte, int slot, int filterIndex);
     void NextField();
     int FieldLengthOf(int index) const;

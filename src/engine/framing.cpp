@@ -89,14 +89,16 @@ template <FramingMode Mode>
 std::optional<bool> RecordEngine::ReadBytes() {
     uint8_t byte = 0;
     while (ports_.Input->ReadInputByte(byte) == 1) {
-        if (ProcessByte<Mode>(byte)) return true;
-        if (framing_.Mode != Mode || !ports_.Input) return std::nullopt;
+        const ByteStep step = ProcessByte<Mode>(byte);
+        if (step == ByteStep::Stop) return true;
+        // The delivery may have changed the ports or the framing: look again.
+        if (step == ByteStep::RecordEnded) return std::nullopt;
     }
     return false;
 }
 
 template <FramingMode Mode>
-[[gnu::always_inline]] inline bool RecordEngine::ProcessByte(uint8_t received) {
+[[gnu::always_inline]] inline RecordEngine::ByteStep RecordEngine::ProcessByte(uint8_t received) {
     FramingState& f = framing_;
 
     // "Opto-RS": every other CR asks the device again; the CR after the prompt voids.
@@ -113,7 +115,7 @@ template <FramingMode Mode>
     const PreInput kind = preInputKind_[received];
     if (kind == PreInput::Ignore) {
         f.PrevSpace = received == 32;
-        return false;
+        return ByteStep::Continue;
     }
     uint8_t byte = received;
     if (kind == PreInput::Void) {
@@ -125,15 +127,16 @@ template <FramingMode Mode>
     if (!f.InRecord) {
         if (!startsRecord_[byte]) {
             f.PrevSpace = byte == 32;
-            return false;
+            return ByteStep::Continue;
         }
         f.InRecord = true;
         if (kind == PreInput::Void) f.VoidRecord = true;
     }
 
-    if (Place<Mode>(byte)) return true;
+    const ByteStep step = Place<Mode>(byte);
+    if (step == ByteStep::Stop) return step;
     f.PrevSpace = byte == 32;
-    return false;
+    return step;
 }
 
 void RecordEngine::NextField() {
@@ -177,13 +180,13 @@ int RecordEngine::FieldLengthOf(int index) const {
 }
 
 template <FramingMode Mode>
-[[gnu::always_inline]] inline bool RecordEngine::Place(uint8_t byte) {
+[[gnu::always_inline]] inline RecordEngine::ByteStep RecordEngine::Place(uint8_t byte) {
     FramingState& f = framing_;
     switch (Mode) {
         case FramingMode::TimeDelaySingleField:
             f.IdleTicks = 0;
             Append(byte, 1, f.FieldIndex);
-            return false;
+            return ByteStep::Continue;
 
         case FramingMode::TimeDelayDelimited:
             f.IdleTicks = 0;
@@ -192,7 +195,7 @@ template <FramingMode Mode>
             } else if (!(spaceDelimiter_ && f.PrevSpace)) {
                 NextField();
             }
-            return false;
+            return ByteStep::Continue;
 
         case FramingMode::TimeDelayFixedLength:
             f.IdleTicks = 0;
@@ -202,7 +205,7 @@ template <FramingMode Mode>
                 NextField();
                 f.FieldByteCount = 0;
             }
-            return false;
+            return ByteStep::Continue;
 
         case FramingMode::ByteCount:
             Append(byte, f.FieldIndex, f.FieldIndex);
@@ -214,10 +217,10 @@ template <FramingMode Mode>
                 if (f.RecordByteCount == config_.RecordLength) {
                     f.FieldIndex = 1;
                     f.RecordByteCount = 0;
-                    return CompleteRecord();
+                    return RecordEnded(CompleteRecord());
                 }
             }
-            return false;
+            return ByteStep::Continue;
 
         case FramingMode::EndCharFixedLength:
             Append(byte, f.FieldIndex, f.FieldIndex);
@@ -229,9 +232,9 @@ template <FramingMode Mode>
             if (endsRecord_[byte]) {
                 f.FieldByteCount = 0;
                 f.FieldIndex = 1;
-                return CompleteRecord();
+                return RecordEnded(CompleteRecord());
             }
-            return false;
+            return ByteStep::Continue;
 
         case FramingMode::EndCharDelimited:
             // With a single field the delimiter is data like any other byte, so an end
@@ -240,18 +243,18 @@ template <FramingMode Mode>
                 Append(byte, f.FieldIndex, f.FieldIndex);
                 if (endsRecord_[byte]) {
                     f.FieldIndex = 1;
-                    return CompleteRecord();
+                    return RecordEnded(CompleteRecord());
                 }
-                return false;
+                return ByteStep::Continue;
             }
             if (!(spaceDelimiter_ && f.PrevSpace)) NextField();
             if (endsRecord_[byte] && f.FieldIndex > config_.NumFields) {
                 f.FieldIndex = 1;
-                return CompleteRecord();
+                return RecordEnded(CompleteRecord());
             }
-            return false;
+            return ByteStep::Continue;
     }
-    return false;
+    return ByteStep::Continue;
 }
 
 }  // namespace tessaron
