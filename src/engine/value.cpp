@@ -14,8 +14,6 @@ Value Value::Single(float v) { return Value(Storage(std::in_place_index<4>, v));
 Value Value::Double(double v) { return Value(Storage(std::in_place_index<5>, v)); }
 Value Value::Text(std::string s) { return Value(Storage(std::in_place_index<6>, std::move(s))); }
 
-ValueKind Value::Kind() const { return static_cast<ValueKind>(data_.index()); }
-
 bool Value::IsNumeric() const {
     auto k = Kind();
     return k != ValueKind::Empty && k != ValueKind::String;

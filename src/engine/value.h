@@ -21,7 +21,7 @@ public:
     static Value Double(double v);
     static Value Text(std::string s);
 
-    ValueKind Kind() const;
+    ValueKind Kind() const { return static_cast<ValueKind>(data_.index()); }
     bool IsEmpty() const { return Kind() == ValueKind::Empty; }
     bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
     bool IsString() const { return Kind() == ValueKind::String; }
