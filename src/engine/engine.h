@@ -109,7 +109,7 @@ private:
 
     // Lookups derived at activation so that each byte costs the same whatever the record.
     std::array<PreInput, 256> preInputKind_{};
-    std::array<uint8_t, 256> preInputByte_{};
+    std::array<uint8_t, 256> preInputByte_{};  // the byte itself unless translated
     std::array<bool, 256> startsRecord_{};
     std::array<bool, 256> endsRecord_{};
     std::array<bool, 256> numericChar_{};

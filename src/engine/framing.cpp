@@ -117,12 +117,8 @@ template <FramingMode Mode>
         f.PrevSpace = received == 32;
         return ByteStep::Continue;
     }
-    uint8_t byte = received;
-    if (kind == PreInput::Void) {
-        if (f.InRecord) f.VoidRecord = true;
-    } else {
-        byte = preInputByte_[received];
-    }
+    const uint8_t byte = preInputByte_[received];
+    if (kind == PreInput::Void && f.InRecord) f.VoidRecord = true;
 
     if (!f.InRecord) {
         if (!startsRecord_[byte]) {

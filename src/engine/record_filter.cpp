@@ -33,6 +33,7 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
         const auto u = static_cast<size_t>(c);
         const char ch = static_cast<char>(c);
         const std::string& t = config_.PreInputTable[u];
+        preInputByte_[u] = static_cast<uint8_t>(c);
         if (t == "Ignore") {
             preInputKind_[u] = PreInput::Ignore;
         } else if (t == "Void Record") {

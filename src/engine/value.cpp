@@ -37,9 +37,8 @@ double Value::AsDouble() const {
     return 0;
 }
 
-const std::string& Value::AsString() const {
+const std::string& Value::NoText() {
     static const std::string none;
-    if (auto* s = std::get_if<std::string>(&data_)) return *s;
     return none;
 }
 

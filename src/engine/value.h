@@ -28,7 +28,10 @@ public:
 
     bool AsBoolean() const;  // Boolean itself; any other kind: AsDouble() != 0
     double AsDouble() const; // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
-    const std::string& AsString() const;  // only meaningful for String
+    const std::string& AsString() const {  // only meaningful for String
+        if (auto* s = std::get_if<std::string>(&data_)) return *s;
+        return NoText();
+    }
 
     // Text form: "" for empty, "True"/"False", decimal digits, shortest float forms. The
     // decimal point is always ".", so the leading-number rule reads every form back.
@@ -40,6 +43,7 @@ public:
     bool operator==(const Value&) const = default;
 
 private:
+    static const std::string& NoText();
     struct EmptyTag {
         bool operator==(const EmptyTag&) const = default;
     };
