@@ -93,6 +93,7 @@ private:
     template <FramingMode Mode>
     ByteStep Place(uint8_t byte);
     void Append(uint8_t byte, int slot, int filterIndex);
+    void MakeRoomFor(int slot);
     void NextField();
     int FieldLengthOf(int index) const;
     void TranslateSlot(int i);

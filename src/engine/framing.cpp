@@ -147,31 +147,33 @@ int RecordEngine::FieldLengthOf(int index) const {
 
 [[gnu::always_inline]] inline void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
     const auto u = static_cast<size_t>(filterIndex);
-    const Filter f = filter_[u];
     if (!keepsEveryByte_[u]) {
-        switch (f) {
+        switch (filter_[u]) {
             case Filter::Numeric:
                 if (!numericChar_[byte]) return;
                 break;
             case Filter::Ignore:
                 return;
             case Filter::ByteToHex:
-                break;
+                MakeRoomFor(slot);
+                pending_[pendingLength_++] = HexDigits[byte >> 4];
+                pending_[pendingLength_++] = HexDigits[byte & 15];
+                return;
             default:
                 if (!logMode_ && dropAtInput_[byte]) return;
                 break;
         }
     }
+    MakeRoomFor(slot);
+    pending_[pendingLength_++] = static_cast<char>(byte);
+}
+
+// Pending bytes belong to one slot and leave room for two more characters.
+[[gnu::always_inline]] inline void RecordEngine::MakeRoomFor(int slot) {
     if (slot != pendingSlot_ || pendingLength_ + 2 > pending_.size()) {
         FlushPending();
         pendingSlot_ = slot;
         if (slot > highestSlot_) highestSlot_ = slot;
-    }
-    if (f == Filter::ByteToHex) {
-        pending_[pendingLength_++] = HexDigits[byte >> 4];
-        pending_[pendingLength_++] = HexDigits[byte & 15];
-    } else {
-        pending_[pendingLength_++] = static_cast<char>(byte);
     }
 }
 
