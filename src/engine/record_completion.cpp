@@ -68,7 +68,7 @@ void RecordEngine::ProcessFields() {
         if (!config_.FieldFormat[u].empty())
             slot = Value::Text(FormatValue(slot, config_.FieldFormat[u], locale));
 
-        TranslateSlot(i);
+        if (!(transferIsIdentity_ && slot.IsString())) TranslateSlot(i);
     }
 }
 
