@@ -55,9 +55,7 @@ void RecordEngine::ProcessFields() {
         const Filter f = filter_[u];
         if (f == Filter::Hex || f == Filter::Octal) {
             std::string text = slot.ToText();
-            text.erase(0, text.find_first_not_of(' ') == std::string::npos
-                              ? text.size()
-                              : text.find_first_not_of(' '));
+            text.erase(0, text.find_first_not_of(' '));  // npos: all blanks go
             text.insert(0, f == Filter::Hex ? "&H" : "&O");
             slot = Value::Text(LeadingNumber(text).ToText());
         }
