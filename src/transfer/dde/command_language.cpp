@@ -1,8 +1,8 @@
 #include "transfer/dde/command_language.h"
 
-#include <cmath>
 #include <limits>
 
+#include "engine/rounding.h"
 #include "engine/value.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/dde/execute_string.h"
@@ -44,7 +44,7 @@ constexpr PrefixCommand PrefixCommands[] = {
 
 // The leading-number value rounded half to even, within [low, high]; nullopt outside it.
 std::optional<long long> RoundedNumber(const std::string& text, double low, double high) {
-    const double rounded = std::nearbyint(LeadingNumberValue(text));
+    const double rounded = RoundHalfEven(LeadingNumberValue(text));
     if (!(rounded >= low && rounded <= high)) return std::nullopt;
     return static_cast<long long>(rounded);
 }
