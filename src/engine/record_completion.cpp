@@ -5,12 +5,6 @@
 
 namespace tessaron {
 
-namespace {
-
-int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
-
-}  // namespace
-
 bool RecordEngine::CompleteRecord() {
     FlushPending();
     framing_.InRecord = false;
@@ -22,7 +16,7 @@ bool RecordEngine::CompleteRecord() {
         else ports_.Beeper->Beep();
     }
 
-    const int numFields = Clamp(config_.NumFields, 0, Configuration::MaxFields);
+    const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
     if (framing_.VoidRecord) {
         fields_.Empty(1, std::max(numFields + 1, highestSlot_));
         highestSlot_ = 0;
@@ -42,7 +36,7 @@ bool RecordEngine::CompleteRecord() {
 }
 
 void RecordEngine::ProcessFields() {
-    const int numFields = Clamp(config_.NumFields, 0, Configuration::MaxFields);
+    const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
     EvalContext context;
     context.DecimalSeparator = decimalSeparator_;
     context.Random = ports_.Random;
