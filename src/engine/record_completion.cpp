@@ -60,7 +60,7 @@ void RecordEngine::ProcessFields() {
         if (!config_.FieldFormat[u].empty())
             slot = Value::Text(FormatValue(slot, config_.FieldFormat[u], locale));
 
-        if (!(transferIsIdentity_ && slot.IsString())) TranslateSlot(i);
+        TranslateSlot(i);
     }
 }
 
