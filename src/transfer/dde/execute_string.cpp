@@ -23,6 +23,11 @@ std::string_view TrimLeadingSpaces(std::string_view s) {
 
 }  // namespace
 
+std::string_view TrimSpaces(std::string_view text) {
+    text = TrimLeadingSpaces(text);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 std::string UpperText(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
@@ -33,11 +38,7 @@ NormalisedCommand NormaliseExecuteString(std::string_view executeString) {
     NormalisedCommand result;
     const std::string_view leading = TrimLeadingSpaces(executeString);
     result.Original = std::string(leading);
-    std::string_view trimmed = leading;
-    const auto last = trimmed.find_last_not_of(' ');
-    trimmed = last == std::string_view::npos ? std::string_view() : trimmed.substr(0, last + 1);
-
-    std::string c = UpperText(trimmed);
+    std::string c = UpperText(TrimSpaces(leading));
     const auto close = c.find_last_of("}]");
     if (close != std::string::npos) c.resize(close + 1);
     if (!c.empty() && c.front() == '[') c.front() = '{';

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "transfer/dde/execute_string.h"
+
 namespace tessaron {
 
 namespace {
@@ -33,9 +35,8 @@ constexpr std::array<KeyName, 51> Table = BuildTable();
 const std::array<KeyName, 51>& KeyNameTable() { return Table; }
 
 uint16_t KeyNameCode(std::string_view name) {
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return 0;
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    name = TrimSpaces(name);
+    if (name.empty()) return 0;
     std::string upper(name);
     for (char& c : upper)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);

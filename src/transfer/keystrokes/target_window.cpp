@@ -8,12 +8,7 @@ namespace {
 constexpr uint32_t PollMs = 10;
 }
 
-std::string TrimmedUpperText(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return UpperText(std::string_view(text).substr(first, last - first + 1));
-}
+std::string TrimmedUpperText(const std::string& text) { return UpperText(TrimSpaces(text)); }
 
 TargetWindowFinder::TargetWindowFinder(WindowSystem& windows, Clock& clock, EventPump& pump)
     : windows_(windows), clock_(clock), pump_(pump) {}
