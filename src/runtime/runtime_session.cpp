@@ -6,6 +6,7 @@
 #include "runtime/output_strings.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/command_host.h"
+#include "transfer/dde/dde_names.h"
 
 namespace tessaron {
 
@@ -95,7 +96,7 @@ void RuntimeSession::Activate() {
 
     timed_.Activate(config.TimerOptions, config.TimerInterval);
 
-    const std::string topic = config.DdeTopic.empty() ? serial.PortName() : config.DdeTopic;
+    const std::string topic = ServerTopic(config, serial.PortName());
     for (auto* p : participants_) p->SetServerTopic(*this, topic);
 
     settingsKey_ = SettingsKeyPrefix + serial.PortName();
