@@ -81,7 +81,6 @@ private:
     enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal };
     enum class PreInput : uint8_t { Translate, Ignore, Void };
 
-    // Returns true when polling must stop.
     // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)
     // or a record ended (std::nullopt).
     template <FramingMode Mode>
