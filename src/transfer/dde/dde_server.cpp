@@ -33,7 +33,8 @@ void DdeServer::SetFieldCount(int count) {
 void DdeServer::SetField(int field, const std::string& text) {
     if (field < 1 || field > FieldCount()) return;
     fields_[static_cast<std::size_t>(field - 1)] = text;
-    Notify(FieldItemName(field), text);
+    // The item name is built only when someone can be told.
+    if (serving_ && transport_) Notify(FieldItemName(field), text);
 }
 
 void DdeServer::SetRecordNumber(const std::string& text) {
