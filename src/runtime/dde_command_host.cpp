@@ -178,8 +178,7 @@ void DataExchangeSession::ReloadConfiguration(const std::string& path) {
     config.ConfigFileName = path;
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
     app_.Serial().ClosePort();
-    executeClient_.DdeDisconnectTarget();
-    executeClient_.DdeUninit();
+    DisconnectExecuteClient(*session_);
     session_->View().RemoveNotificationIcon();
     if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
     session_->Activate();
