@@ -182,18 +182,11 @@ void RuntimeSession::StepTimedOutput() {
 }
 
 void RuntimeSession::SuspendToggle() {
-    if (suspended_) {
-        suspended_ = false;
-        view_.SetCaption(Caption());
-        view_.SetSuspendMenuCaption(SuspendMenuCaption);
-        timed_.RestartTiming();
-        view_.SetResumeOneVisible(false);
-    } else {
-        suspended_ = true;
-        view_.SetCaption(Caption());
-        view_.SetSuspendMenuCaption(ResumeMenuCaption);
-        view_.SetResumeOneVisible(true);
-    }
+    suspended_ = !suspended_;
+    view_.SetCaption(Caption());
+    view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
+    if (!suspended_) timed_.RestartTiming();
+    view_.SetResumeOneVisible(suspended_);
 }
 
 void RuntimeSession::ResumeForOneRecord() {
