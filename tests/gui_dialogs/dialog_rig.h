@@ -1,11 +1,8 @@
-// What the dialog tests share: the program-wide state on fakes, screenshots, typing into a
-// box, and answering a modal dialog once it is up.
+// What the dialog tests share: the program-wide state on fakes (the pump and screenshots are the
+// window tests' own), typing into a box, and answering a modal dialog once it is up.
 #pragma once
 
-#include <stdlib.h>
-
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -19,15 +16,14 @@
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_user_prompts.h"
+#include "gui/gui_test_support.h"
 #include "runtime/application.h"
 
 namespace tessaron::dialog_test {
 
-class NoWaitPump : public EventPump {
-public:
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
-    void WaitMs(uint32_t) override { QCoreApplication::processEvents(); }
-};
+using gui_test::NoWaitPump;
+using gui_test::SaveScreenshot;
+using gui_test::ScreenshotDir;
 
 struct Rig {
     FakeUserPrompts Prompts;
@@ -45,19 +41,6 @@ struct Rig {
     }
     Configuration& Config() { return App->Config(); }
 };
-
-inline std::string ScreenshotDir() {
-    const char* env = getenv("TESSARON_SCREENSHOT_DIR");
-    std::string dir = env && *env ? env : std::string(TESSARON_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(QString::fromStdString(dir));
-    return dir;
-}
-
-inline bool SaveScreenshot(QWidget& window, const std::string& name) {
-    window.show();
-    QCoreApplication::processEvents();
-    return window.grab().save(QString::fromStdString(ScreenshotDir() + "/" + name + ".png"));
-}
 
 // Shows `window` and gives it the keyboard focus, so that focus moves can be checked.
 inline void ShowActive(QWidget& window) {
