@@ -6,7 +6,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <QSerialPortInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -301,13 +300,6 @@ uint32_t QtSerialDevice::ModemStatus() {
     if (pins & QSerialPort::RingIndicatorSignal) bits |= ModemRingOn;
     if (pins & QSerialPort::DataCarrierDetectSignal) bits |= ModemRlsdOn;
     return bits;
-}
-
-std::vector<std::string> DetectedSerialDevices() {
-    std::vector<std::string> paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        paths.push_back(info.systemLocation().toStdString());
-    return paths;
 }
 
 }  // namespace tessaron

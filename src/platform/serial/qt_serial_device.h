@@ -57,7 +57,4 @@ private:
     SerialError error_{};
 };
 
-// The serial devices the system reports (for the port settings dialog), as device paths.
-std::vector<std::string> DetectedSerialDevices();
-
 }  // namespace tessaron
