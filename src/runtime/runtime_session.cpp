@@ -109,7 +109,6 @@ void RuntimeSession::Activate() {
 
     if (config.MinimizeOnActivation) view_.Minimize();
 
-    keyCommandCopy_ = config.KeyAppCommand;
     suspendAfterRecord_ = false;
     quitCountdown_ = 0;
     lastDateTime_.reset();

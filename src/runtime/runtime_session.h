@@ -128,15 +128,12 @@ public:
     // "Tessaron - " + PortName: the caption and the settings application name.
     const std::string& SettingsKey() const { return settingsKey_; }
     std::string Caption() const;
-    // Copy of KeyAppCommand taken at activation (used by the keystroke transfer).
-    const std::string& KeyCommandCopy() const { return keyCommandCopy_; }
     bool DdeCommandEnabled() const { return dispatcher_.DdeCommandEnabled(); }
     const Value& SpecialBeep() const { return specialBeep_; }
 
 private:
     void ShowDateTime();
     void StepTimedOutput();
-    void UpdateTimedOutputMenu();
 
     Application& app_;
     RuntimeView& view_;
@@ -150,7 +147,6 @@ private:
     bool suspendAfterRecord_ = false;
     int16_t quitCountdown_ = 0;
     std::string settingsKey_;
-    std::string keyCommandCopy_;
     Value specialBeep_;
     std::optional<LocalDateTime> lastDateTime_;
     bool inTick_ = false;
