@@ -105,7 +105,7 @@ void RuntimeSession::Activate() {
 
     SettingsStore& store = app_.Settings();
     view_.MoveWindow(TwipsSetting(store, settingsKey_, "MainLeft"), TwipsSetting(store, settingsKey_, "MainTop"));
-    specialBeep_ = Value::Text(store.GetSetting(settingsKey_, SettingsSection, "SpecialBeep", "0"));
+    const std::string specialBeepText = store.GetSetting(settingsKey_, SettingsSection, "SpecialBeep", "0");
 
     if (config.MinimizeOnActivation) view_.Minimize();
 
@@ -123,7 +123,7 @@ void RuntimeSession::Activate() {
     for (int i = 1; i <= numFields; ++i) view_.SetFieldText(i, "");
     view_.SetRecordNumberText("");
 
-    const double beep = LeadingNumberValue(specialBeep_.AsString());
+    const double beep = LeadingNumberValue(specialBeepText);
     const long specialBeep = beep >= -2147483648.0 && beep <= 2147483647.0 ? static_cast<long>(beep) : 0;
     engine_.Activate(app_.DecimalSeparator(), specialBeep);
     dispatcher_.Activate();

@@ -129,7 +129,6 @@ public:
     const std::string& SettingsKey() const { return settingsKey_; }
     std::string Caption() const;
     bool DdeCommandEnabled() const { return dispatcher_.DdeCommandEnabled(); }
-    const Value& SpecialBeep() const { return specialBeep_; }
 
 private:
     void ShowDateTime();
@@ -147,7 +146,6 @@ private:
     bool suspendAfterRecord_ = false;
     int16_t quitCountdown_ = 0;
     std::string settingsKey_;
-    Value specialBeep_;
     std::optional<LocalDateTime> lastDateTime_;
     bool inTick_ = false;
     bool unloaded_ = false;
