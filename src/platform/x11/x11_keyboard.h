@@ -30,8 +30,6 @@ public:
     void Flush() override;
 
     bool CapsLockOn();
-    // Empty keycodes not yet given to a character.
-    int FreeSpareKeycodes() const { return static_cast<int>(spareFree_.size()); }
 
 private:
     struct Location {
