@@ -10,9 +10,24 @@
 #include <QProcess>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "transfer/dde/data_exchange.h"
 
 namespace tessaron {
+
+// A stand-in target program: keeps the commands it is asked to execute.
+struct ExecuteTarget : DataExchangeProvider {
+    std::vector<std::string> Executed;
+    std::optional<std::string> RequestItem(const std::string&) override { return std::nullopt; }
+    std::vector<std::string> ItemNames() override { return {}; }
+    bool ExecuteCommand(const std::string& c) override {
+        Executed.push_back(c);
+        return true;
+    }
+};
 
 inline bool SessionBusPresent() { return QDBusConnection::sessionBus().isConnected(); }
 

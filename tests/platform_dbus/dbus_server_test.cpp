@@ -150,17 +150,6 @@ TEST(DBusLinks, CommandAndOutputBufferLinksToAnotherServer) {
                                                  source.server.Topic() + ",Field(1)");
 }
 
-// A stand-in target program: counts the executes it receives.
-struct TargetProvider : DataExchangeProvider {
-    std::vector<std::string> Executed;
-    std::optional<std::string> RequestItem(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> ItemNames() override { return {}; }
-    bool ExecuteCommand(const std::string& c) override {
-        Executed.push_back(c);
-        return true;
-    }
-};
-
 TEST(DBusExecuteClient, ConnectsExecutesAndReconnectsAfterTheTargetLeaves) {
     REQUIRE_SESSION_BUS();
     const std::string topic = UniqueTopic("Sheet");
@@ -175,7 +164,7 @@ TEST(DBusExecuteClient, ConnectsExecutesAndReconnectsAfterTheTargetLeaves) {
     record();  // target absent
     EXPECT_FALSE(client.IsConnected());
 
-    TargetProvider target;
+    ExecuteTarget target;
     auto server = std::make_unique<DBusDataExchangeServer>();
     ASSERT_TRUE(server->Open("Excel", topic, target).Ok);
     record();

@@ -22,16 +22,6 @@
 namespace tessaron {
 namespace {
 
-struct Target : DataExchangeProvider {
-    std::vector<std::string> Executed;
-    std::optional<std::string> RequestItem(const std::string&) override { return std::nullopt; }
-    std::vector<std::string> ItemNames() override { return {}; }
-    bool ExecuteCommand(const std::string& c) override {
-        Executed.push_back(c);
-        return true;
-    }
-};
-
 struct BusSession {
     FakeUserPrompts prompts;
     FakeClock clock;
@@ -127,7 +117,7 @@ TEST(DataExchangeSession, EachRecordExecutesOnTheTarget) {
 
     s.device.Incoming = "A,1,OK\r";
     s.Tick();  // target absent: nothing sent
-    Target target;
+    ExecuteTarget target;
     DBusDataExchangeServer targetServer;
     ASSERT_TRUE(targetServer.Open("Calc", targetTopic, target).Ok);
     s.device.Incoming = "A,2,OK\rA,3,OK\r";
