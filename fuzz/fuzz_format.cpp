@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&number, data + 1, sizeof number);
     const std::string_view rest(reinterpret_cast<const char*>(data + 9), size - 9);
     const size_t split = rest.find('\0');
-    const std::string_view text = split == std::string_view::npos ? std::string_view() : rest.substr(0, split);
+    const std::string_view text =
+        split == std::string_view::npos ? std::string_view() : rest.substr(0, split);
     const std::string_view format = split == std::string_view::npos ? rest : rest.substr(split + 1);
 
     static const FormatLocale dot = FormatLocale::Dot();
@@ -28,16 +29,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Value value;
     switch ((control >> 1) % 8) {
-        case 0: value = Value(); break;
-        case 1: value = Value::Boolean(number != 0); break;
-        case 2: value = Value::Short(static_cast<int16_t>(data[1] | data[2] << 8)); break;
-        case 3: value = Value::Long(static_cast<int32_t>(static_cast<uint32_t>(data[1]) | data[2] << 8 |
-                                                         data[3] << 16 | static_cast<uint32_t>(data[4]) << 24));
+        case 0:
+            value = Value();
             break;
-        case 4: value = Value::Single(static_cast<float>(number)); break;
-        case 5: value = Value::Double(number); break;
-        case 6: value = Value::Text(std::string(text)); break;
-        default: value = Value::Text(std::to_string(number)); break;
+        case 1:
+            value = Value::Boolean(number != 0);
+            break;
+        case 2:
+            value = Value::Short(static_cast<int16_t>(data[1] | data[2] << 8));
+            break;
+        case 3:
+            value = Value::Long(static_cast<int32_t>(static_cast<uint32_t>(data[1]) | data[2] << 8 |
+                                                     data[3] << 16 | static_cast<uint32_t>(data[4]) << 24));
+            break;
+        case 4:
+            value = Value::Single(static_cast<float>(number));
+            break;
+        case 5:
+            value = Value::Double(number);
+            break;
+        case 6:
+            value = Value::Text(std::string(text));
+            break;
+        default:
+            value = Value::Text(std::to_string(number));
+            break;
     }
     (void)FormatValue(value, format, locale);
 

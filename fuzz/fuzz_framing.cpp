@@ -27,9 +27,7 @@ public:
         for (int i = 0; i < n && pos_ < size_; ++i) s += static_cast<char>(data_[pos_++]);
         return s;
     }
-    std::string_view Rest() const {
-        return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_};
-    }
+    std::string_view Rest() const { return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_}; }
 
 private:
     const uint8_t* data_;
@@ -83,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int k = 0, entries = in.Byte() % 4; k < entries; ++k) {
         const uint8_t ch = in.Byte();
         const uint8_t kind = in.Byte();
-        config.PreInputTable[ch] = kind == 0 ? "Ignore" : kind == 1 ? "Void Record" : std::string(1, char(kind));
+        config.PreInputTable[ch] = kind == 0   ? "Ignore"
+                                   : kind == 1 ? "Void Record"
+                                               : std::string(1, char(kind));
     }
     const char separator = (in.Byte() & 1) ? ',' : '.';
 

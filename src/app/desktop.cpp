@@ -73,7 +73,8 @@ int DesktopCommand(int argc, char** argv) {
     }
     const std::string problem = DisplayProblem();
     if (!problem.empty()) {
-        std::fprintf(stderr, "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",
+        std::fprintf(stderr,
+                     "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",
                      problem.c_str());
         return 2;
     }
@@ -100,15 +101,17 @@ int DesktopCommand(int argc, char** argv) {
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
     base.Extend = [&app, &refusedNormalMode](Ostrel& window) {
-        QObject::connect(&window, &Ostrel::activationRefused, [&app, &refusedNormalMode](const QString& reason) {
-            std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());
-            if (app.Mode() == ActivationMode::Normal) refusedNormalMode = true;
-        });
+        QObject::connect(&window, &Ostrel::activationRefused,
+                         [&app, &refusedNormalMode](const QString& reason) {
+                             std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());
+                             if (app.Mode() == ActivationMode::Normal) refusedNormalMode = true;
+                         });
     };
     MainForm form(app, desktop.Services(base));
     PortAndTargetDialogs portAndTargetDialogs(app, &form);
     InstallPortAndTargetDialogs(form, portAndTargetDialogs);
-    QObject::connect(&form, &MainForm::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QObject::connect(
+        &form, &MainForm::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Form_Load(args.FileName) == MainForm::StartResult::EndProgram) return 1;
     const int status = QApplication::exec();
     return refusedNormalMode ? 1 : status;

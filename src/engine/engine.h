@@ -113,9 +113,9 @@ private:
     std::array<bool, 256> startsRecord_{};
     std::array<bool, 256> endsRecord_{};
     std::array<bool, 256> numericChar_{};
-    std::array<bool, 256> dropAtInput_{};    // transfer table entry is the single NUL
+    std::array<bool, 256> dropAtInput_{};       // transfer table entry is the single NUL
     std::array<bool, 256> identityTransfer_{};  // transfer table entry is the character itself
-    bool transferIsIdentity_ = false;  // every entry of the transfer table is identityTransfer_
+    bool transferIsIdentity_ = false;           // every entry of the transfer table is identityTransfer_
     std::array<Filter, FieldTable::Slots> filter_{};
     // The field's filter takes every byte as it is (no filter in Log To Disk mode).
     std::array<bool, FieldTable::Slots> keepsEveryByte_{};

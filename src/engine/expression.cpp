@@ -20,27 +20,65 @@ int OperatorLevel(const Token& t, BinaryOp& op) {
     switch (t.Kind) {
         case TokenKind::Char:
             switch (t.Ch) {
-                case '^': op = BinaryOp::Pow; return 12;
-                case '*': op = BinaryOp::Mul; return 11;
-                case '/': op = BinaryOp::Div; return 11;
-                case '\\': op = BinaryOp::IntDiv; return 10;
-                case '+': op = BinaryOp::Add; return 8;
-                case '-': op = BinaryOp::Sub; return 8;
-                case '=': op = BinaryOp::Eq; return 7;
-                default: return 0;
+                case '^':
+                    op = BinaryOp::Pow;
+                    return 12;
+                case '*':
+                    op = BinaryOp::Mul;
+                    return 11;
+                case '/':
+                    op = BinaryOp::Div;
+                    return 11;
+                case '\\':
+                    op = BinaryOp::IntDiv;
+                    return 10;
+                case '+':
+                    op = BinaryOp::Add;
+                    return 8;
+                case '-':
+                    op = BinaryOp::Sub;
+                    return 8;
+                case '=':
+                    op = BinaryOp::Eq;
+                    return 7;
+                default:
+                    return 0;
             }
-        case TokenKind::Mod: op = BinaryOp::Mod; return 9;
-        case TokenKind::Less: op = BinaryOp::Lt; return 7;
-        case TokenKind::Greater: op = BinaryOp::Gt; return 7;
-        case TokenKind::NotEqual: op = BinaryOp::Ne; return 7;
-        case TokenKind::LessEqual: op = BinaryOp::Le; return 7;
-        case TokenKind::GreaterEqual: op = BinaryOp::Ge; return 7;
-        case TokenKind::And: op = BinaryOp::And; return 6;
-        case TokenKind::Or: op = BinaryOp::Or; return 5;
-        case TokenKind::Xor: op = BinaryOp::Xor; return 4;
-        case TokenKind::Eqv: op = BinaryOp::Eqv; return 3;
-        case TokenKind::Imp: op = BinaryOp::Imp; return 2;
-        default: return 0;
+        case TokenKind::Mod:
+            op = BinaryOp::Mod;
+            return 9;
+        case TokenKind::Less:
+            op = BinaryOp::Lt;
+            return 7;
+        case TokenKind::Greater:
+            op = BinaryOp::Gt;
+            return 7;
+        case TokenKind::NotEqual:
+            op = BinaryOp::Ne;
+            return 7;
+        case TokenKind::LessEqual:
+            op = BinaryOp::Le;
+            return 7;
+        case TokenKind::GreaterEqual:
+            op = BinaryOp::Ge;
+            return 7;
+        case TokenKind::And:
+            op = BinaryOp::And;
+            return 6;
+        case TokenKind::Or:
+            op = BinaryOp::Or;
+            return 5;
+        case TokenKind::Xor:
+            op = BinaryOp::Xor;
+            return 4;
+        case TokenKind::Eqv:
+            op = BinaryOp::Eqv;
+            return 3;
+        case TokenKind::Imp:
+            op = BinaryOp::Imp;
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -168,8 +206,10 @@ private:
                 if (!error_ && !IsChar(tok_, ')')) error_ = true;
                 Next();
                 switch (ApplyFunction(name, argument, fields_, ctx_, left)) {
-                    case FunctionResult::Ok: break;
-                    case FunctionResult::Fault: return Fault();
+                    case FunctionResult::Ok:
+                        break;
+                    case FunctionResult::Fault:
+                        return Fault();
                     case FunctionResult::Unknown:
                         error_ = true;
                         left = std::move(argument);
@@ -230,8 +270,7 @@ bool EvalExpression(std::string_view expression, const FieldTable& fields, Value
     return ok;
 }
 
-bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot,
-                    const EvalContext& ctx) {
+bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot, const EvalContext& ctx) {
     if (resultSlot < 0 || resultSlot >= FieldTable::Slots) return false;
     Value result;
     bool ok = EvalExpression(expression, static_cast<const FieldTable&>(fields), result, ctx);

@@ -12,7 +12,30 @@ namespace tessaron {
 
 namespace {
 
-enum class Fn { Abs, Asc, Atn, Cos, Exp, Fix, Hex, Int, LCase, Log, LTrim, Rnd, RTrim, Sgn, Sin, Sqr, Tan, Trim, UCase, Val, Field, None };
+enum class Fn {
+    Abs,
+    Asc,
+    Atn,
+    Cos,
+    Exp,
+    Fix,
+    Hex,
+    Int,
+    LCase,
+    Log,
+    LTrim,
+    Rnd,
+    RTrim,
+    Sgn,
+    Sin,
+    Sqr,
+    Tan,
+    Trim,
+    UCase,
+    Val,
+    Field,
+    None
+};
 
 struct NamedFn {
     const char* Name;
@@ -20,11 +43,10 @@ struct NamedFn {
 };
 
 constexpr NamedFn kFunctions[] = {
-    {"field", Fn::Field}, {"abs", Fn::Abs},     {"asc", Fn::Asc},     {"atn", Fn::Atn},
-    {"cos", Fn::Cos},     {"exp", Fn::Exp},     {"fix", Fn::Fix},     {"hex", Fn::Hex},
-    {"int", Fn::Int},     {"lcase", Fn::LCase}, {"log", Fn::Log},     {"ltrim", Fn::LTrim},
-    {"rnd", Fn::Rnd},     {"rtrim", Fn::RTrim}, {"sgn", Fn::Sgn},     {"sin", Fn::Sin},
-    {"sqr", Fn::Sqr},     {"tan", Fn::Tan},     {"trim", Fn::Trim},   {"ucase", Fn::UCase},
+    {"field", Fn::Field}, {"abs", Fn::Abs},     {"asc", Fn::Asc}, {"atn", Fn::Atn},     {"cos", Fn::Cos},
+    {"exp", Fn::Exp},     {"fix", Fn::Fix},     {"hex", Fn::Hex}, {"int", Fn::Int},     {"lcase", Fn::LCase},
+    {"log", Fn::Log},     {"ltrim", Fn::LTrim}, {"rnd", Fn::Rnd}, {"rtrim", Fn::RTrim}, {"sgn", Fn::Sgn},
+    {"sin", Fn::Sin},     {"sqr", Fn::Sqr},     {"tan", Fn::Tan}, {"trim", Fn::Trim},   {"ucase", Fn::UCase},
     {"val", Fn::Val},
 };
 
@@ -43,11 +65,13 @@ Fn Lookup(std::string_view name) {
 
 // Case mapping of the ANSI code page: ASCII letters and the accented Latin-1 letters.
 unsigned char ToLowerByte(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 32);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 32);
     return c;
 }
 unsigned char ToUpperByte(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 32);
     return c;
 }
 
@@ -60,7 +84,8 @@ std::optional<Value> Finite(double d) {
 Value Truncated(const Value& v, bool floorIt) {
     switch (v.Kind()) {
         case ValueKind::Short:
-        case ValueKind::Long: return v;
+        case ValueKind::Long:
+            return v;
         case ValueKind::Single: {
             float f = static_cast<float>(v.AsDouble());
             return Value::Single(floorIt ? std::floor(f) : std::trunc(f));
@@ -79,8 +104,10 @@ Value Absolute(const Value& v) {
             int64_t x = static_cast<int64_t>(v.AsDouble());
             return IntegerResult(x < 0 ? -x : x, v.Kind() == ValueKind::Long);
         }
-        case ValueKind::Single: return Value::Single(std::fabs(static_cast<float>(v.AsDouble())));
-        default: return Value::Double(std::fabs(v.AsDouble()));
+        case ValueKind::Single:
+            return Value::Single(std::fabs(static_cast<float>(v.AsDouble())));
+        default:
+            return Value::Double(std::fabs(v.AsDouble()));
     }
 }
 
@@ -157,22 +184,42 @@ FunctionResult ApplyFunction(std::string_view name, const Value& argument, const
             if (!n) return FunctionResult::Fault;
             double d = n->AsDouble();
             switch (fn) {
-                case Fn::Abs: out = Absolute(*n); break;
-                case Fn::Atn: out = Finite(std::atan(d)); break;
-                case Fn::Cos: out = Finite(std::cos(d)); break;
-                case Fn::Sin: out = Finite(std::sin(d)); break;
-                case Fn::Tan: out = Finite(std::tan(d)); break;
-                case Fn::Exp: out = Finite(std::exp(d)); break;
+                case Fn::Abs:
+                    out = Absolute(*n);
+                    break;
+                case Fn::Atn:
+                    out = Finite(std::atan(d));
+                    break;
+                case Fn::Cos:
+                    out = Finite(std::cos(d));
+                    break;
+                case Fn::Sin:
+                    out = Finite(std::sin(d));
+                    break;
+                case Fn::Tan:
+                    out = Finite(std::tan(d));
+                    break;
+                case Fn::Exp:
+                    out = Finite(std::exp(d));
+                    break;
                 case Fn::Log:
                     if (d > 0) out = Finite(std::log(d));
                     break;
                 case Fn::Sqr:
                     if (d >= 0) out = Finite(std::sqrt(d));
                     break;
-                case Fn::Fix: out = Truncated(*n, false); break;
-                case Fn::Int: out = Truncated(*n, true); break;
-                case Fn::Sgn: out = Value::Short(static_cast<int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0)); break;
-                case Fn::Hex: out = HexText(*n); break;
+                case Fn::Fix:
+                    out = Truncated(*n, false);
+                    break;
+                case Fn::Int:
+                    out = Truncated(*n, true);
+                    break;
+                case Fn::Sgn:
+                    out = Value::Short(static_cast<int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
+                    break;
+                case Fn::Hex:
+                    out = HexText(*n);
+                    break;
                 case Fn::Rnd: {
                     RandomState& state = ctx.Random ? *ctx.Random : SharedRandom();
                     // Only the sign matters beyond the single range.
@@ -186,7 +233,8 @@ FunctionResult ApplyFunction(std::string_view name, const Value& argument, const
                     if (index && *index >= 0 && *index < FieldTable::Slots) out = fields[*index];
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     }

@@ -10,10 +10,14 @@ namespace {
 // Precision order of numeric kinds; StrictNumber has already turned empty and boolean into short.
 int Rank(ValueKind k) {
     switch (k) {
-        case ValueKind::Short: return 1;
-        case ValueKind::Long: return 2;
-        case ValueKind::Single: return 3;
-        default: return 4;
+        case ValueKind::Short:
+            return 1;
+        case ValueKind::Long:
+            return 2;
+        case ValueKind::Single:
+            return 3;
+        default:
+            return 4;
     }
 }
 
@@ -52,7 +56,7 @@ std::optional<Value> IntegerDivision(BinaryOp op, const Value& a, const Value& b
 std::optional<Value> Bitwise(BinaryOp op, const Value& left, const Value& right, char sep) {
     if (left.Kind() == ValueKind::Boolean && right.Kind() == ValueKind::Boolean) {
         bool x = left.AsBoolean(), y = right.AsBoolean();
-        bool r = op == BinaryOp::And ? (x && y)
+        bool r = op == BinaryOp::And   ? (x && y)
                  : op == BinaryOp::Or  ? (x || y)
                  : op == BinaryOp::Xor ? (x != y)
                  : op == BinaryOp::Eqv ? (x == y)
@@ -66,7 +70,7 @@ std::optional<Value> Bitwise(BinaryOp op, const Value& left, const Value& right,
     auto y = RoundToLong(b->AsDouble());
     if (!x || !y) return std::nullopt;
     uint32_t ux = static_cast<uint32_t>(*x), uy = static_cast<uint32_t>(*y);
-    uint32_t r = op == BinaryOp::And ? (ux & uy)
+    uint32_t r = op == BinaryOp::And   ? (ux & uy)
                  : op == BinaryOp::Or  ? (ux | uy)
                  : op == BinaryOp::Xor ? (ux ^ uy)
                  : op == BinaryOp::Eqv ? ~(ux ^ uy)
@@ -79,12 +83,17 @@ std::optional<Value> Bitwise(BinaryOp op, const Value& left, const Value& right,
 // The right side of a comparison is read back from its text form by the leading-number rule.
 double ComparisonRight(const Value& v) {
     switch (v.Kind()) {
-        case ValueKind::Empty: return 0;
-        case ValueKind::Boolean: return 0;  // "True"/"False" do not begin with a number
+        case ValueKind::Empty:
+            return 0;
+        case ValueKind::Boolean:
+            return 0;  // "True"/"False" do not begin with a number
         case ValueKind::Short:
-        case ValueKind::Long: return v.AsDouble();
-        case ValueKind::String: return LeadingNumberValue(v.AsString());
-        default: return LeadingNumberValue(v.ToText());
+        case ValueKind::Long:
+            return v.AsDouble();
+        case ValueKind::String:
+            return LeadingNumberValue(v.AsString());
+        default:
+            return LeadingNumberValue(v.ToText());
     }
 }
 
@@ -149,7 +158,8 @@ std::optional<Value> ApplyBinary(BinaryOp op, const Value& left, const Value& ri
                                           : x >= y;
             return Value::Boolean(r);
         }
-        default: return Bitwise(op, left, right, sep);
+        default:
+            return Bitwise(op, left, right, sep);
     }
 }
 
@@ -158,9 +168,12 @@ std::optional<Value> Negate(const Value& v, char sep) {
     if (!a) return std::nullopt;
     switch (a->Kind()) {
         case ValueKind::Short:
-        case ValueKind::Long: return IntegerResult(-IntegerOf(*a), a->Kind() == ValueKind::Long);
-        case ValueKind::Single: return Value::Single(-static_cast<float>(a->AsDouble()));
-        default: return Value::Double(-a->AsDouble());
+        case ValueKind::Long:
+            return IntegerResult(-IntegerOf(*a), a->Kind() == ValueKind::Long);
+        case ValueKind::Single:
+            return Value::Single(-static_cast<float>(a->AsDouble()));
+        default:
+            return Value::Double(-a->AsDouble());
     }
 }
 

@@ -29,7 +29,8 @@ TokenKind KeywordOf(std::string_view text) {
             if (EqualsLower(text, "not")) return TokenKind::Not;
             if (EqualsLower(text, "xor")) return TokenKind::Xor;
             break;
-        default: break;
+        default:
+            break;
     }
     return TokenKind::Id;
 }
@@ -38,8 +39,7 @@ TokenKind KeywordOf(std::string_view text) {
 
 Token ExpressionTokenizer::Next() {
     size_t i = 0;
-    while (i < rest_.size() &&
-           (rest_[i] == ' ' || rest_[i] == '\t' || rest_[i] == '\r' || rest_[i] == '\n'))
+    while (i < rest_.size() && (rest_[i] == ' ' || rest_[i] == '\t' || rest_[i] == '\r' || rest_[i] == '\n'))
         ++i;
     rest_.remove_prefix(i);
     Token t;

@@ -33,25 +33,50 @@ namespace {
 
 // Day 0 of the date serial: 1899-12-30.
 const long long SerialEpoch = DaysFromCivil(1899, 12, 30);
-constexpr double MinSerial = -657435;   // 0099-12-31, exclusive: day -657434 is 0100-01-01
-constexpr double MaxSerial = 2958466;   // 10000-01-01, exclusive
+constexpr double MinSerial = -657435;  // 0099-12-31, exclusive: day -657434 is 0100-01-01
+constexpr double MaxSerial = 2958466;  // 10000-01-01, exclusive
 
-enum class Named { None, GeneralNumber, Currency, Fixed, Standard, Percent, Scientific, YesNo, TrueFalse, OnOff,
-                   GeneralDate, LongDate, MediumDate, ShortDate, LongTime, MediumTime, ShortTime };
+enum class Named {
+    None,
+    GeneralNumber,
+    Currency,
+    Fixed,
+    Standard,
+    Percent,
+    Scientific,
+    YesNo,
+    TrueFalse,
+    OnOff,
+    GeneralDate,
+    LongDate,
+    MediumDate,
+    ShortDate,
+    LongTime,
+    MediumTime,
+    ShortTime
+};
 
 Named NamedFormat(std::string_view f) {
     static const struct {
         std::string_view Name;
         Named Id;
     } names[] = {
-        {"General Number", Named::GeneralNumber}, {"Currency", Named::Currency},
-        {"Fixed", Named::Fixed},                  {"Standard", Named::Standard},
-        {"Percent", Named::Percent},              {"Scientific", Named::Scientific},
-        {"Yes/No", Named::YesNo},                 {"True/False", Named::TrueFalse},
-        {"On/Off", Named::OnOff},                 {"General Date", Named::GeneralDate},
-        {"Long Date", Named::LongDate},           {"Medium Date", Named::MediumDate},
-        {"Short Date", Named::ShortDate},         {"Long Time", Named::LongTime},
-        {"Medium Time", Named::MediumTime},       {"Short Time", Named::ShortTime},
+        {"General Number", Named::GeneralNumber},
+        {"Currency", Named::Currency},
+        {"Fixed", Named::Fixed},
+        {"Standard", Named::Standard},
+        {"Percent", Named::Percent},
+        {"Scientific", Named::Scientific},
+        {"Yes/No", Named::YesNo},
+        {"True/False", Named::TrueFalse},
+        {"On/Off", Named::OnOff},
+        {"General Date", Named::GeneralDate},
+        {"Long Date", Named::LongDate},
+        {"Medium Date", Named::MediumDate},
+        {"Short Date", Named::ShortDate},
+        {"Long Time", Named::LongTime},
+        {"Medium Time", Named::MediumTime},
+        {"Short Time", Named::ShortTime},
     };
     for (const auto& n : names)
         if (f.size() == n.Name.size() && EqualsIgnoreCase(f, n.Name)) return n.Id;
@@ -62,13 +87,20 @@ bool IsDateNamed(Named n) { return n >= Named::GeneralDate; }
 
 std::string_view DatePatternOf(Named n, const FormatLocale& l) {
     switch (n) {
-        case Named::LongDate: return l.LongDatePattern;
-        case Named::MediumDate: return l.MediumDatePattern;
-        case Named::ShortDate: return l.ShortDatePattern;
-        case Named::LongTime: return l.LongTimePattern;
-        case Named::MediumTime: return l.MediumTimePattern;
-        case Named::ShortTime: return l.ShortTimePattern;
-        default: return "c";
+        case Named::LongDate:
+            return l.LongDatePattern;
+        case Named::MediumDate:
+            return l.MediumDatePattern;
+        case Named::ShortDate:
+            return l.ShortDatePattern;
+        case Named::LongTime:
+            return l.LongTimePattern;
+        case Named::MediumTime:
+            return l.MediumTimePattern;
+        case Named::ShortTime:
+            return l.ShortTimePattern;
+        default:
+            return "c";
     }
 }
 
@@ -95,9 +127,12 @@ std::string Currency(const Number& n, const FormatLocale& l) {
     std::string out;
     out.reserve(form.size() + l.CurrencySymbol.size() + digits.size());
     for (char c : form) {
-        if (c == '$') out += l.CurrencySymbol;
-        else if (c == 'n') out += digits;
-        else out += c;
+        if (c == '$')
+            out += l.CurrencySymbol;
+        else if (c == 'n')
+            out += digits;
+        else
+            out += c;
     }
     return out;
 }
@@ -124,16 +159,26 @@ std::string FormatNumberValue(const Number& n, std::string_view format, const Fo
     if (format.empty()) return GeneralNumber(n, l);
     Named named = NamedFormat(format);
     switch (named) {
-        case Named::GeneralNumber: return GeneralNumber(n, l);
-        case Named::Currency: return Currency(n, l);
-        case Named::Fixed: return FormatFixedNumber(n.Value, n.Precision, 2, false, false, l);
-        case Named::Standard: return FormatFixedNumber(n.Value, n.Precision, 2, true, false, l);
-        case Named::Percent: return FormatFixedNumber(n.Value, n.Precision, 2, false, true, l);
-        case Named::Scientific: return FormatNumber(n.Value, n.Precision, "0.00E+00", l);
-        case Named::YesNo: return n.Value != 0 ? "Yes" : "No";
-        case Named::TrueFalse: return n.Value != 0 ? "True" : "False";
-        case Named::OnOff: return n.Value != 0 ? "On" : "Off";
-        case Named::None: break;
+        case Named::GeneralNumber:
+            return GeneralNumber(n, l);
+        case Named::Currency:
+            return Currency(n, l);
+        case Named::Fixed:
+            return FormatFixedNumber(n.Value, n.Precision, 2, false, false, l);
+        case Named::Standard:
+            return FormatFixedNumber(n.Value, n.Precision, 2, true, false, l);
+        case Named::Percent:
+            return FormatFixedNumber(n.Value, n.Precision, 2, false, true, l);
+        case Named::Scientific:
+            return FormatNumber(n.Value, n.Precision, "0.00E+00", l);
+        case Named::YesNo:
+            return n.Value != 0 ? "Yes" : "No";
+        case Named::TrueFalse:
+            return n.Value != 0 ? "True" : "False";
+        case Named::OnOff:
+            return n.Value != 0 ? "On" : "Off";
+        case Named::None:
+            break;
         default:
             if (auto s = FormatSerial(n.Value, DatePatternOf(named, l), l, named == Named::GeneralDate))
                 return std::move(*s);
@@ -152,7 +197,8 @@ std::string FormatNumberValue(const Number& n, std::string_view format, const Fo
 
 double DateSerial(const LocalDateTime& when) {
     long long days = DaysFromCivil(when.Year, when.Month, when.Day) - SerialEpoch;
-    double time = (when.Hour * 3600.0 + when.Minute * 60.0 + when.Second + when.Millisecond / 1000.0) / 86400.0;
+    double time =
+        (when.Hour * 3600.0 + when.Minute * 60.0 + when.Second + when.Millisecond / 1000.0) / 86400.0;
     // Before day 0 the time still counts away from midnight: -1.25 is 1899-12-29 06:00.
     return days < 0 ? static_cast<double>(days) - time : static_cast<double>(days) + time;
 }
@@ -177,14 +223,17 @@ bool DateFromSerial(double serial, LocalDateTime& when) {
 std::string FormatValue(const Value& value, std::string_view format, const FormatLocale& locale) {
     Number n{0, 15, false};
     switch (value.Kind()) {
-        case ValueKind::Empty: return {};
+        case ValueKind::Empty:
+            return {};
         case ValueKind::Boolean:
             if (format.empty()) return value.ToText();
             n.Value = value.AsDouble();
             break;
         case ValueKind::Short:
         case ValueKind::Long:
-        case ValueKind::Double: n.Value = value.AsDouble(); break;
+        case ValueKind::Double:
+            n.Value = value.AsDouble();
+            break;
         case ValueKind::Single:
             n = {value.AsDouble(), 7, true};
             break;

@@ -31,9 +31,9 @@ struct FormatLocale {
     std::array<std::string, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
     std::array<std::string, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    std::array<std::string, 12> MonthNames{"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+    std::array<std::string, 12> MonthNames{"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -59,8 +59,7 @@ std::string FormatValue(const Value& value, std::string_view format, const Forma
 
 // Formats a date and time. An empty format gives the general date-and-time form (short date,
 // a blank, long time). Number formats apply to the date serial.
-std::string FormatDateTime(const LocalDateTime& when, std::string_view format,
-                           const FormatLocale& locale);
+std::string FormatDateTime(const LocalDateTime& when, std::string_view format, const FormatLocale& locale);
 
 // Date serial of a date and time (days since 1899-12-30 plus the fraction of the day) and back.
 double DateSerial(const LocalDateTime& when);

@@ -34,14 +34,31 @@ void CivilFromDays(long long z, int& year, int& month, int& day) {
 
 namespace {
 
-enum class DateToken { Literal, Day, Weekday, WeekOfYear, Month, Minute, Quarter, DayOfYear, Year, Hour, Second, AmPm, ShortDate, LongDate, LongTime, General };
+enum class DateToken {
+    Literal,
+    Day,
+    Weekday,
+    WeekOfYear,
+    Month,
+    Minute,
+    Quarter,
+    DayOfYear,
+    Year,
+    Hour,
+    Second,
+    AmPm,
+    ShortDate,
+    LongDate,
+    LongTime,
+    General
+};
 
 struct Piece {
     Piece(DateToken kind, int width = 1, std::string text = {})
         : Kind(kind), Width(width), Text(std::move(text)) {}
     DateToken Kind;
-    int Width = 1;      // run length (d..dddd, m..mmmm, yy/yyyy, hh, nn, ss, ww)
-    std::string Text;   // literal text; for AmPm the written designator form
+    int Width = 1;     // run length (d..dddd, m..mmmm, yy/yyyy, hh, nn, ss, ww)
+    std::string Text;  // literal text; for AmPm the written designator form
 };
 
 int RunLength(std::string_view s, size_t i, char lower) {
@@ -53,8 +70,10 @@ int RunLength(std::string_view s, size_t i, char lower) {
 std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& twelveHour) {
     std::vector<Piece> pieces;
     auto literal = [&](std::string_view text) {
-        if (!pieces.empty() && pieces.back().Kind == DateToken::Literal) pieces.back().Text.append(text);
-        else pieces.push_back({DateToken::Literal, 1, std::string(text)});
+        if (!pieces.empty() && pieces.back().Kind == DateToken::Literal)
+            pieces.back().Text.append(text);
+        else
+            pieces.push_back({DateToken::Literal, 1, std::string(text)});
     };
     for (size_t i = 0; i < s.size();) {
         char c = s[i];
@@ -82,10 +101,10 @@ std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& t
             continue;
         }
         if (l == 'a') {
-            size_t len = EqualsIgnoreCase(s.substr(i, 5), "am/pm") ? 5
+            size_t len = EqualsIgnoreCase(s.substr(i, 5), "am/pm")  ? 5
                          : EqualsIgnoreCase(s.substr(i, 4), "ampm") ? 4
                          : EqualsIgnoreCase(s.substr(i, 3), "a/p")  ? 3
-                                                                     : 0;
+                                                                    : 0;
             if (len) {
                 pieces.push_back({DateToken::AmPm, 1, std::string(s.substr(i, len))});
                 twelveHour = true;
@@ -98,9 +117,12 @@ std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& t
         switch (l) {
             case 'd':
                 used = static_cast<size_t>(std::min(n, 6));
-                if (used == 5) pieces.push_back({DateToken::ShortDate});
-                else if (used == 6) pieces.push_back({DateToken::LongDate});
-                else pieces.push_back({DateToken::Day, static_cast<int>(used)});
+                if (used == 5)
+                    pieces.push_back({DateToken::ShortDate});
+                else if (used == 6)
+                    pieces.push_back({DateToken::LongDate});
+                else
+                    pieces.push_back({DateToken::Day, static_cast<int>(used)});
                 break;
             case 'w':
                 used = static_cast<size_t>(std::min(n, 2));
@@ -110,10 +132,15 @@ std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& t
                 used = static_cast<size_t>(std::min(n, 4));
                 pieces.push_back({DateToken::Month, static_cast<int>(used)});
                 break;
-            case 'q': used = 1; pieces.push_back({DateToken::Quarter}); break;
+            case 'q':
+                used = 1;
+                pieces.push_back({DateToken::Quarter});
+                break;
             case 'y':
-                if (n == 1) pieces.push_back({DateToken::DayOfYear});
-                else if (n == 2) pieces.push_back({DateToken::Year, 2});
+                if (n == 1)
+                    pieces.push_back({DateToken::DayOfYear});
+                else if (n == 2)
+                    pieces.push_back({DateToken::Year, 2});
                 else {
                     used = static_cast<size_t>(std::min(n, 4));
                     pieces.push_back({DateToken::Year, 4});
@@ -123,7 +150,9 @@ std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& t
             case 'n':
             case 's':
                 used = static_cast<size_t>(std::min(n, 2));
-                pieces.push_back({l == 'h' ? DateToken::Hour : l == 'n' ? DateToken::Minute : DateToken::Second,
+                pieces.push_back({l == 'h'   ? DateToken::Hour
+                                  : l == 'n' ? DateToken::Minute
+                                             : DateToken::Second,
                                   static_cast<int>(used)});
                 break;
             case 't':
@@ -135,8 +164,14 @@ std::vector<Piece> Parse(std::string_view s, const FormatLocale& locale, bool& t
                     literal(s.substr(i, 1));
                 }
                 break;
-            case 'c': used = 1; pieces.push_back({DateToken::General}); break;
-            default: used = 1; literal(s.substr(i, 1)); break;
+            case 'c':
+                used = 1;
+                pieces.push_back({DateToken::General});
+                break;
+            default:
+                used = 1;
+                literal(s.substr(i, 1));
+                break;
         }
         i += used;
     }
@@ -180,43 +215,69 @@ std::string Render(const LocalDateTime& t, std::string_view format, const Format
     };
     for (const Piece& p : pieces) {
         switch (p.Kind) {
-            case DateToken::Literal: out += p.Text; break;
-            case DateToken::Day:
-                if (p.Width == 1) out += std::to_string(t.Day);
-                else if (p.Width == 2) Two(out, t.Day);
-                else if (p.Width == 3) out += locale.ShortDayNames[static_cast<size_t>(weekday)];
-                else out += locale.DayNames[static_cast<size_t>(weekday)];
+            case DateToken::Literal:
+                out += p.Text;
                 break;
-            case DateToken::Weekday: out += std::to_string(weekday + 1); break;
-            case DateToken::WeekOfYear: out += std::to_string((dayOfYear - 1 + jan1Weekday) / 7 + 1); break;
+            case DateToken::Day:
+                if (p.Width == 1)
+                    out += std::to_string(t.Day);
+                else if (p.Width == 2)
+                    Two(out, t.Day);
+                else if (p.Width == 3)
+                    out += locale.ShortDayNames[static_cast<size_t>(weekday)];
+                else
+                    out += locale.DayNames[static_cast<size_t>(weekday)];
+                break;
+            case DateToken::Weekday:
+                out += std::to_string(weekday + 1);
+                break;
+            case DateToken::WeekOfYear:
+                out += std::to_string((dayOfYear - 1 + jan1Weekday) / 7 + 1);
+                break;
             case DateToken::Month: {
                 size_t m = static_cast<size_t>(std::clamp(t.Month, 1, 12) - 1);
-                if (p.Width == 1) out += std::to_string(t.Month);
-                else if (p.Width == 2) Two(out, t.Month);
-                else if (p.Width == 3) out += locale.ShortMonthNames[m];
-                else out += locale.MonthNames[m];
+                if (p.Width == 1)
+                    out += std::to_string(t.Month);
+                else if (p.Width == 2)
+                    Two(out, t.Month);
+                else if (p.Width == 3)
+                    out += locale.ShortMonthNames[m];
+                else
+                    out += locale.MonthNames[m];
                 break;
             }
             case DateToken::Minute:
-                if (p.Width == 1) out += std::to_string(t.Minute);
-                else Two(out, t.Minute);
+                if (p.Width == 1)
+                    out += std::to_string(t.Minute);
+                else
+                    Two(out, t.Minute);
                 break;
-            case DateToken::Quarter: out += std::to_string((t.Month - 1) / 3 + 1); break;
-            case DateToken::DayOfYear: out += std::to_string(dayOfYear); break;
+            case DateToken::Quarter:
+                out += std::to_string((t.Month - 1) / 3 + 1);
+                break;
+            case DateToken::DayOfYear:
+                out += std::to_string(dayOfYear);
+                break;
             case DateToken::Year:
-                if (p.Width == 2) Two(out, ((t.Year % 100) + 100) % 100);
-                else out += std::to_string(t.Year);
+                if (p.Width == 2)
+                    Two(out, ((t.Year % 100) + 100) % 100);
+                else
+                    out += std::to_string(t.Year);
                 break;
             case DateToken::Hour: {
                 int h = t.Hour;
                 if (twelve) h = h % 12 == 0 ? 12 : h % 12;
-                if (p.Width == 1) out += std::to_string(h);
-                else Two(out, h);
+                if (p.Width == 1)
+                    out += std::to_string(h);
+                else
+                    Two(out, h);
                 break;
             }
             case DateToken::Second:
-                if (p.Width == 1) out += std::to_string(t.Second);
-                else Two(out, t.Second);
+                if (p.Width == 1)
+                    out += std::to_string(t.Second);
+                else
+                    Two(out, t.Second);
                 break;
             case DateToken::AmPm: {
                 bool pm = t.Hour >= 12;
@@ -232,9 +293,15 @@ std::string Render(const LocalDateTime& t, std::string_view format, const Format
                 }
                 break;
             }
-            case DateToken::ShortDate: sub(locale.ShortDatePattern); break;
-            case DateToken::LongDate: sub(locale.LongDatePattern); break;
-            case DateToken::LongTime: sub(locale.LongTimePattern); break;
+            case DateToken::ShortDate:
+                sub(locale.ShortDatePattern);
+                break;
+            case DateToken::LongDate:
+                sub(locale.LongDatePattern);
+                break;
+            case DateToken::LongTime:
+                sub(locale.LongTimePattern);
+                break;
             case DateToken::General:
                 if (general.Date) sub(locale.ShortDatePattern);
                 if (general.Date && general.Time) out += ' ';

@@ -78,8 +78,8 @@ enum class ItemKind { Literal, IntDigit, Point, FracDigit, Exponent, ExpDigit };
 
 struct Item {
     ItemKind Kind;
-    bool Zero = false;      // digit placeholder "0" (else "#")
-    std::string Text;       // literal text; for Exponent "E+"/"e-" etc.
+    bool Zero = false;  // digit placeholder "0" (else "#")
+    std::string Text;   // literal text; for Exponent "E+"/"e-" etc.
 };
 
 struct Pattern {
@@ -188,13 +188,16 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
         for (int j = 0; j < n; ++j) {
             int fromRight = n - 1 - j;
             auto& out = intOut[static_cast<size_t>(j)];
-            if (j == 0 && len > n) out.assign(intPart, 0, static_cast<size_t>(len - n + 1));
-            else if (fromRight < len) out.assign(intPart, static_cast<size_t>(len - 1 - fromRight), 1);
+            if (j == 0 && len > n)
+                out.assign(intPart, 0, static_cast<size_t>(len - n + 1));
+            else if (fromRight < len)
+                out.assign(intPart, static_cast<size_t>(len - 1 - fromRight), 1);
         }
         int k = 0;
         for (const Item& item : p.Items) {
             if (item.Kind != ItemKind::IntDigit) continue;
-            if (intOut[static_cast<size_t>(k)].empty() && item.Zero) intOut[static_cast<size_t>(k)].push_back('0');
+            if (intOut[static_cast<size_t>(k)].empty() && item.Zero)
+                intOut[static_cast<size_t>(k)].push_back('0');
             ++k;
         }
     }
@@ -216,8 +219,12 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
     bool expDone = false;
     for (const Item& item : p.Items) {
         switch (item.Kind) {
-            case ItemKind::Literal: out += item.Text; break;
-            case ItemKind::IntDigit: emitIntDigits(intOut[static_cast<size_t>(intIndex++)]); break;
+            case ItemKind::Literal:
+                out += item.Text;
+                break;
+            case ItemKind::IntDigit:
+                emitIntDigits(intOut[static_cast<size_t>(intIndex++)]);
+                break;
             case ItemKind::Point:
                 emitIntDigits(leadingDigits);
                 out += locale.DecimalSeparator;
@@ -229,8 +236,10 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
             }
             case ItemKind::Exponent:
                 out += item.Text[0];
-                if (exponent < 0) out += '-';
-                else if (item.Text[1] == '+') out += '+';
+                if (exponent < 0)
+                    out += '-';
+                else if (item.Text[1] == '+')
+                    out += '+';
                 break;
             case ItemKind::ExpDigit:
                 if (!expDone) {
@@ -249,8 +258,7 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
 
 }  // namespace
 
-std::string FormatNumber(double value, int precision, std::string_view format,
-                         const FormatLocale& locale) {
+std::string FormatNumber(double value, int precision, std::string_view format, const FormatLocale& locale) {
     auto sections = SplitFormatSections(format);
     std::string_view positive = sections[0];
     bool negative = value < 0;
@@ -270,8 +278,8 @@ std::string FormatNumber(double value, int precision, std::string_view format,
     return text;
 }
 
-std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping,
-                              bool percent, const FormatLocale& locale) {
+std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping, bool percent,
+                              const FormatLocale& locale) {
     Decimal d = ToDecimal(value, precision);
     if (percent && !d.IsZero()) d.Point += 2;
     d.RoundTo(d.Point + fracDigits);

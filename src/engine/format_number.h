@@ -12,13 +12,12 @@ namespace tessaron {
 
 // `precision` is the number of significant digits the value carries (15 for doubles, 7 for
 // singles); digits beyond it print as zeros.
-std::string FormatNumber(double value, int precision, std::string_view format,
-                         const FormatLocale& locale);
+std::string FormatNumber(double value, int precision, std::string_view format, const FormatLocale& locale);
 
 // The plain fixed forms, without parsing a format: at least one integer digit, `fracDigits`
 // decimals (no decimal point when 0), thousands grouping when `grouping`, and times 100 with a
 // trailing "%" when `percent`. The same text as FormatNumber under "0.00", "#,##0.00", "0.00%".
-std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping,
-                              bool percent, const FormatLocale& locale);
+std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping, bool percent,
+                              const FormatLocale& locale);
 
 }  // namespace tessaron

@@ -49,7 +49,8 @@ bool IsDateSection(std::string_view section) {
     bool digit = false, date = false;
     ForEachPlain(section, [&](size_t i, char c) {
         char l = LowerAscii(c);
-        if (c == '0' || c == '#') digit = true;
+        if (c == '0' || c == '#')
+            digit = true;
         else if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'w' ||
                  l == 'q' || l == 'c')
             date = true;

@@ -68,7 +68,8 @@ std::string FormatText(std::string_view text, std::string_view format) {
         for (size_t k = 0; k < placeholders && k < n; ++k) slot[k] = t.substr(k, 1);
         if (n > placeholders) slot[placeholders - 1] += t.substr(placeholders);
     } else {
-        for (size_t k = 0; k < placeholders && k < n; ++k) slot[placeholders - 1 - k] = t.substr(n - 1 - k, 1);
+        for (size_t k = 0; k < placeholders && k < n; ++k)
+            slot[placeholders - 1 - k] = t.substr(n - 1 - k, 1);
         if (n > placeholders) slot[0] = t.substr(0, n - placeholders + 1);
     }
     std::string out;
@@ -78,8 +79,10 @@ std::string FormatText(std::string_view text, std::string_view format) {
             out += item.Literal;
             continue;
         }
-        if (slot[k].empty() && item.Blank) out += ' ';
-        else out += slot[k];
+        if (slot[k].empty() && item.Blank)
+            out += ' ';
+        else
+            out += slot[k];
         ++k;
     }
     return out;

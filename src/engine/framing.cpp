@@ -24,8 +24,7 @@ FramingMode DeriveFramingMode(int16_t endOfRecordEvent, int16_t recordStructure)
         case 2:
             return FramingMode::ByteCount;
         default:  // 0 (CR or CR LF), 3 (special character) and unknown values
-            return recordStructure == 2 ? FramingMode::EndCharFixedLength
-                                        : FramingMode::EndCharDelimited;
+            return recordStructure == 2 ? FramingMode::EndCharFixedLength : FramingMode::EndCharDelimited;
     }
 }
 
@@ -53,19 +52,32 @@ bool RecordEngine::PollInput() {
     std::optional<bool> stop;
     while (ports_.Input && !stop) {
         switch (framing_.Mode) {
-            case FramingMode::TimeDelaySingleField: stop = ReadBytes<FramingMode::TimeDelaySingleField>(); break;
-            case FramingMode::TimeDelayDelimited: stop = ReadBytes<FramingMode::TimeDelayDelimited>(); break;
-            case FramingMode::TimeDelayFixedLength: stop = ReadBytes<FramingMode::TimeDelayFixedLength>(); break;
-            case FramingMode::ByteCount: stop = ReadBytes<FramingMode::ByteCount>(); break;
-            case FramingMode::EndCharFixedLength: stop = ReadBytes<FramingMode::EndCharFixedLength>(); break;
-            case FramingMode::EndCharDelimited: stop = ReadBytes<FramingMode::EndCharDelimited>(); break;
-            default: stop = false; break;
+            case FramingMode::TimeDelaySingleField:
+                stop = ReadBytes<FramingMode::TimeDelaySingleField>();
+                break;
+            case FramingMode::TimeDelayDelimited:
+                stop = ReadBytes<FramingMode::TimeDelayDelimited>();
+                break;
+            case FramingMode::TimeDelayFixedLength:
+                stop = ReadBytes<FramingMode::TimeDelayFixedLength>();
+                break;
+            case FramingMode::ByteCount:
+                stop = ReadBytes<FramingMode::ByteCount>();
+                break;
+            case FramingMode::EndCharFixedLength:
+                stop = ReadBytes<FramingMode::EndCharFixedLength>();
+                break;
+            case FramingMode::EndCharDelimited:
+                stop = ReadBytes<FramingMode::EndCharDelimited>();
+                break;
+            default:
+                stop = false;
+                break;
         }
     }
     FlushPending();
     if (stop && *stop) return true;
-    if (config_.EndOfRecordEvent == 1 && framing_.InRecord &&
-        framing_.IdleTicks == config_.ClockTicks) {
+    if (config_.EndOfRecordEvent == 1 && framing_.InRecord && framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
         framing_.RecordByteCount = 0;
         framing_.FieldByteCount = 0;
@@ -141,9 +153,7 @@ void RecordEngine::NextField() {
     if (index > 40) index = 41;
 }
 
-int RecordEngine::FieldLengthOf(int index) const {
-    return fieldLength_[static_cast<size_t>(index)];
-}
+int RecordEngine::FieldLengthOf(int index) const { return fieldLength_[static_cast<size_t>(index)]; }
 
 [[gnu::always_inline]] inline void RecordEngine::Append(uint8_t byte, int slot, int filterIndex) {
     const auto u = static_cast<size_t>(filterIndex);

@@ -27,14 +27,14 @@ std::string DeriveEndChars(const Configuration& config);
 struct FramingState {
     FramingMode Mode = FramingMode::EndCharDelimited;
     std::string EndChars = "\r";
-    int16_t FieldIndex = 1;        // slot that receives the next byte, 1..41
-    int16_t FieldByteCount = 0;    // bytes placed into the current field (fixed-length modes)
-    int16_t RecordByteCount = 0;   // bytes placed into the record (byte-count mode)
-    int16_t IdleTicks = 0;         // ticks since the last placed byte, kept to 8 bits
+    int16_t FieldIndex = 1;       // slot that receives the next byte, 1..41
+    int16_t FieldByteCount = 0;   // bytes placed into the current field (fixed-length modes)
+    int16_t RecordByteCount = 0;  // bytes placed into the record (byte-count mode)
+    int16_t IdleTicks = 0;        // ticks since the last placed byte, kept to 8 bits
     bool InRecord = false;
-    bool VoidRecord = false;       // the record being received is discarded at its end
-    bool PrevSpace = false;        // the previous byte processed was a space
-    int32_t PromptSent = 0;        // "Opto-RS" prompt state, 0 or 1
+    bool VoidRecord = false;  // the record being received is discarded at its end
+    bool PrevSpace = false;   // the previous byte processed was a space
+    int32_t PromptSent = 0;   // "Opto-RS" prompt state, 0 or 1
 };
 
 }  // namespace tessaron

@@ -12,8 +12,10 @@ bool RecordEngine::CompleteRecord() {
 
     if (ports_.Output && !config_.AckString.empty()) ports_.Output->QueueOutput(config_.AckString);
     if (config_.BeepOnInput && ports_.Beeper) {
-        if (specialBeep_ != 0) ports_.Beeper->MessageBeep(specialBeep_);
-        else ports_.Beeper->Beep();
+        if (specialBeep_ != 0)
+            ports_.Beeper->MessageBeep(specialBeep_);
+        else
+            ports_.Beeper->Beep();
     }
 
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
@@ -26,8 +28,10 @@ bool RecordEngine::CompleteRecord() {
 
     ProcessFields();
     bool stop = false;
-    if (ports_.Delivery) stop = ports_.Delivery->Deliver();
-    else fields_.Empty(1, numFields + 1);
+    if (ports_.Delivery)
+        stop = ports_.Delivery->Deliver();
+    else
+        fields_.Empty(1, numFields + 1);
     // Surplus input beyond the slot after the last field is never delivered; dropping it
     // here keeps it from piling up over a long run.
     fields_.Empty(numFields + 2, highestSlot_);
@@ -69,9 +73,8 @@ void RecordEngine::TranslateSlot(int i) {
     if (slot.Kind() == ValueKind::String) {
         if (transferIsIdentity_) return;
         const std::string& text = slot.AsString();
-        const bool unchanged = std::all_of(text.begin(), text.end(), [this](char c) {
-            return identityTransfer_[static_cast<uint8_t>(c)];
-        });
+        const bool unchanged = std::all_of(
+            text.begin(), text.end(), [this](char c) { return identityTransfer_[static_cast<uint8_t>(c)]; });
         if (unchanged) return;
     }
     const std::string text = slot.ToText();

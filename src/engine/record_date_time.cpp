@@ -50,13 +50,20 @@ std::string Digits(Part what, const LocalDateTime& now) {
     std::snprintf(year, sizeof year, "%04d", now.Year);
     const std::string y = year;
     switch (what) {
-        case Part::Century: return y.substr(0, 2);
-        case Part::Year: return y.substr(y.size() - 2);
-        case Part::Month: return TwoDigits(now.Month);
-        case Part::Day: return TwoDigits(now.Day);
-        case Part::Hour: return TwoDigits(now.Hour);
-        case Part::Minute: return TwoDigits(now.Minute);
-        case Part::Second: return TwoDigits(now.Second);
+        case Part::Century:
+            return y.substr(0, 2);
+        case Part::Year:
+            return y.substr(y.size() - 2);
+        case Part::Month:
+            return TwoDigits(now.Month);
+        case Part::Day:
+            return TwoDigits(now.Day);
+        case Part::Hour:
+            return TwoDigits(now.Hour);
+        case Part::Minute:
+            return TwoDigits(now.Minute);
+        case Part::Second:
+            return TwoDigits(now.Second);
     }
     return {};
 }

@@ -46,10 +46,18 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
 
         numericChar_[u] = numeric.find(ch) != std::string::npos;
         switch (config_.StartOfRecordEvent) {
-            case 1: startsRecord_[u] = c >= 32 && c <= 126; break;
-            case 2: startsRecord_[u] = numericChar_[u]; break;
-            case 3: startsRecord_[u] = config_.StartOfRecordChars.find(ch) != std::string::npos; break;
-            default: startsRecord_[u] = true; break;
+            case 1:
+                startsRecord_[u] = c >= 32 && c <= 126;
+                break;
+            case 2:
+                startsRecord_[u] = numericChar_[u];
+                break;
+            case 3:
+                startsRecord_[u] = config_.StartOfRecordChars.find(ch) != std::string::npos;
+                break;
+            default:
+                startsRecord_[u] = true;
+                break;
         }
         endsRecord_[u] = framing_.EndChars.find(ch) != std::string::npos;
         dropAtInput_[u] = transfer_[u].size() == 1 && transfer_[u][0] == '\0';
@@ -63,11 +71,16 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
     for (int i = 1; i <= Configuration::MaxFields; ++i) {
         const auto u = static_cast<size_t>(i);
         const std::string& code = config_.FieldFilter[u];
-        if (code == "I") filter_[u] = Filter::Ignore;
-        else if (code == "N") filter_[u] = Filter::Numeric;
-        else if (code == "B") filter_[u] = Filter::ByteToHex;
-        else if (code == "H") filter_[u] = Filter::Hex;
-        else if (code == "O") filter_[u] = Filter::Octal;
+        if (code == "I")
+            filter_[u] = Filter::Ignore;
+        else if (code == "N")
+            filter_[u] = Filter::Numeric;
+        else if (code == "B")
+            filter_[u] = Filter::ByteToHex;
+        else if (code == "H")
+            filter_[u] = Filter::Hex;
+        else if (code == "O")
+            filter_[u] = Filter::Octal;
         fieldLength_[u] = config_.FieldLength[u];
     }
     // The overflow slot has no length of its own: every byte placed there completes a field.

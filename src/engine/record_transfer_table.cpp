@@ -19,8 +19,7 @@ TransferTable BuildTransferTable(const Configuration& config) {
                 table[c] = CharacterOf(config.DdeTransTable, c);
                 break;
             case 0:
-                table[c] = config.KeyTransTable[c] == "NUL" ? std::string(1, '\0')
-                                                            : config.KeyTransTable[c];
+                table[c] = config.KeyTransTable[c] == "NUL" ? std::string(1, '\0') : config.KeyTransTable[c];
                 break;
             default:
                 table[c] = CharacterOf(config.LogTransTable, c);

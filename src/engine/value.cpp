@@ -26,13 +26,20 @@ bool Value::AsBoolean() const {
 
 double Value::AsDouble() const {
     switch (Kind()) {
-        case ValueKind::Empty: return 0;
-        case ValueKind::Boolean: return std::get<bool>(data_) ? -1 : 0;
-        case ValueKind::Short: return std::get<int16_t>(data_);
-        case ValueKind::Long: return std::get<int32_t>(data_);
-        case ValueKind::Single: return std::get<float>(data_);
-        case ValueKind::Double: return std::get<double>(data_);
-        case ValueKind::String: return LeadingNumberValue(std::get<std::string>(data_));
+        case ValueKind::Empty:
+            return 0;
+        case ValueKind::Boolean:
+            return std::get<bool>(data_) ? -1 : 0;
+        case ValueKind::Short:
+            return std::get<int16_t>(data_);
+        case ValueKind::Long:
+            return std::get<int32_t>(data_);
+        case ValueKind::Single:
+            return std::get<float>(data_);
+        case ValueKind::Double:
+            return std::get<double>(data_);
+        case ValueKind::String:
+            return LeadingNumberValue(std::get<std::string>(data_));
     }
     return 0;
 }
@@ -44,13 +51,20 @@ const std::string& Value::NoText() {
 
 std::string Value::ToText() const {
     switch (Kind()) {
-        case ValueKind::Empty: return {};
-        case ValueKind::Boolean: return std::get<bool>(data_) ? "True" : "False";
-        case ValueKind::Short: return std::to_string(std::get<int16_t>(data_));
-        case ValueKind::Long: return std::to_string(std::get<int32_t>(data_));
-        case ValueKind::Single: return SingleText(std::get<float>(data_));
-        case ValueKind::Double: return DoubleText(std::get<double>(data_));
-        case ValueKind::String: return std::get<std::string>(data_);
+        case ValueKind::Empty:
+            return {};
+        case ValueKind::Boolean:
+            return std::get<bool>(data_) ? "True" : "False";
+        case ValueKind::Short:
+            return std::to_string(std::get<int16_t>(data_));
+        case ValueKind::Long:
+            return std::to_string(std::get<int32_t>(data_));
+        case ValueKind::Single:
+            return SingleText(std::get<float>(data_));
+        case ValueKind::Double:
+            return DoubleText(std::get<double>(data_));
+        case ValueKind::String:
+            return std::get<std::string>(data_);
     }
     return {};
 }
@@ -76,9 +90,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int DigitOf(char c, int base) {
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
     return d < base ? d : -1;
 }
 
@@ -87,16 +104,14 @@ int DigitOf(char c, int base) {
 Value PrefixedInteger(uint64_t value, int digits, int base, bool trailingAmp) {
     uint32_t low = static_cast<uint32_t>(value);
     bool fitsShort = base == 16 ? digits <= 4 : value <= 0xFFFF;
-    if (!trailingAmp && fitsShort)
-        return Value::Short(static_cast<int16_t>(static_cast<uint16_t>(low)));
+    if (!trailingAmp && fitsShort) return Value::Short(static_cast<int16_t>(static_cast<uint16_t>(low)));
     return Value::Long(static_cast<int32_t>(low));
 }
 
 // Parses a clean decimal number text ([-]digits[.digits][e[-]digits]); nullopt on overflow.
 std::optional<double> ParseDecimal(const std::string& clean, bool negativeExponent) {
     double v = 0;
-    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v,
-                             std::chars_format::general);
+    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         if (negativeExponent) return 0.0;
         return std::nullopt;
@@ -161,7 +176,7 @@ std::string FloatText(double v, int digits) {
 // exact, and so is the power of ten it is divided by, so one division gives the correctly
 // rounded value, as from_chars would.
 std::optional<double> ShortPlainNumber(std::string_view t) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = t[0] == '-' ? 1 : 0;
     uint64_t digits = 0;
@@ -267,14 +282,17 @@ std::optional<double> StrictNumberText(std::string_view text, char decimalSepara
 
 std::optional<Value> StrictNumber(const Value& v, char decimalSeparator) {
     switch (v.Kind()) {
-        case ValueKind::Empty: return Value::Short(0);
-        case ValueKind::Boolean: return Value::Short(v.AsBoolean() ? -1 : 0);
+        case ValueKind::Empty:
+            return Value::Short(0);
+        case ValueKind::Boolean:
+            return Value::Short(v.AsBoolean() ? -1 : 0);
         case ValueKind::String: {
             auto d = StrictNumberText(v.AsString(), decimalSeparator);
             if (!d) return std::nullopt;
             return Value::Double(*d);
         }
-        default: return v;
+        default:
+            return v;
     }
 }
 

@@ -26,8 +26,8 @@ public:
     bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
     bool IsString() const { return Kind() == ValueKind::String; }
 
-    bool AsBoolean() const;  // Boolean itself; any other kind: AsDouble() != 0
-    double AsDouble() const; // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
+    bool AsBoolean() const;   // Boolean itself; any other kind: AsDouble() != 0
+    double AsDouble() const;  // numeric kinds (Boolean -1/0); empty 0; String: leading-number value
     const std::string& AsString() const {  // only meaningful for String
         if (auto* s = std::get_if<std::string>(&data_)) return *s;
         return NoText();

@@ -51,8 +51,9 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    auto* licence = new QLabel("Released under the MIT License. Provided \"as is\", without "
-                               "warranty of any kind.");
+    auto* licence = new QLabel(
+        "Released under the MIT License. Provided \"as is\", without "
+        "warranty of any kind.");
     licence->setObjectName("Licence");
     licence->setWordWrap(true);
     QFont small = licence->font();

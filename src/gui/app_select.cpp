@@ -58,23 +58,26 @@ AppSelect::AppSelect(Application& app, QWidget* parent) : QDialog(parent), app_(
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &AppSelect::CancelButton_Click);
 
-    auto* label4 = Explanation("Label4",
-                               "In \"Send Keystrokes\" mode, Tessaron converts incoming serial data to keystrokes and "
-                               "sends the keystrokes to another application program.",
+    auto* label4 =
+        Explanation("Label4",
+                    "In \"Send Keystrokes\" mode, Tessaron converts incoming serial data to keystrokes and "
+                    "sends the keystrokes to another application program.",
+                    this);
+    auto* label5 = Explanation("Label5",
+                               "The \"Application Title Bar Text\" and \"Command Line\" allow you to specify "
+                               "the application that is to "
+                               "receive all keystrokes from Tessaron. Leave both items blank to have "
+                               "Tessaron send keystrokes to whatever "
+                               "window has the input focus when the serial data is received.",
                                this);
-    auto* label5 = Explanation(
-        "Label5",
-        "The \"Application Title Bar Text\" and \"Command Line\" allow you to specify the application that is to "
-        "receive all keystrokes from Tessaron. Leave both items blank to have Tessaron send keystrokes to whatever "
-        "window has the input focus when the serial data is received.",
-        this);
     // Filled when the dialog loads: three sentences, each on its own line.
-    label6_ = Explanation("Label6",
-                          "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each "
-                          "keystroke sent to the target application program.\r"
-                          "Set to 0 for the fastest possible data transfer.\r"
-                          "Set to higher values for applications that have trouble receiving keystrokes from Tessaron.",
-                          this);
+    label6_ = Explanation(
+        "Label6",
+        "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each "
+        "keystroke sent to the target application program.\r"
+        "Set to 0 for the fastest possible data transfer.\r"
+        "Set to higher values for applications that have trouble receiving keystrokes from Tessaron.",
+        this);
     label6_->setText(label6_->text().replace('\r', '\n'));
 
     auto* grid = new QGridLayout;
@@ -113,7 +116,8 @@ void AppSelect::Fill(const KeystrokeTargetBoxes& boxes) {
 }
 
 KeystrokeTargetBoxes AppSelect::Boxes() const {
-    return {QStringToBytes(appName_->text()), QStringToBytes(appCmd_->text()), QStringToBytes(interCharDelay_->text())};
+    return {QStringToBytes(appName_->text()), QStringToBytes(appCmd_->text()),
+            QStringToBytes(interCharDelay_->text())};
 }
 
 int AppSelect::ShowModal() {

@@ -122,8 +122,8 @@ void ComShow::ArrangeVirtualDevice() {
     setWindowTitle("Tessaron - Virtual Serial Device");
     label1_->setText("Input Buffer - (from Tessaron)");
     frame2_->setTitle("Output - (to Tessaron)");
-    for (QWidget* w : std::initializer_list<QWidget*>{label2_, bufByteCount_, check1_, frame1_, analyzeButton_,
-                                                      dtrButton_, command1_})
+    for (QWidget* w : std::initializer_list<QWidget*>{label2_, bufByteCount_, check1_, frame1_,
+                                                      analyzeButton_, dtrButton_, command1_})
         w->hide();
     timer_->stop();
 
@@ -160,7 +160,8 @@ bool ComShow::eventFilter(QObject* watched, QEvent* event) {
             // Enter puts CR LF into the output text.
             const int start = outputBuffer_->hasSelectedText() ? outputBuffer_->selectionStart()
                                                                : outputBuffer_->cursorPosition();
-            const int length = outputBuffer_->hasSelectedText() ? static_cast<int>(outputBuffer_->selectedText().size()) : 0;
+            const int length =
+                outputBuffer_->hasSelectedText() ? static_cast<int>(outputBuffer_->selectedText().size()) : 0;
             std::string text = outputText_;
             text.replace(static_cast<size_t>(start), static_cast<size_t>(length), "\r\n");
             SetOutputText(text);

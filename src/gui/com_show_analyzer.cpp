@@ -28,10 +28,10 @@ namespace {
 // The character that shows byte c in the input box, so that every byte stays visible: the
 // control codes as the terminal font drew them, the rest in the program's 8-bit character set.
 QChar GlyphFor(unsigned char c) {
-    static constexpr char16_t controls[32] = {
-        0x00A0, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-        0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-        0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+    static constexpr char16_t controls[32] = {0x00A0, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+                                              0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+                                              0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+                                              0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
     if (c < 32) return QChar(controls[c]);
     if (c == 127) return QChar(char16_t(0x2302));
     const char32_t u = Cp1252ToUnicode(c);
@@ -40,7 +40,8 @@ QChar GlyphFor(unsigned char c) {
 
 }  // namespace
 
-PortAnalyzerPart::PortAnalyzerPart(ComShow& window) : w_(window), poll_(window.app_.Serial(), window.app_.Config()) {
+PortAnalyzerPart::PortAnalyzerPart(ComShow& window)
+    : w_(window), poll_(window.app_.Serial(), window.app_.Config()) {
     Arrange();
 }
 
@@ -153,7 +154,8 @@ void PortAnalyzerPart::AppendShown(const std::string& text) {
 std::pair<int, int> PortAnalyzerPart::SelectionBytes() const {
     const QTextCursor cursor = w_.buffer_->textCursor();
     const auto byteAt = [this](int pos) {
-        return static_cast<int>(std::lower_bound(docStart_.begin(), docStart_.end(), pos) - docStart_.begin());
+        return static_cast<int>(std::lower_bound(docStart_.begin(), docStart_.end(), pos) -
+                                docStart_.begin());
     };
     const int first = byteAt(cursor.selectionStart());
     return {first, byteAt(cursor.selectionEnd()) - first};

@@ -43,13 +43,16 @@ DDEParms::DDEParms(Application& app, QWidget* parent) : QDialog(parent), app_(ap
     connect(cancelButton_, &QPushButton::clicked, this, &DDEParms::DDECancelButton_Click);
 
     auto* label4 = new QLabel(
-        "In \"DDE mode\", Tessaron passes incoming serial data to another program using Dynamic Data Exchange. In "
-        "this mode, Tessaron can be configured to issue a DDE command to the other program after each data record "
+        "In \"DDE mode\", Tessaron passes incoming serial data to another program using Dynamic Data "
+        "Exchange. In "
+        "this mode, Tessaron can be configured to issue a DDE command to the other program after each data "
+        "record "
         "is received through the serial port.",
         this);
     label4->setObjectName("Label4");
     auto* label5 = new QLabel(
-        "The \"DDE Application Name\" and \"DDE Topic\" specify the application that is to receive the DDE command. "
+        "The \"DDE Application Name\" and \"DDE Topic\" specify the application that is to receive the DDE "
+        "command. "
         "The \"DDE Command\" is the actual command that you would like issued.",
         this);
     label5->setObjectName("Label5");
@@ -80,7 +83,8 @@ void DDEParms::Fill(const DdeTargetBoxes& boxes) {
 }
 
 DdeTargetBoxes DDEParms::Boxes() const {
-    return {QStringToBytes(ddeApp_->text()), QStringToBytes(ddeTop_->text()), QStringToBytes(ddeItm_->text())};
+    return {QStringToBytes(ddeApp_->text()), QStringToBytes(ddeTop_->text()),
+            QStringToBytes(ddeItm_->text())};
 }
 
 int DDEParms::ShowModal() {

@@ -33,7 +33,8 @@ const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
 // Upper case for display only; the bytes of the path itself are never changed.
 std::string UpperForDisplay(std::string text) {
     for (char& c : text)
-        if (static_cast<unsigned char>(c) < 128) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (static_cast<unsigned char>(c) < 128)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -188,7 +189,8 @@ void MainForm::BuildMenus() {
     AddItem(activate, "ActivateTest", "&Test Mode", &MainForm::ActivateTestMode);
     AddItem(activate, "ActivateNormal", "&Normal Mode", &MainForm::ActivateNormalMode);
     AddSeparator(activate, "ActivateSeparator1");
-    AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode", &MainForm::ActivateVirtualInstrumentMode);
+    AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
+            &MainForm::ActivateVirtualInstrumentMode);
     QAction* suspended = AddItem(activate, "ActivateSuspended", "Activate Initially &Suspended");
     connect(suspended, &QAction::triggered, this, [this] {
         if (hooks_.Preferences) hooks_.Preferences();
@@ -339,9 +341,14 @@ void MainForm::PromptSave() {
     m.Icon = MessageIcon::Question;
     m.Buttons = MessageButtons::YesNoCancel;
     switch (app_.Prompts().ShowMessage(m)) {
-        case MessageAnswer::Yes: FileSave(); break;
-        case MessageAnswer::No: break;
-        default: c.SaveCancelled = true; break;
+        case MessageAnswer::Yes:
+            FileSave();
+            break;
+        case MessageAnswer::No:
+            break;
+        default:
+            c.SaveCancelled = true;
+            break;
     }
 }
 
@@ -567,8 +574,8 @@ void MainForm::DateTimeDisplay() {
     c.ShowDateTime = !c.ShowDateTime;
     Action("ActivateDateTime")->setChecked(c.ShowDateTime);
     if (!c.ShowDateTime) return;
-    const std::string answer =
-        app_.Prompts().InputBox("Enter Format Expression for Date/Time Display", "Date/Time Format", c.DateTimeFormat);
+    const std::string answer = app_.Prompts().InputBox("Enter Format Expression for Date/Time Display",
+                                                       "Date/Time Format", c.DateTimeFormat);
     if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
 }
 

@@ -21,7 +21,6 @@ class QMenu;
 
 namespace tessaron {
 
-
 // The setup dialogs, plugged in by the modules that provide them. A menu entry whose hook is
 // empty is shown disabled.
 struct SetupDialogHooks {
@@ -119,7 +118,8 @@ private:
     class RuntimeLink;
 
     void BuildMenus();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (MainForm::*slot)() = nullptr);
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     void (MainForm::*slot)() = nullptr);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();

@@ -99,11 +99,14 @@ void Ostrel::BuildMenus() {
     editMenu_->addSeparator()->setObjectName("EditSeparator2");
     ddePasteBuffer_ = editMenu_->addAction("Paste &Output Buffer Link", this, &Ostrel::DDEPasteBuffer_Click);
     ddePasteBuffer_->setObjectName("DDEPasteBuffer");
-    ddeRefreshBuffer_ = editMenu_->addAction("Refresh Output &Buffer Link", this, &Ostrel::DDERefreshBuffer_Click);
+    ddeRefreshBuffer_ =
+        editMenu_->addAction("Refresh Output &Buffer Link", this, &Ostrel::DDERefreshBuffer_Click);
     ddeRefreshBuffer_->setObjectName("DDERefreshBuffer");
-    ddeKillBuffer_ = editMenu_->addAction("Terminate Output Buffer &Link", this, &Ostrel::DDEKillBuffer_Click);
+    ddeKillBuffer_ =
+        editMenu_->addAction("Terminate Output Buffer &Link", this, &Ostrel::DDEKillBuffer_Click);
     ddeKillBuffer_->setObjectName("DDEKillBuffer");
-    for (QAction* entry : {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
+    for (QAction* entry :
+         {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
         entry->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, this, &Ostrel::EditMenu_Click);
 
@@ -150,7 +153,8 @@ ItemBox* Ostrel::MakeBox(const QString& name, const TwipRect& where) {
     return box;
 }
 
-QLabel* Ostrel::MakeLabel(const QString& name, const QString& caption, const TwipRect& where, Qt::Alignment align) {
+QLabel* Ostrel::MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
+                          Qt::Alignment align) {
     auto* label = new QLabel(caption, central_);
     label->setObjectName(name);
     label->setGeometry(ToPixels(where));
@@ -187,7 +191,8 @@ void Ostrel::BuildControls() {
     MakeLabel("Label2", "Record #", layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
     recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
     recordNumber_->setProperty("Tag", QString("RecordNumber"));
-    dateTimeLabel_ = MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
+    dateTimeLabel_ =
+        MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
     dateTime_ = MakeBox("DateTime", layout_.DateTimeBox);
     dateTime_->setProperty("Tag", QString("DateTime"));
     dateTimeLabel_->setVisible(config.ShowDateTime);
@@ -198,8 +203,8 @@ void Ostrel::BuildControls() {
     fieldTexts_.assign(static_cast<size_t>(numFields) + 1, std::string());
     QWidget* previous = nullptr;
     for (int i = 1; i <= numFields; ++i) {
-        MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i), layout_.FieldLabels[static_cast<size_t>(i)],
-                  Qt::AlignRight | Qt::AlignVCenter);
+        MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i),
+                  layout_.FieldLabels[static_cast<size_t>(i)], Qt::AlignRight | Qt::AlignVCenter);
         ItemBox* box = MakeBox(QString("Field%1").arg(i), layout_.FieldBoxes[static_cast<size_t>(i)]);
         box->setProperty("Tag", QString("Field(%1)").arg(i));
         if (previous) setTabOrder(previous, box);
@@ -283,8 +288,9 @@ void Ostrel::RefuseActivation(const std::string& reason) {
         message.Text = reason;
         message.Title = "Tessaron Error";
         message.Icon = MessageIcon::Exclamation;
-        message.Detail = "The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
-                         "X11 desktop to send keystrokes.";
+        message.Detail =
+            "The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
+            "X11 desktop to send keystrokes.";
         app_.Prompts().ShowMessage(message);
         emit activationRefused(QString::fromStdString(reason));
         close();
@@ -336,7 +342,8 @@ void Ostrel::EditCopy_Click() {
         if (fieldBoxes_[i] == box) text = fieldTexts_[i];  // the bytes, not their display form
     const QVariant tag = box->property("Tag");
     if (qobject_cast<ItemBox*>(box) && tag.isValid()) {
-        services_.Clip->SetTextAndLink(text, ServerLinkText(dde_->Server().Topic(), QStringToBytes(tag.toString())));
+        services_.Clip->SetTextAndLink(
+            text, ServerLinkText(dde_->Server().Topic(), QStringToBytes(tag.toString())));
         return;
     }
     services_.Clip->SetText(text);
@@ -354,7 +361,9 @@ void Ostrel::EditMenu_Click() {
 
 // The links are made by the next tick, never inside the menu handler.
 void Ostrel::DDEPaste_Click() { dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link()); }
-void Ostrel::DDEPasteBuffer_Click() { dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link()); }
+void Ostrel::DDEPasteBuffer_Click() {
+    dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link());
+}
 void Ostrel::DDERefresh_Click() { dde_->Links().Refresh(LinkKind::Command); }
 void Ostrel::DDERefreshBuffer_Click() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
 void Ostrel::DDEKill_Click() { dde_->Links().Terminate(LinkKind::Command); }
@@ -381,9 +390,13 @@ void Ostrel::SetCaption(const std::string& caption) {
     if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
 }
 
-void Ostrel::SetSuspendMenuCaption(const std::string& caption) { suspendMenu_->setText(TextToQString(caption)); }
+void Ostrel::SetSuspendMenuCaption(const std::string& caption) {
+    suspendMenu_->setText(TextToQString(caption));
+}
 void Ostrel::SetResumeOneVisible(bool visible) { resume1_->setVisible(visible); }
-void Ostrel::SetTimedOutputMenuCaption(const std::string& caption) { tOutCtrl_->setText(TextToQString(caption)); }
+void Ostrel::SetTimedOutputMenuCaption(const std::string& caption) {
+    tOutCtrl_->setText(TextToQString(caption));
+}
 void Ostrel::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
 void Ostrel::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
 void Ostrel::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
@@ -419,7 +432,9 @@ bool Ostrel::WindowPosition(int& leftTwips, int& topTwips) {
     return true;
 }
 
-void Ostrel::MoveWindow(int leftTwips, int topTwips) { move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)); }
+void Ostrel::MoveWindow(int leftTwips, int topTwips) {
+    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+}
 
 void Ostrel::ApplyTopmost(bool topmost) {
     const bool current = (windowFlags() & Qt::WindowStaysOnTopHint) != 0;

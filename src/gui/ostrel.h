@@ -36,9 +36,9 @@ class Ostrel;
 
 // What other modules plug into the runtime window. Everything optional.
 struct RuntimeWindowServices {
-    TransferPorts Transfer;                          // keystroke transfer, execute client
-    std::vector<SessionParticipant*> Participants;   // data exchange, hot keys, ...
-    Clipboard* Clip = nullptr;                       // null: the system clipboard
+    TransferPorts Transfer;                         // keystroke transfer, execute client
+    std::vector<SessionParticipant*> Participants;  // data exchange, hot keys, ...
+    Clipboard* Clip = nullptr;                      // null: the system clipboard
     // Called once the controls exist and before the activation (Edit menu entries, ...).
     std::function<void(Ostrel&)> Extend;
     // Whether minimizing hides into the notification area; default: when the system has one.
@@ -108,7 +108,6 @@ signals:
     void activationRefused(const QString& reason);
 
 public:
-
     // RuntimeView.
     void SetFieldText(int i, const std::string& text) override;
     std::string RecordNumberText() override;

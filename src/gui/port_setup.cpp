@@ -40,8 +40,8 @@ std::string DeviceChoiceText(const DetectedDevice& d) {
 namespace {
 
 template <size_t N>
-std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name, const std::array<const char*, N>& captions,
-                                      int columns) {
+std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name,
+                                      const std::array<const char*, N>& captions, int columns) {
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(2);
     std::vector<QRadioButton*> options;
@@ -258,7 +258,9 @@ void PortSetup::OK_Button_Click() {
     choice.OutBufferText = QStringToBytes(outBuffSize_->text());
     if (choice.ComPort < 0) choice.ComPort = app_.Config().ComPort;
     switch (CommitPortSettings(app_.Config(), choice)) {
-        case PortSettingsOutcome::Stored: accept(); return;
+        case PortSettingsOutcome::Stored:
+            accept();
+            return;
         case PortSettingsOutcome::InBufferInvalid:
             app_.Beeper().Beep();
             ShowBufferMessage();
@@ -292,8 +294,9 @@ void PortSetup::UseDeviceButton_Click() {
     const int row = portList_->currentRow();
     const int choice = deviceList_->currentIndex();
     if (row < 0 || choice < 0) return;
-    const std::string path =
-        choice < static_cast<int>(devices_.size()) ? devices_[static_cast<size_t>(choice)].Path : std::string();
+    const std::string path = choice < static_cast<int>(devices_.size())
+                                 ? devices_[static_cast<size_t>(choice)].Path
+                                 : std::string();
     app_.PortMap().SaveUserMapping(row + 1, path);
     RefreshDeviceShown();
 }

@@ -11,7 +11,8 @@ const char* const Section = "MRUFiles";
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
@@ -27,7 +28,8 @@ void RecentFiles::Load(SettingsStore& store) {
 }
 
 void RecentFiles::Save(SettingsStore& store) const {
-    for (size_t i = 0; i < entries_.size(); ++i) store.SaveSetting(Application, Section, std::to_string(i), entries_[i]);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        store.SaveSetting(Application, Section, std::to_string(i), entries_[i]);
 }
 
 void RecentFiles::Update(const std::string& path) {

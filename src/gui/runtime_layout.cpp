@@ -28,12 +28,15 @@ RuntimeLayout ComputeRuntimeLayout(const Configuration& config) {
     l.VisibleStrings = VisibleStringButtons(config);
     l.StringButtons.assign(Configuration::MaxStrings + 1, TwipRect{});
     for (size_t k = 0; k < l.VisibleStrings.size(); ++k)
-        l.StringButtons[static_cast<size_t>(l.VisibleStrings[k])] = {
-            StringButtonLeft, StringButtonTop(static_cast<int>(k) + 1), StringButtonWidth, StringButtonHeight};
+        l.StringButtons[static_cast<size_t>(l.VisibleStrings[k])] = {StringButtonLeft,
+                                                                     StringButtonTop(static_cast<int>(k) + 1),
+                                                                     StringButtonWidth, StringButtonHeight};
 
     const bool anyButton = l.DtrVisible || l.BreakVisible || !l.VisibleStrings.empty();
     const int shift = anyButton ? 0 : ButtonColumnWidth;
-    auto at = [shift](int left, int top, int width, int height) { return TwipRect{left - shift, top, width, height}; };
+    auto at = [shift](int left, int top, int width, int height) {
+        return TwipRect{left - shift, top, width, height};
+    };
 
     // The labels are right-aligned against their boxes and reach further left than the
     // positions planned for them, so that their captions are never clipped.

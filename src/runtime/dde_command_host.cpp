@@ -98,8 +98,8 @@ void DataExchangeSession::SetServerTopic(RuntimeSession&, const std::string& top
     const ExchangeOpenResult result = server_.Start(topic);
     if (!result.Ok && !noticeGiven_ && ports_.Notice) {
         noticeGiven_ = true;
-        ports_.Notice("data exchange is not available, other programs cannot reach topic " +
-                      server_.Topic() + ": " + result.Error);
+        ports_.Notice("data exchange is not available, other programs cannot reach topic " + server_.Topic() +
+                      ": " + result.Error);
     }
 }
 

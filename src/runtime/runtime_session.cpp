@@ -104,7 +104,8 @@ void RuntimeSession::Activate() {
     view_.SetCaption(Caption());
 
     SettingsStore& store = app_.Settings();
-    view_.MoveWindow(TwipsSetting(store, settingsKey_, "MainLeft"), TwipsSetting(store, settingsKey_, "MainTop"));
+    view_.MoveWindow(TwipsSetting(store, settingsKey_, "MainLeft"),
+                     TwipsSetting(store, settingsKey_, "MainTop"));
     const std::string specialBeepText = store.GetSetting(settingsKey_, SettingsSection, "SpecialBeep", "0");
 
     if (config.MinimizeOnActivation) view_.Minimize();

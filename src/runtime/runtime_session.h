@@ -89,11 +89,11 @@ public:
 
     // AcquisitionControl; also the menu entries, hot keys and commands.
     bool IsSuspended() override { return suspended_; }
-    void SuspendToggle() override;           // `SuspendMenu`
-    void Reset() override;                   // `MReset`
+    void SuspendToggle() override;  // `SuspendMenu`
+    void Reset() override;          // `MReset`
     bool SuspendAfterRecord() override { return suspendAfterRecord_; }
     void ClearSuspendAfterRecord() override { suspendAfterRecord_ = false; }
-    void ResumeForOneRecord();               // `Resume1`
+    void ResumeForOneRecord();  // `Resume1`
 
     // `ExitMenu`: asks the view to close; the view's close handling calls Unload().
     void Quit();

@@ -32,8 +32,10 @@ TimedAction TimedOutput::Step(uint32_t now) {
     if (elapsed < interval) return TimedAction::None;
 
     TimedAction action = TimedAction::TransmitString;
-    if (flags_ & TimedOutputDtrBit) action = TimedAction::PulseDtr;
-    else if (flags_ & TimedOutputBreakBit) action = TimedAction::IssueBreak;
+    if (flags_ & TimedOutputDtrBit)
+        action = TimedAction::PulseDtr;
+    else if (flags_ & TimedOutputBreakBit)
+        action = TimedAction::IssueBreak;
 
     const int64_t next = static_cast<int64_t>(dueBase_) + interval;
     dueBase_ = next > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(next);

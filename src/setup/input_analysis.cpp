@@ -13,10 +13,14 @@ InputAnalysis AnalyzeInput(std::string_view s) {
     a.RecordLength = static_cast<int>(std::min<size_t>(a.HasCr ? cr + 1 : s.size(), 0x7FFFFFFF));
     char previous = '\0';
     for (char c : record) {
-        if (c == '\t') ++tabs;
-        else if (c == ',') ++commas;
-        else if (c == '*') ++asterisks;
-        else if (c == ' ' && previous != ' ') ++spaceRuns;
+        if (c == '\t')
+            ++tabs;
+        else if (c == ',')
+            ++commas;
+        else if (c == '*')
+            ++asterisks;
+        else if (c == ' ' && previous != ' ')
+            ++spaceRuns;
         previous = c;
     }
 
@@ -56,8 +60,8 @@ InputAnalysis AnalyzeInput(std::string_view s) {
                             " fields and Cr or CrLf at end of record.";
             break;
         case RecordGuess::FixedLength:
-            a.Description = " " + std::to_string(a.RecordLength) + " byte fixed length records with " + fieldCount +
-                            " field(s).";
+            a.Description = " " + std::to_string(a.RecordLength) + " byte fixed length records with " +
+                            fieldCount + " field(s).";
             break;
     }
     return a;

@@ -10,19 +10,19 @@
 namespace tessaron {
 
 enum class RecordGuess {
-    SingleFieldCr = 0,      // one field, ended by CR
-    SingleFieldTimed = 1,   // one field, ended by a pause
-    DelimitedCr = 2,        // delimited fields, ended by CR
-    FixedLength = 3,        // fixed length, each delimiter a field of its own
+    SingleFieldCr = 0,     // one field, ended by CR
+    SingleFieldTimed = 1,  // one field, ended by a pause
+    DelimitedCr = 2,       // delimited fields, ended by CR
+    FixedLength = 3,       // fixed length, each delimiter a field of its own
 };
 
 struct InputAnalysis {
     RecordGuess Guess = RecordGuess::SingleFieldTimed;
     bool HasCr = false;
-    int RecordLength = 0;      // up to and including the first CR, or the whole sample
-    int Fields = 1;            // at most 40
-    std::string DelimiterName; // "Comma", "Space", "Tab", "Asterisk" or empty
-    std::string Delimiter;     // the delimiter character, or empty
+    int RecordLength = 0;       // up to and including the first CR, or the whole sample
+    int Fields = 1;             // at most 40
+    std::string DelimiterName;  // "Comma", "Space", "Tab", "Asterisk" or empty
+    std::string Delimiter;      // the delimiter character, or empty
     std::string Description;
 };
 

@@ -13,8 +13,9 @@
 namespace tessaron {
 
 inline constexpr int PortCount = 255;  // COM1..COM255
-inline constexpr std::array<const char*, 14> BaudCaptions = {
-    "110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200", "128000", "256000"};
+inline constexpr std::array<const char*, 14> BaudCaptions = {"110",   "300",    "600",    "1200",  "2400",
+                                                             "4800",  "9600",   "14400",  "19200", "38400",
+                                                             "57600", "115200", "128000", "256000"};
 inline constexpr std::array<const char*, 5> ParityCaptions = {"None", "Odd", "Even", "Mark", "Space"};
 inline constexpr std::array<const char*, 4> DataBitsCaptions = {"Five", "Six", "Seven", "Eight"};
 inline constexpr std::array<const char*, 3> StopBitsCaptions = {"1", "1.5", "2"};

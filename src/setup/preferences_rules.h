@@ -21,7 +21,8 @@ struct PreferencesBoxes {
 };
 
 inline constexpr const char* BlankTopicMessage =
-    "DDE Topic value cannot be blank.\rPlease enter the text that you want to use as the DDE Topic for Tessaron.";
+    "DDE Topic value cannot be blank.\rPlease enter the text that you want to use as the DDE Topic for "
+    "Tessaron.";
 inline constexpr const char* BlankTopicTitle = "Invalid DDE Topic";
 
 PreferencesBoxes PreferencesFromConfig(const Configuration& config);

@@ -28,8 +28,9 @@ KeystrokeTargetBoxes KeystrokeTargetFromConfig(const Configuration& config) {
 }
 
 TargetOutcome CommitKeystrokeTarget(Configuration& config, const KeystrokeTargetBoxes& boxes) {
-    const bool changed = boxes.AppCmd != config.KeyAppCommand || boxes.AppName != config.KeyAppTitle ||
-                         LeadingNumberValue(boxes.InterCharDelay) != static_cast<double>(config.InterCharDelay);
+    const bool changed =
+        boxes.AppCmd != config.KeyAppCommand || boxes.AppName != config.KeyAppTitle ||
+        LeadingNumberValue(boxes.InterCharDelay) != static_cast<double>(config.InterCharDelay);
     if (!changed) return TargetOutcome::Unchanged;
     const std::optional<int32_t> delay = DelayFromText(boxes.InterCharDelay);
     if (!delay) return TargetOutcome::DelayOutOfRange;
@@ -46,7 +47,8 @@ DdeTargetBoxes DdeTargetFromConfig(const Configuration& config) {
 }
 
 TargetOutcome CommitDdeTarget(Configuration& config, const DdeTargetBoxes& boxes) {
-    if (boxes.App == config.DdeCmdApp && boxes.Topic == config.DdeCmdTopic && boxes.Command == config.DdeCommand)
+    if (boxes.App == config.DdeCmdApp && boxes.Topic == config.DdeCmdTopic &&
+        boxes.Command == config.DdeCommand)
         return TargetOutcome::Unchanged;
     config.ConfigChanged = true;
     config.DdeCmdApp = boxes.App;

@@ -25,8 +25,10 @@ namespace {
 void CountOnInPlace(std::string& digits) {
     size_t i = digits.size();
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-    else ++digits[i - 1];
+    if (i == 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[i - 1];
 }
 
 // Short plain decimal digits without a leading zero: counted on digit by digit.
@@ -63,8 +65,10 @@ void Dispatcher::ShowFields(bool emptySlots) {
     for (int i = 1; i <= numFields; ++i) {
         Value& slot = fields_[i];
         if (ports_.View) {
-            if (slot.Kind() == ValueKind::String) ports_.View->SetFieldText(i, slot.AsString());
-            else ports_.View->SetFieldText(i, slot.ToText());
+            if (slot.Kind() == ValueKind::String)
+                ports_.View->SetFieldText(i, slot.AsString());
+            else
+                ports_.View->SetFieldText(i, slot.ToText());
         }
         if (emptySlots) slot = Value();
     }
@@ -91,8 +95,10 @@ bool Dispatcher::Deliver() {
         case 0:
             ShowFields(false);
             CountRecord();
-            if (ports_.Keys) ports_.Keys->TransferRecord(fields_);
-            else ShowFields(true);
+            if (ports_.Keys)
+                ports_.Keys->TransferRecord(fields_);
+            else
+                ShowFields(true);
             break;
         case 1:
             if (ports_.Dde && ddeCommandEnabled_ && !ports_.Dde->IsConnected())

@@ -48,8 +48,7 @@ bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
     message.Text = "File I/O Error Writing To: " + config.LogFileName + "\r" + description;
     message.Icon = MessageIcon::Exclamation;
     message.Buttons = MessageButtons::RetryCancel;
-    const MessageAnswer answer =
-        ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;
+    const MessageAnswer answer = ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;
     if (answer == MessageAnswer::Retry) return true;
     if (ports.Session) {
         ports.Session->Reset();

@@ -19,8 +19,10 @@ void BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clo
     const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);
     for (int i = 1; i <= numFields; ++i) {
         const Value& slot = fields[i];
-        if (slot.Kind() == ValueKind::String) macro += slot.AsString();
-        else macro += slot.ToText();
+        if (slot.Kind() == ValueKind::String)
+            macro += slot.AsString();
+        else
+            macro += slot.ToText();
         const std::string& postamble = config.FieldPostamble[static_cast<size_t>(i)];
         if (!postamble.empty()) AppendDateTime(macro, postamble, clock);
     }

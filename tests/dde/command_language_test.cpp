@@ -266,12 +266,8 @@ TEST_F(SendFileCommand, SizeRuleCountsWhatIsAlreadyQueued) {
         bool Sent;
     };
     const Case cases[] = {
-        {0, SendFileLimit, true},
-        {0, SendFileLimit + 1, false},
-        {100, SendFileLimit - 100, true},
-        {100, SendFileLimit - 99, false},
-        {SendFileLimit, 0, true},
-        {SendFileLimit + 1, 0, false},
+        {0, SendFileLimit, true},         {0, SendFileLimit + 1, false}, {100, SendFileLimit - 100, true},
+        {100, SendFileLimit - 99, false}, {SendFileLimit, 0, true},      {SendFileLimit + 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Queued) + " queued, file of " + std::to_string(c.FileSize));

@@ -14,8 +14,7 @@ struct LinksFixture {
     FakeUserPrompts prompts;
     std::vector<std::string> executed;
     std::string queued;
-    DdeLinks links{config, &client, prompts,
-                   [this](const std::string& c) { executed.push_back(c); },
+    DdeLinks links{config, &client, prompts, [this](const std::string& c) { executed.push_back(c); },
                    [this](std::string_view t) { queued.append(t); }};
 };
 

@@ -47,8 +47,9 @@ TEST(DdeServer, EveryUpdateReachesTheLinksEvenWhenUnchanged) {
     server.SetDateTime("noon");
     server.SetField(5, "ignored");
     using N = std::pair<std::string, std::string>;
-    EXPECT_EQ(transport.Notifications, (std::vector<N>{{"Field(1)", "a"}, {"Field(1)", "a"},
-                                                       {"RecordNumber", "2"}, {"DateTime", "noon"}}));
+    EXPECT_EQ(
+        transport.Notifications,
+        (std::vector<N>{{"Field(1)", "a"}, {"Field(1)", "a"}, {"RecordNumber", "2"}, {"DateTime", "noon"}}));
 }
 
 TEST(DdeServer, TopicIsFixedByTheFirstStart) {
@@ -64,8 +65,8 @@ TEST(DdeServer, TopicIsFixedByTheFirstStart) {
 TEST(DdeServer, WithoutTransportItemsStillWork) {
     FakeDataExchangeServer refusing;
     refusing.Refuse = true;
-    for (DataExchangeServer* transport : {static_cast<DataExchangeServer*>(nullptr),
-                                          static_cast<DataExchangeServer*>(&refusing)}) {
+    for (DataExchangeServer* transport :
+         {static_cast<DataExchangeServer*>(nullptr), static_cast<DataExchangeServer*>(&refusing)}) {
         DdeServer server(transport);
         server.SetFieldCount(1);
         const ExchangeOpenResult result = server.Start("COM1");

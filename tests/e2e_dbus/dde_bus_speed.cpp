@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/config_file.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
-#include "config/config_file.h"
 #include "transfer/dde/dde_server.h"
 
 using namespace tessaron;
@@ -38,13 +38,18 @@ int Subscriber(const std::string& topic) {
     long long expected = 1, inOrder = 0, outOfOrder = 0;
     QElapsedTimer clock;
     qint64 burstStart = -1, burstEnd = -1;
-    auto link = client.Link("Tessaron", topic, "RecordNumber", {[&](const std::string& v) {
-        const long long n = std::stoll(v);
-        if (n == expected) ++inOrder; else ++outOfOrder;
-        expected = n + 1;
-        if (n == Paced + 1) burstStart = clock.nsecsElapsed();
-        if (n == Paced + Burst) burstEnd = clock.nsecsElapsed();
-    }, {}});
+    auto link = client.Link("Tessaron", topic, "RecordNumber",
+                            {[&](const std::string& v) {
+                                 const long long n = std::stoll(v);
+                                 if (n == expected)
+                                     ++inOrder;
+                                 else
+                                     ++outOfOrder;
+                                 expected = n + 1;
+                                 if (n == Paced + 1) burstStart = clock.nsecsElapsed();
+                                 if (n == Paced + Burst) burstEnd = clock.nsecsElapsed();
+                             },
+                             {}});
     if (!link) return 2;
     clock.start();
     std::printf("ready\n");
@@ -65,7 +70,8 @@ int Subscriber(const std::string& topic) {
     requestClock.start();
     int answered = 0;
     for (int i = 0; i < Requests; ++i) {
-        QDBusMessage call = QDBusMessage::createMethodCall(name, "/org/tessaron/dde", "org.tessaron.DataExchange1", "Request");
+        QDBusMessage call = QDBusMessage::createMethodCall(name, "/org/tessaron/dde",
+                                                           "org.tessaron.DataExchange1", "Request");
         call << QStringLiteral("Field(2)");
         if (bus.call(call).type() == QDBusMessage::ReplyMessage) ++answered;
     }
@@ -103,7 +109,8 @@ int HeadlessFeed(int perReading) {
     if (!WriteConfigFile(c, {prompts})) return 2;
     QProcess tessaron;
     tessaron.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tessaron.start(bin + "tessaron", {"--headless", QString::fromStdString(c.ConfigFileName), "--port", "COM21=" + pty});
+    tessaron.start(bin + "tessaron",
+                   {"--headless", QString::fromStdString(c.ConfigFileName), "--port", "COM21=" + pty});
 
     DBusDataExchangeClient client;
     std::optional<EstablishedLink> link;
@@ -111,13 +118,18 @@ int HeadlessFeed(int perReading) {
     QElapsedTimer clock;
     QDeadlineTimer up(10000);
     while (!link && !up.hasExpired()) {
-        link = client.Link("Tessaron", "COM21", "RecordNumber", {[&](const std::string& v) {
-            const long long n = std::stoll(v);
-            if (first < 0) { first = n; clock.start(); }
-            else if (n != last + 1) ++gaps;
-            last = n;
-            ++received;
-        }, {}});
+        link = client.Link("Tessaron", "COM21", "RecordNumber",
+                           {[&](const std::string& v) {
+                                const long long n = std::stoll(v);
+                                if (first < 0) {
+                                    first = n;
+                                    clock.start();
+                                } else if (n != last + 1)
+                                    ++gaps;
+                                last = n;
+                                ++received;
+                            },
+                            {}});
         if (!link) Pump(100);
     }
     if (!link) return 2;
@@ -139,7 +151,8 @@ int HeadlessFeed(int perReading) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--subscribe") return Subscriber(argv[2]);
-    if (argc >= 2 && std::string(argv[1]) == "--headless") return HeadlessFeed(argc > 2 ? std::atoi(argv[2]) : 10);
+    if (argc >= 2 && std::string(argv[1]) == "--headless")
+        return HeadlessFeed(argc > 2 ? std::atoi(argv[2]) : 10);
 
     const std::string topic = "Speed" + std::to_string(QCoreApplication::applicationPid());
     DBusDataExchangeServer transport;

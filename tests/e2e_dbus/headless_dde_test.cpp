@@ -80,7 +80,10 @@ std::string WriteDdeConfig(const QTemporaryDir& dir, const std::string& name, in
 }
 
 bool NameOnBus(const std::string& name) {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(QString::fromStdString(name)).value();
+    return QDBusConnection::sessionBus()
+        .interface()
+        ->isServiceRegistered(QString::fromStdString(name))
+        .value();
 }
 
 TEST(HeadlessDataExchange, ServesRecordsAndTakesCommands) {
@@ -138,9 +141,11 @@ TEST(HeadlessDataExchange, SecondTessaronIsTheExecuteTarget) {
     ASSERT_TRUE(WaitFor([&] { return NameOnBus(DataExchangeBusName("Tessaron", "COM9")); }));
 
     Child source;
-    source.Start(Tessaron, {"--headless",
-                            QString::fromStdString(WriteDdeConfig(dir, "source.QR3", 9, "COM9", "{SENDOUT('Ping',13,10)}")),
-                            "--port", QString::fromStdString("COM10=" + sourcePty)});
+    source.Start(
+        Tessaron,
+        {"--headless",
+         QString::fromStdString(WriteDdeConfig(dir, "source.QR3", 9, "COM9", "{SENDOUT('Ping',13,10)}")),
+         "--port", QString::fromStdString("COM10=" + sourcePty)});
     EXPECT_TRUE(WaitFor([&] { return targetDevice.Has("received: Ping"); }, 20000))
         << targetDevice.Out << source.Process.readAllStandardError().toStdString();
 }
@@ -181,7 +186,8 @@ TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce)
     ASSERT_TRUE(WaitFor([&] {
         const std::string out = instrument.Gather();
         std::size_t n = 0;
-        for (auto at = out.find("received: K"); at != std::string::npos; at = out.find("received: K", at + 1)) ++n;
+        for (auto at = out.find("received: K"); at != std::string::npos; at = out.find("received: K", at + 1))
+            ++n;
         return n >= 5;
     })) << instrument.Out;
     EXPECT_EQ(tessaron.Process.state(), QProcess::Running);

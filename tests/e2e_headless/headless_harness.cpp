@@ -157,7 +157,9 @@ double HeadlessProcess::CpuSeconds() const {
 
 bool HeadlessProcess::Running() const { return process_.state() == QProcess::Running; }
 
-bool HeadlessProcess::Signal(int signalNumber) { return ::kill(static_cast<pid_t>(process_.processId()), signalNumber) == 0; }
+bool HeadlessProcess::Signal(int signalNumber) {
+    return ::kill(static_cast<pid_t>(process_.processId()), signalNumber) == 0;
+}
 
 int HeadlessProcess::WaitForExit(int waitMs) {
     if (!process_.waitForFinished(waitMs)) return -1;

@@ -104,9 +104,14 @@ TEST(Instrument, ReplaysAFileInOrder) {
 
 TEST(Instrument, RefusesABadCommandLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--interval", "0"}, {"--text", "\\q"}, {"--rate", "10"},
-        {"--bogus", "1"},    {"--count"},       {"--file", "/nonexistent/tessaron-instrument-file"},
-        {"--interval", "9223372036854775807"},  {"--file", "/dev/null", "--rate", "9223372036854775807"},
+        {"--interval", "0"},
+        {"--text", "\\q"},
+        {"--rate", "10"},
+        {"--bogus", "1"},
+        {"--count"},
+        {"--file", "/nonexistent/tessaron-instrument-file"},
+        {"--interval", "9223372036854775807"},
+        {"--file", "/dev/null", "--rate", "9223372036854775807"},
     };
     for (const auto& args : cases) {
         InstrumentProcess instrument(args);

@@ -21,7 +21,8 @@ namespace {
 class KeystrokesOnX : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
         std::string why;
         // A server of its own, so that tests typing in parallel do not share a keyboard focus.
         if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;
@@ -71,7 +72,8 @@ TEST_F(KeystrokesOnX, TypesARecordExactly) {
     config.FieldPostamble[3] = "~";
     fields[1] = Value::Text("Hello World 123");
     fields[2] = Value::Text("!@#$&*_|:\"<>?{+}{^}{%}{~}{(}{)}{{}{}}[]\\;',./`-=");
-    fields[3] = Value::Text("x{y 3}z {A 2} \xB0\xB5\xE9\xC4\x80\xA7");  // degree micro e-acute A-umlaut euro section
+    fields[3] =
+        Value::Text("x{y 3}z {A 2} \xB0\xB5\xE9\xC4\x80\xA7");  // degree micro e-acute A-umlaut euro section
     transfer->TransferRecord(fields);
     const std::string expected = Cp1252ToUtf8(
         "REC Hello World 123\t!@#$&*_|:\"<>?+^%~(){}[]\\;',./`-=\nxyyyz AA \xB0\xB5\xE9\xC4\x80\xA7\n");
@@ -153,7 +155,8 @@ TEST_F(KeystrokesOnX, StartsTheTargetFromItsCommandLine) {
 
     // The next record finds the started window by the title it gave.
     TypeRecord("second");
-    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(out) == "first\nsecond"; }, 20000)) << ReadWholeFile(out);
+    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(out) == "first\nsecond"; }, 20000))
+        << ReadWholeFile(out);
     int launched = 0;
     for (const WindowId window : transfer->Windows().TopLevelWindows())
         launched += transfer->Windows().WindowTitle(window) == "Launched Keys Target";
@@ -168,9 +171,11 @@ TEST_F(KeystrokesOnX, ReportsAProgramThatCannotBeStarted) {
     TypeRecord("lost");
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Title, "Tessaron Error");
-    EXPECT_EQ(prompts.Messages[0].Text.rfind("Cannot Run Program: /nonexistent/tessaron-target --flag\r", 0), 0u)
+    EXPECT_EQ(prompts.Messages[0].Text.rfind("Cannot Run Program: /nonexistent/tessaron-target --flag\r", 0),
+              0u)
         << prompts.Messages[0].Text;
-    EXPECT_GT(prompts.Messages[0].Text.size(), std::string("Cannot Run Program: /nonexistent/tessaron-target --flag\r").size());
+    EXPECT_GT(prompts.Messages[0].Text.size(),
+              std::string("Cannot Run Program: /nonexistent/tessaron-target --flag\r").size());
     EXPECT_TRUE(fields[1].IsEmpty());
 }
 

@@ -27,7 +27,8 @@ Configuration KeystrokeConfiguration(const std::string& title) {
 }
 
 TEST(HeadlessKeystrokes, TypesEachRecordIntoTheTargetWindow) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
     XSession session;
     std::string why;
     if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;
@@ -36,11 +37,13 @@ TEST(HeadlessKeystrokes, TypesEachRecordIntoTheTargetWindow) {
     auto connection = X11Connection::Open(why);
     ASSERT_TRUE(connection) << why;
     X11WindowSystem windows(*connection);
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const WindowId w : windows.TopLevelWindows())
-            if (windows.WindowTitle(w) == "Headless Keys Target") return true;
-        return false;
-    }, 20000));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const WindowId w : windows.TopLevelWindows())
+                if (windows.WindowTitle(w) == "Headless Keys Target") return true;
+            return false;
+        },
+        20000));
 
     QTemporaryDir home;
     const std::string configPath = home.path().toStdString() + "/KEYS.QR3";

@@ -32,11 +32,13 @@ bool Measure(XSession& session, X11KeystrokeTransfer& transfer, const std::strin
     TargetWindow target(title, session.Folder() + (light ? "/light" : "/textbox"), false, light);
     X11WindowSystem& windows = transfer.Windows();
     WindowId window = 0;
-    WaitUntil([&] {
-        for (const WindowId w : windows.TopLevelWindows())
-            if (windows.WindowTitle(w) == title) window = w;
-        return window != 0;
-    }, 20000);
+    WaitUntil(
+        [&] {
+            for (const WindowId w : windows.TopLevelWindows())
+                if (windows.WindowTitle(w) == title) window = w;
+            return window != 0;
+        },
+        20000);
     if (!target.Started() || window == 0) {
         std::fprintf(stderr, "keys_speed: the target window did not open\n");
         return false;

@@ -28,7 +28,8 @@ protected:
             }
             const Qt::KeyboardModifiers mods = key->modifiers();
             const int k = key->key();
-            const bool modifierKey = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
+            const bool modifierKey =
+                k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
             if (!modifierKey && (mods & (Qt::ControlModifier | Qt::AltModifier))) {
                 QString line;
                 if (mods & Qt::ControlModifier) line += "Ctrl+";
@@ -55,8 +56,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_F12) Text.clear();
-        else Text += event->text() == "\r" ? QString("\n") : event->text();
+        if (event->key() == Qt::Key_F12)
+            Text.clear();
+        else
+            Text += event->text() == "\r" ? QString("\n") : event->text();
         Changed();
     }
 };
@@ -69,10 +72,14 @@ int main(int argc, char** argv) {
     bool minimized = false, light = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--title" && i + 1 < args.size()) title = args[++i];
-        else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
-        else if (args[i] == "--minimized") minimized = true;
-        else if (args[i] == "--light") light = true;
+        if (args[i] == "--title" && i + 1 < args.size())
+            title = args[++i];
+        else if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == "--minimized")
+            minimized = true;
+        else if (args[i] == "--light")
+            light = true;
     }
 
     QPlainTextEdit edit;

@@ -41,7 +41,8 @@ LocalDateTime SteadyClock::Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+    return {
+        local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
@@ -100,9 +101,9 @@ bool XSession::Start(std::string& why) {
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int pid = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24",
-                           "-nolisten", "tcp"},
-                          &actions);
+    const int pid = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (pid == 0) {
@@ -157,8 +158,7 @@ bool XSession::StartWindowManager(std::string& why) {
     return true;
 }
 
-TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized,
-                           bool light)
+TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized, bool light)
     : process_(std::make_unique<QProcess>()), outPath_(outPath) {
     QStringList args{"--title", QString::fromStdString(title), "--out", QString::fromStdString(outPath)};
     if (minimized) args << "--minimized";

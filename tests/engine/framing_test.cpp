@@ -30,55 +30,119 @@ void FixedLength(Configuration& c, std::vector<int16_t> lengths) {
 
 const std::vector<FramingCase>& Cases() {
     static const std::vector<FramingCase> cases = {
-        {"CrEndsTheRecordAndTheLfStartsTheNext", [](Configuration&) {},
-         {"12.5\r\n", "13\r\n"}, {{"12.5\r"}, {"\n13\r"}}},
-        {"NumericStartDropsLettersBeforeTheMinus", [](Configuration& c) { c.StartOfRecordEvent = 2; },
-         {"ab-3.5\r"}, {{"-3.5\r"}}},
+        {"CrEndsTheRecordAndTheLfStartsTheNext",
+         [](Configuration&) {},
+         {"12.5\r\n", "13\r\n"},
+         {{"12.5\r"}, {"\n13\r"}}},
+        {"NumericStartDropsLettersBeforeTheMinus",
+         [](Configuration& c) { c.StartOfRecordEvent = 2; },
+         {"ab-3.5\r"},
+         {{"-3.5\r"}}},
         {"AlphaNumericStartTakesASpaceButNotALineFeed",
-         [](Configuration& c) { c.StartOfRecordEvent = 1; }, {"\n 5\r"}, {{" 5\r"}}},
+         [](Configuration& c) { c.StartOfRecordEvent = 1; },
+         {"\n 5\r"},
+         {{" 5\r"}}},
         {"SpecialStartCharacter",
-         [](Configuration& c) { c.StartOfRecordEvent = 3; c.StartOfRecordChars = "#"; },
-         {"xx#1\r"}, {{"#1\r"}}},
-        {"RunsOfSpacesCountAsOneDelimiter", [](Configuration& c) { Delimited(c, 3, " "); },
-         {"1   2 3\r"}, {{"1", "2", "3\r"}}},
-        {"SurplusValuesAreNotDelivered", [](Configuration& c) { Delimited(c, 2); },
-         {"1,2,3,4,5\r", "6,7\r"}, {{"1", "2"}, {"6", "7\r"}}},
+         [](Configuration& c) {
+             c.StartOfRecordEvent = 3;
+             c.StartOfRecordChars = "#";
+         },
+         {"xx#1\r"},
+         {{"#1\r"}}},
+        {"RunsOfSpacesCountAsOneDelimiter",
+         [](Configuration& c) { Delimited(c, 3, " "); },
+         {"1   2 3\r"},
+         {{"1", "2", "3\r"}}},
+        {"SurplusValuesAreNotDelivered",
+         [](Configuration& c) { Delimited(c, 2); },
+         {"1,2,3,4,5\r", "6,7\r"},
+         {{"1", "2"}, {"6", "7\r"}}},
         {"DelimiterThatIsAlsoTheEndCharacterEndsAfterTheLastField",
-         [](Configuration& c) { Delimited(c, 3, "\r"); }, {"a\rb\r", "c\rd\r"}, {{"a", "b", "c"}}},
+         [](Configuration& c) { Delimited(c, 3, "\r"); },
+         {"a\rb\r", "c\rd\r"},
+         {{"a", "b", "c"}}},
         {"SingleFieldTakesTheDelimiterAsData", [](Configuration&) {}, {"1,5\r"}, {{"1,5\r"}}},
         {"SingleFieldWhoseDelimiterIsTheEndCharacterStillEnds",
-         [](Configuration& c) { c.Delimiter = "\r"; }, {"5\r6\r"}, {{"5\r"}, {"6\r"}}},
+         [](Configuration& c) { c.Delimiter = "\r"; },
+         {"5\r6\r"},
+         {{"5\r"}, {"6\r"}}},
         {"SpecialEndCharacter",
-         [](Configuration& c) { Delimited(c, 2); c.EndOfRecordEvent = 3; c.EndOfRecordChars = ";!"; },
-         {"1,2;3,4!"}, {{"1", "2;"}, {"3", "4!"}}},
+         [](Configuration& c) {
+             Delimited(c, 2);
+             c.EndOfRecordEvent = 3;
+             c.EndOfRecordChars = ";!";
+         },
+         {"1,2;3,4!"},
+         {{"1", "2;"}, {"3", "4!"}}},
         {"SpecialEndCharacterEqualToTheDelimiter",
-         [](Configuration& c) { Delimited(c, 2); c.EndOfRecordEvent = 3; c.EndOfRecordChars = ","; },
-         {"a,b,c,d,"}, {{"a", "b"}, {"c", "d"}}},
+         [](Configuration& c) {
+             Delimited(c, 2);
+             c.EndOfRecordEvent = 3;
+             c.EndOfRecordChars = ",";
+         },
+         {"a,b,c,d,"},
+         {{"a", "b"}, {"c", "d"}}},
         {"ByteCountEndsEveryRecordLengthBytes",
-         [](Configuration& c) { FixedLength(c, {3, 4}); c.EndOfRecordEvent = 2; c.RecordLength = 7; },
-         {"abcdefghij", "klmn"}, {{"abc", "defg"}, {"hij", "klmn"}}},
+         [](Configuration& c) {
+             FixedLength(c, {3, 4});
+             c.EndOfRecordEvent = 2;
+             c.RecordLength = 7;
+         },
+         {"abcdefghij", "klmn"},
+         {{"abc", "defg"}, {"hij", "klmn"}}},
         {"ByteCountWhoseLengthsMissTheRecordLengthNeverEnds",
-         [](Configuration& c) { FixedLength(c, {3, 3}); c.EndOfRecordEvent = 2; c.RecordLength = 7; },
-         {"abcdefghijklmn"}, {}},
+         [](Configuration& c) {
+             FixedLength(c, {3, 3});
+             c.EndOfRecordEvent = 2;
+             c.RecordLength = 7;
+         },
+         {"abcdefghijklmn"},
+         {}},
         {"FixedLengthEndedByCrPutsTheCrInTheNextSlot",
-         [](Configuration& c) { FixedLength(c, {2, 3}); }, {"ab123\r", "cd4\r"},
+         [](Configuration& c) {
+             FixedLength(c, {2, 3});
+         },
+         {"ab123\r", "cd4\r"},
          {{"ab", "123"}, {"cd", "4\r"}}},
-        {"IgnoredBytesAreDropped", [](Configuration& c) { c.PreInputTable['x'] = "Ignore"; },
-         {"1x2\r"}, {{"12\r"}}},
+        {"IgnoredBytesAreDropped",
+         [](Configuration& c) { c.PreInputTable['x'] = "Ignore"; },
+         {"1x2\r"},
+         {{"12\r"}}},
         {"TranslatedBytesArePlacedAsTheirReplacement",
-         [](Configuration& c) { Delimited(c, 2); c.PreInputTable[';'] = ",."; }, {"1;2\r"},
+         [](Configuration& c) {
+             Delimited(c, 2);
+             c.PreInputTable[';'] = ",.";
+         },
+         {"1;2\r"},
          {{"1", "2\r"}}},
-        {"VoidByteDiscardsTheWholeRecord", [](Configuration& c) { c.PreInputTable['#'] = "Void Record"; },
-         {"1#2\r3\r", "#4\r"}, {{"3\r"}}},
-        {"OptoRsPromptsOnOneCrAndVoidsOnTheNext", [](Configuration& c) { c.FlowControl = 3; },
-         {"5.0\r?\r", "6.0\r"}, {{"5.0\r"}, {"6.0\r"}}},
+        {"VoidByteDiscardsTheWholeRecord",
+         [](Configuration& c) { c.PreInputTable['#'] = "Void Record"; },
+         {"1#2\r3\r", "#4\r"},
+         {{"3\r"}}},
+        {"OptoRsPromptsOnOneCrAndVoidsOnTheNext",
+         [](Configuration& c) { c.FlowControl = 3; },
+         {"5.0\r?\r", "6.0\r"},
+         {{"5.0\r"}, {"6.0\r"}}},
         {"TimeDelaySingleFieldKeepsDelimiters",
-         [](Configuration& c) { c.EndOfRecordEvent = 1; c.NumFields = 1; }, {"1,2\r\n"},
+         [](Configuration& c) {
+             c.EndOfRecordEvent = 1;
+             c.NumFields = 1;
+         },
+         {"1,2\r\n"},
          {{"1,2\r\n"}}},
-        {"TimeDelayDelimited", [](Configuration& c) { Delimited(c, 2); c.EndOfRecordEvent = 1; },
-         {"1,", "2"}, {{"1", "2"}}},
+        {"TimeDelayDelimited",
+         [](Configuration& c) {
+             Delimited(c, 2);
+             c.EndOfRecordEvent = 1;
+         },
+         {"1,", "2"},
+         {{"1", "2"}}},
         {"TimeDelayFixedLength",
-         [](Configuration& c) { FixedLength(c, {1, 2}); c.EndOfRecordEvent = 1; }, {"abcd"},
+         [](Configuration& c) {
+             FixedLength(c, {1, 2});
+             c.EndOfRecordEvent = 1;
+         },
+         {"abcd"},
          {{"a", "bc"}}},
     };
     return cases;
@@ -135,8 +199,8 @@ TEST_P(TimeDelayTest, EndsOnTheTickWhoseSilenceEqualsClockTicks) {
 // With 0 the silence count is already 0 right after the bytes were placed, so the record
 // ends on the tick its bytes arrived.
 INSTANTIATE_TEST_SUITE_P(Ticks, TimeDelayTest,
-                         ::testing::Values(TimeDelayCase{3, 3}, TimeDelayCase{1, 1},
-                                           TimeDelayCase{255, 255}, TimeDelayCase{0, 0}));
+                         ::testing::Values(TimeDelayCase{3, 3}, TimeDelayCase{1, 1}, TimeDelayCase{255, 255},
+                                           TimeDelayCase{0, 0}));
 
 TEST(FramingTimeDelay, ABytePlacedMeanwhileRestartsTheCount) {
     EngineRig rig;
@@ -227,15 +291,13 @@ TEST(FramingModes, DerivedFromEndEventAndStructure) {
     const struct {
         int16_t End, Structure;
         M Mode;
-    } table[] = {{0, 0, M::EndCharDelimited}, {0, 1, M::EndCharDelimited},
-                 {0, 2, M::EndCharFixedLength}, {3, 1, M::EndCharDelimited},
-                 {3, 2, M::EndCharFixedLength}, {1, 0, M::TimeDelaySingleField},
-                 {1, 1, M::TimeDelayDelimited}, {1, 2, M::TimeDelayFixedLength},
-                 {1, 7, M::TimeDelayFixedLength}, {2, 0, M::ByteCount},
-                 {9, 2, M::EndCharFixedLength}};
+    } table[] = {
+        {0, 0, M::EndCharDelimited},   {0, 1, M::EndCharDelimited},     {0, 2, M::EndCharFixedLength},
+        {3, 1, M::EndCharDelimited},   {3, 2, M::EndCharFixedLength},   {1, 0, M::TimeDelaySingleField},
+        {1, 1, M::TimeDelayDelimited}, {1, 2, M::TimeDelayFixedLength}, {1, 7, M::TimeDelayFixedLength},
+        {2, 0, M::ByteCount},          {9, 2, M::EndCharFixedLength}};
     for (const auto& row : table)
-        EXPECT_EQ(DeriveFramingMode(row.End, row.Structure), row.Mode)
-            << row.End << "/" << row.Structure;
+        EXPECT_EQ(DeriveFramingMode(row.End, row.Structure), row.Mode) << row.End << "/" << row.Structure;
 }
 
 }  // namespace

@@ -19,13 +19,25 @@ struct FilterCase {
 
 TEST(FilterChar, WhatEachFilterStoresForAByte) {
     const FilterCase cases[] = {
-        {"N", '.', 2, '5', "5"},   {"N", '.', 2, '-', "-"},  {"N", '.', 2, '.', "."},
-        {"N", '.', 2, ',', ""},    {"N", ',', 2, '.', ""},   {"N", ',', 2, ',', ","},
-        {"N", '.', 2, '\r', ""},   {"I", '.', 2, '7', ""},   {"B", '.', 2, 13, "0D"},
-        {"B", '.', 2, 200, "C8"},  {"B", '.', 2, 1, "01"},   {"C", '.', 2, 'a', "a"},
-        {"H", '.', 2, 'F', "F"},   {"O", '.', 2, '7', "7"},  {"x", '.', 2, 'q', "q"},
+        {"N", '.', 2, '5', "5"},
+        {"N", '.', 2, '-', "-"},
+        {"N", '.', 2, '.', "."},
+        {"N", '.', 2, ',', ""},
+        {"N", ',', 2, '.', ""},
+        {"N", ',', 2, ',', ","},
+        {"N", '.', 2, '\r', ""},
+        {"I", '.', 2, '7', ""},
+        {"B", '.', 2, 13, "0D"},
+        {"B", '.', 2, 200, "C8"},
+        {"B", '.', 2, 1, "01"},
+        {"C", '.', 2, 'a', "a"},
+        {"H", '.', 2, 'F', "F"},
+        {"O", '.', 2, '7', "7"},
+        {"x", '.', 2, 'q', "q"},
         // The DDE table maps control codes to NUL: they never reach a field in that mode.
-        {"C", '.', 1, '\r', ""},   {"C", '.', 1, 'a', "a"},  {"C", '.', 2, '\r', "\r"},
+        {"C", '.', 1, '\r', ""},
+        {"C", '.', 1, 'a', "a"},
+        {"C", '.', 2, '\r', "\r"},
         {"C", '.', 2, 0, std::string(1, '\0')},
     };
     for (const FilterCase& c : cases) {
@@ -34,8 +46,7 @@ TEST(FilterChar, WhatEachFilterStoresForAByte) {
         rig.Config.TransferMode = c.TransferMode;
         rig.Activate(c.DecimalSeparator);
         EXPECT_EQ(rig.Engine.FilterChar(c.Byte, 1), c.Expected)
-            << c.Filter << " " << c.DecimalSeparator << " mode " << c.TransferMode << " byte "
-            << int(c.Byte);
+            << c.Filter << " " << c.DecimalSeparator << " mode " << c.TransferMode << " byte " << int(c.Byte);
     }
 }
 
@@ -76,7 +87,9 @@ void TwoFields(Configuration& c) {
 
 const std::vector<ProcessCase>& ProcessCases() {
     static const std::vector<ProcessCase> cases = {
-        {"NumericFilterKeepsTheNumber", [](Configuration& c) { c.FieldFilter[1] = "N"; }, "-12.5\r",
+        {"NumericFilterKeepsTheNumber",
+         [](Configuration& c) { c.FieldFilter[1] = "N"; },
+         "-12.5\r",
          {"-12.5"}},
         {"ByteToHex", [](Configuration& c) { c.FieldFilter[1] = "B"; }, "\x01\xff\r", {"01FF0D"}},
         {"HexToDecimal", [](Configuration& c) { c.FieldFilter[1] = "H"; }, " 1F\r", {"31"}},
@@ -84,10 +97,18 @@ const std::vector<ProcessCase>& ProcessCases() {
         {"OctalToDecimal", [](Configuration& c) { c.FieldFilter[1] = "O"; }, "17\r", {"15"}},
         {"HexWithoutDigitsGivesZero", [](Configuration& c) { c.FieldFilter[1] = "H"; }, "xyz\r", {"0"}},
         {"IgnoredFieldCanStillBeComputed",
-         [](Configuration& c) { c.FieldFilter[1] = "I"; c.FieldExpression[1] = "2+3"; }, "abc\r",
+         [](Configuration& c) {
+             c.FieldFilter[1] = "I";
+             c.FieldExpression[1] = "2+3";
+         },
+         "abc\r",
          {"5"}},
         {"PercentFormat",
-         [](Configuration& c) { c.FieldFilter[1] = "N"; c.FieldFormat[1] = "Percent"; }, "0.256\r",
+         [](Configuration& c) {
+             c.FieldFilter[1] = "N";
+             c.FieldFormat[1] = "Percent";
+         },
+         "0.256\r",
          {"25.60%"}},
         {"LaterFieldSeesTheFinishedEarlierField",
          [](Configuration& c) {
@@ -96,7 +117,8 @@ const std::vector<ProcessCase>& ProcessCases() {
              c.FieldFilter[2] = "N";
              c.FieldExpression[2] = "field(1)+field(2)";
          },
-         "3,1\r", {"3.00", "3.001"}},
+         "3,1\r",
+         {"3.00", "3.001"}},
         {"EarlierFieldSeesTheRawLaterField",
          [](Configuration& c) {
              TwoFields(c);
@@ -104,12 +126,21 @@ const std::vector<ProcessCase>& ProcessCases() {
              c.FieldExpression[1] = "field(2)";
              c.FieldFilter[2] = "H";
          },
-         "0,1F,x\r", {"1F", "31", "x\r"}},
+         "0,1F,x\r",
+         {"1F", "31", "x\r"}},
         {"LogTableTranslatesEveryCharacter",
-         [](Configuration& c) { c.LogTransTable[static_cast<size_t>('a')] = 'b'; c.LogTransTable[13] = '!'; },
-         "abc\r", {"bbc!"}},
+         [](Configuration& c) {
+             c.LogTransTable[static_cast<size_t>('a')] = 'b';
+             c.LogTransTable[13] = '!';
+         },
+         "abc\r",
+         {"bbc!"}},
         {"KeystrokeTableExpandsToMacros",
-         [](Configuration& c) { c.TransferMode = 0; c.KeyTransTable[13] = "{ENTER}"; }, "7\r",
+         [](Configuration& c) {
+             c.TransferMode = 0;
+             c.KeyTransTable[13] = "{ENTER}";
+         },
+         "7\r",
          {"7{ENTER}"}},
     };
     return cases;

@@ -27,66 +27,57 @@ TEST_P(NumberFormats, FormatInBothLocales) {
 Value T(const char* s) { return Value::Text(s); }
 Value D(double d) { return Value::Double(d); }
 
-INSTANTIATE_TEST_SUITE_P(Named, NumberFormats, testing::Values(
-    FormatCase{T("0.256"), "Percent", "25.60%", "25,60%"},
-    FormatCase{T("0,256"), "Percent", "0,256", "25,60%"},  // "," is no decimal point with "."
-    FormatCase{T("3"), "Fixed", "3.00", "3,00"},
-    FormatCase{T(" -2.345 "), "Fixed", "-2.35", "-2,35"},
-    FormatCase{D(0.125), "Fixed", "0.13", "0,13"},          // halves round away from zero
-    FormatCase{D(1234567.891), "Standard", "1,234,567.89", "1.234.567,89"},
-    FormatCase{D(-999.999), "Standard", "-1,000.00", "-1.000,00"},
-    FormatCase{D(1234.5), "Currency", "$1,234.50", "1.234,50 EUR"},
-    FormatCase{D(-1234.5), "Currency", "($1,234.50)", "-1.234,50 EUR"},
-    FormatCase{D(12345), "Scientific", "1.23E+04", "1,23E+04"},
-    FormatCase{D(0.000123), "scientific", "1.23E-04", "1,23E-04"},
-    FormatCase{D(1.5), "General Number", "1.5", "1,5"},
-    FormatCase{D(1e20), "General Number", "1E+20", "1E+20"},
-    FormatCase{T("0"), "Yes/No", "No", "No"},
-    FormatCase{T("-3"), "Yes/No", "Yes", "Yes"},
-    FormatCase{D(0), "True/False", "False", "False"},
-    FormatCase{Value::Boolean(true), "True/False", "True", "True"},
-    FormatCase{T("2"), "On/Off", "On", "On"},
-    FormatCase{T("abc"), "Fixed", "abc", "abc"},
-    FormatCase{T(""), "Percent", "", ""},
-    FormatCase{Value(), "Fixed", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Named, NumberFormats,
+    testing::Values(FormatCase{T("0.256"), "Percent", "25.60%", "25,60%"},
+                    FormatCase{T("0,256"), "Percent", "0,256", "25,60%"},  // "," is no decimal point with "."
+                    FormatCase{T("3"), "Fixed", "3.00", "3,00"},
+                    FormatCase{T(" -2.345 "), "Fixed", "-2.35", "-2,35"},
+                    FormatCase{D(0.125), "Fixed", "0.13", "0,13"},  // halves round away from zero
+                    FormatCase{D(1234567.891), "Standard", "1,234,567.89", "1.234.567,89"},
+                    FormatCase{D(-999.999), "Standard", "-1,000.00", "-1.000,00"},
+                    FormatCase{D(1234.5), "Currency", "$1,234.50", "1.234,50 EUR"},
+                    FormatCase{D(-1234.5), "Currency", "($1,234.50)", "-1.234,50 EUR"},
+                    FormatCase{D(12345), "Scientific", "1.23E+04", "1,23E+04"},
+                    FormatCase{D(0.000123), "scientific", "1.23E-04", "1,23E-04"},
+                    FormatCase{D(1.5), "General Number", "1.5", "1,5"},
+                    FormatCase{D(1e20), "General Number", "1E+20", "1E+20"},
+                    FormatCase{T("0"), "Yes/No", "No", "No"}, FormatCase{T("-3"), "Yes/No", "Yes", "Yes"},
+                    FormatCase{D(0), "True/False", "False", "False"},
+                    FormatCase{Value::Boolean(true), "True/False", "True", "True"},
+                    FormatCase{T("2"), "On/Off", "On", "On"}, FormatCase{T("abc"), "Fixed", "abc", "abc"},
+                    FormatCase{T(""), "Percent", "", ""}, FormatCase{Value(), "Fixed", "", ""}));
 
-INSTANTIATE_TEST_SUITE_P(UserDefined, NumberFormats, testing::Values(
-    FormatCase{D(0.1), "0.0", "0.1", "0,1"},
-    FormatCase{D(5), "000", "005", "005"},
-    FormatCase{D(12345), "0", "12345", "12345"},
-    FormatCase{D(2.5), "0", "3", "3"},
-    FormatCase{D(0.5), "#.##", ".5", ",5"},
-    FormatCase{D(0), "#", "", ""},
-    FormatCase{D(5), "#.##", "5.", "5,"},
-    FormatCase{D(3.1), "0.0#", "3.1", "3,1"},
-    FormatCase{D(3.14159), "0.0#", "3.14", "3,14"},
-    FormatCase{D(1234567), "#,##0", "1,234,567", "1.234.567"},
-    FormatCase{D(1234567), "#,##0,", "1,235", "1.235"},      // a trailing comma scales by 1000
-    FormatCase{D(1234567), "0,,", "1", "1"},
-    FormatCase{D(12.5), ".00", "12.50", "12,50"},
-    FormatCase{D(1234), "00-00", "12-34", "12-34"},
-    FormatCase{D(0.256), "0%", "26%", "26%"},
-    FormatCase{D(12345), "0.0e-00", "1.2e04", "1,2e04"},
-    FormatCase{D(0.00012345), "0.00E-0", "1.23E-4", "1,23E-4"},
-    FormatCase{D(12345), "00.00E+00", "12.35E+03", "12,35E+03"},
-    FormatCase{D(9.999), "0.00E+00", "1.00E+01", "1,00E+01"},
-    FormatCase{D(0), "0.00E+00", "0.00E+00", "0,00E+00"},
-    FormatCase{D(42), "\"Total: \"0 \\k\\g", "Total: 42 kg", "Total: 42 kg"},
-    FormatCase{D(42), "0 kg", "42 kg", "42 kg"},
-    FormatCase{D(-42), "$0.00", "-$42.00", "-$42,00"},
-    FormatCase{D(-0.001), "0.00", "0.00", "0,00"},           // no sign on a zero display
-    FormatCase{D(5), "0.00;(0.00);\\Z\\e\\r\\o", "5.00", "5,00"},
-    FormatCase{D(-5), "0.00;(0.00);\\Z\\e\\r\\o", "(5.00)", "(5,00)"},
-    FormatCase{D(0), "0.00;(0.00);\\Z\\e\\r\\o", "Zero", "Zero"},
-    FormatCase{D(-5), "0.00;;\\Z\\e\\r\\o", "-5.00", "-5,00"},   // an empty section uses the first
-    FormatCase{D(0), "0.00;(0.00)", "0.00", "0,00"},
-    FormatCase{D(-1.5), "0.0;0.0-", "1.5-", "1,5-"},
-    FormatCase{T("1,234.5"), "0.0", "1,234.5", "1,234.5"},   // not a number as a whole
-    FormatCase{T("&HFF"), "0.0", "255.0", "255,0"},
-    FormatCase{T("12,5"), "0.00", "12,5", "12,50"},
-    FormatCase{Value::Short(-7), "0.0", "-7.0", "-7,0"},
-    FormatCase{Value::Single(0.1f), "0.000000000", "0.100000000", "0,100000000"},
-    FormatCase{D(1e20), "0", "100000000000000000000", "100000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(
+    UserDefined, NumberFormats,
+    testing::Values(
+        FormatCase{D(0.1), "0.0", "0.1", "0,1"}, FormatCase{D(5), "000", "005", "005"},
+        FormatCase{D(12345), "0", "12345", "12345"}, FormatCase{D(2.5), "0", "3", "3"},
+        FormatCase{D(0.5), "#.##", ".5", ",5"}, FormatCase{D(0), "#", "", ""},
+        FormatCase{D(5), "#.##", "5.", "5,"}, FormatCase{D(3.1), "0.0#", "3.1", "3,1"},
+        FormatCase{D(3.14159), "0.0#", "3.14", "3,14"},
+        FormatCase{D(1234567), "#,##0", "1,234,567", "1.234.567"},
+        FormatCase{D(1234567), "#,##0,", "1,235", "1.235"},  // a trailing comma scales by 1000
+        FormatCase{D(1234567), "0,,", "1", "1"}, FormatCase{D(12.5), ".00", "12.50", "12,50"},
+        FormatCase{D(1234), "00-00", "12-34", "12-34"}, FormatCase{D(0.256), "0%", "26%", "26%"},
+        FormatCase{D(12345), "0.0e-00", "1.2e04", "1,2e04"},
+        FormatCase{D(0.00012345), "0.00E-0", "1.23E-4", "1,23E-4"},
+        FormatCase{D(12345), "00.00E+00", "12.35E+03", "12,35E+03"},
+        FormatCase{D(9.999), "0.00E+00", "1.00E+01", "1,00E+01"},
+        FormatCase{D(0), "0.00E+00", "0.00E+00", "0,00E+00"},
+        FormatCase{D(42), "\"Total: \"0 \\k\\g", "Total: 42 kg", "Total: 42 kg"},
+        FormatCase{D(42), "0 kg", "42 kg", "42 kg"}, FormatCase{D(-42), "$0.00", "-$42.00", "-$42,00"},
+        FormatCase{D(-0.001), "0.00", "0.00", "0,00"},  // no sign on a zero display
+        FormatCase{D(5), "0.00;(0.00);\\Z\\e\\r\\o", "5.00", "5,00"},
+        FormatCase{D(-5), "0.00;(0.00);\\Z\\e\\r\\o", "(5.00)", "(5,00)"},
+        FormatCase{D(0), "0.00;(0.00);\\Z\\e\\r\\o", "Zero", "Zero"},
+        FormatCase{D(-5), "0.00;;\\Z\\e\\r\\o", "-5.00", "-5,00"},  // an empty section uses the first
+        FormatCase{D(0), "0.00;(0.00)", "0.00", "0,00"}, FormatCase{D(-1.5), "0.0;0.0-", "1.5-", "1,5-"},
+        FormatCase{T("1,234.5"), "0.0", "1,234.5", "1,234.5"},  // not a number as a whole
+        FormatCase{T("&HFF"), "0.0", "255.0", "255,0"}, FormatCase{T("12,5"), "0.00", "12,5", "12,50"},
+        FormatCase{Value::Short(-7), "0.0", "-7.0", "-7,0"},
+        FormatCase{Value::Single(0.1f), "0.000000000", "0.100000000", "0,100000000"},
+        FormatCase{D(1e20), "0", "100000000000000000000", "100000000000000000000"}));
 
 TEST(TextFormats, PlaceholdersCaseAndPlainText) {
     const FormatLocale l = FormatLocale::Dot();
@@ -105,10 +96,11 @@ TEST(TextFormats, PlaceholdersCaseAndPlainText) {
         {"", "@;\"none\"", "none"},
         {"abc", "0.00", "abc"},
         {"abc", "Long Date", "abc"},
-        {"007", "@@@@@", "  007"},       // a number-like text under a text format stays text
+        {"007", "@@@@@", "  007"},  // a number-like text under a text format stays text
         {"12.5", "\\@&&&&&&", "@12.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatValue(Value::Text(c.Text), c.Format, l), c.Result) << c.Format;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatValue(Value::Text(c.Text), c.Format, l), c.Result) << c.Format;
 }
 
 TEST(DateFormats, PlaceholdersOnADateTime) {
@@ -124,8 +116,8 @@ TEST(DateFormats, PlaceholdersOnADateTime) {
         {"mmm mmmm", "Mar March"},
         {"h:n:s", "14:5:9"},
         {"hh:nn:ss", "14:05:09"},
-        {"hh:mm:ss", "14:05:09"},     // m after h is the minute
-        {"mm:ss", "05:09"},           // and so is m before s
+        {"hh:mm:ss", "14:05:09"},  // m after h is the minute
+        {"mm:ss", "05:09"},        // and so is m before s
         {"h AM/PM", "2 PM"},
         {"hh am/pm", "02 pm"},
         {"h a/p", "2 p"},
@@ -169,13 +161,13 @@ TEST(DateFormats, NumbersAreDateSerials) {
         {Value::Double(0.25), "General Date", "6:00:00 AM"},
         {Value::Double(-1.25), "yyyy-mm-dd hh:nn", "1899-12-29 06:00"},
         {Value::Double(2.99999999), "yyyy-mm-dd hh:nn:ss", "1900-01-02 00:00:00"},
-        {Value::Double(1e9), "yyyy-mm-dd", "1000000000"},   // out of range: unformatted
+        {Value::Double(1e9), "yyyy-mm-dd", "1000000000"},  // out of range: unformatted
     };
     for (const auto& c : cases) EXPECT_EQ(FormatValue(c.V, c.Format, l), c.Result) << c.Format;
 }
 
 TEST(DateFormats, SerialRoundTrip) {
-    const LocalDateTime samples[] = {{1899, 12, 30, 0, 0, 0, 0}, {2026, 12, 18, 15, 17, 32, 0},
+    const LocalDateTime samples[] = {{1899, 12, 30, 0, 0, 0, 0},   {2026, 12, 18, 15, 17, 32, 0},
                                      {1900, 2, 28, 23, 59, 59, 0}, {1850, 6, 1, 6, 0, 0, 0},
                                      {9999, 12, 31, 12, 0, 0, 0},  {100, 1, 1, 0, 0, 1, 0}};
     for (const auto& t : samples) {

@@ -15,7 +15,7 @@ namespace tessaron {
 class FakeKeyboardInjector : public KeyboardInjector {
 public:
     struct Event {
-        int Code;       // virtual key, or the character for a direct character event
+        int Code;  // virtual key, or the character for a direct character event
         bool Down;
         bool Character = false;
         bool operator==(const Event&) const = default;
@@ -24,9 +24,9 @@ public:
     std::vector<Event> Events;
     std::string Typed;
     bool CapsLock = false;
-    std::set<unsigned char> Missing;     // characters no key of the layout types
-    std::set<unsigned char> NeedAltGr;   // characters typed with Ctrl+Alt on this layout
-    bool DirectTyping = false;           // CanTypeCharacter() for Missing and NeedAltGr
+    std::set<unsigned char> Missing;    // characters no key of the layout types
+    std::set<unsigned char> NeedAltGr;  // characters typed with Ctrl+Alt on this layout
+    bool DirectTyping = false;          // CanTypeCharacter() for Missing and NeedAltGr
     int Refreshes = 0, Saves = 0, Clears = 0, Restores = 0;
 
     void RefreshLayout() override { ++Refreshes; }
@@ -44,17 +44,25 @@ public:
 
     void KeyDown(int vk) override {
         Events.push_back({vk, true});
-        if (vk == 16) shift_ = true;
-        else if (vk == 17) ctrl_ = true;
-        else if (vk == 18) alt_ = true;
-        else if (vk == 20) CapsLock = !CapsLock;
-        else Type(vk);
+        if (vk == 16)
+            shift_ = true;
+        else if (vk == 17)
+            ctrl_ = true;
+        else if (vk == 18)
+            alt_ = true;
+        else if (vk == 20)
+            CapsLock = !CapsLock;
+        else
+            Type(vk);
     }
     void KeyUp(int vk) override {
         Events.push_back({vk, false});
-        if (vk == 16) shift_ = false;
-        else if (vk == 17) ctrl_ = false;
-        else if (vk == 18) alt_ = false;
+        if (vk == 16)
+            shift_ = false;
+        else if (vk == 17)
+            ctrl_ = false;
+        else if (vk == 18)
+            alt_ = false;
     }
     void CharacterDown(unsigned char c) override {
         Events.push_back({c, true, true});
@@ -93,7 +101,8 @@ private:
             const char* shiftedDigits = ")!@#$%^&*(";
             for (int i = 0; i < 10; ++i) {
                 l.push_back({static_cast<unsigned char>('0' + i), static_cast<uint8_t>('0' + i), false});
-                l.push_back({static_cast<unsigned char>(shiftedDigits[i]), static_cast<uint8_t>('0' + i), true});
+                l.push_back(
+                    {static_cast<unsigned char>(shiftedDigits[i]), static_cast<uint8_t>('0' + i), true});
             }
             const char* plain = ";=,-./`[\\]'";
             const char* shifted = ":+<_>?~{|}\"";
@@ -120,9 +129,11 @@ private:
         const bool shifted = letter ? shift_ != CapsLock : shift_;
         for (const Entry& e : Layout())
             if (e.VirtualKey == vk && e.Shift == shifted) {
-                if (ctrl_ || alt_) Typed += std::string("<") + (ctrl_ ? "^" : "") + (alt_ ? "%" : "") +
-                                            static_cast<char>(e.Character) + ">";
-                else Typed += static_cast<char>(e.Character);
+                if (ctrl_ || alt_)
+                    Typed += std::string("<") + (ctrl_ ? "^" : "") + (alt_ ? "%" : "") +
+                             static_cast<char>(e.Character) + ">";
+                else
+                    Typed += static_cast<char>(e.Character);
                 return;
             }
     }

@@ -21,10 +21,10 @@ public:
 
     std::vector<Window> Windows;  // topmost first
     WindowId Foreground = 0;
-    bool ActivationWorks = true;      // Activate() takes effect at once
+    bool ActivationWorks = true;  // Activate() takes effect at once
     LaunchResult NextLaunch{true, true, ""};
-    std::function<void()> OnLaunch;   // e.g. arrange for the program's window to appear
-    std::vector<std::string> Calls;   // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
+    std::function<void()> OnLaunch;  // e.g. arrange for the program's window to appear
+    std::vector<std::string> Calls;  // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
 
     std::vector<WindowId> TopLevelWindows() override {
         std::vector<WindowId> ids;
@@ -40,7 +40,8 @@ public:
         Calls.push_back("Activate " + std::to_string(id));
         if (!ActivationWorks || !Find(id)) return false;
         Foreground = id;
-        const auto it = std::find_if(Windows.begin(), Windows.end(), [&](const Window& w) { return w.Id == id; });
+        const auto it =
+            std::find_if(Windows.begin(), Windows.end(), [&](const Window& w) { return w.Id == id; });
         std::rotate(Windows.begin(), it, it + 1);
         return true;
     }

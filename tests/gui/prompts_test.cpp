@@ -24,13 +24,25 @@ TEST(QtPrompts, MessageBoxCarriesTextTitleIconButtonsAndDetail) {
     };
     const Case cases[] = {
         {{"Save Current Configuration?", "Tessaron", MessageIcon::Question, MessageButtons::YesNoCancel, ""},
-         "Tessaron", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
+         "Tessaron",
+         QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Yes},
         {{"File I/O Error", "", MessageIcon::Critical, MessageButtons::Ok, "Permission denied"},
-         "Tessaron", QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok},
+         "Tessaron",
+         QMessageBox::Critical,
+         QMessageBox::Ok,
+         QMessageBox::Ok},
         {{"Log file", "Log Error", MessageIcon::Exclamation, MessageButtons::RetryCancel, ""},
-         "Log Error", QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry},
+         "Log Error",
+         QMessageBox::Warning,
+         QMessageBox::Retry | QMessageBox::Cancel,
+         QMessageBox::Retry},
         {{"x", "t", MessageIcon::None, MessageButtons::AbortRetryIgnore, ""},
-         "t", QMessageBox::NoIcon, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort},
+         "t",
+         QMessageBox::NoIcon,
+         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+         QMessageBox::Abort},
     };
     for (const Case& c : cases) {
         auto box = BuildMessageBox(c.In, nullptr);
@@ -43,14 +55,16 @@ TEST(QtPrompts, MessageBoxCarriesTextTitleIconButtonsAndDetail) {
     }
     Message twoLines;
     twoLines.Text = "File I/O Error Writing To: /x.log\rNo space left on device\r\nRetry?";
-    EXPECT_EQ(BuildMessageBox(twoLines, nullptr)->text(), "File I/O Error Writing To: /x.log\nNo space left on device\nRetry?");
+    EXPECT_EQ(BuildMessageBox(twoLines, nullptr)->text(),
+              "File I/O Error Writing To: /x.log\nNo space left on device\nRetry?");
     EXPECT_EQ(AnswerForButton(QMessageBox::No), MessageAnswer::No);
     EXPECT_EQ(AnswerForButton(QMessageBox::Cancel), MessageAnswer::Cancel);
 }
 
 TEST(QtPrompts, FileFiltersMatchTheExtensionInAnyCase) {
-    EXPECT_EQ(QtNameFilters("Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*"),
-              (QStringList{"Tessaron Config (*.QR3 *.qr3)", "Tessaron 1.x Config (*.QR1 *.qr1)", "All Files (*)"}));
+    EXPECT_EQ(
+        QtNameFilters("Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*"),
+        (QStringList{"Tessaron Config (*.QR3 *.qr3)", "Tessaron 1.x Config (*.QR1 *.qr1)", "All Files (*)"}));
     EXPECT_EQ(QtNameFilters("Tessaron Log (*.log)|*.log"), QStringList{"Tessaron Log (*.log *.LOG)"});
 }
 

@@ -78,7 +78,8 @@ TEST_P(RuntimeLayoutTest, ControlsSitWhereTheLayoutRulesPutThemAndNeverOverlap) 
         QLineEdit* box = a.Find<QLineEdit>(QString("Field%1").arg(i));
         ASSERT_NE(box, nullptr) << i;
         const int column = (i - 1) / FieldsPerColumn, row = (i - 1) % FieldsPerColumn + 1;
-        EXPECT_EQ(box->geometry(), TwipsRect(1725 + column * 2880 - shift, 90 + row * 270, boxWidth, 255)) << i;
+        EXPECT_EQ(box->geometry(), TwipsRect(1725 + column * 2880 - shift, 90 + row * 270, boxWidth, 255))
+            << i;
         EXPECT_EQ(box->property("Tag").toString(), QString("Field(%1)").arg(i));
         EXPECT_EQ(a.Find<QLabel>(QString("FieldLabel%1").arg(i))->text(), QString::number(i));
     }
@@ -105,7 +106,8 @@ TEST_P(RuntimeLayoutTest, ControlsSitWhereTheLayoutRulesPutThemAndNeverOverlap) 
     }
 
     const int rows = std::min(lc.Fields, FieldsPerColumn);
-    const int planned = std::max((static_cast<int>(lc.Strings.size()) + 1) * 270 + 950, rows * 270 + 1200) + 100;
+    const int planned =
+        std::max((static_cast<int>(lc.Strings.size()) + 1) * 270 + 950, rows * 270 + 1200) + 100;
     QWidget* area = a.window->centralWidget();
     EXPECT_EQ(area->height(), TwipsToPixels(planned - WindowFrameTwips));
     EXPECT_EQ(area->width(), TwipsToPixels(7495 - shift));
@@ -125,15 +127,16 @@ TEST_P(RuntimeLayoutTest, ControlsSitWhereTheLayoutRulesPutThemAndNeverOverlap) 
     EXPECT_TRUE(gui_test::SaveScreenshot(*a.window, std::string("runtime_") + lc.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FieldsAndButtons, RuntimeLayoutTest,
-    ::testing::Values(LayoutCase{"1_field_no_buttons", 1, 0, {}},
-                      LayoutCase{"1_field_line_buttons", 1, 3, {}},
-                      LayoutCase{"20_fields_buttons", 20, 1, {1, 2, 5, 9}},
-                      LayoutCase{"20_fields_no_buttons", 20, 0, {}},
-                      LayoutCase{"40_fields_buttons", 40, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-                      LayoutCase{"40_fields_no_buttons", 40, 0, {}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(FieldsAndButtons, RuntimeLayoutTest,
+                         ::testing::Values(LayoutCase{"1_field_no_buttons", 1, 0, {}},
+                                           LayoutCase{"1_field_line_buttons", 1, 3, {}},
+                                           LayoutCase{"20_fields_buttons", 20, 1, {1, 2, 5, 9}},
+                                           LayoutCase{"20_fields_no_buttons", 20, 0, {}},
+                                           LayoutCase{"40_fields_buttons", 40, 2, {1,  2,  3,  4,  5,  6,  7,
+                                                                                   8,  9,  10, 11, 12, 13, 14,
+                                                                                   15, 16, 17, 18, 19, 20}},
+                                           LayoutCase{"40_fields_no_buttons", 40, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RuntimeWindow, SuspendAndResumeChangeCaptionAndMenu) {
     for (ActivationMode mode : {ActivationMode::Test, ActivationMode::VirtualInstrument}) {
@@ -187,7 +190,8 @@ TEST(RuntimeWindow, QuitSavesThePositionOnlyWhenNotMinimized) {
         a.Find<QAction>("ExitMenu")->trigger();
         FlushDeletes();
         const std::string key = "Tessaron - COM1";
-        EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainLeft", "none"), minimized ? "none" : "3000");
+        EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainLeft", "none"),
+                  minimized ? "none" : "3000");
         EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainTop", "none"), minimized ? "none" : "1500");
         EXPECT_EQ(a.form->RuntimeWindow(), nullptr);
         EXPECT_EQ(a.rig.App->Mode(), ActivationMode::NotActive);
@@ -219,11 +223,11 @@ TEST(RuntimeWindow, ItemBoxesTakeNoTypingButKeepTheirMovementKeys) {
         int CursorAfter;  // -1: unchanged
     };
     const KeyCase cases[] = {
-        {Qt::Key_X, Qt::NoModifier, -1},         {Qt::Key_Backspace, Qt::NoModifier, -1},
-        {Qt::Key_Delete, Qt::NoModifier, -1},    {Qt::Key_V, Qt::ControlModifier, -1},
-        {Qt::Key_Space, Qt::NoModifier, -1},     {Qt::Key_Home, Qt::NoModifier, 0},
-        {Qt::Key_Right, Qt::NoModifier, 1},      {Qt::Key_End, Qt::NoModifier, 5},
-        {Qt::Key_Left, Qt::NoModifier, 4},       {Qt::Key_A, Qt::ControlModifier, -1},
+        {Qt::Key_X, Qt::NoModifier, -1},      {Qt::Key_Backspace, Qt::NoModifier, -1},
+        {Qt::Key_Delete, Qt::NoModifier, -1}, {Qt::Key_V, Qt::ControlModifier, -1},
+        {Qt::Key_Space, Qt::NoModifier, -1},  {Qt::Key_Home, Qt::NoModifier, 0},
+        {Qt::Key_Right, Qt::NoModifier, 1},   {Qt::Key_End, Qt::NoModifier, 5},
+        {Qt::Key_Left, Qt::NoModifier, 4},    {Qt::Key_A, Qt::ControlModifier, -1},
     };
     for (const KeyCase& kc : cases) {
         const int before = box->cursorPosition();

@@ -34,7 +34,9 @@ public:
         if (slave_ >= 0) close(slave_);
     }
     const std::string& Path() const { return path_; }
-    void Write(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void Write(const std::string& bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
 
 private:
     int master_ = -1, slave_ = -1;
@@ -99,7 +101,8 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     EXPECT_EQ(window->windowTitle(), "Tessaron - COM3 (Virtual Device)");
     EXPECT_EQ(device->windowTitle(), "Tessaron - Virtual Serial Device");
     EXPECT_FALSE(form->isVisible());
-    for (const char* hidden : {"Label2", "BufByteCount", "Check1", "Frame1", "AnalyzeButton", "DTRButton", "Command1"})
+    for (const char* hidden :
+         {"Label2", "BufByteCount", "Check1", "Frame1", "AnalyzeButton", "DTRButton", "Command1"})
         EXPECT_FALSE(device->findChild<QWidget*>(hidden)->isVisibleTo(device)) << hidden;
 
     // Typed into the device and sent: the runtime window reads it on its next tick.

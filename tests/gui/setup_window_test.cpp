@@ -57,10 +57,18 @@ TEST_P(SavePrompt, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
     f.rig.Prompts.MessageAnswers = {pc.Answer};
     f.rig.Prompts.FileAnswers = {f.other};
     switch (pc.Which) {
-        case Command::New: f.form.FileNew(); break;
-        case Command::Open: f.form.FileOpen(); break;
-        case Command::Exit: f.form.close(); break;
-        case Command::NormalMode: f.form.ActivateNormalMode(); break;
+        case Command::New:
+            f.form.FileNew();
+            break;
+        case Command::Open:
+            f.form.FileOpen();
+            break;
+        case Command::Exit:
+            f.form.close();
+            break;
+        case Command::NormalMode:
+            f.form.ActivateNormalMode();
+            break;
     }
 
     ASSERT_FALSE(f.rig.Prompts.Messages.empty());
@@ -96,20 +104,20 @@ TEST_P(SavePrompt, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
     FlushDeletes();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCommandAndAnswer, SavePrompt,
-    ::testing::Values(PromptCase{Command::New, MessageAnswer::Yes, true, true},
-                      PromptCase{Command::New, MessageAnswer::No, false, true},
-                      PromptCase{Command::New, MessageAnswer::Cancel, false, false},
-                      PromptCase{Command::Open, MessageAnswer::Yes, true, true},
-                      PromptCase{Command::Open, MessageAnswer::No, false, true},
-                      PromptCase{Command::Open, MessageAnswer::Cancel, false, false},
-                      PromptCase{Command::Exit, MessageAnswer::Yes, true, true},
-                      PromptCase{Command::Exit, MessageAnswer::No, false, true},
-                      PromptCase{Command::Exit, MessageAnswer::Cancel, false, false},
-                      PromptCase{Command::NormalMode, MessageAnswer::Yes, true, true},
-                      PromptCase{Command::NormalMode, MessageAnswer::No, false, true},
-                      PromptCase{Command::NormalMode, MessageAnswer::Cancel, false, false}));
+INSTANTIATE_TEST_SUITE_P(EveryCommandAndAnswer, SavePrompt,
+                         ::testing::Values(PromptCase{Command::New, MessageAnswer::Yes, true, true},
+                                           PromptCase{Command::New, MessageAnswer::No, false, true},
+                                           PromptCase{Command::New, MessageAnswer::Cancel, false, false},
+                                           PromptCase{Command::Open, MessageAnswer::Yes, true, true},
+                                           PromptCase{Command::Open, MessageAnswer::No, false, true},
+                                           PromptCase{Command::Open, MessageAnswer::Cancel, false, false},
+                                           PromptCase{Command::Exit, MessageAnswer::Yes, true, true},
+                                           PromptCase{Command::Exit, MessageAnswer::No, false, true},
+                                           PromptCase{Command::Exit, MessageAnswer::Cancel, false, false},
+                                           PromptCase{Command::NormalMode, MessageAnswer::Yes, true, true},
+                                           PromptCase{Command::NormalMode, MessageAnswer::No, false, true},
+                                           PromptCase{Command::NormalMode, MessageAnswer::Cancel, false,
+                                                      false}));
 
 TEST(SetupWindow, UnchangedConfigurationAsksNothing) {
     ChangedFile f;
@@ -186,7 +194,8 @@ std::vector<std::string> RecentCaptions(MainForm& form) {
 TEST(SetupWindow, RecentFilesKeepFourMostRecentFirstWithoutDuplicates) {
     Rig rig;
     std::vector<std::string> files;
-    for (const char* name : {"a.qr3", "b.qr3", "c.qr3", "d.qr3", "e.qr3"}) files.push_back(rig.WriteConfig(name));
+    for (const char* name : {"a.qr3", "b.qr3", "c.qr3", "d.qr3", "e.qr3"})
+        files.push_back(rig.WriteConfig(name));
     MainForm form(*rig.App, Rig::Services());
     form.SetShowSplash(false);
     form.Form_Load("");
@@ -249,9 +258,9 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Mode", "&Port", "&Define", "&Activate", "&Help"}));
 
     const std::pair<const char*, bool> shown[] = {
-        {"ModeKeystrokes", true},   {"ModeLogToDisk", false},    {"PortBeepOnInput", false},
-        {"DefineCommandLink", false}, {"ActivateTest", true},    {"ActivateSuspended", false},
-        {"ActivateOnTop", false},   {"ActivateDdeTopic", false}, {"HelpSupport", true},
+        {"ModeKeystrokes", true},     {"ModeLogToDisk", false},    {"PortBeepOnInput", false},
+        {"DefineCommandLink", false}, {"ActivateTest", true},      {"ActivateSuspended", false},
+        {"ActivateOnTop", false},     {"ActivateDdeTopic", false}, {"HelpSupport", true},
     };
     for (const auto& [name, visible] : shown) {
         QAction* a = form.findChild<QAction*>(name);

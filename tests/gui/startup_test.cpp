@@ -54,7 +54,8 @@ TEST(StartUp, PreviousVersionFileShowsItsMessageThenTheSavePrompt) {
     std::string upper = path;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(s.rig.Prompts.Messages[1].Text, "File " + upper + " has changed. Save?");
-    EXPECT_EQ(s.rig.Prompts.Messages[2].Text, "Cannot Establish DDE Output Buffer Link With: BApp,BTop,BItem");
+    EXPECT_EQ(s.rig.Prompts.Messages[2].Text,
+              "Cannot Establish DDE Output Buffer Link With: BApp,BTop,BItem");
     EXPECT_EQ(s.rig.App->Mode(), ActivationMode::Normal);
 }
 

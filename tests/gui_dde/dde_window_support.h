@@ -20,8 +20,9 @@ namespace tessaron::gui_dde_test {
 using gui_test::FlushDeletes;
 using gui_test::Rig;
 
-#define ASSERT_SESSION_BUS() \
-    ASSERT_TRUE(SessionBusPresent()) << "no session bus: run the tests inside dbus-run-session (scripts/test does)"
+#define ASSERT_SESSION_BUS()         \
+    ASSERT_TRUE(SessionBusPresent()) \
+        << "no session bus: run the tests inside dbus-run-session (scripts/test does)"
 
 // A topic no other test (nor another test process) serves at the same time.
 inline std::string FreshTopic() {
@@ -56,8 +57,10 @@ struct ActiveWindow {
     }
 
     void Activate(ActivationMode mode) {
-        if (mode == ActivationMode::VirtualInstrument) form->ActivateVirtualInstrumentMode();
-        else form->ActivateTestMode();
+        if (mode == ActivationMode::VirtualInstrument)
+            form->ActivateVirtualInstrumentMode();
+        else
+            form->ActivateTestMode();
         window = form->RuntimeWindow();
     }
 

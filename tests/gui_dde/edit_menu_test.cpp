@@ -55,7 +55,8 @@ TEST_P(EditMenuEnabling, EntriesFollowTheClipboardAndTheLinkSettings) {
 INSTANTIATE_TEST_SUITE_P(
     States, EditMenuEnabling,
     ::testing::Values(
-        MenuCase{"NothingToPasteNoLinkSettings", "", "", "", "", "", {false, false, false, false, false, false}},
+        MenuCase{
+            "NothingToPasteNoLinkSettings", "", "", "", "", "", {false, false, false, false, false, false}},
         MenuCase{"LinkOnClipboardEnablesBothPastes",
                  "Book1|Sheet1!R1C1",
                  "",
@@ -63,8 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "",
                  {true, true, false, false, false, false}},
-        MenuCase{"CommandLinkSettingsEnableItsRefresh", "", "Prog", "Top", "", "", {false, false, true, false, false, false}},
-        MenuCase{"BufferNeedsApplicationAndTopic", "", "Prog", "", "BApp", "BTop", {false, false, false, true, false, false}}),
+        MenuCase{"CommandLinkSettingsEnableItsRefresh",
+                 "",
+                 "Prog",
+                 "Top",
+                 "",
+                 "",
+                 {false, false, true, false, false, false}},
+        MenuCase{"BufferNeedsApplicationAndTopic",
+                 "",
+                 "Prog",
+                 "",
+                 "BApp",
+                 "BTop",
+                 {false, false, false, true, false, false}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.Name); });
 
 struct CopyCase {
@@ -157,7 +170,8 @@ TEST(EditCopy, ScreenshotOfTheRuntimeWindowWithItsEditMenuOpen) {
     const QPixmap windowShot = a.window->grab();
     const QPixmap menuShot = menu->grab();
     const QPoint at = menu->pos() - a.window->mapToGlobal(QPoint(0, 0));
-    QPixmap shot(qMax(windowShot.width(), at.x() + menuShot.width()), qMax(windowShot.height(), at.y() + menuShot.height()));
+    QPixmap shot(qMax(windowShot.width(), at.x() + menuShot.width()),
+                 qMax(windowShot.height(), at.y() + menuShot.height()));
     shot.fill(Qt::white);
     {
         QPainter painter(&shot);
@@ -165,7 +179,8 @@ TEST(EditCopy, ScreenshotOfTheRuntimeWindowWithItsEditMenuOpen) {
         painter.drawPixmap(at, menuShot);
     }
     menu->hide();
-    EXPECT_TRUE(shot.save(QString::fromStdString(gui_test::ScreenshotDir() + "/runtime_window_edit_menu.png")));
+    EXPECT_TRUE(
+        shot.save(QString::fromStdString(gui_test::ScreenshotDir() + "/runtime_window_edit_menu.png")));
 }
 
 }  // namespace

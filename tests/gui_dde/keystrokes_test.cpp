@@ -17,12 +17,16 @@ class DisplayScope {
 public:
     explicit DisplayScope(const std::optional<std::string>& display) {
         if (const char* old = getenv("DISPLAY")) saved_ = old;
-        if (display) setenv("DISPLAY", display->c_str(), 1);
-        else unsetenv("DISPLAY");
+        if (display)
+            setenv("DISPLAY", display->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
     }
     ~DisplayScope() {
-        if (saved_) setenv("DISPLAY", saved_->c_str(), 1);
-        else unsetenv("DISPLAY");
+        if (saved_)
+            setenv("DISPLAY", saved_->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
     }
 
 private:

@@ -84,7 +84,8 @@ TEST(OutputBufferLink, PastedLinkToNobodySaysSoOnTheNextTick) {
     a.Entry("DDEPasteBuffer")->trigger();
     a.window->Timer1_Timer();
     ASSERT_EQ(a.rig.Prompts.Messages.size(), 1u);
-    EXPECT_EQ(a.rig.Prompts.Messages[0].Text, "Cannot Establish DDE Output Buffer Link With: Nobody," + topic + ",Item");
+    EXPECT_EQ(a.rig.Prompts.Messages[0].Text,
+              "Cannot Establish DDE Output Buffer Link With: Nobody," + topic + ",Item");
     EXPECT_FALSE(a.window->DataExchange().Links().Active(LinkKind::OutputBuffer));
 }
 

@@ -53,7 +53,8 @@ public:
 TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleasesTheHotKeys) {
     ASSERT_SESSION_BUS();
     CountingParticipant hotKeys;
-    ActiveWindow a({}, ActivationMode::Test, [&](RuntimeWindowServices& s) { s.Participants.push_back(&hotKeys); });
+    ActiveWindow a({}, ActivationMode::Test,
+                   [&](RuntimeWindowServices& s) { s.Participants.push_back(&hotKeys); });
     ASSERT_NE(a.window, nullptr);
     const std::string topic = a.rig.Config().DdeTopic;
     const std::string file = a.rig.WriteConfig("Three.qr3", [](Configuration& c) {
@@ -63,7 +64,8 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
         c.StringText[2] = "P\r";
         c.StringCaption[2] = "Print";
     });
-    const ProcessResult reload = GdbusCall(a.BusName(), "Execute", {"{CONFIG(" + QString::fromStdString(file) + ")}"});
+    const ProcessResult reload =
+        GdbusCall(a.BusName(), "Execute", {"{CONFIG(" + QString::fromStdString(file) + ")}"});
     EXPECT_EQ(reload.Out, "(true,)\n") << reload.Err;
     gui_test::FlushDeletes();
 
@@ -74,7 +76,8 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
     EXPECT_EQ(hotKeys.Registered, 2);
     EXPECT_EQ(hotKeys.Unregistered, 1);
     const ProcessResult items = GdbusCall("org.tessaron.dde.Tessaron." + topic, "Items", {});
-    EXPECT_EQ(items.Out, "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime'],)\n") << items.Err;
+    EXPECT_EQ(items.Out, "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime'],)\n")
+        << items.Err;
 }
 
 TEST(RuntimeWindowServer, WithoutABusActivationStillWorksAndSaysSoOncePerRun) {

@@ -52,8 +52,9 @@ TEST(SetupMenus, ModeEntriesSetTheModeAndOpenTheirTargetDialogFilledFromTheConfi
     s.rig.Config().TransferMode = 1;
     s.rig.Config().KeyAppTitle = "Calc";
     std::string shownTitle;
-    EXPECT_EQ(s.TriggerAndAnswer("ModeKeystrokes", "CancelButton",
-                                 [&](QWidget& d) { shownTitle = Child<QLineEdit>(d, "AppName")->text().toStdString(); }),
+    EXPECT_EQ(s.TriggerAndAnswer(
+                  "ModeKeystrokes", "CancelButton",
+                  [&](QWidget& d) { shownTitle = Child<QLineEdit>(d, "AppName")->text().toStdString(); }),
               "AppSelect");
     EXPECT_EQ(shownTitle, "Calc");
     EXPECT_EQ(s.rig.Config().TransferMode, 0);  // Cancel does not undo the mode

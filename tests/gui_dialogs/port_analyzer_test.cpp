@@ -64,9 +64,14 @@ TEST(PortAnalyzer, NoWindowWhenThePortDoesNotOpen) {
 TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
     AnalyzerRig r;
     ASSERT_TRUE(r.Open());
-    r.rig.Device.Incoming = std::string("12.5\r\n\0" "7\r", 9);
+    r.rig.Device.Incoming = std::string(
+        "12.5\r\n\0"
+        "7\r",
+        9);
     r.part->Timer1_Timer();
-    EXPECT_EQ(r.part->Shown(), "12.5\r\n\xFF" "7\r");
+    EXPECT_EQ(r.part->Shown(),
+              "12.5\r\n\xFF"
+              "7\r");
     r.part->Timer1_Timer();  // the displays follow on the next tick
     EXPECT_EQ(r.Text("BufByteCount"), "9");
     EXPECT_TRUE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
@@ -177,7 +182,8 @@ TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {
     r.part->Timer1_Timer();
 
     const std::string path = (std::filesystem::temp_directory_path() /
-                              ("tessaron-received-" + std::to_string(::getpid()) + ".bin")).string();
+                              ("tessaron-received-" + std::to_string(::getpid()) + ".bin"))
+                                 .string();
     r.rig.Prompts.FileAnswers = {path};
     r.Click("SaveReceivedButton");
     ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);

@@ -25,7 +25,9 @@ struct PreferencesRig {
         dialog.Form_Load();
         ShowActive(dialog);
     }
-    QCheckBox* Check(int i) { return Child<QCheckBox>(dialog, QString("Check%1").arg(i).toLatin1().constData()); }
+    QCheckBox* Check(int i) {
+        return Child<QCheckBox>(dialog, QString("Check%1").arg(i).toLatin1().constData());
+    }
     void Ok() { Child<QPushButton>(dialog, "Command1")->click(); }
 };
 
@@ -42,7 +44,8 @@ TEST(Preferences, LoadsTheOptionsAndEnablesTheBoxesThatApply) {
     EXPECT_EQ(r.topic->text(), "Scale");
     const bool ticked[] = {false, false, false, false, true, false, true, false};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(r.Check(i)->isChecked(), ticked[i]) << i;
-    EXPECT_EQ(Child<QRadioButton>(r.dialog, "Option1")->text(), "Use Com Port Name As DDE Topic (i.e.\"COM1\")");
+    EXPECT_EQ(Child<QRadioButton>(r.dialog, "Option1")->text(),
+              "Use Com Port Name As DDE Topic (i.e.\"COM1\")");
     EXPECT_FALSE(r.format->isEnabled());
     r.Check(7)->click();
     EXPECT_TRUE(r.format->isEnabled());
@@ -57,9 +60,10 @@ TEST(Preferences, ABlankTopicIsRefusedAndKeepsTheDialogOpen) {
     r.Check(1)->click();
     r.Ok();
     ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
-    EXPECT_EQ(r.rig.Prompts.Messages[0].Text,
-              "DDE Topic value cannot be blank.\rPlease enter the text that you want to use as the DDE Topic for "
-              "Tessaron.");
+    EXPECT_EQ(
+        r.rig.Prompts.Messages[0].Text,
+        "DDE Topic value cannot be blank.\rPlease enter the text that you want to use as the DDE Topic for "
+        "Tessaron.");
     EXPECT_EQ(r.rig.Prompts.Messages[0].Title, "Invalid DDE Topic");
     EXPECT_EQ(r.rig.Beeper.Beeps, 1);
     EXPECT_TRUE(r.dialog.isVisible());

@@ -37,10 +37,11 @@ TEST(AppSelect, ShowsTheTargetWithItsExplanations) {
     EXPECT_EQ(r.name->text(), "Calc");
     EXPECT_EQ(r.cmd->text(), "gnome-calculator");
     EXPECT_EQ(r.delay->text(), "10");
-    EXPECT_EQ(Child<QLabel>(r.dialog, "Label6")->text(),
-              "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each keystroke "
-              "sent to the target application program.\nSet to 0 for the fastest possible data transfer.\nSet to "
-              "higher values for applications that have trouble receiving keystrokes from Tessaron.");
+    EXPECT_EQ(
+        Child<QLabel>(r.dialog, "Label6")->text(),
+        "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each keystroke "
+        "sent to the target application program.\nSet to 0 for the fastest possible data transfer.\nSet to "
+        "higher values for applications that have trouble receiving keystrokes from Tessaron.");
     EXPECT_TRUE(Child<QPushButton>(r.dialog, "OkButton")->isDefault());
     // Tab order: title, command line, Browse..., delay, OK, Cancel.
     QWidget* w = r.name;

@@ -28,9 +28,8 @@ TEST(KeyEventSource, ModifierEntriesToggle) {
     events.Reset();
     std::vector<KeyEvent> seen;
     while (const auto event = events.NextKeyEvent()) seen.push_back(*event);
-    const std::vector<KeyEvent> expected = {{16, true},  {16, false}, {65, true},  {65, false},
-                                            {16, true},  {16, false}, {17, true},  {67, true},
-                                            {67, false}, {17, false}};
+    const std::vector<KeyEvent> expected = {{16, true},  {16, false}, {65, true}, {65, false}, {16, true},
+                                            {16, false}, {17, true},  {67, true}, {67, false}, {17, false}};
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(events.NextKeyEvent());
 
@@ -49,9 +48,14 @@ TEST_F(KeystrokeSenderTest, TypesTextWithShiftAndModifiers) {
         std::string Typed;
     };
     const std::vector<TypeCase> cases = {
-        {"abc", "abc"},          {"Abc", "Abc"},      {"+A", "a"},  // toggle semantics
-        {"+(ab)", "AB"},         {"^c", "<^c>"},      {"{ENTER 2}x~", "\r\rx\r"},
-        {"{A 2}b", "AAb"},       {"12.5 g{TAB}", "12.5 g\t"},
+        {"abc", "abc"},
+        {"Abc", "Abc"},
+        {"+A", "a"},  // toggle semantics
+        {"+(ab)", "AB"},
+        {"^c", "<^c>"},
+        {"{ENTER 2}x~", "\r\rx\r"},
+        {"{A 2}b", "AAb"},
+        {"12.5 g{TAB}", "12.5 g\t"},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.Macro);
@@ -63,8 +67,8 @@ TEST_F(KeystrokeSenderTest, TypesTextWithShiftAndModifiers) {
 
 TEST_F(KeystrokeSenderTest, PlusAGivesTheEventsOfALowerCaseA) {
     ASSERT_EQ(sender.SendMacro("+A"), 0);
-    const std::vector<Event> expected = {{16, true}, {16, false}, {65, true}, {65, false},
-                                         {16, true}, {16, false}};
+    const std::vector<Event> expected = {{16, true},  {16, false}, {65, true},
+                                         {65, false}, {16, true},  {16, false}};
     EXPECT_EQ(keyboard.Events, expected);
 }
 
@@ -117,18 +121,17 @@ TEST_F(KeystrokeSenderTest, PausesTwoSecondsAfterReleasingAlt) {
     EXPECT_EQ(keyboard.Typed, "<%f>x");
     EXPECT_EQ(pump.Waits, std::vector<uint32_t>{2000});
     // The pause comes right after the Alt release, before the x.
-    const std::vector<Event> expected = {{18, true}, {70, true}, {70, false}, {18, false},
-                                         {88, true}, {88, false}};
+    const std::vector<Event> expected = {{18, true},  {70, true}, {70, false},
+                                         {18, false}, {88, true}, {88, false}};
     EXPECT_EQ(keyboard.Events, expected);
 }
 
 TEST_F(KeystrokeSenderTest, BackToBackShiftIsHeldOnceOverConsecutiveCapitals) {
     ASSERT_EQ(sender.SendMacro("ABc^(de)"), 0);
     EXPECT_EQ(keyboard.Typed, "ABc<^d><^e>");
-    const std::vector<Event> merged = {{16, true},  {65, true}, {65, false}, {66, true},
-                                       {66, false}, {16, false}, {67, true}, {67, false},
-                                       {17, true},  {68, true}, {68, false}, {69, true},
-                                       {69, false}, {17, false}};
+    const std::vector<Event> merged = {{16, true},  {65, true}, {65, false}, {66, true}, {66, false},
+                                       {16, false}, {67, true}, {67, false}, {17, true}, {68, true},
+                                       {68, false}, {69, true}, {69, false}, {17, false}};
     EXPECT_EQ(keyboard.Events, merged);
     // With a delay every toggle is its own event, each followed by the delay.
     keyboard.Events.clear();
@@ -141,11 +144,17 @@ TEST_F(KeystrokeSenderTest, BackToBackShiftIsHeldOnceOverConsecutiveCapitals) {
 TEST_F(KeystrokeSenderTest, CharactersWithoutAKeyAreTypedAsThemselves) {
     keyboard.Missing = {0xB0};  // degree sign
     keyboard.DirectTyping = true;
-    ASSERT_EQ(sender.SendMacro("21\xB0" "C"), 0);
-    EXPECT_EQ(keyboard.Typed, "21\xB0" "C");
+    ASSERT_EQ(sender.SendMacro("21\xB0"
+                               "C"),
+              0);
+    EXPECT_EQ(keyboard.Typed,
+              "21\xB0"
+              "C");
     keyboard.DirectTyping = false;
     keyboard.Typed.clear();
-    ASSERT_EQ(sender.SendMacro("21\xB0" "C"), 0);
+    ASSERT_EQ(sender.SendMacro("21\xB0"
+                               "C"),
+              0);
     EXPECT_EQ(keyboard.Typed, "21C");
 }
 

@@ -46,7 +46,7 @@ TEST_F(MacroParserTest, ParsesEveryElementIntoTheQueue) {
         {"{} 2}", 0, {16, 221, 221, 16}},
         {"{a 3}", 0, {65, 65, 65}},
         {"{A 2}", 0, {16, 65, 65, 16}},
-        {"{a 2.5}", 0, {65, 65}},        // halves round to the even neighbour
+        {"{a 2.5}", 0, {65, 65}},  // halves round to the even neighbour
         {"{a 3.5}", 0, {65, 65, 65, 65}},
         {"{a &H3}", 0, {65, 65, 65}},
         {"+(ab)", 0, {16, 65, 66, 16}},
@@ -116,7 +116,7 @@ TEST_F(MacroParserTest, DeeplyNestedGroupsDoNotExhaustTheStack) {
 }
 
 TEST_F(MacroParserTest, CharactersTheLayoutCannotTypePlainly) {
-    keyboard.Missing = {0xB5};    // micro sign
+    keyboard.Missing = {0xB5};  // micro sign
     keyboard.NeedAltGr = {'@'};
     // Without another way: a key that types nothing, and the AltGr key without AltGr.
     EXPECT_EQ(parser.ParseMacro("\xB5@"), 0);
@@ -133,11 +133,19 @@ TEST_F(MacroParserTest, LookupKeyNamesAndSingleCharacters) {
         std::optional<QueuedKey> Key;
     };
     const std::vector<LookupCase> cases = {
-        {"ENTER", QueuedKey{13, false}}, {"esc", QueuedKey{27, false}},
-        {"ScrolLock", QueuedKey{145, false}}, {"F1", QueuedKey{112, false}},
-        {"NUMPAD0", QueuedKey{96, false}}, {"DEL", QueuedKey{46, false}},
-        {"a", QueuedKey{65, false}}, {"A", QueuedKey{65, true}}, {"~", QueuedKey{192, true}},
-        {"F17", std::nullopt}, {"SPACE", std::nullopt}, {"SHIFT", std::nullopt}, {"", std::nullopt},
+        {"ENTER", QueuedKey{13, false}},
+        {"esc", QueuedKey{27, false}},
+        {"ScrolLock", QueuedKey{145, false}},
+        {"F1", QueuedKey{112, false}},
+        {"NUMPAD0", QueuedKey{96, false}},
+        {"DEL", QueuedKey{46, false}},
+        {"a", QueuedKey{65, false}},
+        {"A", QueuedKey{65, true}},
+        {"~", QueuedKey{192, true}},
+        {"F17", std::nullopt},
+        {"SPACE", std::nullopt},
+        {"SHIFT", std::nullopt},
+        {"", std::nullopt},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.Name);

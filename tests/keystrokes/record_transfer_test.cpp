@@ -35,7 +35,8 @@ protected:
 
     KeystrokeRecordTransfer& Transfer() {
         if (!transfer) {
-            transfer = std::make_unique<KeystrokeRecordTransfer>(config, keyboard, windows, clock, pump, &prompts);
+            transfer =
+                std::make_unique<KeystrokeRecordTransfer>(config, keyboard, windows, clock, pump, &prompts);
             transfer->SetRuntimeWindow(Runtime);
         }
         return *transfer;
@@ -126,7 +127,8 @@ TEST_F(RecordTransferTest, ProgramThatCannotBeStartedIsReported) {
     Transfer().TransferRecord(fields);
     ASSERT_EQ(prompts.Messages.size(), 1u);
     EXPECT_EQ(prompts.Messages[0].Title, "Tessaron Error");
-    EXPECT_EQ(prompts.Messages[0].Text, "Cannot Run Program: /no/such/program --flag\rNo such file or directory");
+    EXPECT_EQ(prompts.Messages[0].Text,
+              "Cannot Run Program: /no/such/program --flag\rNo such file or directory");
     EXPECT_EQ(prompts.Messages[0].Icon, MessageIcon::Exclamation);
     EXPECT_TRUE(keyboard.Events.empty());
     ExpectFieldsEmptied();

@@ -61,9 +61,10 @@ inline ProcessResult RunChild(const QString& program, const QStringList& args) {
 
 inline ProcessResult GdbusCall(const std::string& busName, const std::string& method,
                                const QStringList& args) {
-    QStringList all{"call", "--session", "--dest", QString::fromStdString(busName), "--object-path",
-                    "/org/tessaron/dde", "--method",
-                    QString::fromStdString("org.tessaron.DataExchange1." + method)};
+    QStringList all{"call",          "--session",
+                    "--dest",        QString::fromStdString(busName),
+                    "--object-path", "/org/tessaron/dde",
+                    "--method",      QString::fromStdString("org.tessaron.DataExchange1." + method)};
     all << args;
     return RunChild("gdbus", all);
 }
@@ -73,7 +74,7 @@ inline std::string UniqueTopic(const std::string& stem) {
     return stem + "P" + std::to_string(QCoreApplication::applicationPid());
 }
 
-#define REQUIRE_SESSION_BUS()                                                          \
+#define REQUIRE_SESSION_BUS() \
     if (!SessionBusPresent()) GTEST_SKIP() << "no session bus (run inside dbus-run-session)"
 
 }  // namespace tessaron

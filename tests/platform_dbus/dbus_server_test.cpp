@@ -56,7 +56,8 @@ TEST(DBusServer, GdbusRequestGetsTheSecondFieldOnTopicCom3) {
     EXPECT_EQ(items.Out, "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime'],)\n");
     ProcessResult unknown = GdbusCall(s.busName, "Request", {"Field(9)"});
     EXPECT_NE(unknown.ExitCode, 0);
-    EXPECT_NE(unknown.Err.find("org.tessaron.DataExchange1.Error.UnknownItem"), std::string::npos) << unknown.Err;
+    EXPECT_NE(unknown.Err.find("org.tessaron.DataExchange1.Error.UnknownItem"), std::string::npos)
+        << unknown.Err;
 }
 
 TEST(DBusServer, ExecuteRunsTheCommandLanguageAndRefusalIsFalse) {
@@ -76,11 +77,15 @@ TEST(DBusServer, BytesTravelAsLatin1Characters) {
     REQUIRE_SESSION_BUS();
     ServedSession s(UniqueTopic("Bytes"));
     ASSERT_TRUE(s.result.Ok) << s.result.Error;
-    s.server.SetField(1, "25\xb0" "C");
+    s.server.SetField(1,
+                      "25\xb0"
+                      "C");
     DBusDataExchangeClient client;
     auto link = client.Link("Tessaron", s.server.Topic(), "Field(1)", {});
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->CurrentValue, "25\xb0" "C");
+    EXPECT_EQ(link->CurrentValue,
+              "25\xb0"
+              "C");
     EXPECT_TRUE(GdbusCall(s.busName, "Execute", {"{SEND(\xc2\xb5)}"}).ExitCode == 0);
     EXPECT_EQ(s.host.Queue, "\xb5");
 }
@@ -146,8 +151,8 @@ TEST(DBusLinks, CommandAndOutputBufferLinksToAnotherServer) {
     user.links.Refresh(LinkKind::Command);
     user.links.Tick();
     ASSERT_EQ(user.prompts.Messages.size(), 1u);
-    EXPECT_EQ(user.prompts.Messages[0].Text, "Cannot Establish DDE Command Link With: Tessaron," +
-                                                 source.server.Topic() + ",Field(1)");
+    EXPECT_EQ(user.prompts.Messages[0].Text,
+              "Cannot Establish DDE Command Link With: Tessaron," + source.server.Topic() + ",Field(1)");
 }
 
 TEST(DBusExecuteClient, ConnectsExecutesAndReconnectsAfterTheTargetLeaves) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bus_support.h"
+#include "config/config_file.h"
 #include "fakes/fake_clipboard.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_event_pump.h"
@@ -14,7 +15,6 @@
 #include "platform/dbus/bus_names.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
-#include "config/config_file.h"
 #include "runtime/dde_command_host.h"
 
 #include <QTemporaryDir>
@@ -53,8 +53,11 @@ struct BusSession {
         app.SetMode(ActivationMode::Normal);
         app.Serial().OpenPort();
         dde = std::make_unique<DataExchangeSession>(
-            app, DataExchangeSession::Ports{&busServer, &busClient, &clipboard,
-                                            [this](const std::string& n) { notices.push_back(n); }, {}});
+            app, DataExchangeSession::Ports{&busServer,
+                                            &busClient,
+                                            &clipboard,
+                                            [this](const std::string& n) { notices.push_back(n); },
+                                            {}});
         session = std::make_unique<RuntimeSession>(app, dde->WrapView(window),
                                                    TransferPorts{nullptr, &dde->ExecuteClient(), nullptr});
         dde->Attach(*session);
@@ -172,7 +175,8 @@ TEST(DataExchangeSession, ConfigCommandReloadsOnlyFilesForThisPort) {
     EXPECT_EQ(s.app.Config().NumFields, 2);
     EXPECT_EQ(s.app.Config().ConfigFileName, same);  // as given: names are case-sensitive here
     // Same bus name (the topic stays), items of the new configuration.
-    EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out, "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime'],)\n");
+    EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out,
+              "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime'],)\n");
     s.device.Incoming = "x,y\r";
     s.Tick();
     EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"Field(2)"}).Out, "('y',)\n");

@@ -56,10 +56,10 @@ TEST(DataExchangeInterface, CommittedDescriptionMatchesWhatTheServerExports) {
     DBusDataExchangeServer server;
     const std::string topic = UniqueTopic("Intro");
     ASSERT_TRUE(server.Open("Tessaron", topic, provider).Ok);
-    const ProcessResult live = RunChild(
-        "gdbus", {"introspect", "--session", "--dest",
-                  QString::fromStdString(DataExchangeBusName("Tessaron", topic)), "--object-path",
-                  "/org/tessaron/dde", "--xml"});
+    const ProcessResult live =
+        RunChild("gdbus", {"introspect", "--session", "--dest",
+                           QString::fromStdString(DataExchangeBusName("Tessaron", topic)), "--object-path",
+                           "/org/tessaron/dde", "--xml"});
     ASSERT_EQ(live.ExitCode, 0) << live.Err;
     EXPECT_EQ(Members(QString::fromStdString(live.Out)), committed);
 }

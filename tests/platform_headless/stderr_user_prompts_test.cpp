@@ -20,12 +20,12 @@ TEST(StderrUserPrompts, PrintsTitleTextAndDetailAndAnswersWithoutChangingAnythin
         MessageButtons buttons;
         MessageAnswer answer;
     };
-    for (const Case c : {Case{MessageButtons::Ok, MessageAnswer::Ok},
-                         Case{MessageButtons::OkCancel, MessageAnswer::Cancel},
-                         Case{MessageButtons::YesNo, MessageAnswer::No},
-                         Case{MessageButtons::YesNoCancel, MessageAnswer::Cancel},
-                         Case{MessageButtons::RetryCancel, MessageAnswer::Cancel},
-                         Case{MessageButtons::AbortRetryIgnore, MessageAnswer::Abort}}) {
+    for (const Case c :
+         {Case{MessageButtons::Ok, MessageAnswer::Ok}, Case{MessageButtons::OkCancel, MessageAnswer::Cancel},
+          Case{MessageButtons::YesNo, MessageAnswer::No},
+          Case{MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+          Case{MessageButtons::RetryCancel, MessageAnswer::Cancel},
+          Case{MessageButtons::AbortRetryIgnore, MessageAnswer::Abort}}) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
         std::FILE* out = std::tmpfile();
         ASSERT_NE(out, nullptr);

@@ -28,7 +28,8 @@ TEST(QtSettingsStore, KeepsEachApplicationInItsOwnFileAndEveryByteOfAValue) {
 
     EXPECT_TRUE(QFileInfo::exists(store.FileFor("Tessaron - COM1")));
     for (const char* application : {"Tessaron - COM1", "Tessaron", "a/../../b"})
-        EXPECT_EQ(QFileInfo(store.FileFor(application)).absolutePath(), QFileInfo(dir.path()).absoluteFilePath())
+        EXPECT_EQ(QFileInfo(store.FileFor(application)).absolutePath(),
+                  QFileInfo(dir.path()).absoluteFilePath())
             << application;
 }
 

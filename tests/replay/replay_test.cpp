@@ -78,9 +78,9 @@ TEST_F(ReplayTest, LogModePrintsTheFieldsAndTheBytesThatWouldBeAppended) {
             c.AckString = "\x06";
         },
         {"  12.5 g\r\n13\r\n"});
-    EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["12.5"],"log":"261218 12.5\r\n"})",
-                            R"({"record":2,"fields":["13"],"log":"261218 13\r\n"})",
-                            R"({"sent":"\u0006\u0006"})"}));
+    EXPECT_EQ(lines,
+              (Lines{R"({"record":1,"fields":["12.5"],"log":"261218 12.5\r\n"})",
+                     R"({"record":2,"fields":["13"],"log":"261218 13\r\n"})", R"({"sent":"\u0006\u0006"})"}));
 }
 
 TEST_F(ReplayTest, KeystrokeModePrintsTheMacroThatWouldBeTyped) {
@@ -98,8 +98,12 @@ TEST_F(ReplayTest, KeystrokeModePrintsTheMacroThatWouldBeTyped) {
 }
 
 TEST_F(ReplayTest, DdeModePrintsOnlyTheFields) {
-    const Lines lines = Replay([](Configuration& c) { c.TransferMode = 1; c.DdeCommand = "[go]"; },
-                               {"7\r\n"});
+    const Lines lines = Replay(
+        [](Configuration& c) {
+            c.TransferMode = 1;
+            c.DdeCommand = "[go]";
+        },
+        {"7\r\n"});
     EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["7"]})"}));
 }
 
@@ -131,8 +135,12 @@ TEST_F(ReplayTest, DecimalSeparatorDecidesWhatTheNumericFilterKeeps) {
         const char* Expected;
     } cases[] = {{".", R"({"record":1,"fields":["15"]})"}, {",", R"({"record":1,"fields":["1,5"]})"}};
     for (const auto& c : cases) {
-        const Lines lines = Replay([](Configuration& cfg) { cfg.TransferMode = 1; cfg.FieldFilter[1] = "N"; },
-                                   {"1,5\r"}, {"--decimal-separator", c.Separator});
+        const Lines lines = Replay(
+            [](Configuration& cfg) {
+                cfg.TransferMode = 1;
+                cfg.FieldFilter[1] = "N";
+            },
+            {"1,5\r"}, {"--decimal-separator", c.Separator});
         EXPECT_EQ(lines, Lines{c.Expected}) << c.Separator;
     }
 }

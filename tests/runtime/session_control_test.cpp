@@ -62,8 +62,8 @@ TEST(SessionControl, ResetDropsAHalfReceivedRecord) {
         bool activateSuspended;
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-        SCOPED_TRACE(testing::Message() << "suspended " << c.suspendedBefore << ", activate suspended "
-                                        << c.activateSuspended);
+        SCOPED_TRACE(testing::Message()
+                     << "suspended " << c.suspendedBefore << ", activate suspended " << c.activateSuspended);
         SessionFixture f;
         f.Config().ActivateSuspended = c.activateSuspended;
         f.Start();

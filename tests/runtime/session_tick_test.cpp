@@ -41,7 +41,7 @@ TEST(SessionTick, RunsItsStepsInOrder) {
     f.Start();
     f.session->AddParticipant(links);
 
-    f.app.Serial().SendBreak();      // its countdown ends in the second tick
+    f.app.Serial().SendBreak();       // its countdown ends in the second tick
     f.session->SetQuitCountdown(-1);  // the command language's quit: the second polling tick
     f.Tick();                         // starts the timed output's schedule
     EXPECT_EQ(f.view.CloseRequests, 0);

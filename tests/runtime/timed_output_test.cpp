@@ -140,11 +140,11 @@ TEST(TimedOutputInSession, ActsOnThePortAndSkipsTheLinesOfAVirtualInstrument) {
         int dtrPulses;
         int breaks;
     };
-    for (const Case c : {Case{1 | 2, ActivationMode::Normal, "t", 0, 0},
-                         Case{1 | 4, ActivationMode::Normal, "", 1, 0},
-                         Case{1 | 8, ActivationMode::Normal, "", 0, 1},
-                         Case{1 | 4, ActivationMode::VirtualInstrument, "", 0, 0},
-                         Case{1 | 8, ActivationMode::VirtualInstrument, "", 0, 0}}) {
+    for (const Case c :
+         {Case{1 | 2, ActivationMode::Normal, "t", 0, 0}, Case{1 | 4, ActivationMode::Normal, "", 1, 0},
+          Case{1 | 8, ActivationMode::Normal, "", 0, 1},
+          Case{1 | 4, ActivationMode::VirtualInstrument, "", 0, 0},
+          Case{1 | 8, ActivationMode::VirtualInstrument, "", 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.options << " mode " << static_cast<int>(c.mode));
         SessionFixture f;
         f.clock.StepPerReading = 1;  // the DTR pulse waits on the tick count

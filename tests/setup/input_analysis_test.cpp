@@ -47,22 +47,22 @@ const std::string Forty(45, ',');
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, Guesses,
-    ::testing::Values(
-        GuessCase{"12.5\r\n", RecordGuess::SingleFieldCr, 1, 5, "#",
-                  "Single Field Records with Cr or CrLf at end of record."},
-        GuessCase{"1,2,3\r", RecordGuess::DelimitedCr, 3, 6, ",",
-                  "Comma delimited records with  3 fields and Cr or CrLf at end of record."},
-        GuessCase{"A  B C\r", RecordGuess::DelimitedCr, 3, 7, " ",
-                  "Space delimited records with  3 fields and Cr or CrLf at end of record."},
-        GuessCase{"1\t2\r", RecordGuess::DelimitedCr, 2, 4, "\t",
-                  "Tab delimited records with  2 fields and Cr or CrLf at end of record."},
-        GuessCase{"1*2*3*4\r1,2\r", RecordGuess::DelimitedCr, 4, 8, "*",
-                  "Asterisk delimited records with  4 fields and Cr or CrLf at end of record."},
-        GuessCase{"1234567890", RecordGuess::SingleFieldTimed, 1, 10, "#",
-                  "Single Field Records with time delay between records."},
-        GuessCase{"1,2", RecordGuess::FixedLength, 3, 3, "#", " 3 byte fixed length records with  3 field(s)."},
-        GuessCase{"1" + Forty + "\r", RecordGuess::DelimitedCr, 40, 47, ",",
-                  "Comma delimited records with  40 fields and Cr or CrLf at end of record."}));
+    ::testing::Values(GuessCase{"12.5\r\n", RecordGuess::SingleFieldCr, 1, 5, "#",
+                                "Single Field Records with Cr or CrLf at end of record."},
+                      GuessCase{"1,2,3\r", RecordGuess::DelimitedCr, 3, 6, ",",
+                                "Comma delimited records with  3 fields and Cr or CrLf at end of record."},
+                      GuessCase{"A  B C\r", RecordGuess::DelimitedCr, 3, 7, " ",
+                                "Space delimited records with  3 fields and Cr or CrLf at end of record."},
+                      GuessCase{"1\t2\r", RecordGuess::DelimitedCr, 2, 4, "\t",
+                                "Tab delimited records with  2 fields and Cr or CrLf at end of record."},
+                      GuessCase{"1*2*3*4\r1,2\r", RecordGuess::DelimitedCr, 4, 8, "*",
+                                "Asterisk delimited records with  4 fields and Cr or CrLf at end of record."},
+                      GuessCase{"1234567890", RecordGuess::SingleFieldTimed, 1, 10, "#",
+                                "Single Field Records with time delay between records."},
+                      GuessCase{"1,2", RecordGuess::FixedLength, 3, 3, "#",
+                                " 3 byte fixed length records with  3 field(s)."},
+                      GuessCase{"1" + Forty + "\r", RecordGuess::DelimitedCr, 40, 47, ",",
+                                "Comma delimited records with  40 fields and Cr or CrLf at end of record."}));
 
 TEST(Guesses, OnlyTheTextBeforeTheFirstCrCounts) {
     const InputAnalysis a = AnalyzeInput("12\r1,2,3\r");

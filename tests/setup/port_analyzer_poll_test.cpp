@@ -37,7 +37,9 @@ TEST(AnalyzerInput, PreInputTableTranslatesIgnoresAndVoids) {
     rig.config.PreInputTable['c'] = std::string(1, '\0');
     rig.device.Incoming = "1\r\nAbc\n2";
     std::string raw;
-    EXPECT_EQ(rig.poll.ReadInput(true, &raw), "1\rAB\xFF" "2");
+    EXPECT_EQ(rig.poll.ReadInput(true, &raw),
+              "1\rAB\xFF"
+              "2");
     EXPECT_EQ(raw, "1\r\nAbc\n2");
     rig.device.Incoming = "\n";
     EXPECT_EQ(rig.poll.ReadInput(false), "\n");

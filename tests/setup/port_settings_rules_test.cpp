@@ -16,8 +16,12 @@ TEST(BufferBoxes, RangeWhileTypingAndOnOk) {
         bool InRange;
     };
     const Case cases[] = {
-        {"", false, false},           {"127", false, false},   {"128", false, true},
-        {"131072", false, true},      {"131073", true, false}, {"1310720", true, false},
+        {"", false, false},
+        {"127", false, false},
+        {"128", false, true},
+        {"131072", false, true},
+        {"131073", true, false},
+        {"1310720", true, false},
         {"99999999999999999999999", true, false},
     };
     for (const Case& c : cases) {

@@ -54,8 +54,9 @@ TEST(KeystrokeTargetOk, TextsAreComparedUntrimmedAndStoredTrimmed) {
 
 TEST(KeystrokeTargetOk, DelayTextsStoreTheirRoundedLeadingNumber) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"2.5", 2}, {"3.5", 4}, {"12abc", 12}, {"1 0", 10}, {"", 0}, {"abc", 0}, {"0.5", 0}, {"1.5", 2},
-        {"2147483647", 2147483647},
+        {"2.5", 2},  {"3.5", 4}, {"12abc", 12},
+        {"1 0", 10}, {"", 0},    {"abc", 0},
+        {"0.5", 0},  {"1.5", 2}, {"2147483647", 2147483647},
     };
     for (const auto& [text, stored] : cases) {
         Configuration c = Reset();

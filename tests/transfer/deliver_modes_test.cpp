@@ -133,8 +133,8 @@ public:
 TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndStopsPollingForTheTick) {
     DeliverRig rig(2);
     UnopenableSink sink;
-    rig.Deliverer.SetPorts({&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time,
-                            &rig.Beeper, &rig.Prompts});
+    rig.Deliverer.SetPorts(
+        {&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time, &rig.Beeper, &rig.Prompts});
     rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
     EXPECT_TRUE(rig.DeliverRecord("1", "2"));
     EXPECT_EQ(rig.Session.Resets, 1);
@@ -147,8 +147,8 @@ TEST(DeliverLog, AfterCancelTheRestOfTheTicksInputStaysUnread) {
     DeliverRig rig(2);
     rig.Config.NumFields = 1;
     UnopenableSink sink;
-    rig.Deliverer.SetPorts({&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time,
-                            &rig.Beeper, &rig.Prompts});
+    rig.Deliverer.SetPorts(
+        {&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time, &rig.Beeper, &rig.Prompts});
     rig.Deliverer.Activate();
     rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
     FakeInputSource input;
@@ -165,8 +165,8 @@ TEST(DeliverLog, AfterCancelTheRestOfTheTicksInputStaysUnread) {
 TEST(RecordNumber, CountsOnFromTheBoxText) {
     const struct {
         std::string Before, After;
-    } cases[] = {{"", "1"}, {"1", "2"}, {"9", "10"}, {"99999", "100000"}, {"junk", "1"},
-                 {"2147483647", "2147483648"}};
+    } cases[] = {{"", "1"},           {"1", "2"},    {"9", "10"},
+                 {"99999", "100000"}, {"junk", "1"}, {"2147483647", "2147483648"}};
     for (const auto& c : cases) EXPECT_EQ(NextRecordNumber(c.Before), c.After) << c.Before;
 }
 

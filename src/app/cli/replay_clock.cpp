@@ -55,8 +55,7 @@ LocalDateTime ReplayClock::Now() {
 bool ParseLocalDateTime(const char* text, LocalDateTime& when) {
     int y, mo, d, h, mi, s;
     char tail;
-    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
-        return false;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
     if (y < 100 || mo < 1 || mo > 12 || d < 1 || h > 23 || h < 0 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;
     int cy, cm, cd;
@@ -70,8 +69,13 @@ LocalDateTime CurrentLocalDateTime() {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     if (!local) return {};
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour,
-            local->tm_min, local->tm_sec, 0};
+    return {local->tm_year + 1900,
+            local->tm_mon + 1,
+            local->tm_mday,
+            local->tm_hour,
+            local->tm_min,
+            local->tm_sec,
+            0};
 }
 
 }  // namespace tessaron

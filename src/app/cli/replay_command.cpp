@@ -35,11 +35,15 @@ public:
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.Text.c_str());
         switch (message.Buttons) {
             case MessageButtons::YesNo:
-            case MessageButtons::YesNoCancel: return MessageAnswer::No;
+            case MessageButtons::YesNoCancel:
+                return MessageAnswer::No;
             case MessageButtons::OkCancel:
-            case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
-            case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
-            default: return MessageAnswer::Ok;
+            case MessageButtons::RetryCancel:
+                return MessageAnswer::Cancel;
+            case MessageButtons::AbortRetryIgnore:
+                return MessageAnswer::Abort;
+            default:
+                return MessageAnswer::Ok;
         }
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
@@ -63,7 +67,8 @@ bool ParseArguments(const Arguments& args, ReplayArguments& out) {
             const std::string& value = args[++i];
             if (a == "--now") {
                 if (!ParseLocalDateTime(value.c_str(), out.Start)) {
-                    std::fprintf(stderr, "tessaron: --now wants YYYY-MM-DDTHH:MM:SS, not %s\n", value.c_str());
+                    std::fprintf(stderr, "tessaron: --now wants YYYY-MM-DDTHH:MM:SS, not %s\n",
+                                 value.c_str());
                     return false;
                 }
                 out.HaveStart = true;

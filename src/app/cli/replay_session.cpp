@@ -62,7 +62,10 @@ private:
 class ReplaySession::Parts : public AcquisitionControl, public RecordDelivery {
 public:
     Parts(const Configuration& config, const LocalDateTime& start, const LineSink& emit)
-        : Config(config), Time(start), Keys(config, Time), Engine(config, Fields),
+        : Config(config),
+          Time(start),
+          Keys(config, Time),
+          Engine(config, Fields),
           Dispatch(config, Fields, {&View, &Keys, nullptr, this, &Log, &Time, nullptr, nullptr}),
           emit_(emit) {}
 
@@ -104,8 +107,10 @@ public:
             line += JsonString(View.Field[static_cast<size_t>(i)]);
         }
         line += ']';
-        if (Config.TransferMode == 0) line += ",\"keys\":" + JsonString(Keys.Macro);
-        else if (Config.TransferMode != 1) line += ",\"log\":" + JsonString(Log.Data);
+        if (Config.TransferMode == 0)
+            line += ",\"keys\":" + JsonString(Keys.Macro);
+        else if (Config.TransferMode != 1)
+            line += ",\"log\":" + JsonString(Log.Data);
         line += '}';
         emit_(line);
         return stop;
@@ -115,8 +120,8 @@ private:
     const LineSink& emit_;
 };
 
-ReplaySession::ReplaySession(const Configuration& config, const LocalDateTime& start,
-                             char decimalSeparator, LineSink emit)
+ReplaySession::ReplaySession(const Configuration& config, const LocalDateTime& start, char decimalSeparator,
+                             LineSink emit)
     : config_(config), emit_(std::move(emit)), parts_(std::make_unique<Parts>(config, start, emit_)) {
     Parts& p = *parts_;
     p.Engine.SetPorts({&p.Input, &p.Output, nullptr, &p, &p.Time});

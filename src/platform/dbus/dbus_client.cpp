@@ -30,8 +30,8 @@ QString NextConnectionName() {
 
 }  // namespace
 
-DBusItemLink::DBusItemLink(const QString& connectionName, const QString& busName,
-                           const QString& item, LinkCallbacks callbacks)
+DBusItemLink::DBusItemLink(const QString& connectionName, const QString& busName, const QString& item,
+                           LinkCallbacks callbacks)
     : connectionName_(connectionName),
       busName_(busName),
       item_(item),
@@ -50,10 +50,10 @@ DBusItemLink::~DBusItemLink() {
 
 bool DBusItemLink::Subscribe() {
     // Matched on arg0 by the bus, so only this item's changes travel here.
-    subscribed_ = QDBusConnection(connectionName_)
-                      .connect(busName_, Path(), Interface(), QStringLiteral("ItemChanged"),
-                               QStringList{item_}, QStringLiteral("ss"), this,
-                               SLOT(OnItemChanged(QString, QString)));
+    subscribed_ =
+        QDBusConnection(connectionName_)
+            .connect(busName_, Path(), Interface(), QStringLiteral("ItemChanged"), QStringList{item_},
+                     QStringLiteral("ss"), this, SLOT(OnItemChanged(QString, QString)));
     return subscribed_;
 }
 
@@ -85,12 +85,13 @@ DBusConversation::DBusConversation(const QString& connectionName, const QString&
 
 bool DBusConversation::Execute(const std::string& command, uint32_t timeoutMs) {
     if (closed_) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(busName_, Path(), Interface(), QStringLiteral("Execute"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(busName_, Path(), Interface(), QStringLiteral("Execute"));
     call << ToBusText(command);
     // Events keep flowing while the answer is awaited, so this program's own server can
     // answer even when it is the target.
-    const QDBusMessage reply = QDBusConnection(connectionName_)
-                                   .call(call, QDBus::BlockWithGui, static_cast<int>(timeoutMs));
+    const QDBusMessage reply =
+        QDBusConnection(connectionName_).call(call, QDBus::BlockWithGui, static_cast<int>(timeoutMs));
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().first().toBool();
 }
@@ -110,8 +111,7 @@ DBusDataExchangeClient::~DBusDataExchangeClient() { QDBusConnection::disconnectF
 bool DBusDataExchangeClient::Available() const { return QDBusConnection(connectionName_).isConnected(); }
 
 std::optional<EstablishedLink> DBusDataExchangeClient::Link(const std::string& application,
-                                                            const std::string& topic,
-                                                            const std::string& item,
+                                                            const std::string& topic, const std::string& item,
                                                             LinkCallbacks callbacks) {
     QDBusConnection bus(connectionName_);
     if (!bus.isConnected()) return std::nullopt;

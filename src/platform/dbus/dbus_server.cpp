@@ -48,8 +48,7 @@ DBusDataExchangeServer::~DBusDataExchangeServer() {
     QDBusConnection::disconnectFromBus(connectionName_);
 }
 
-ExchangeOpenResult DBusDataExchangeServer::Open(const std::string& application,
-                                                const std::string& topic,
+ExchangeOpenResult DBusDataExchangeServer::Open(const std::string& application, const std::string& topic,
                                                 DataExchangeProvider& provider) {
     Close();
     // A connection of its own, so that several servers and clients can live in one program.
@@ -90,9 +89,9 @@ void DBusDataExchangeServer::Close() {
 
 void DBusDataExchangeServer::NotifyItemChanged(const std::string& item, const std::string& value) {
     if (!open_) return;
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DataExchangeObjectPath),
-                                                     QString::fromLatin1(DataExchangeInterface),
-                                                     QStringLiteral("ItemChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QString::fromLatin1(DataExchangeObjectPath),
+                                   QString::fromLatin1(DataExchangeInterface), QStringLiteral("ItemChanged"));
     signal << ToBusText(item) << ToBusText(value);
     QDBusConnection(connectionName_).send(signal);
 }

@@ -13,9 +13,9 @@
 namespace tessaron {
 
 struct HeadlessDataExchange {
-    std::shared_ptr<void> Owner;                 // keeps everything below alive
-    DdeCommandClient* ExecuteClient = nullptr;   // TransferPorts::Dde
-    SessionParticipant* Participant = nullptr;   // added to the session before activation
+    std::shared_ptr<void> Owner;                // keeps everything below alive
+    DdeCommandClient* ExecuteClient = nullptr;  // TransferPorts::Dde
+    SessionParticipant* Participant = nullptr;  // added to the session before activation
     // The view the session must be given instead of the run's own one.
     std::function<RuntimeView&(RuntimeView&)> WrapView;
 };

@@ -25,12 +25,18 @@ std::string TerminalLines(const std::string& text) {
 
 MessageAnswer StderrUserPrompts::UnattendedAnswer(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::Ok: return MessageAnswer::Ok;
-        case MessageButtons::OkCancel: return MessageAnswer::Cancel;
-        case MessageButtons::YesNo: return MessageAnswer::No;
-        case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-        case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
-        case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::RetryCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::AbortRetryIgnore:
+            return MessageAnswer::Abort;
     }
     return MessageAnswer::Cancel;
 }

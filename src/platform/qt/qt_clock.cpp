@@ -1,7 +1,7 @@
 #include "platform/qt/qt_clock.h"
 
-#include <QDateTime>
 #include <time.h>
+#include <QDateTime>
 
 namespace tessaron {
 
@@ -11,7 +11,8 @@ namespace {
 uint32_t BootMilliseconds() {
     timespec ts{};
     if (clock_gettime(CLOCK_MONOTONIC, &ts) != 0) return 0;
-    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u +
+                                 static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ public:
     // folder: where the files go; empty: $XDG_CONFIG_HOME/Tessaron (~/.config/Tessaron).
     explicit QtSettingsStore(QString folder = {});
 
-    std::string GetSetting(const std::string& application, const std::string& section,
-                           const std::string& key, const std::string& defaultValue) override;
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override;
     void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& value) override;
 

@@ -63,11 +63,21 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     box->setTextFormat(Qt::PlainText);
     if (!message.Detail.empty()) box->setDetailedText(MessageText(message.Detail));
     switch (message.Icon) {
-        case MessageIcon::None: box->setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Information: box->setIcon(QMessageBox::Information); break;
-        case MessageIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Question: box->setIcon(QMessageBox::Question); break;
-        case MessageIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+        case MessageIcon::None:
+            box->setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Information:
+            box->setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::Exclamation:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Question:
+            box->setIcon(QMessageBox::Question);
+            break;
+        case MessageIcon::Critical:
+            box->setIcon(QMessageBox::Critical);
+            break;
     }
     using B = QMessageBox;
     struct Choice {
@@ -77,11 +87,21 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
     };
     Choice choice{B::Ok, B::Ok, B::Ok};
     switch (message.Buttons) {
-        case MessageButtons::Ok: choice = {B::Ok, B::Ok, B::Ok}; break;
-        case MessageButtons::OkCancel: choice = {B::Ok | B::Cancel, B::Ok, B::Cancel}; break;
-        case MessageButtons::YesNo: choice = {B::Yes | B::No, B::Yes, B::No}; break;
-        case MessageButtons::YesNoCancel: choice = {B::Yes | B::No | B::Cancel, B::Yes, B::Cancel}; break;
-        case MessageButtons::RetryCancel: choice = {B::Retry | B::Cancel, B::Retry, B::Cancel}; break;
+        case MessageButtons::Ok:
+            choice = {B::Ok, B::Ok, B::Ok};
+            break;
+        case MessageButtons::OkCancel:
+            choice = {B::Ok | B::Cancel, B::Ok, B::Cancel};
+            break;
+        case MessageButtons::YesNo:
+            choice = {B::Yes | B::No, B::Yes, B::No};
+            break;
+        case MessageButtons::YesNoCancel:
+            choice = {B::Yes | B::No | B::Cancel, B::Yes, B::Cancel};
+            break;
+        case MessageButtons::RetryCancel:
+            choice = {B::Retry | B::Cancel, B::Retry, B::Cancel};
+            break;
         case MessageButtons::AbortRetryIgnore:
             choice = {B::Abort | B::Retry | B::Ignore, B::Abort, B::Ignore};
             break;
@@ -94,13 +114,20 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const Message& message, QWidget* pa
 
 MessageAnswer AnswerForButton(int standardButton) {
     switch (standardButton) {
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Retry: return MessageAnswer::Retry;
-        case QMessageBox::Abort: return MessageAnswer::Abort;
-        case QMessageBox::Ignore: return MessageAnswer::Ignore;
-        default: return MessageAnswer::Cancel;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Retry:
+            return MessageAnswer::Retry;
+        case QMessageBox::Abort:
+            return MessageAnswer::Abort;
+        case QMessageBox::Ignore:
+            return MessageAnswer::Ignore;
+        default:
+            return MessageAnswer::Cancel;
     }
 }
 

@@ -14,20 +14,61 @@ struct VkKeysym {
 };
 
 constexpr VkKeysym Table[] = {
-    {8, XK_BackSpace},   {9, XK_Tab},          {12, XK_Clear},       {13, XK_Return},
-    {16, XK_Shift_L},    {17, XK_Control_L},   {18, XK_Alt_L},       {19, XK_Pause},
-    {20, XK_Caps_Lock},  {27, XK_Escape},      {32, XK_space},       {33, XK_Prior},
-    {34, XK_Next},       {35, XK_End},         {36, XK_Home},        {37, XK_Left},
-    {38, XK_Up},         {39, XK_Right},       {40, XK_Down},        {41, XK_Select},
-    {42, XK_Print},      {43, XK_Execute},     {44, XK_Print},       {45, XK_Insert},
-    {46, XK_Delete},     {47, XK_Help},        {91, XK_Super_L},     {92, XK_Super_R},
-    {93, XK_Menu},       {106, XK_KP_Multiply}, {107, XK_KP_Add},    {108, XK_KP_Separator},
-    {109, XK_KP_Subtract}, {110, XK_KP_Decimal}, {111, XK_KP_Divide}, {144, XK_Num_Lock},
-    {145, XK_Scroll_Lock}, {160, XK_Shift_L},  {161, XK_Shift_R},    {162, XK_Control_L},
-    {163, XK_Control_R}, {164, XK_Alt_L},      {165, XK_Alt_R},      {186, XK_semicolon},
-    {187, XK_equal},     {188, XK_comma},      {189, XK_minus},      {190, XK_period},
-    {191, XK_slash},     {192, XK_grave},      {219, XK_bracketleft}, {220, XK_backslash},
-    {221, XK_bracketright}, {222, XK_apostrophe}, {226, XK_less},
+    {8, XK_BackSpace},
+    {9, XK_Tab},
+    {12, XK_Clear},
+    {13, XK_Return},
+    {16, XK_Shift_L},
+    {17, XK_Control_L},
+    {18, XK_Alt_L},
+    {19, XK_Pause},
+    {20, XK_Caps_Lock},
+    {27, XK_Escape},
+    {32, XK_space},
+    {33, XK_Prior},
+    {34, XK_Next},
+    {35, XK_End},
+    {36, XK_Home},
+    {37, XK_Left},
+    {38, XK_Up},
+    {39, XK_Right},
+    {40, XK_Down},
+    {41, XK_Select},
+    {42, XK_Print},
+    {43, XK_Execute},
+    {44, XK_Print},
+    {45, XK_Insert},
+    {46, XK_Delete},
+    {47, XK_Help},
+    {91, XK_Super_L},
+    {92, XK_Super_R},
+    {93, XK_Menu},
+    {106, XK_KP_Multiply},
+    {107, XK_KP_Add},
+    {108, XK_KP_Separator},
+    {109, XK_KP_Subtract},
+    {110, XK_KP_Decimal},
+    {111, XK_KP_Divide},
+    {144, XK_Num_Lock},
+    {145, XK_Scroll_Lock},
+    {160, XK_Shift_L},
+    {161, XK_Shift_R},
+    {162, XK_Control_L},
+    {163, XK_Control_R},
+    {164, XK_Alt_L},
+    {165, XK_Alt_R},
+    {186, XK_semicolon},
+    {187, XK_equal},
+    {188, XK_comma},
+    {189, XK_minus},
+    {190, XK_period},
+    {191, XK_slash},
+    {192, XK_grave},
+    {219, XK_bracketleft},
+    {220, XK_backslash},
+    {221, XK_bracketright},
+    {222, XK_apostrophe},
+    {226, XK_less},
 };
 
 }  // namespace
@@ -47,24 +88,42 @@ int VirtualKeyForKeysym(unsigned long keysym) {
     if (keysym >= XK_A && keysym <= XK_Z) return 'A' + static_cast<int>(keysym - XK_A);
     if (keysym >= XK_0 && keysym <= XK_9) return '0' + static_cast<int>(keysym - XK_0);
     switch (keysym) {
-        case XK_BackSpace: return 8;
-        case XK_Tab: return 9;
-        case XK_Return: return 13;
-        case XK_Escape: return 27;
-        case XK_space: return 32;
-        case XK_semicolon: return 186;
-        case XK_equal: return 187;
-        case XK_comma: return 188;
-        case XK_minus: return 189;
-        case XK_period: return 190;
-        case XK_slash: return 191;
-        case XK_grave: return 192;
-        case XK_bracketleft: return 219;
-        case XK_backslash: return 220;
-        case XK_bracketright: return 221;
-        case XK_apostrophe: return 222;
-        case XK_less: return 226;
-        default: return 0;
+        case XK_BackSpace:
+            return 8;
+        case XK_Tab:
+            return 9;
+        case XK_Return:
+            return 13;
+        case XK_Escape:
+            return 27;
+        case XK_space:
+            return 32;
+        case XK_semicolon:
+            return 186;
+        case XK_equal:
+            return 187;
+        case XK_comma:
+            return 188;
+        case XK_minus:
+            return 189;
+        case XK_period:
+            return 190;
+        case XK_slash:
+            return 191;
+        case XK_grave:
+            return 192;
+        case XK_bracketleft:
+            return 219;
+        case XK_backslash:
+            return 220;
+        case XK_bracketright:
+            return 221;
+        case XK_apostrophe:
+            return 222;
+        case XK_less:
+            return 226;
+        default:
+            return 0;
     }
 }
 

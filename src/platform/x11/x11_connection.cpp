@@ -43,8 +43,7 @@ std::unique_ptr<X11Connection> X11Connection::Open(std::string& error) {
     return std::unique_ptr<X11Connection>(new X11Connection(display));
 }
 
-X11Connection::X11Connection(Display* display)
-    : display_(display), root_(DefaultRootWindow(display)) {
+X11Connection::X11Connection(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
     std::lock_guard lock(handlerMutex);
     if (!handlerInstalled) {
         previousHandler = XSetErrorHandler(HandleError);

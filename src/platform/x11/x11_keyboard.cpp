@@ -136,8 +136,10 @@ int X11KeyboardInjector::KeycodeForVirtualKey(int virtualKey) {
     const unsigned long keysym = KeysymForVirtualKey(virtualKey);
     cached = 0;
     if (keysym == 0) return 0;
-    if (const auto location = Find(keysym, true)) cached = location->Keycode;
-    else cached = SpareKeycodeFor(keysym);
+    if (const auto location = Find(keysym, true))
+        cached = location->Keycode;
+    else
+        cached = SpareKeycodeFor(keysym);
     return cached;
 }
 
@@ -145,13 +147,20 @@ std::optional<CharacterKey> X11KeyboardInjector::KeyForCharacter(unsigned char c
     EnsureLayout();
     // Control characters as the Windows layouts answer them.
     switch (c) {
-        case 8: return CharacterKey{8};
-        case 9: return CharacterKey{9};
-        case 13: return CharacterKey{13};
-        case 27: return CharacterKey{27};
-        case 10: return CharacterKey{13, false, true};
-        case 127: return CharacterKey{8, false, true};
-        default: break;
+        case 8:
+            return CharacterKey{8};
+        case 9:
+            return CharacterKey{9};
+        case 13:
+            return CharacterKey{13};
+        case 27:
+            return CharacterKey{27};
+        case 10:
+            return CharacterKey{13, false, true};
+        case 127:
+            return CharacterKey{8, false, true};
+        default:
+            break;
     }
     if (c >= 1 && c <= 26) return CharacterKey{static_cast<uint8_t>('A' + c - 1), false, true};
 
@@ -162,8 +171,7 @@ std::optional<CharacterKey> X11KeyboardInjector::KeyForCharacter(unsigned char c
     const int virtualKey = VirtualKeyForKeysym(Sym(location->Keycode, 0));
     if (virtualKey == 0 || KeycodeForVirtualKey(virtualKey) != location->Keycode) return std::nullopt;
     const bool altGr = location->Column >= 4;
-    return CharacterKey{static_cast<uint8_t>(virtualKey), location->Column % 2 == ShiftColumn, altGr,
-                        altGr};
+    return CharacterKey{static_cast<uint8_t>(virtualKey), location->Column % 2 == ShiftColumn, altGr, altGr};
 }
 
 bool X11KeyboardInjector::CanTypeCharacter(unsigned char c) {

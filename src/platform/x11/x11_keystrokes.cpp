@@ -25,8 +25,7 @@ X11KeyboardInjector& X11KeystrokeTransfer::Keyboard() { return *keyboard_; }
 X11WindowSystem& X11KeystrokeTransfer::Windows() { return *windows_; }
 
 std::unique_ptr<X11KeystrokeTransfer> MakeX11KeystrokeTransfer(Configuration& config, Clock& clock,
-                                                               EventPump& pump,
-                                                               UserPrompts* prompts,
+                                                               EventPump& pump, UserPrompts* prompts,
                                                                std::string& error) {
     std::unique_ptr<X11Connection> connection = X11Connection::Open(error);
     if (!connection) return nullptr;

@@ -35,8 +35,8 @@ public:
     X11WindowSystem& Windows();
 
 private:
-    friend std::unique_ptr<X11KeystrokeTransfer> MakeX11KeystrokeTransfer(
-        Configuration&, Clock&, EventPump&, UserPrompts*, std::string&);
+    friend std::unique_ptr<X11KeystrokeTransfer> MakeX11KeystrokeTransfer(Configuration&, Clock&, EventPump&,
+                                                                          UserPrompts*, std::string&);
     X11KeystrokeTransfer();
     std::unique_ptr<X11Connection> connection_;
     std::unique_ptr<X11KeyboardInjector> keyboard_;
@@ -47,8 +47,7 @@ private:
 // Opens the display named by DISPLAY. Without one: nullptr and `error` says why
 // ("Send Keystrokes needs an X display: ...").
 std::unique_ptr<X11KeystrokeTransfer> MakeX11KeystrokeTransfer(Configuration& config, Clock& clock,
-                                                               EventPump& pump,
-                                                               UserPrompts* prompts,
+                                                               EventPump& pump, UserPrompts* prompts,
                                                                std::string& error);
 
 }  // namespace tessaron

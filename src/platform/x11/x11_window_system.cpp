@@ -23,14 +23,13 @@ constexpr long SourcePager = 2;  // _NET_ACTIVE_WINDOW request from a pager: alw
 X11WindowSystem::X11WindowSystem(X11Connection& connection) : x_(connection) {}
 
 bool X11WindowSystem::ReadProperty(unsigned long window, unsigned long property, unsigned long type,
-                                   std::vector<unsigned char>& bytes, int& format,
-                                   unsigned long& items) {
+                                   std::vector<unsigned char>& bytes, int& format, unsigned long& items) {
     ::Atom actualType = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
     x_.ClearErrors();
-    const int status = XGetWindowProperty(x_.Dpy(), window, property, 0, 1 << 20, False, type,
-                                          &actualType, &format, &items, &after, &data);
+    const int status = XGetWindowProperty(x_.Dpy(), window, property, 0, 1 << 20, False, type, &actualType,
+                                          &format, &items, &after, &data);
     const bool ok = x_.Sync() && status == Success && data && actualType != None;
     if (ok) {
         const size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
@@ -40,8 +39,7 @@ bool X11WindowSystem::ReadProperty(unsigned long window, unsigned long property,
     return ok;
 }
 
-std::vector<unsigned long> X11WindowSystem::WindowListProperty(unsigned long window,
-                                                               const char* property) {
+std::vector<unsigned long> X11WindowSystem::WindowListProperty(unsigned long window, const char* property) {
     std::vector<unsigned char> bytes;
     int format = 0;
     unsigned long items = 0;

@@ -17,7 +17,16 @@ constexpr int VirtualInstrumentMode = 2;
 constexpr int16_t TimedOutputOn = 1, TimedToggleDtr = 4, TimedBreak = 8;
 
 enum class Prefix {
-    Send, SendOut, TimerString, SendCode, SendDate, SendFile, Push, Config, CopyField, TimerInterval
+    Send,
+    SendOut,
+    TimerString,
+    SendCode,
+    SendDate,
+    SendFile,
+    Push,
+    Config,
+    CopyField,
+    TimerInterval
 };
 
 struct PrefixCommand {
@@ -64,8 +73,7 @@ std::string TimedOutputCaption(int16_t flags) {
 
 }  // namespace
 
-CommandLanguage::CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links,
-                                 Clipboard& clipboard)
+CommandLanguage::CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links, Clipboard& clipboard)
     : host_(host), server_(server), links_(links), clipboard_(clipboard) {}
 
 ExecuteOutcome CommandLanguage::Form_LinkExecute(const std::string& executeString) {
@@ -239,8 +247,8 @@ bool CommandLanguage::Config(const std::string& path) {
 }
 
 bool CommandLanguage::TimerInterval(const std::string& argument) {
-    const auto ms = RoundedNumber(argument, std::numeric_limits<int32_t>::min(),
-                                  std::numeric_limits<int32_t>::max());
+    const auto ms =
+        RoundedNumber(argument, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!ms) return false;
     Configuration& config = host_.Config();
     if (*ms > 0) {
@@ -248,8 +256,7 @@ bool CommandLanguage::TimerInterval(const std::string& argument) {
         host_.ResetTimedOutputDue();
         const int16_t flags = host_.TimedOutputFlags();
         const bool transmitsString = !(flags & TimedToggleDtr) && !(flags & TimedBreak);
-        host_.SetTimedOutputMenu(TimedOutputCaption(flags),
-                                 !(config.TimerString.empty() && transmitsString));
+        host_.SetTimedOutputMenu(TimedOutputCaption(flags), !(config.TimerString.empty() && transmitsString));
     } else {
         config.TimerInterval = 0;
         if (host_.TimedOutputFlags() & TimedOutputOn) host_.ToggleTimedOutput();

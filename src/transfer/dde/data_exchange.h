@@ -68,10 +68,8 @@ public:
     virtual ~DataExchangeClient() = default;
     // nullopt when the application/topic does not answer or the item is unknown. Callbacks
     // arrive later from the event loop, never from inside this call.
-    virtual std::optional<EstablishedLink> Link(const std::string& application,
-                                                const std::string& topic,
-                                                const std::string& item,
-                                                LinkCallbacks callbacks) = 0;
+    virtual std::optional<EstablishedLink> Link(const std::string& application, const std::string& topic,
+                                                const std::string& item, LinkCallbacks callbacks) = 0;
     // nullptr when nobody serves the application/topic. onDisconnect runs (from the event
     // loop) when the server closes the conversation; the conversation must not be destroyed
     // from inside that callback.

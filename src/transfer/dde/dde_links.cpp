@@ -120,13 +120,13 @@ bool DdeLinks::Establish(LinkKind kind) {
     }
 
     std::optional<EstablishedLink> link;
-    if (client_)
-        link = client_->Link(members.Application, members.Topic, members.Item, std::move(callbacks));
+    if (client_) link = client_->Link(members.Application, members.Topic, members.Item, std::move(callbacks));
     if (!link || !link->Link) {
         Message message;
-        message.Text = std::string(kind == LinkKind::Command ? "Cannot Establish DDE Command Link With: "
-                                                             : "Cannot Establish DDE Output Buffer Link With: ") +
-                       members.Application + "," + members.Topic + "," + members.Item;
+        message.Text =
+            std::string(kind == LinkKind::Command ? "Cannot Establish DDE Command Link With: "
+                                                  : "Cannot Establish DDE Output Buffer Link With: ") +
+            members.Application + "," + members.Topic + "," + members.Item;
         message.Title = DdeApplicationName;
         prompts_.ShowMessage(message);
         return false;

@@ -26,9 +26,7 @@ void DdeServer::Stop() {
     serving_ = false;
 }
 
-void DdeServer::SetFieldCount(int count) {
-    fields_.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
-}
+void DdeServer::SetFieldCount(int count) { fields_.resize(static_cast<std::size_t>(count < 0 ? 0 : count)); }
 
 void DdeServer::SetField(int field, const std::string& text) {
     if (field < 1 || field > FieldCount()) return;
@@ -69,9 +67,7 @@ std::vector<std::string> DdeServer::ItemNames() {
     return names;
 }
 
-bool DdeServer::ExecuteCommand(const std::string& command) {
-    return execute_ ? execute_(command) : false;
-}
+bool DdeServer::ExecuteCommand(const std::string& command) { return execute_ ? execute_(command) : false; }
 
 // Item names are matched without regard to case, as link names always were.
 std::optional<std::string> DdeServer::Lookup(const std::string& item) const {

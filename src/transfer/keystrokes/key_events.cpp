@@ -16,7 +16,7 @@ std::optional<KeyEvent> KeyEventSource::NextKeyEvent() {
     }
     if (read_ >= queue_.Count()) return std::nullopt;
     current_ = queue_[read_++];
-    bool* toggle = current_ == keycode::Shift ? &shift_
+    bool* toggle = current_ == keycode::Shift  ? &shift_
                    : current_ == keycode::Ctrl ? &ctrl_
                    : current_ == keycode::Alt  ? &alt_
                                                : nullptr;

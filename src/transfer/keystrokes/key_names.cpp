@@ -16,12 +16,10 @@ constexpr std::array<KeyName, 51> BuildTable() {
         {"DEL", 46},      {"INSERT", 45},   {"LEFT", 37},       {"RIGHT", 39},  {"UP", 38},
         {"DOWN", 40},     {"PGUP", 33},     {"PGDN", 34},       {"HOME", 36},   {"END", 35},
     }};
-    constexpr std::string_view functionKeys[16] = {"F1",  "F2",  "F3",  "F4",  "F5",  "F6",
-                                                   "F7",  "F8",  "F9",  "F10", "F11", "F12",
-                                                   "F13", "F14", "F15", "F16"};
-    constexpr std::string_view numpadKeys[10] = {"NUMPAD0", "NUMPAD1", "NUMPAD2", "NUMPAD3",
-                                                 "NUMPAD4", "NUMPAD5", "NUMPAD6", "NUMPAD7",
-                                                 "NUMPAD8", "NUMPAD9"};
+    constexpr std::string_view functionKeys[16] = {"F1", "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",
+                                                   "F9", "F10", "F11", "F12", "F13", "F14", "F15", "F16"};
+    constexpr std::string_view numpadKeys[10] = {"NUMPAD0", "NUMPAD1", "NUMPAD2", "NUMPAD3", "NUMPAD4",
+                                                 "NUMPAD5", "NUMPAD6", "NUMPAD7", "NUMPAD8", "NUMPAD9"};
     size_t next = 25;
     for (uint16_t n = 1; n <= 16; ++n) table[next++] = {functionKeys[n - 1], uint16_t(111 + n)};
     for (uint16_t n = 0; n <= 9; ++n) table[next++] = {numpadKeys[n], uint16_t(96 + n)};

@@ -33,7 +33,10 @@ public:
     virtual std::optional<CharacterKey> KeyForCharacter(unsigned char c) = 0;
     // True when c can be typed as it is although no key of the layout (without Ctrl and Alt)
     // types it, for example through a spare key mapped to the character for the moment.
-    virtual bool CanTypeCharacter(unsigned char c) { (void)c; return false; }
+    virtual bool CanTypeCharacter(unsigned char c) {
+        (void)c;
+        return false;
+    }
 
     // Press and release of one key; an unknown code does nothing.
     virtual void KeyDown(int virtualKey) = 0;

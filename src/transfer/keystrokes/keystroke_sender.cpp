@@ -56,8 +56,10 @@ void KeystrokeSender::SendQueue() {
         }
         if (event->Code >= keycode::DirectCharacter) {
             const auto c = static_cast<unsigned char>(event->Code - keycode::DirectCharacter);
-            if (event->Press) keyboard_.CharacterDown(c);
-            else keyboard_.CharacterUp(c);
+            if (event->Press)
+                keyboard_.CharacterDown(c);
+            else
+                keyboard_.CharacterUp(c);
         } else if (event->Press) {
             keyboard_.KeyDown(event->Code);
         } else {

@@ -8,8 +8,7 @@
 
 namespace tessaron {
 
-MacroParser::MacroParser(KeyboardInjector& keyboard, KeyQueue& queue)
-    : keyboard_(keyboard), queue_(queue) {}
+MacroParser::MacroParser(KeyboardInjector& keyboard, KeyQueue& queue) : keyboard_(keyboard), queue_(queue) {}
 
 uint16_t MacroParser::ParseMacro(std::string_view macro) {
     queue_.Reset();

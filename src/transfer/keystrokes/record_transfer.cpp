@@ -12,8 +12,8 @@ constexpr uint32_t LaunchPollMs = 50;
 }
 
 KeystrokeRecordTransfer::KeystrokeRecordTransfer(Configuration& config, KeyboardInjector& keyboard,
-                                                 WindowSystem& windows, Clock& clock,
-                                                 EventPump& pump, UserPrompts* prompts)
+                                                 WindowSystem& windows, Clock& clock, EventPump& pump,
+                                                 UserPrompts* prompts)
     : config_(config),
       windows_(windows),
       clock_(clock),
@@ -37,8 +37,7 @@ void KeystrokeRecordTransfer::ShowError(const std::string& text) {
 
 void KeystrokeRecordTransfer::Wait(uint32_t ms) {
     const uint32_t start = clock_.TickCount();
-    for (uint32_t elapsed = 0; elapsed < ms; elapsed = clock_.TickCount() - start)
-        pump_.WaitMs(ms - elapsed);
+    for (uint32_t elapsed = 0; elapsed < ms; elapsed = clock_.TickCount() - start) pump_.WaitMs(ms - elapsed);
 }
 
 bool KeystrokeRecordTransfer::LaunchTarget(WindowId& target, WindowId& returnTo) {

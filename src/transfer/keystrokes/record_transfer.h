@@ -40,7 +40,9 @@ public:
     // The program's other windows (the setup window, the virtual device window): typing into
     // them is never wanted and would feed records back in (a typed blank presses a focused
     // Send button). Nothing is typed while one of them is in front either.
-    void SetOwnWindowTest(std::function<bool(WindowId)> isOwnWindow) { isOwnWindow_ = std::move(isOwnWindow); }
+    void SetOwnWindowTest(std::function<bool(WindowId)> isOwnWindow) {
+        isOwnWindow_ = std::move(isOwnWindow);
+    }
 
     void TransferRecord(FieldTable& fields) override;
 
