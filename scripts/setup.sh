@@ -6,7 +6,7 @@ BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
 
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
