@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <fstream>
 
+#include "files/replace_file.h"
 #include "gui/com_show.h"
 #include "gui/twips.h"
 #include "platform/qt/qt_byte_text.h"
@@ -222,11 +222,9 @@ void PortAnalyzerPart::DTRButton_Click() { w_.app_.Serial().PulseDTR(); }
 void PortAnalyzerPart::Command1_Click() { w_.app_.Serial().SendBreak(); }
 
 bool PortAnalyzerPart::WriteReceived(const std::string& path) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(received_.data(), static_cast<std::streamsize>(received_.size()));
-    file.close();
-    return !file.fail();
+    // Never a blocking open (a FIFO is refused), and never half a file in place of the old one.
+    std::string reason;
+    return ReplaceFileContent(path, received_, reason);
 }
 
 void PortAnalyzerPart::SaveReceivedButton_Click() {

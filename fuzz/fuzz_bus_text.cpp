@@ -1,0 +1,41 @@
+// What crosses the session bus: the core's 8-bit texts as bus strings and back, and the bus
+// names built from a data-exchange application and topic. The input is split at the first
+// 0x00 into application and topic.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/dbus/bus_names.h"
+#include "platform/dbus/text_codec.h"
+
+using namespace tessaron;
+
+namespace {
+
+bool ValidElement(const std::string& e) {
+    if (e.empty() || (e[0] >= '0' && e[0] <= '9')) return false;
+    for (char c : e) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (FromBusText(ToBusText(bytes)) != bytes) std::abort();
+
+    const size_t split = bytes.find('\0');
+    const std::string application = bytes.substr(0, split);
+    const std::string topic = split == std::string::npos ? std::string() : bytes.substr(split + 1);
+    const std::string encoded = EncodeBusNameElement(application);
+    if (!application.empty() && !ValidElement(encoded)) std::abort();
+    // Different texts give different elements: "_" always starts an escape.
+    if (EncodeBusNameElement(topic) == encoded && topic != application) std::abort();
+    (void)DataExchangeBusName(application, topic);
+    return 0;
+}
