@@ -44,7 +44,8 @@ BENCHMARK_CAPTURE(FieldFormat, date_y, Repeat("y"), "45000.75")->Unit(benchmark:
 BENCHMARK_CAPTURE(FieldFormat, date_mixed, Repeat("dddd mmmm yyyy hh:nn:ss AM/PM "), "45000.75")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FieldFormat, number_zeros, Repeat("0"), "1234.5678")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FieldFormat, number_grouped, Repeat("#,##0.00;"), "-1234.5678")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FieldFormat, number_grouped, Repeat("#,##0.00;"), "-1234.5678")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FieldFormat, number_percent, Repeat("%"), "0.5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FieldFormat, number_commas, Repeat("0,"), "1234.5678")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FieldFormat, text_placeholders, Repeat("@"), "abc")->Unit(benchmark::kMillisecond);

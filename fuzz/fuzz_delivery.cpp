@@ -41,8 +41,13 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
     FakeClock clock;
-    clock.Local = LocalDateTime{1900 + in.Byte() * 2, 1 + in.Byte() % 12, 1 + in.Byte() % 31,
-                                in.Byte() % 24, in.Byte() % 60, in.Byte() % 60, 0};
+    clock.Local = LocalDateTime{1900 + in.Byte() * 2,
+                                1 + in.Byte() % 12,
+                                1 + in.Byte() % 31,
+                                in.Byte() % 24,
+                                in.Byte() % 60,
+                                in.Byte() % 60,
+                                0};
     Configuration config;
     config.TransferMode = 2;
     config.NumFields = static_cast<int16_t>(in.Byte() % (Configuration::MaxFields + 2));

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A link text the server builds reads back as its parts.
     if (address.Topic.find_first_of("|!") == std::string::npos) {
         const LinkAddress back = ParseLinkText(ServerLinkText(address.Topic, address.Item));
-        if (back.Topic != address.Topic || back.Item != address.Item || back.Application != DdeApplicationName)
+        if (back.Topic != address.Topic || back.Item != address.Item ||
+            back.Application != DdeApplicationName)
             std::abort();
     }
 

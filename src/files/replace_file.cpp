@@ -108,7 +108,8 @@ int CreateTemporary(const fs::path& target, mode_t mode, bool exactMode, fs::pat
 }
 
 bool WriteDirectly(const fs::path& target, const std::string& bytes, std::string& reason) {
-    std::FILE* file = OpenFile(target.string(), FileUse::Replace, FileKinds::RegularOrCharacterDevice, reason);
+    std::FILE* file =
+        OpenFile(target.string(), FileUse::Replace, FileKinds::RegularOrCharacterDevice, reason);
     if (!file) return false;
     const bool written = WriteAllFd(::fileno(file), bytes, reason);
     std::fclose(file);

@@ -46,7 +46,8 @@ std::string PortOverrideProblem(std::string_view text) {
                            upper(name[2]) == 'M' &&
                            name.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
     if (equals != std::string_view::npos && comDigits && equals + 1 < text.size())
-        return shown + std::string(name) + " is not a port name (COM1 to COM" + std::to_string(MaxComNumber) + ")";
+        return shown + std::string(name) + " is not a port name (COM1 to COM" + std::to_string(MaxComNumber) +
+               ")";
     return shown + "expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
 }
 

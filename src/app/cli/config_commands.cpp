@@ -45,11 +45,12 @@ int Load(const std::string& name, Configuration& config, StderrPrompts& prompts)
     if (check.Port < 0) {
         // The header check is silent about unreadable files; a tool should not be.
         if (prompts.Shown == shownBefore)
-            prompts.ShowMessage({"File: " + name + " cannot be loaded as a configuration file: " + check.Problem + ".",
-                                 {},
-                                 MessageIcon::Exclamation,
-                                 MessageButtons::Ok,
-                                 {}});
+            prompts.ShowMessage(
+                {"File: " + name + " cannot be loaded as a configuration file: " + check.Problem + ".",
+                 {},
+                 MessageIcon::Exclamation,
+                 MessageButtons::Ok,
+                 {}});
         return ExitNotAConfiguration;
     }
     config.ConfigFileName = name;
@@ -77,7 +78,8 @@ int PrintConfigCommand(const Arguments& args) {
     if (status == ExitNothingRead) return ExitFailed;
     const std::string listing = DumpConfiguration(config);
     std::fwrite(listing.data(), 1, listing.size(), stdout);
-    if (std::fflush(stdout) != 0) return ExitFailed;
+    // A closed pipe (EPIPE) or a full disk is a failure like any other.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return ExitFailed;
     return status;
 }
 
