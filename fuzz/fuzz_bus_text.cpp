@@ -36,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!application.empty() && !ValidElement(encoded)) std::abort();
     // Different texts give different elements: "_" always starts an escape.
     if (EncodeBusNameElement(topic) == encoded && topic != application) std::abort();
-    (void)DataExchangeBusName(application, topic);
+    // The whole name is one the bus accepts: at most 255 characters, no empty element.
+    const std::string name = DataExchangeBusName(application, topic);
+    if (name.size() > 255) std::abort();
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = name.find('.', start);
+        if (!ValidElement(name.substr(start, dot == std::string::npos ? std::string::npos : dot - start)))
+            std::abort();
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
     return 0;
 }
