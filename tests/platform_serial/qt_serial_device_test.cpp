@@ -242,27 +242,35 @@ pid_t DeadPid() {
     return child;
 }
 
-// The ASCII form of the convention ("%10d\n") or the binary one (a 4-byte integer).
-void WriteLockFile(const std::string& path, pid_t pid, bool binary = false) {
+enum class LockForm { Ascii, Binary, Qt };
+
+// The ASCII form of the convention ("%10d\n"), the binary one (a 4-byte integer), or what Qt
+// writes for this program (PID, program name and host on three lines).
+void WriteLockFile(const std::string& path, pid_t pid, LockForm form = LockForm::Ascii) {
     FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr) << path;
-    if (binary) {
+    if (form == LockForm::Binary) {
         const int32_t value = pid;
         std::fwrite(&value, sizeof value, 1, file);
+    } else if (form == LockForm::Qt) {
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        std::fprintf(file, "%d\ntessaron\n%s\n", static_cast<int>(pid), host);
     } else {
         std::fprintf(file, "%10d\n", static_cast<int>(pid));
     }
     std::fclose(file);
 }
 
+// A run killed on the spot (SIGKILL, or SIGPIPE before it was ignored) leaves its lock behind.
 TEST_F(PtySerial, LockFileOfAProcessThatHasEndedDoesNotStandInTheWay) {
     const std::string lock = SerialLockFilePath(pty.slavePath);
     ASSERT_FALSE(lock.empty());
-    for (const bool binary : {false, true}) {
-        WriteLockFile(lock, DeadPid(), binary);
+    for (const LockForm form : {LockForm::Ascii, LockForm::Binary, LockForm::Qt}) {
+        WriteLockFile(lock, DeadPid(), form);
         Station s(pty.slavePath);
         EXPECT_TRUE(s.driver.OpenPort())
-            << binary << (s.prompts.Messages.empty() ? "" : s.prompts.Messages[0].Detail);
+            << static_cast<int>(form) << (s.prompts.Messages.empty() ? "" : s.prompts.Messages[0].Detail);
         pty.Send("after\r");
         EXPECT_EQ(s.ReadBytes(6), "after\r");
         s.driver.ClosePort();

@@ -60,6 +60,11 @@ pid_t LiveSerialLockHolder(const std::string& device) {
     char bytes[64];
     const ssize_t size = ::read(fd, bytes, sizeof bytes);
     ::close(fd);
+    // Qt's own lock names the program on a second line and is locked while in use; Qt judges
+    // it (a PID taken over by another program included).
+    const char* newline =
+        size > 0 ? static_cast<const char*>(std::memchr(bytes, '\n', static_cast<size_t>(size))) : nullptr;
+    if (newline && newline + 1 < bytes + size) return 0;
     const pid_t pid = size > 0 ? PidOf(bytes, size) : 0;
     if (pid == 0 || pid == ::getpid()) return 0;  // unreadable: left to Qt's own check
     if (Running(pid)) return pid;

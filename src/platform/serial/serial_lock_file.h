@@ -15,7 +15,8 @@ std::string SerialLockFilePath(const std::string& device);
 
 // The PID of a running process (not this one) that holds device's lock file; 0 when none
 // does. A lock file whose PID has ended is removed. The PID is read in the ASCII form (digits,
-// blanks around them) or the binary form (a 4-byte integer).
+// blanks around them) or the binary form (a 4-byte integer); Qt's own form (the program's
+// name on a second line) is left to Qt.
 pid_t LiveSerialLockHolder(const std::string& device);
 
 }  // namespace tessaron
