@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "gui/app_icon.h"
 #include "gui/com_show.h"
 #include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
 
 namespace tessaron {
@@ -290,10 +290,7 @@ MainForm::StartResult MainForm::Form_Load(const std::string& commandLine) {
     RefreshRecentMenu();
     app_.Serial().ClearOutputQueue();
 
-    const bool comma = QLocale::system().decimalPoint() == QLatin1Char(',');
-    app_.Locale() = comma ? FormatLocale::Comma() : FormatLocale::Dot();
-    const std::string tenth = FormatValue(Value::Double(0.1), "0.0", app_.Locale());
-    app_.SetDecimalSeparator(tenth.find(',') != std::string::npos ? ',' : '.');
+    app_.SetDecimalSeparator(SystemDecimalSeparator());
 
     std::unique_ptr<AboutBox> splash;
     if (showSplash_) {

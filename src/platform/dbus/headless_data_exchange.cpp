@@ -29,7 +29,7 @@ HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
     DataExchangeSession* session = parts->Session.get();
     result.ExecuteClient = &session->ExecuteClient();
     result.Participant = session;
-    result.WrapView = [session](RuntimeView& view) -> RuntimeView& { return session->WrapView(view); };
+    result.Observer = session;
     result.Owner = parts;
     return result;
 }

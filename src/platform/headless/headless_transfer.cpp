@@ -30,7 +30,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Ports.Dde = dde.ExecuteClient;
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);
-            transfer.WrapView = dde.WrapView;
+            transfer.Observers.push_back(dde.Observer);
             return {};
         }
         default:
