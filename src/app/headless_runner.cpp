@@ -1,4 +1,4 @@
-#include "platform/headless/headless_runner.h"
+#include "app/headless_runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "app/headless_transfer.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
-#include "platform/headless/headless_transfer.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_user_prompts.h"
 #include "platform/qt/qt_clock.h"

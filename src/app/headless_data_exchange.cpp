@@ -1,4 +1,4 @@
-#include "platform/dbus/headless_data_exchange.h"
+#include "app/headless_data_exchange.h"
 
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
