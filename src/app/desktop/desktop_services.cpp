@@ -1,4 +1,4 @@
-#include "gui/desktop_services.h"
+#include "app/desktop/desktop_services.h"
 
 #include <QApplication>
 #include <QWidget>
