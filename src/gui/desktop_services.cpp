@@ -23,7 +23,7 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
     base.ExchangeClient = client_.get();
     base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
     Application* app = &app_;
-    base.OpenKeystrokes = [app](Ostrel& window, std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
+    base.OpenKeystrokes = [app](RuntimeWindow& window, std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
         std::shared_ptr<X11KeystrokeTransfer> keys =
             MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
         if (!keys) return nullptr;
