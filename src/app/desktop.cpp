@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/desktop/desktop_services.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "gui/app_icon.h"
-#include "gui/desktop_services.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
 #include "platform/qt/qt_clock.h"

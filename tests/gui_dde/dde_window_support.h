@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/desktop_services.h"
+#include "app/desktop/desktop_services.h"
 #include "gui/gui_test_support.h"
 #include "platform_dbus/bus_support.h"
 #include "runtime/dde_command_host.h"

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "config/config_file.h"
+#include "config/modes.h"
 #include "config/name_tables.h"
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
@@ -273,7 +274,7 @@ void RuntimeWindow::OnTrayOpen() {
 // need nothing.
 bool RuntimeWindow::OpenKeystrokes(std::string& reason) {
     if (services_.Transfer.Keys || !services_.OpenKeystrokes || keys_->HasTarget()) return true;
-    if (app_.Config().TransferMode != 0) return true;
+    if (app_.Config().TransferMode != TransferMode::SendKeystrokes) return true;
     std::shared_ptr<KeystrokeTransfer> opened = services_.OpenKeystrokes(*this, reason);
     if (!opened) return false;
     keys_->SetTarget(std::move(opened));

@@ -14,6 +14,7 @@
 #include <cctype>
 
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "config/name_tables.h"
 #include "engine/format.h"
 #include "gui/app_icon.h"
@@ -275,10 +276,20 @@ void SetupWindow::RefreshRecentMenu() {
     Action("FileSeparator2")->setVisible(!entries.empty());
 }
 
-void SetupWindow::CheckMode(int transferMode) {
-    Action("ModeKeystrokes")->setChecked(transferMode != 1 && transferMode != 2);
-    Action("ModeDdeServer")->setChecked(transferMode == 1);
-    Action("ModeLogToDisk")->setChecked(transferMode == 2);
+void SetupWindow::CheckMode(int16_t transferMode) {
+    // Any value other than the first two is Log To Disk.
+    const bool dde = transferMode == TransferMode::DdeServer;
+    const bool log = transferMode == TransferMode::LogToDisk;
+    Action("ModeKeystrokes")->setChecked(!dde && !log);
+    Action("ModeDdeServer")->setChecked(dde);
+    Action("ModeLogToDisk")->setChecked(log);
+}
+
+void SetupWindow::SetTransferMode(TransferMode mode) {
+    Configuration& c = app_.Config();
+    if (c.TransferMode != mode) c.ConfigChanged = true;
+    c.TransferMode = Stored(mode);
+    CheckMode(c.TransferMode);
 }
 
 void SetupWindow::RefreshModeMenu() { CheckMode(app_.Config().TransferMode); }
@@ -456,19 +467,9 @@ void SetupWindow::EndProgram() {
     emit programEnded();
 }
 
-void SetupWindow::ModeKeystrokes() {
-    Configuration& c = app_.Config();
-    if (c.TransferMode != 0) c.ConfigChanged = true;
-    c.TransferMode = 0;
-    CheckMode(0);
-}
+void SetupWindow::ModeKeystrokes() { SetTransferMode(TransferMode::SendKeystrokes); }
 
-void SetupWindow::ModeDdeServer() {
-    Configuration& c = app_.Config();
-    if (c.TransferMode != 1) c.ConfigChanged = true;
-    c.TransferMode = 1;
-    CheckMode(1);
-}
+void SetupWindow::ModeDdeServer() { SetTransferMode(TransferMode::DdeServer); }
 
 void SetupWindow::ModeLogToDisk() {
     Configuration& c = app_.Config();
@@ -483,9 +484,7 @@ void SetupWindow::ModeLogToDisk() {
     }
     if (name != c.LogFileName) c.ConfigChanged = true;
     c.LogFileName = name;
-    if (c.TransferMode != 2) c.ConfigChanged = true;
-    c.TransferMode = 2;
-    CheckMode(2);
+    SetTransferMode(TransferMode::LogToDisk);
 }
 
 void SetupWindow::ActivateTestMode() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/config_file.h"
+#include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/recent_files.h"
@@ -117,7 +118,8 @@ private:
     void RefreshRecentMenu();
     void RefreshModeMenu();
     void RefreshActivateMenu();
-    void CheckMode(int transferMode);
+    void CheckMode(int16_t transferMode);
+    void SetTransferMode(TransferMode mode);
     void EnableDialogEntries();
     void OpenDialog(size_t row);
     // Normal Mode activation unloads every setup dialog and the analyzer.
