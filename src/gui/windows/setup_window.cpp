@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,6 +20,7 @@
 #include "gui/dialogs/about_box.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
 #include "setup/port_settings_model.h"
 
@@ -321,10 +321,7 @@ SetupWindow::StartResult SetupWindow::Start(const std::string& commandLine) {
     RefreshRecentMenu();
     app_.Serial().ClearOutputQueue();
 
-    const bool comma = QLocale::system().decimalPoint() == QLatin1Char(',');
-    app_.Locale() = comma ? FormatLocale::Comma() : FormatLocale::Dot();
-    const std::string tenth = FormatValue(Value::Double(0.1), "0.0", app_.Locale());
-    app_.SetDecimalSeparator(tenth.find(',') != std::string::npos ? ',' : '.');
+    app_.SetDecimalSeparator(SystemDecimalSeparator());
 
     std::unique_ptr<AboutBox> splash;
     if (showSplash_) {
