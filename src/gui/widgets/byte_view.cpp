@@ -72,15 +72,30 @@ void ByteView::BuildEditMenu() {
 
 void ByteView::SetOutputText(const std::string& text) {
     outputText_ = text;
-    outputBox_->setText(BytesToQString(DisplayNotation(text)));
+    shownOutput_ = BytesToQString(DisplayNotation(text));
+    outputBox_->setText(shownOutput_);
 }
 
 void ByteView::OutputEdited(const QString& text) {
-    // The box and the output text have the same length; NUL shows as character 255.
-    std::string updated = QStringToBytes(text);
-    for (size_t i = 0; i < updated.size() && i < outputText_.size(); ++i)
-        if (outputText_[i] == '\0' && static_cast<unsigned char>(updated[i]) == 255) updated[i] = '\0';
-    outputText_ = updated;
+    // The box shows one character per byte, and NUL looks like character 255, so the box's
+    // text cannot be read back as the bytes. Only the edited run is taken from the box; the
+    // bytes before and after it stay as they were. The run ends at the caret (after typing,
+    // pasting or deleting), unless the box's tail does not match the old one (undo).
+    const QString& before = shownOutput_;
+    const qsizetype oldLength = before.size(), newLength = text.size();
+    qsizetype tail = newLength - outputBox_->cursorPosition();
+    if (tail < 0 || tail > oldLength || before.right(tail) != text.right(tail)) {
+        tail = 0;
+        while (tail < oldLength && tail < newLength &&
+               before.at(oldLength - 1 - tail) == text.at(newLength - 1 - tail))
+            ++tail;
+    }
+    qsizetype head = 0;
+    while (head < oldLength - tail && head < newLength - tail && before.at(head) == text.at(head)) ++head;
+    const auto h = static_cast<size_t>(head), t = static_cast<size_t>(tail);
+    outputText_ = outputText_.substr(0, h) + QStringToBytes(text.mid(head, newLength - head - tail)) +
+                  outputText_.substr(outputText_.size() - t);
+    shownOutput_ = text;
 }
 
 bool ByteView::eventFilter(QObject* watched, QEvent* event) {

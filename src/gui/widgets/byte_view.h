@@ -55,6 +55,7 @@ private:
     void OutputEdited(const QString& text);
 
     std::string outputText_;
+    QString shownOutput_;  // the output box's text for outputText_
     QLabel* inputLabel_ = nullptr;
     QPlainTextEdit* inputBox_ = nullptr;
     QPushButton* clearButton_ = nullptr;
