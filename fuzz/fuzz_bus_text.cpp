@@ -1,13 +1,14 @@
-// What crosses the session bus: the core's 8-bit texts as bus strings and back, and the bus
-// names built from a data-exchange application and topic. The input is split at the first
-// 0x00 into application and topic.
+// What crosses the session bus: the core's 8-bit texts as bus strings and back (the one text
+// codec), whatever a peer sends as a string, and the bus names built from a data-exchange
+// application and topic. The input is split at the first 0x00 into application and topic.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "config/text_codec.h"
 #include "platform/dbus/bus_names.h"
-#include "platform/dbus/text_codec.h"
+#include "platform/dbus/bus_text.h"
 
 using namespace tessaron;
 
@@ -28,6 +29,17 @@ bool ValidElement(const std::string& e) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (FromBusText(ToBusText(bytes)) != bytes) std::abort();
+    if (Utf8ToCp1252(Cp1252ToUtf8(bytes)) != bytes) std::abort();
+    // The same bytes as what a peer sends: UTF-8 and UTF-16 (unpaired surrogates included).
+    const std::string fromUtf8 = Utf8ToCp1252(bytes);
+    if (IsValidUtf8(bytes) && fromUtf8.find(UnmappedByte) == std::string::npos &&
+        Cp1252ToUtf8(fromUtf8) != bytes)
+        std::abort();
+    const QString peer = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size() / 2));
+    const std::string received = FromBusText(peer);
+    if (received.size() > static_cast<size_t>(peer.size())) std::abort();
+    if (FromBusText(ToBusText(received)) != received) std::abort();
 
     const size_t split = bytes.find('\0');
     const std::string application = bytes.substr(0, split);
