@@ -151,6 +151,31 @@ WindowId X11WindowSystem::ForegroundWindow() {
     }
 }
 
+bool X11WindowSystem::HasKeyboardFocus(WindowId window) {
+    if (window == 0) return false;
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_.Dpy(), &focus, &revert);
+    if (focus == window) return true;
+    if (focus == None || focus == PointerRoot) return false;
+    if (focus == focusChild_ && window == focusTop_) return true;
+    for (::Window at = focus;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        x_.ClearErrors();
+        const Status status = XQueryTree(x_.Dpy(), at, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        if (!x_.Sync() || !status || parent == 0 || parent == root) return false;
+        if (parent == window) {
+            focusChild_ = focus;
+            focusTop_ = window;
+            return true;
+        }
+        at = parent;
+    }
+}
+
 bool X11WindowSystem::Activate(WindowId window) {
     if (window == 0) return false;
     if (Supports("_NET_ACTIVE_WINDOW")) {

@@ -18,6 +18,9 @@ public:
     std::vector<WindowId> TopLevelWindows() override;
     std::string WindowTitle(WindowId window) override;
     WindowId ForegroundWindow() override;
+    // The input focus is the window or one of its descendants (toolkits such as GTK focus a
+    // child of the top-level window).
+    bool HasKeyboardFocus(WindowId window) override;
     bool Activate(WindowId window) override;
     bool IsMinimized(WindowId window) override;
     void Restore(WindowId window) override;
@@ -35,6 +38,10 @@ private:
     std::vector<WindowId> RootChildren();
 
     X11Connection& x_;
+    // The last focus window found inside a top-level window, so that the next check of the
+    // same pair needs no walk up the tree.
+    unsigned long focusChild_ = 0;
+    WindowId focusTop_ = 0;
 };
 
 }  // namespace tessaron
