@@ -30,6 +30,7 @@ HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
     result.ExecuteClient = &session->ExecuteClient();
     result.Participant = session;
     result.WrapView = [session](RuntimeView& view) -> RuntimeView& { return session->WrapView(view); };
+    result.Execute = [session](const std::string& command) { return session->Execute(command); };
     result.Owner = parts;
     return result;
 }

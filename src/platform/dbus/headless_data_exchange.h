@@ -18,6 +18,8 @@ struct HeadlessDataExchange {
     SessionParticipant* Participant = nullptr;  // added to the session before activation
     // The view the session must be given instead of the run's own one.
     std::function<RuntimeView&(RuntimeView&)> WrapView;
+    // The command language of the session (what the bus's Execute runs).
+    std::function<bool(const std::string&)> Execute;
 };
 
 // notice: told once when nobody else can reach the items (no session bus, name taken).

@@ -30,6 +30,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);
             transfer.WrapView = dde.WrapView;
+            transfer.Execute = dde.Execute;
             return {};
         }
         default:

@@ -22,6 +22,8 @@ struct HeadlessTransfer {
     // When set, the session is given this view in place of the run's own one (the
     // data-exchange items follow the boxes through it).
     std::function<RuntimeView&(RuntimeView&)> WrapView;
+    // The command language of the run, when the mode has one (DDE Server).
+    std::function<bool(const std::string&)> Execute;
 };
 
 // Prepares the configured TransferMode. Returns an empty text when the mode can run,
