@@ -183,7 +183,7 @@ void MqttPublisher::Enqueue(Message message) {
 // Hands queued messages to the library while connected, keeping at most InFlightWindow
 // unacknowledged ones, so that the bound applies to what the broker has not yet taken.
 void MqttPublisher::PumpLocked() {
-    while (connected_ && !stopping_ && !queue_.empty() && inFlight_.size() < InFlightWindow) {
+    while (connected_ && !stopping_ && !resending_ && !queue_.empty() && inFlight_.size() < InFlightWindow) {
         const Message& m = queue_.front();
         if (!SendLocked(m.Topic, m.Payload, settings_.Qos, m.Retain)) break;  // stays first in the queue
         queue_.pop_front();
@@ -248,7 +248,7 @@ void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
         self->droppedReported_ = self->dropped_;
     }
     self->dropNoticeGiven_ = false;
-    // Unacknowledged messages are sent again by the library on its own; they count afresh.
+    self->resending_ = !self->inFlight_.empty();
     if (self->settings_.AcceptCommands)
         mosquitto_subscribe(self->client_, nullptr, (self->root_ + "/execute").c_str(), self->settings_.Qos);
     self->PublishStatusLocked();
@@ -272,6 +272,7 @@ void MqttPublisher::OnPublish(mosquitto*, void* data, int mid) {
     auto* self = static_cast<MqttPublisher*>(data);
     std::lock_guard lock(self->mutex_);
     self->inFlight_.erase(mid);
+    if (self->inFlight_.empty()) self->resending_ = false;
     self->PumpLocked();
 }
 

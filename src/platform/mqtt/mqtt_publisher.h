@@ -99,6 +99,9 @@ private:
     std::deque<Message> queue_;
     std::unordered_set<int> inFlight_;  // message ids of QoS 1 messages not yet acknowledged
     bool connected_ = false;
+    // After a reconnect the library first sends again what the broker had not acknowledged;
+    // new messages wait until that is through, so that none overtakes an older one.
+    bool resending_ = false;
     bool stopping_ = false;
     bool suspended_ = false;
     uint64_t dropped_ = 0;
