@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/text_codec.h"
 #include "transfer/publish/record_json.h"
 
 namespace tessaron {
@@ -154,8 +155,8 @@ uint64_t MqttPublisher::DroppedMessages() const {
 void MqttPublisher::PublishRecord(const PublishedRecord& record) {
     Enqueue({root_ + "/record", RecordJson(record), false});
     for (size_t i = 0; i < record.Fields.size(); ++i)
-        Enqueue({root_ + "/field/" + std::to_string(i + 1), Utf8OfProgramText(record.Fields[i]),
-                 settings_.Retain});
+        Enqueue(
+            {root_ + "/field/" + std::to_string(i + 1), Cp1252ToUtf8(record.Fields[i]), settings_.Retain});
 }
 
 void MqttPublisher::SetSuspended(bool suspended) {
@@ -219,7 +220,7 @@ void MqttPublisher::Report(const std::string& line) {
 }
 
 void MqttPublisher::RunCommand(const std::string& command) {
-    const bool ok = commandHandler_ && commandHandler_(ProgramTextOfUtf8(command));
+    const bool ok = commandHandler_ && commandHandler_(Utf8ToCp1252(command));
     Enqueue({root_ + "/execute/result", ok ? "true" : "false", false});
 }
 

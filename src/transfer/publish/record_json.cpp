@@ -1,17 +1,13 @@
 #include "transfer/publish/record_json.h"
 
+#include "config/text_codec.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace tessaron {
 
 namespace {
-
-// 0x80..0x9F; 0 where the code page leaves the code undefined.
-constexpr char32_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t u) {
     if (u < 0x80) {
@@ -24,18 +20,6 @@ void AppendUtf8(std::string& out, char32_t u) {
         out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (u & 0x3F));
     }
-}
-
-char32_t UnicodeOf(unsigned char c) {
-    if (c >= 0x80 && c <= 0x9F) return High[c - 0x80] != 0 ? High[c - 0x80] : 0xFFFD;
-    return c;
-}
-
-unsigned char CodeOf(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-    for (int i = 0; i < 32; ++i)
-        if (High[i] != 0 && High[i] == u) return static_cast<unsigned char>(0x80 + i);
-    return '?';
 }
 
 // The record number as a JSON number: plain decimal digits with an optional sign, leading
@@ -56,41 +40,6 @@ std::string JsonNumber(const std::string& text) {
 }
 
 }  // namespace
-
-std::string Utf8OfProgramText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) AppendUtf8(out, UnicodeOf(static_cast<unsigned char>(ch)));
-    return out;
-}
-
-std::string ProgramTextOfUtf8(std::string_view utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + static_cast<size_t>(length) > utf8.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t u = length == 1 ? b : b & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            u = (u << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(CodeOf(u));
-        i += static_cast<size_t>(length);
-    }
-    return out;
-}
 
 std::string IsoLocalTime(const LocalDateTime& t) {
     const int offset = t.UtcOffsetMinutes;
@@ -134,7 +83,7 @@ std::string JsonStringOfProgramText(std::string_view text) {
                     std::snprintf(escape, sizeof escape, "\\u%04x", c);
                     out += escape;
                 } else {
-                    AppendUtf8(out, UnicodeOf(c));
+                    AppendUtf8(out, Cp1252ToCodePoint(c));
                 }
         }
     }

@@ -1,6 +1,6 @@
 // The JSON text of a published record:
 //   {"record":12,"time":"2026-12-18T15:04:05.123+01:00","fields":["12.50","g"]}
-// Field texts are 8-bit program text (Windows-1252) and come out as UTF-8.
+// Field texts are 8-bit program text (Windows-1252) and come out as UTF-8 (config/text_codec).
 #pragma once
 
 #include <string>
@@ -15,9 +15,5 @@ std::string IsoLocalTime(const LocalDateTime& time);
 // A JSON string literal (quotes included) of Windows-1252 text.
 std::string JsonStringOfProgramText(std::string_view text);
 std::string RecordJson(const PublishedRecord& record);
-// Windows-1252 text as UTF-8; the five codes without a character become U+FFFD.
-std::string Utf8OfProgramText(std::string_view text);
-// UTF-8 text as Windows-1252; characters without a code, and broken sequences, become '?'.
-std::string ProgramTextOfUtf8(std::string_view utf8);
 
 }  // namespace tessaron
