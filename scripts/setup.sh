@@ -11,6 +11,7 @@ PACKAGES=(
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3
+  libmosquitto-dev mosquitto mosquitto-clients
 )
 
 tessaron_install_packages() {
