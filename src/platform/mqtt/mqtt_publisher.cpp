@@ -19,7 +19,7 @@ namespace {
 constexpr size_t InFlightWindow = 200;
 constexpr int KeepAliveSeconds = 30;
 constexpr unsigned ReconnectFirstDelaySeconds = 1;
-constexpr unsigned ReconnectMaxDelaySeconds = 30;
+constexpr unsigned ReconnectMaxDelaySeconds = 10;
 constexpr auto DrainOnCloseLimit = std::chrono::seconds(3);
 
 void InitLibraryOnce() {
@@ -88,7 +88,8 @@ bool MqttPublisher::Start(const std::string& password, std::string& error) {
         return false;
     }
     mosquitto_max_inflight_messages_set(client_, InFlightWindow);
-    mosquitto_reconnect_delay_set(client_, ReconnectFirstDelaySeconds, ReconnectMaxDelaySeconds, true);
+    // 1 s, 2 s, 3 s ... up to 10 s between attempts.
+    mosquitto_reconnect_delay_set(client_, ReconnectFirstDelaySeconds, ReconnectMaxDelaySeconds, false);
     mosquitto_connect_callback_set(client_, &MqttPublisher::OnConnect);
     mosquitto_disconnect_callback_set(client_, &MqttPublisher::OnDisconnect);
     mosquitto_publish_callback_set(client_, &MqttPublisher::OnPublish);
