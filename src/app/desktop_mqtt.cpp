@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "gui/ostrel.h"
+#include "gui/windows/runtime_window.h"
 #include "platform/mqtt/mqtt_publisher.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/dde_command_host.h"
@@ -29,7 +29,7 @@ private:
     std::unique_ptr<MqttPublisher> publisher_;
 };
 
-void ShowLine(Ostrel& window, const std::string& line) {
+void ShowLine(RuntimeWindow& window, const std::string& line) {
     std::fprintf(stderr, "tessaron: %s\n", line.c_str());
     window.statusBar()->setObjectName("StatusBar");
     window.statusBar()->showMessage(TextToQString(line));
@@ -37,7 +37,7 @@ void ShowLine(Ostrel& window, const std::string& line) {
 
 }  // namespace
 
-void AttachMqttPublisher(Application& app, Ostrel& window, const std::string& urlOverride) {
+void AttachMqttPublisher(Application& app, RuntimeWindow& window, const std::string& urlOverride) {
     MqttSettings settings = LoadMqttSettings(app.Settings());
     if (!urlOverride.empty()) settings.Url = urlOverride;
     if (settings.Url.empty()) return;

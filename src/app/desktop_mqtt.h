@@ -8,9 +8,9 @@
 
 namespace tessaron {
 
-class Ostrel;
+class RuntimeWindow;
 
 // Does nothing when neither urlOverride nor the settings name a broker.
-void AttachMqttPublisher(Application& app, Ostrel& window, const std::string& urlOverride);
+void AttachMqttPublisher(Application& app, RuntimeWindow& window, const std::string& urlOverride);
 
 }  // namespace tessaron
