@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cctype>
 
 #include "config/load_or_reset.h"
@@ -18,10 +21,12 @@
 #include "engine/format.h"
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
+#include "gui/help_file_copy.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
+#include "setup/help_file.h"
 #include "setup/port_settings_model.h"
 
 namespace tessaron {
@@ -596,25 +601,25 @@ void SetupWindow::DateTimeDisplay() {
 }
 
 QString SetupWindow::HelpFilePath() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {dir + "/../share/doc/tessaron/README.md", dir + "/README.md",
-                                     dir + "/../README.md", dir + "/../../README.md"}) {
-        const QFileInfo info(candidate);
-        if (info.isFile()) return info.canonicalFilePath();
-    }
-    return QString();
+    HelpFileSearch search;
+    search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
+    search.DataDirsVariable = qgetenv("XDG_DATA_DIRS").toStdString();
+    return QFile::decodeName(FindHelpFile(search).c_str());
 }
 
 void SetupWindow::HelpIndex() {
-    const QString path = HelpFilePath();
-    if (path.isEmpty()) {
+    const QString found = HelpFilePath();
+    if (found.isEmpty()) {
         Message m;
         m.Text = "The help file (README.md) was not found beside the program.";
         m.Icon = MessageIcon::Information;
         app_.Prompts().ShowMessage(m);
         return;
     }
-    urlOpener_(QUrl::fromLocalFile(path));
+    const QString readable =
+        ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    urlOpener_(QUrl::fromLocalFile(readable.isEmpty() ? found : readable));
 }
 
 void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {
