@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/configuration.h"
+#include "config/modes.h"
 #include "engine/expression.h"
 #include "engine/field_table.h"
 #include "engine/format.h"
@@ -21,8 +22,6 @@
 #include "serial/serial_driver.h"
 
 namespace tessaron {
-
-enum class ActivationMode : int16_t { NotActive = 0, Normal = 1, VirtualInstrument = 2, Test = 3 };
 
 // The platform's implementations of the core's ports; all must outlive the Application.
 struct PlatformPorts {

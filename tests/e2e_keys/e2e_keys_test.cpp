@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "config/text_codec.h"
 #include "fakes/fake_user_prompts.h"
-#include "platform/x11/cp1252.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
