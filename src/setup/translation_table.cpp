@@ -1,18 +1,17 @@
 #include "setup/translation_table.h"
 
+#include "config/modes.h"
 #include "config/name_tables.h"
 
 namespace tessaron {
 
 namespace {
 
-constexpr int16_t DdeServerMode = 1;
-
 std::string& CharacterTable(Configuration& config) {
-    return config.TransferMode == DdeServerMode ? config.DdeTransTable : config.LogTransTable;
+    return config.TransferMode == TransferMode::DdeServer ? config.DdeTransTable : config.LogTransTable;
 }
 const std::string& CharacterTable(const Configuration& config) {
-    return config.TransferMode == DdeServerMode ? config.DdeTransTable : config.LogTransTable;
+    return config.TransferMode == TransferMode::DdeServer ? config.DdeTransTable : config.LogTransTable;
 }
 
 std::string AsciiCode(unsigned char code) { return "ASCII " + std::to_string(code); }
@@ -34,14 +33,11 @@ const Configuration& Defaults() {
 TransTableView PreInputTableView() { return {"Pre-Input Character Translations", TransTableKind::PreInput}; }
 
 TransTableView PreTransferTableView(const Configuration& config) {
-    switch (config.TransferMode) {
-        case 2:
-            return {"Translation Table - Log To Disk Mode", TransTableKind::Character};
-        case DdeServerMode:
-            return {"Translation Table - DDE Server Mode", TransTableKind::Character};
-        default:
-            return {"Translation Table - Keystroke Mode", TransTableKind::Keystroke};
-    }
+    if (config.TransferMode == TransferMode::LogToDisk)
+        return {"Translation Table - Log To Disk Mode", TransTableKind::Character};
+    if (config.TransferMode == TransferMode::DdeServer)
+        return {"Translation Table - DDE Server Mode", TransTableKind::Character};
+    return {"Translation Table - Keystroke Mode", TransTableKind::Keystroke};
 }
 
 std::string TransTableEntryText(const Configuration& config, TransTableKind kind, int code) {
@@ -100,7 +96,7 @@ void ResetTable(Configuration& config, TransTableKind kind) {
             config.KeyTransTable = DefaultKeystrokeTable();
             break;
         case TransTableKind::Character:
-            if (config.TransferMode == DdeServerMode)
+            if (config.TransferMode == TransferMode::DdeServer)
                 config.DdeTransTable = Defaults().DdeTransTable;
             else
                 config.LogTransTable = Defaults().LogTransTable;
