@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "gui/widgets/control_char_box.h"
+#include "gui/widgets/glyph_text.h"
 #include "gui_dialogs/dialog_rig.h"
 
 namespace tessaron {

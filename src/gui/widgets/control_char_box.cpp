@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "config/name_tables.h"
 #include "config/text_codec.h"
 #include "gui/twips.h"
+#include "gui/widgets/glyph_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "runtime/application.h"
 
@@ -83,14 +83,6 @@ int TypedCode(const QKeyEvent& event) {
 }
 
 }  // namespace
-
-QString DisplayGlyphs(const std::string& bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char byte : DisplayNotation(bytes))
-        text.append(QChar(static_cast<char16_t>(ByteGlyph(static_cast<unsigned char>(byte)))));
-    return text;
-}
 
 ControlCharBox::ControlCharBox(Application& app, QWidget* parent) : QLineEdit(parent), app_(app) {
     setFont(MonospaceFont());

@@ -80,7 +80,4 @@ private:
     QMenu* menu_ = nullptr;
 };
 
-// The text a box shows for a string in display notation: one glyph per byte.
-QString DisplayGlyphs(const std::string& bytes);
-
 }  // namespace tessaron
