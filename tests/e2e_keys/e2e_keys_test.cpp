@@ -122,6 +122,19 @@ TEST_F(KeystrokesOnX, FindsTheTargetByPartOfItsTitleUnderAnotherWindow) {
     EXPECT_EQ(onTop->Text(), "");
 }
 
+TEST_F(KeystrokesOnX, MatchesATitleWithADashAsWindows1252) {
+    // The window manager holds the title in UTF-8; the configuration holds the bytes a user
+    // typed into the target dialog, "\x97" for the em dash.
+    const std::string title = "Untitled 1 \x97 LibreOffice Calc";
+    TargetWindow target(Cp1252ToUtf8(title), session.Folder() + "/dash");
+    ASSERT_TRUE(target.Started());
+    ASSERT_TRUE(WaitUntil([&] { return WindowTitled(title) != 0; }, 20000));
+    config.KeyAppTitle = "1 \x97 libre";
+    TypeRecord("Preis \x80~");
+    EXPECT_TRUE(target.WaitForText("Preis \xE2\x82\xAC\n")) << target.Text();
+    EXPECT_EQ(config.KeyAppTitle, "1 \x97 LIBRE");
+}
+
 TEST_F(KeystrokesOnX, RestoresAMinimizedTargetAndMinimizesItAgain) {
     std::string why;
     if (!session.StartWindowManager(why)) GTEST_SKIP() << "minimizing needs a window manager: " << why;

@@ -1,4 +1,4 @@
-#include "gui/app_select.h"
+#include "gui/dialogs/keystroke_target_dialog.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -24,11 +23,8 @@ QLabel* Explanation(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-AppSelect::AppSelect(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
-    setObjectName("AppSelect");
-    setWindowTitle("Send Keystrokes To:");
-    setWindowIcon(TessaronIcon());
-
+KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "AppSelect", "Send Keystrokes To:") {
     auto* label1 = new QLabel("Application Title Bar Text:", this);
     label1->setObjectName("Label1");
     appName_ = new QLineEdit(this);
@@ -38,10 +34,10 @@ AppSelect::AppSelect(Application& app, QWidget* parent) : QDialog(parent), app_(
     label2->setObjectName("Label2");
     appCmd_ = new QLineEdit(this);
     appCmd_->setObjectName("AppCmd");
-    command1_ = new QPushButton("Browse...", this);
-    command1_->setObjectName("Command1");
-    command1_->setAutoDefault(false);
-    connect(command1_, &QPushButton::clicked, this, &AppSelect::Command1_Click);
+    browse_ = new QPushButton("Browse...", this);
+    browse_->setObjectName("Command1");
+    browse_->setAutoDefault(false);
+    connect(browse_, &QPushButton::clicked, this, &KeystrokeTargetDialog::OnBrowse);
     auto* label3 = new QLabel("Time Delay Between Keystrokes (ms):", this);
     label3->setObjectName("Label3");
     interCharDelay_ = new QLineEdit(this);
@@ -49,14 +45,7 @@ AppSelect::AppSelect(Application& app, QWidget* parent) : QDialog(parent), app_(
     interCharDelay_->setFixedWidth(90);
     interCharDelay_->installEventFilter(this);
 
-    okButton_ = new QPushButton("&OK", this);
-    okButton_->setObjectName("OkButton");
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &AppSelect::OkButton_Click);
-    cancelButton_ = new QPushButton("&Cancel", this);
-    cancelButton_->setObjectName("CancelButton");
-    cancelButton_->setAutoDefault(false);
-    connect(cancelButton_, &QPushButton::clicked, this, &AppSelect::CancelButton_Click);
+    CreateOkCancel("OkButton", "CancelButton");
 
     auto* label4 =
         Explanation("Label4",
@@ -85,47 +74,39 @@ AppSelect::AppSelect(Application& app, QWidget* parent) : QDialog(parent), app_(
     grid->addWidget(appName_, 0, 1, 1, 2);
     grid->addWidget(label2, 1, 0);
     grid->addWidget(appCmd_, 1, 1);
-    grid->addWidget(command1_, 1, 2);
+    grid->addWidget(browse_, 1, 2);
     grid->addWidget(label3, 2, 0);
     grid->addWidget(interCharDelay_, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addSpacing(6);
     top->addWidget(label4);
     top->addWidget(label5);
     top->addWidget(label6_);
-    top->addLayout(buttons);
+    top->addLayout(OkCancelRow());
     setMinimumWidth(520);
 
     setTabOrder(appName_, appCmd_);
-    setTabOrder(appCmd_, command1_);
-    setTabOrder(command1_, interCharDelay_);
-    setTabOrder(interCharDelay_, okButton_);
-    setTabOrder(okButton_, cancelButton_);
+    setTabOrder(appCmd_, browse_);
+    setTabOrder(browse_, interCharDelay_);
+    setTabOrder(interCharDelay_, OkButton());
+    setTabOrder(OkButton(), CancelButton());
 }
 
-void AppSelect::Fill(const KeystrokeTargetBoxes& boxes) {
-    appName_->setText(BytesToQString(boxes.AppName));
-    appCmd_->setText(BytesToQString(boxes.AppCmd));
-    interCharDelay_->setText(BytesToQString(boxes.InterCharDelay));
-}
-
-KeystrokeTargetBoxes AppSelect::Boxes() const {
-    return {QStringToBytes(appName_->text()), QStringToBytes(appCmd_->text()),
-            QStringToBytes(interCharDelay_->text())};
-}
-
-int AppSelect::ShowModal() {
+void KeystrokeTargetDialog::ShowModel(const KeystrokeTargetModel& model) {
+    appName_->setText(BytesToQString(model.Boxes.AppName));
+    appCmd_->setText(BytesToQString(model.Boxes.AppCmd));
+    interCharDelay_->setText(BytesToQString(model.Boxes.InterCharDelay));
     appName_->setFocus();
-    return exec();
 }
 
-bool AppSelect::eventFilter(QObject* watched, QEvent* event) {
+void KeystrokeTargetDialog::ReadModel(KeystrokeTargetModel& model) const {
+    model.Boxes = {QStringToBytes(appName_->text()), QStringToBytes(appCmd_->text()),
+                   QStringToBytes(interCharDelay_->text())};
+}
+
+bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == appName_ && event->type() == QEvent::FocusOut) {
         // Spaces only, as on OK; other white space stays.
         QString text = appName_->text();
@@ -136,36 +117,19 @@ bool AppSelect::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == interCharDelay_ && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (!typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
-            app_.Beeper().Beep();
+            App().Beeper().Beep();
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return SetupDialog::eventFilter(watched, event);
 }
 
-void AppSelect::Command1_Click() {
+void KeystrokeTargetDialog::OnBrowse() {
     FileDialogRequest request;
     request.Filter = "Program Files (*.exe)|*.exe|All Files (*.*)|*.*";
     request.FileMustExist = true;
-    const std::string path = app_.Prompts().FileDialog(request);
+    const std::string path = App().Prompts().FileDialog(request);
     if (!path.empty()) appCmd_->setText(TextToQString(path));
 }
-
-void AppSelect::OkButton_Click() {
-    if (CommitKeystrokeTarget(app_.Config(), Boxes()) == TargetOutcome::DelayOutOfRange) {
-        app_.Beeper().Beep();
-        Message m;
-        m.Text = DelayRangeMessage;
-        m.Title = "Invalid Input";
-        m.Icon = MessageIcon::Exclamation;
-        app_.Prompts().ShowMessage(m);
-        interCharDelay_->setFocus();
-        interCharDelay_->selectAll();
-        return;
-    }
-    accept();
-}
-
-void AppSelect::CancelButton_Click() { reject(); }
 
 }  // namespace tessaron

@@ -1,4 +1,4 @@
-#include "gui/preferences.h"
+#include "gui/dialogs/preferences_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -6,20 +6,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
 
-Preferences::Preferences(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
-    setObjectName("Preferences");
-    setWindowTitle("Tessaron Preferences");
-    setWindowIcon(TessaronIcon());
-
+PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "Preferences", "Tessaron Preferences") {
     const char* const captions[] = {nullptr,
                                     "Beep on Input",
                                     "Minimize on Activation",
@@ -34,7 +29,7 @@ Preferences::Preferences(Application& app, QWidget* parent) : QDialog(parent), a
         check_[i]->setObjectName(QString("Check%1").arg(i));
         top->addWidget(check_[i]);
     }
-    connect(check_[7], &QCheckBox::toggled, this, &Preferences::RefreshEnabled);
+    connect(check_[7], &QCheckBox::toggled, this, &PreferencesDialog::RefreshEnabled);
 
     auto* label1 = new QLabel("Date/Time Format:", this);
     label1->setObjectName("Label1");
@@ -54,8 +49,8 @@ Preferences::Preferences(Application& app, QWidget* parent) : QDialog(parent), a
     option2_->setObjectName("Option2");
     text1_ = new QLineEdit(frame1);
     text1_->setObjectName("Text1");
-    connect(option1_, &QRadioButton::toggled, this, &Preferences::RefreshEnabled);
-    connect(option2_, &QRadioButton::toggled, this, &Preferences::RefreshEnabled);
+    connect(option1_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
+    connect(option2_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
     auto* topic = new QGridLayout(frame1);
     topic->addWidget(option1_, 0, 0, 1, 2);
     topic->addWidget(option2_, 1, 0);
@@ -63,24 +58,13 @@ Preferences::Preferences(Application& app, QWidget* parent) : QDialog(parent), a
     topic->setColumnStretch(1, 1);
     top->addWidget(frame1);
 
-    command1_ = new QPushButton("&OK", this);
-    command1_->setObjectName("Command1");
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &Preferences::Command1_Click);
-    command2_ = new QPushButton("&Cancel", this);
-    command2_->setObjectName("Command2");
-    command2_->setAutoDefault(false);
-    connect(command2_, &QPushButton::clicked, this, &Preferences::Command2_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
-    top->addLayout(buttons);
+    CreateOkCancel("Command1", "Command2");
+    top->addLayout(OkCancelRow());
     setMinimumWidth(420);
 }
 
-void Preferences::Form_Load() {
-    const PreferencesBoxes b = PreferencesFromConfig(app_.Config());
+void PreferencesDialog::ShowModel(const PreferencesModel& model) {
+    const PreferencesBoxes& b = model.Boxes;
     (b.SpecifyTopic ? option2_ : option1_)->setChecked(true);
     text1_->setText(b.SpecifyTopic ? BytesToQString(b.Topic) : QString());
     const bool ticks[] = {false,         b.BeepOnInput, b.MinimizeOnActivation, b.ActivateSuspended,
@@ -90,13 +74,13 @@ void Preferences::Form_Load() {
     RefreshEnabled();
 }
 
-void Preferences::RefreshEnabled() {
+void PreferencesDialog::RefreshEnabled() {
     text2_->setEnabled(check_[7]->isChecked());
     text1_->setEnabled(option2_->isChecked());
 }
 
-PreferencesBoxes Preferences::Boxes() const {
-    PreferencesBoxes b;
+void PreferencesDialog::ReadModel(PreferencesModel& model) const {
+    PreferencesBoxes& b = model.Boxes;
     b.BeepOnInput = check_[1]->isChecked();
     b.MinimizeOnActivation = check_[2]->isChecked();
     b.ActivateSuspended = check_[3]->isChecked();
@@ -107,28 +91,6 @@ PreferencesBoxes Preferences::Boxes() const {
     b.DateTimeFormat = QStringToBytes(text2_->text());
     b.SpecifyTopic = option2_->isChecked();
     b.Topic = QStringToBytes(text1_->text());
-    return b;
 }
-
-int Preferences::ShowModal() {
-    Form_Load();
-    return exec();
-}
-
-void Preferences::Command1_Click() {
-    if (CommitPreferences(app_.Config(), Boxes()) == PreferencesOutcome::BlankTopic) {
-        app_.Beeper().Beep();
-        Message m;
-        m.Text = BlankTopicMessage;
-        m.Title = BlankTopicTitle;
-        m.Buttons = MessageButtons::Ok;
-        app_.Prompts().ShowMessage(m);
-        text1_->setFocus();
-        return;
-    }
-    accept();
-}
-
-void Preferences::Command2_Click() { reject(); }
 
 }  // namespace tessaron

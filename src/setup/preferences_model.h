@@ -1,9 +1,10 @@
-// The Preferences dialog's load and OK without widgets.
+// The Preferences dialog's model: what it loads from the configuration and stores on OK.
 #pragma once
 
 #include <string>
 
 #include "config/configuration.h"
+#include "setup/setup_outcome.h"
 
 namespace tessaron {
 
@@ -32,5 +33,12 @@ enum class PreferencesOutcome { Stored, BlankTopic };
 // OK: a specified topic is stored trimmed and must not be blank (then nothing is stored);
 // everything else is stored as shown, and the configuration is marked changed in any case.
 PreferencesOutcome CommitPreferences(Configuration& config, const PreferencesBoxes& boxes);
+
+struct PreferencesModel {
+    PreferencesBoxes Boxes;
+
+    void Load(const Configuration& config) { Boxes = PreferencesFromConfig(config); }
+    SetupOutcome Commit(Configuration& config);
+};
 
 }  // namespace tessaron

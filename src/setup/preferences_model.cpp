@@ -1,6 +1,6 @@
-#include "setup/preferences_rules.h"
+#include "setup/preferences_model.h"
 
-#include "setup/target_rules.h"
+#include "setup/target_models.h"
 
 namespace tessaron {
 
@@ -36,6 +36,12 @@ PreferencesOutcome CommitPreferences(Configuration& c, const PreferencesBoxes& b
     c.DateTimeFormat = b.DateTimeFormat;
     c.ConfigChanged = true;
     return PreferencesOutcome::Stored;
+}
+
+SetupOutcome PreferencesModel::Commit(Configuration& config) {
+    if (CommitPreferences(config, Boxes) == PreferencesOutcome::BlankTopic)
+        return SetupOutcome::Refused(BlankTopicMessage, BlankTopicTitle, MessageIcon::None, "Text1");
+    return SetupOutcome::Accepted();
 }
 
 }  // namespace tessaron

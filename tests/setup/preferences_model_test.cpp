@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/preferences_rules.h"
+#include "setup/preferences_model.h"
 
 namespace tessaron {
 namespace {

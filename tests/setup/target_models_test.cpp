@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/target_rules.h"
+#include "setup/target_models.h"
 
 namespace tessaron {
 namespace {

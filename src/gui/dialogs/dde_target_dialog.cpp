@@ -1,4 +1,4 @@
-#include "gui/dde_parms.h"
+#include "gui/dialogs/dde_target_dialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,16 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
 
-DDEParms::DDEParms(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
-    setObjectName("DDEParms");
-    setWindowTitle("Target Application DDE Command");
-    setWindowIcon(TessaronIcon());
-
+DdeTargetDialog::DdeTargetDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "DDEParms", "Target Application DDE Command") {
     auto* grid = new QGridLayout;
     const std::pair<const char*, const char*> boxes[] = {
         {"DDEApp", "DDE Application Name:"}, {"DDETop", "DDE Topic:"}, {"DDEItm", "DDE Command:"}};
@@ -33,14 +29,7 @@ DDEParms::DDEParms(Application& app, QWidget* parent) : QDialog(parent), app_(ap
     ddeItm_ = edits[2];
     grid->setColumnStretch(1, 1);
 
-    okButton_ = new QPushButton("&OK", this);
-    okButton_->setObjectName("DDEOkButton");
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &DDEParms::DDEOkButton_Click);
-    cancelButton_ = new QPushButton("&Cancel", this);
-    cancelButton_->setObjectName("DDECancelButton");
-    cancelButton_->setAutoDefault(false);
-    connect(cancelButton_, &QPushButton::clicked, this, &DDEParms::DDECancelButton_Click);
+    CreateOkCancel("DDEOkButton", "DDECancelButton");
 
     auto* label4 = new QLabel(
         "In \"DDE mode\", Tessaron passes incoming serial data to another program using Dynamic Data "
@@ -58,45 +47,30 @@ DDEParms::DDEParms(Application& app, QWidget* parent) : QDialog(parent), app_(ap
     label5->setObjectName("Label5");
     for (QLabel* label : {label4, label5}) label->setWordWrap(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addSpacing(6);
     top->addWidget(label4);
     top->addWidget(label5);
-    top->addLayout(buttons);
+    top->addLayout(OkCancelRow());
     setMinimumWidth(480);
 
     setTabOrder(ddeApp_, ddeTop_);
     setTabOrder(ddeTop_, ddeItm_);
-    setTabOrder(ddeItm_, okButton_);
-    setTabOrder(okButton_, cancelButton_);
+    setTabOrder(ddeItm_, OkButton());
+    setTabOrder(OkButton(), CancelButton());
 }
 
-void DDEParms::Fill(const DdeTargetBoxes& boxes) {
-    ddeApp_->setText(BytesToQString(boxes.App));
-    ddeTop_->setText(BytesToQString(boxes.Topic));
-    ddeItm_->setText(BytesToQString(boxes.Command));
-}
-
-DdeTargetBoxes DDEParms::Boxes() const {
-    return {QStringToBytes(ddeApp_->text()), QStringToBytes(ddeTop_->text()),
-            QStringToBytes(ddeItm_->text())};
-}
-
-int DDEParms::ShowModal() {
+void DdeTargetDialog::ShowModel(const DdeTargetModel& model) {
+    ddeApp_->setText(BytesToQString(model.Boxes.App));
+    ddeTop_->setText(BytesToQString(model.Boxes.Topic));
+    ddeItm_->setText(BytesToQString(model.Boxes.Command));
     ddeApp_->setFocus();
-    return exec();
 }
 
-void DDEParms::DDEOkButton_Click() {
-    CommitDdeTarget(app_.Config(), Boxes());
-    accept();
+void DdeTargetDialog::ReadModel(DdeTargetModel& model) const {
+    model.Boxes = {QStringToBytes(ddeApp_->text()), QStringToBytes(ddeTop_->text()),
+                   QStringToBytes(ddeItm_->text())};
 }
-
-void DDEParms::DDECancelButton_Click() { reject(); }
 
 }  // namespace tessaron

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/port_settings_rules.h"
+#include "setup/port_settings_model.h"
 
 namespace tessaron {
 namespace {

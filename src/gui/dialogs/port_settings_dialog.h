@@ -3,13 +3,12 @@
 // stands for on this system, with the serial devices the system reports to pick from.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "runtime/application.h"
-#include "setup/port_settings_rules.h"
+#include "gui/dialogs/setup_dialog.h"
+#include "setup/port_settings_model.h"
 
 class QComboBox;
 class QLineEdit;
@@ -32,26 +31,22 @@ std::vector<DetectedDevice> SystemSerialDevices();
 // "/dev/ttyUSB0 - USB Serial (FTDI, A12345)"
 std::string DeviceChoiceText(const DetectedDevice& device);
 
-class PortSetup : public QDialog {
+class PortSettingsDialog : public ModelDialog<PortSettingsModel> {
     Q_OBJECT
 public:
-    explicit PortSetup(Application& app, QWidget* parent = nullptr);
+    explicit PortSettingsDialog(Application& app, QWidget* parent = nullptr);
 
     // Tests list their own devices.
     void SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister);
 
-    // Opening: every group, box and the list from the configuration, the device list refreshed.
-    void Fill();
-    // Fill and show modally.
-    int ShowModal();
-
-    void OK_Button_Click();
-    void Cancel_Button_Click();
     // Saves the device picked in the device list for the COM name selected in the list.
-    void UseDeviceButton_Click();
+    void OnUseDevice();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opening: every group, box and the list from the configuration, the device list refreshed.
+    void ShowModel(const PortSettingsModel& model) override;
+    void ReadModel(PortSettingsModel& model) const override;
 
 private:
     void BuildControls();
@@ -71,8 +66,6 @@ private:
     QLineEdit* portDevice_ = nullptr;
     QComboBox* deviceList_ = nullptr;
     QPushButton* useDeviceButton_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
 
     // The text of each buffer box before the latest key press.
     QString previousIn_, previousOut_;

@@ -1,4 +1,4 @@
-#include "setup/port_settings_rules.h"
+#include "setup/port_settings_model.h"
 
 #include "serial/com_port_map.h"
 
@@ -54,6 +54,33 @@ PortSettingsOutcome CommitPortSettings(Configuration& config, const PortSettings
     StoreOption(config, config.StopBits, choice.StopBits);
     Store(config, config.ComPort, static_cast<int16_t>(choice.ComPort));
     return PortSettingsOutcome::Stored;
+}
+
+void PortSettingsModel::Load(const Configuration& c) {
+    Boxes.ComPort = c.ComPort;
+    Boxes.Baud = c.BaudRate;
+    Boxes.Parity = c.Parity;
+    Boxes.DataBits = c.DataBits;
+    Boxes.StopBits = c.StopBits;
+    Boxes.FlowControl = c.FlowControl;
+    Boxes.InBufferText = std::to_string(c.InBufferSize);
+    Boxes.OutBufferText = std::to_string(c.OutBufferSize);
+}
+
+SetupOutcome PortSettingsModel::Commit(Configuration& config) {
+    PortSettingsChoice choice = Boxes;
+    if (choice.ComPort < 0) choice.ComPort = config.ComPort;
+    switch (CommitPortSettings(config, choice)) {
+        case PortSettingsOutcome::Stored:
+            break;
+        case PortSettingsOutcome::InBufferInvalid:
+            return SetupOutcome::Refused(BufferSizeMessage, InvalidInputTitle, MessageIcon::Exclamation,
+                                         "BuffSize");
+        case PortSettingsOutcome::OutBufferInvalid:
+            return SetupOutcome::Refused(BufferSizeMessage, InvalidInputTitle, MessageIcon::Exclamation,
+                                         "OutBuffSize");
+    }
+    return SetupOutcome::Accepted();
 }
 
 std::string AnalyzerCaption(const Configuration& config) {

@@ -1,4 +1,4 @@
-#include "gui/port_setup.h"
+#include "gui/dialogs/port_settings_dialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +13,6 @@
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "platform/qt/qt_byte_text.h"
 #include "serial/com_port_map.h"
 
@@ -71,18 +70,17 @@ std::optional<int> SelectedOption(const std::vector<QRadioButton*>& options) {
 
 }  // namespace
 
-PortSetup::PortSetup(Application& app, QWidget* parent)
-    : QDialog(parent), app_(app), lister_(SystemSerialDevices) {
-    setObjectName("PortSetup");
-    setWindowTitle("Tessaron Serial Port Settings");
-    setWindowIcon(TessaronIcon());
+PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"),
+      app_(app),
+      lister_(SystemSerialDevices) {
     BuildControls();
     // Loading fills the connector list and selects its first entry.
     for (int n = 1; n <= PortCount; ++n) portList_->addItem(QString("COM%1").arg(n));
     portList_->setCurrentRow(0);
 }
 
-void PortSetup::BuildControls() {
+void PortSettingsDialog::BuildControls() {
     auto* connectorLabel = new QLabel("Co&nnector", this);
     connectorLabel->setObjectName("PortListLabel");
     portList_ = new QListWidget(this);
@@ -106,7 +104,7 @@ void PortSetup::BuildControls() {
     useDeviceButton_ = new QPushButton("&Use Device for This Connector", this);
     useDeviceButton_->setObjectName("UseDeviceButton");
     useDeviceButton_->setAutoDefault(false);
-    connect(useDeviceButton_, &QPushButton::clicked, this, &PortSetup::UseDeviceButton_Click);
+    connect(useDeviceButton_, &QPushButton::clicked, this, &PortSettingsDialog::OnUseDevice);
 
     auto* baudFrame = new QGroupBox("&Baud  Rate", this);
     baudFrame->setObjectName("BaudFrame");
@@ -138,14 +136,7 @@ void PortSetup::BuildControls() {
         connect(box, &QLineEdit::textChanged, this, [this, box] { BufferChanged(box); });
     }
 
-    okButton_ = new QPushButton("&OK", this);
-    okButton_->setObjectName("OK_Button");
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &PortSetup::OK_Button_Click);
-    cancelButton_ = new QPushButton("&Cancel", this);
-    cancelButton_->setObjectName("Cancel_Button");
-    cancelButton_->setAutoDefault(false);
-    connect(cancelButton_, &QPushButton::clicked, this, &PortSetup::Cancel_Button_Click);
+    CreateOkCancel("OK_Button", "Cancel_Button");
 
     // Connector and its device on the left, the option groups to the right, sizes and
     // buttons underneath.
@@ -164,8 +155,8 @@ void PortSetup::BuildControls() {
     sizes->addWidget(outLabel, 1, 0);
     sizes->addWidget(outBuffSize_, 1, 1);
     sizes->setColumnStretch(2, 1);
-    sizes->addWidget(okButton_, 0, 3);
-    sizes->addWidget(cancelButton_, 1, 3);
+    sizes->addWidget(OkButton(), 0, 3);
+    sizes->addWidget(CancelButton(), 1, 3);
     auto* device = new QGridLayout;
     device->addWidget(deviceLabel, 0, 0);
     device->addWidget(portDevice_, 0, 1, 1, 2);
@@ -185,35 +176,42 @@ void PortSetup::BuildControls() {
     setTabOrder(portList_, baud_.front());
 }
 
-void PortSetup::SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister) {
+void PortSettingsDialog::SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister) {
     lister_ = std::move(lister);
     RefreshDeviceList();
 }
 
-void PortSetup::Fill() {
-    const Configuration& c = app_.Config();
-    SelectOption(baud_, c.BaudRate);
-    SelectOption(parity_, c.Parity);
-    SelectOption(dataBits_, c.DataBits);
-    SelectOption(stopBits_, c.StopBits);
-    SelectOption(flowCtrl_, c.FlowControl);
+void PortSettingsDialog::ShowModel(const PortSettingsModel& model) {
+    const PortSettingsChoice& b = model.Boxes;
+    SelectOption(baud_, b.Baud.value_or(-1));
+    SelectOption(parity_, b.Parity.value_or(-1));
+    SelectOption(dataBits_, b.DataBits.value_or(-1));
+    SelectOption(stopBits_, b.StopBits.value_or(-1));
+    SelectOption(flowCtrl_, b.FlowControl.value_or(-1));
     restoring_ = true;  // a size stored in a file is checked on OK, not while opening
-    buffSize_->setText(QString::number(c.InBufferSize));
-    outBuffSize_->setText(QString::number(c.OutBufferSize));
+    buffSize_->setText(BytesToQString(b.InBufferText));
+    outBuffSize_->setText(BytesToQString(b.OutBufferText));
     restoring_ = false;
     previousIn_ = buffSize_->text();
     previousOut_ = outBuffSize_->text();
-    portList_->setCurrentRow(c.ComPort >= 0 && c.ComPort < PortCount ? c.ComPort : -1);
+    portList_->setCurrentRow(b.ComPort >= 0 && b.ComPort < PortCount ? b.ComPort : -1);
     RefreshDeviceList();
     RefreshDeviceShown();
 }
 
-int PortSetup::ShowModal() {
-    Fill();
-    return exec();
+void PortSettingsDialog::ReadModel(PortSettingsModel& model) const {
+    PortSettingsChoice& b = model.Boxes;
+    b.ComPort = portList_->currentRow();
+    b.Baud = SelectedOption(baud_);
+    b.Parity = SelectedOption(parity_);
+    b.DataBits = SelectedOption(dataBits_);
+    b.StopBits = SelectedOption(stopBits_);
+    b.FlowControl = SelectedOption(flowCtrl_);
+    b.InBufferText = QStringToBytes(buffSize_->text());
+    b.OutBufferText = QStringToBytes(outBuffSize_->text());
 }
 
-bool PortSetup::eventFilter(QObject* watched, QEvent* event) {
+bool PortSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = watched == buffSize_ ? buffSize_ : watched == outBuffSize_ ? outBuffSize_ : nullptr;
     if (box && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -225,10 +223,10 @@ bool PortSetup::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return SetupDialog::eventFilter(watched, event);
 }
 
-void PortSetup::ShowBufferMessage() {
+void PortSettingsDialog::ShowBufferMessage() {
     Message m;
     m.Text = BufferSizeMessage;
     m.Title = InvalidInputTitle;
@@ -236,7 +234,7 @@ void PortSetup::ShowBufferMessage() {
     app_.Prompts().ShowMessage(m);
 }
 
-void PortSetup::BufferChanged(QLineEdit* box) {
+void PortSettingsDialog::BufferChanged(QLineEdit* box) {
     if (restoring_ || !BufferSizeTooLarge(QStringToBytes(box->text()))) return;
     app_.Beeper().Beep();
     ShowBufferMessage();
@@ -246,51 +244,21 @@ void PortSetup::BufferChanged(QLineEdit* box) {
     restoring_ = false;
 }
 
-void PortSetup::OK_Button_Click() {
-    PortSettingsChoice choice;
-    choice.ComPort = portList_->currentRow();
-    choice.Baud = SelectedOption(baud_);
-    choice.Parity = SelectedOption(parity_);
-    choice.DataBits = SelectedOption(dataBits_);
-    choice.StopBits = SelectedOption(stopBits_);
-    choice.FlowControl = SelectedOption(flowCtrl_);
-    choice.InBufferText = QStringToBytes(buffSize_->text());
-    choice.OutBufferText = QStringToBytes(outBuffSize_->text());
-    if (choice.ComPort < 0) choice.ComPort = app_.Config().ComPort;
-    switch (CommitPortSettings(app_.Config(), choice)) {
-        case PortSettingsOutcome::Stored:
-            accept();
-            return;
-        case PortSettingsOutcome::InBufferInvalid:
-            app_.Beeper().Beep();
-            ShowBufferMessage();
-            buffSize_->setFocus();
-            return;
-        case PortSettingsOutcome::OutBufferInvalid:
-            app_.Beeper().Beep();
-            ShowBufferMessage();
-            outBuffSize_->setFocus();
-            return;
-    }
-}
-
-void PortSetup::Cancel_Button_Click() { reject(); }
-
-void PortSetup::RefreshDeviceList() {
+void PortSettingsDialog::RefreshDeviceList() {
     devices_ = lister_ ? lister_() : std::vector<DetectedDevice>{};
     deviceList_->clear();
     for (const DetectedDevice& d : devices_) deviceList_->addItem(TextToQString(DeviceChoiceText(d)));
     deviceList_->addItem("(the default device for this connector)");
 }
 
-void PortSetup::RefreshDeviceShown() {
+void PortSettingsDialog::RefreshDeviceShown() {
     const int row = portList_->currentRow();
     const std::string path = row < 0 ? std::string() : app_.PortMap().DevicePath(PortNameFor(row));
     portDevice_->setText(path.empty() ? QString("(none)") : TextToQString(path));
     useDeviceButton_->setEnabled(row >= 0);
 }
 
-void PortSetup::UseDeviceButton_Click() {
+void PortSettingsDialog::OnUseDevice() {
     const int row = portList_->currentRow();
     const int choice = deviceList_->currentIndex();
     if (row < 0 || choice < 0) return;

@@ -1,6 +1,6 @@
-// The port settings dialog's rules without widgets: the captions of its option groups, the
-// buffer-size boxes (typing filter, the range check while typing and on OK) and the commit
-// of the chosen settings into the configuration.
+// The port settings dialog's model: the captions of its option groups, the buffer-size boxes
+// (typing filter, the range check while typing and on OK), and what the dialog loads from and
+// commits into the configuration.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "setup/setup_outcome.h"
 
 namespace tessaron {
 
@@ -50,6 +51,15 @@ enum class PortSettingsOutcome { Stored, InBufferInvalid, OutBufferInvalid };
 // input size is kept even when the output size is refused; the options and the port are
 // stored only when both sizes are valid. Every changed member marks the configuration changed.
 PortSettingsOutcome CommitPortSettings(Configuration& config, const PortSettingsChoice& choice);
+
+// The dialog's boxes: loaded from the configuration, committed on OK. A ComPort below 0 (no
+// connector selected) keeps the configured port.
+struct PortSettingsModel {
+    PortSettingsChoice Boxes;
+
+    void Load(const Configuration& config);
+    SetupOutcome Commit(Configuration& config);
+};
 
 // "Port Analyze - COM1:9600,Even,Seven,1" for the configured port settings.
 std::string AnalyzerCaption(const Configuration& config);

@@ -1,4 +1,4 @@
-// What the two target application dialogs store on OK: the keystroke target (window title,
+// The models of the two target application dialogs: the keystroke target (window title,
 // command line, delay between keystrokes) and the DDE command target.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "setup/setup_outcome.h"
 
 namespace tessaron {
 
@@ -40,6 +41,13 @@ inline constexpr const char* DelayRangeMessage =
 // not fit 32 bits is refused with nothing stored.
 TargetOutcome CommitKeystrokeTarget(Configuration& config, const KeystrokeTargetBoxes& boxes);
 
+struct KeystrokeTargetModel {
+    KeystrokeTargetBoxes Boxes;
+
+    void Load(const Configuration& config) { Boxes = KeystrokeTargetFromConfig(config); }
+    SetupOutcome Commit(Configuration& config);
+};
+
 struct DdeTargetBoxes {
     std::string App, Topic, Command;
 };
@@ -48,5 +56,15 @@ DdeTargetBoxes DdeTargetFromConfig(const Configuration& config);
 
 // OK of the DDE command target dialog: all three texts stored as typed when any differs.
 TargetOutcome CommitDdeTarget(Configuration& config, const DdeTargetBoxes& boxes);
+
+struct DdeTargetModel {
+    DdeTargetBoxes Boxes;
+
+    void Load(const Configuration& config) { Boxes = DdeTargetFromConfig(config); }
+    SetupOutcome Commit(Configuration& config) {
+        CommitDdeTarget(config, Boxes);
+        return SetupOutcome::Accepted();
+    }
+};
 
 }  // namespace tessaron

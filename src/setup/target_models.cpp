@@ -1,4 +1,4 @@
-#include "setup/target_rules.h"
+#include "setup/target_models.h"
 
 #include <cmath>
 
@@ -40,6 +40,13 @@ TargetOutcome CommitKeystrokeTarget(Configuration& config, const KeystrokeTarget
     config.InterCharDelay = *delay;
     config.KeyAppSpecified = !config.KeyAppTitle.empty() || !config.KeyAppCommand.empty();
     return TargetOutcome::Stored;
+}
+
+SetupOutcome KeystrokeTargetModel::Commit(Configuration& config) {
+    if (CommitKeystrokeTarget(config, Boxes) == TargetOutcome::DelayOutOfRange)
+        return SetupOutcome::Refused(DelayRangeMessage, "Invalid Input", MessageIcon::Exclamation,
+                                     "InterCharDelay", true);
+    return SetupOutcome::Accepted();
 }
 
 DdeTargetBoxes DdeTargetFromConfig(const Configuration& config) {
