@@ -19,6 +19,7 @@
 #include "gui/about_box.h"
 #include "gui/app_icon.h"
 #include "gui/com_show.h"
+#include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 #include "serial/com_port_map.h"
 #include "setup/port_settings_model.h"
@@ -119,6 +120,7 @@ void MainForm::CloseDialogs() {
         if (dialog) dialog->deleteLater();
         dialog = nullptr;
     }
+    PickerDialogs::Of(app_, *this).Unload();
 }
 
 void MainForm::OpenPortAnalyzer() {
@@ -207,8 +209,8 @@ void MainForm::BuildMenus() {
     define->setObjectName("DefineMenu");
     AddDialogEntry(define, "DefineRecordStructure", "Input Data Record &Structure...");
     AddSeparator(define, "DefineSeparator1");
-    AddDialogEntry(define, "DefinePreInput", "Pre-&Input Character Translations...");
-    AddDialogEntry(define, "DefinePreTransfer", "Pre-&Transfer Character Translations...");
+    AddDialogEntry(define, "PreInTrans", "Pre-&Input Character Translations...");
+    AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
     AddSeparator(define, "DefineSeparator2");
     AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
     AddDialogEntry(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
