@@ -8,7 +8,7 @@
 #include "config/name_tables.h"
 #include "dialog_rig.h"
 #include "gui/dialogs/translation_table_dialog.h"
-#include "gui/main_form.h"
+#include "gui/windows/setup_window.h"
 #include "gui/widgets/glyph_text.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/setup_dialog_table.h"
@@ -123,7 +123,7 @@ TEST(TranslationTableEditor, CharacterTablesStoreARealNulAndResetOnlyTheirOwnTab
 
 TEST(TranslationTableEditor, TheDefineMenuOpensTheEditorsAndActivationUnloadsThemWithThePickers) {
     Rig rig;
-    MainForm form{*rig.App};
+    SetupWindow form{*rig.App};
     form.SetDialogs(SetupDialogTable());
     for (const char* name : {"PreInTrans", "DefineTranslate", "DefineOutputStrings"})
         EXPECT_TRUE(form.findChild<QAction*>(name)->isEnabled()) << name;

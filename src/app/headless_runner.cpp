@@ -1,0 +1,150 @@
+#include "app/headless_runner.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+#include <cstdio>
+
+#include "app/headless_transfer.h"
+#include "config/config_file.h"
+#include "config/configuration.h"
+#include "config/load_or_reset.h"
+#include "platform/headless/headless_view.h"
+#include "platform/headless/stderr_user_prompts.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_locale.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/serial/qt_serial_device.h"
+#include "runtime/application.h"
+#include "runtime/runtime_session.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr int TickIntervalMs = 50;
+
+// SIGINT and SIGTERM become a byte on this pipe, read by the event loop.
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    (void)!::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool InstallSignalPipe() {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+void RemoveSignalPipe() {
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    for (int& fd : signalPipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options) {
+    static int argc = 1;
+    static char name[] = "tessaron";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication qapp(argc, argv);
+
+    InitDefaultLogFileNameFromHome();
+
+    StderrUserPrompts prompts;
+    QtClock clock;
+    QtSound sound;
+    QtSettingsStore settings;
+    QtEventPump pump;
+    QtSerialDevice device;
+    Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
+    app.SetDecimalSeparator(SystemDecimalSeparator());
+
+    for (const std::string& text : options.PortOverrides) {
+        if (!app.PortMap().AddOverride(text)) {
+            std::fprintf(stderr, "tessaron: --port needs COMn=PATH, not \"%s\"\n", text.c_str());
+            return 2;
+        }
+    }
+
+    Configuration& config = app.Config();
+    config.ResetToDefaults();
+    config.ConfigFileName = options.ConfigFile;
+    bool commandLineStart = true;
+    LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart});
+    if (!config.ConfigLoaded) {
+        std::fprintf(stderr, "tessaron: %s could not be loaded\n", options.ConfigFile.c_str());
+        return 2;
+    }
+
+    HeadlessTransfer transfer;
+    const std::string refusal = PrepareHeadlessTransfer(app, transfer);
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "tessaron: %s\n", refusal.c_str());
+        return 1;
+    }
+
+    app.SetMode(ActivationMode::Normal);
+    if (!app.Serial().OpenPort()) return 1;
+
+    if (!InstallSignalPipe()) {
+        std::fprintf(stderr, "tessaron: cannot catch SIGINT and SIGTERM\n");
+        app.Serial().ClosePort();
+        return 1;
+    }
+
+    HeadlessView view;
+    view.OnClose = [] { QCoreApplication::exit(0); };
+    RuntimeSession session(app, view, transfer.Ports);
+    for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
+    for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
+    session.Activate();
+
+    QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&session] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        session.Quit();
+    });
+
+    bool lostReported = false;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(TickIntervalMs);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        session.Timer1_Timer();
+        if (!lostReported && app.Serial().InputLost()) {
+            lostReported = true;
+            std::fprintf(stderr, "tessaron: the device of %s has gone away; nothing more can be read\n",
+                         app.Serial().PortName().c_str());
+        }
+    });
+    tick.start();
+
+    const int status = qapp.exec();
+    tick.stop();
+    session.Unload();
+    RemoveSignalPipe();
+    return status;
+}
+
+}  // namespace tessaron
