@@ -19,6 +19,7 @@
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
 #include "gui/help_file_copy.h"
+#include "gui/widgets/byte_view.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
@@ -130,6 +131,7 @@ void SetupWindow::OpenPortAnalyzer() {
     ClosePortAnalyzer();
     if (!app_.Serial().OpenPort()) return;  // the driver has told the user why
     analyzer_ = new PortAnalyzerWindow(app_);
+    analyzer_->View().SetPickers(&PickerDialogs::Of(app_, *this));
     analyzer_->setAttribute(Qt::WA_DeleteOnClose);
     analyzer_->setWindowTitle(TextToQString(AnalyzerCaption(app_.Config())));
     analyzer_->show();
@@ -524,6 +526,7 @@ void SetupWindow::ActivateVirtualInstrumentMode() {
     hide();
     ShowRuntimeWindow();
     virtualDevice_ = new VirtualDeviceWindow(app_);
+    virtualDevice_->View().SetPickers(&PickerDialogs::Of(app_, *this));
     virtualDevice_->setAttribute(Qt::WA_DeleteOnClose);
     connect(virtualDevice_, &VirtualDeviceWindow::quitRequested, this, [this] {
         if (runtime_) runtime_->close();
