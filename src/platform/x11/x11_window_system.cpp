@@ -112,7 +112,8 @@ std::string X11WindowSystem::WindowTitle(WindowId window) {
     std::string title;
     if (x_.Sync() && status && text.value) {
         if (text.encoding == XA_STRING) {
-            title.assign(reinterpret_cast<const char*>(text.value), text.nitems);  // Latin-1
+            // Latin-1: each byte is the code point of the same value.
+            title = Utf16ToCp1252(std::u16string(text.value, text.value + text.nitems));
         } else if (text.encoding == x_.Atom("UTF8_STRING")) {
             title = Utf8ToCp1252(std::string(reinterpret_cast<const char*>(text.value), text.nitems));
         } else {
