@@ -10,7 +10,7 @@
 #include "gui/app_icon.h"
 #include "gui/desktop_services.h"
 #include "gui/main_form.h"
-#include "gui/port_and_target_dialogs.h"
+#include "gui/windows/setup_dialog_table.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_settings_store.h"
@@ -110,8 +110,7 @@ int DesktopCommand(int argc, char** argv) {
                          });
     };
     MainForm form(app, desktop.Services(base));
-    PortAndTargetDialogs portAndTargetDialogs(app, &form);
-    InstallPortAndTargetDialogs(form, portAndTargetDialogs);
+    form.SetDialogs(SetupDialogTable());
     QObject::connect(
         &form, &MainForm::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Form_Load(args.FileName) == MainForm::StartResult::EndProgram) return 1;

@@ -1,5 +1,6 @@
 #include "engine/framing.h"
 
+#include "config/modes.h"
 #include "engine/engine.h"
 
 namespace tessaron {
@@ -16,20 +17,22 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 }  // namespace
 
 FramingMode DeriveFramingMode(int16_t endOfRecordEvent, int16_t recordStructure) {
-    switch (endOfRecordEvent) {
-        case 1:
-            if (recordStructure == 0) return FramingMode::TimeDelaySingleField;
-            if (recordStructure == 1) return FramingMode::TimeDelayDelimited;
+    switch (StoredAs<EndOfRecordEvent>(endOfRecordEvent)) {
+        case EndOfRecordEvent::TimeDelay:
+            if (recordStructure == RecordStructure::SingleField) return FramingMode::TimeDelaySingleField;
+            if (recordStructure == RecordStructure::DelimitedFields) return FramingMode::TimeDelayDelimited;
             return FramingMode::TimeDelayFixedLength;
-        case 2:
+        case EndOfRecordEvent::ByteCount:
             return FramingMode::ByteCount;
-        default:  // 0 (CR or CR LF), 3 (special character) and unknown values
-            return recordStructure == 2 ? FramingMode::EndCharFixedLength : FramingMode::EndCharDelimited;
+        default:  // CR or CR LF, a special character and unknown values
+            return recordStructure == RecordStructure::FixedLengthFields ? FramingMode::EndCharFixedLength
+                                                                         : FramingMode::EndCharDelimited;
     }
 }
 
 std::string DeriveEndChars(const Configuration& config) {
-    return config.EndOfRecordEvent == 3 ? config.EndOfRecordChars : std::string("\r");
+    return config.EndOfRecordEvent == EndOfRecordEvent::SpecialChar ? config.EndOfRecordChars
+                                                                    : std::string("\r");
 }
 
 void RecordEngine::FlushPending() {
@@ -77,7 +80,8 @@ bool RecordEngine::PollInput() {
     }
     FlushPending();
     if (stop && *stop) return true;
-    if (config_.EndOfRecordEvent == 1 && framing_.InRecord && framing_.IdleTicks == config_.ClockTicks) {
+    if (config_.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && framing_.InRecord &&
+        framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
         framing_.RecordByteCount = 0;
         framing_.FieldByteCount = 0;
@@ -114,7 +118,7 @@ template <FramingMode Mode>
     FramingState& f = framing_;
 
     // "Opto-RS": every other CR asks the device again; the CR after the prompt voids.
-    if (received == 13 && config_.FlowControl == 3) {
+    if (received == 13 && config_.FlowControl == FlowControl::OptoRs) {
         if (f.PromptSent == 0) {
             if (ports_.Output) ports_.Output->QueueOutput("?\r");
             f.PromptSent = 1;

@@ -15,28 +15,18 @@
 #include <algorithm>
 #include <fstream>
 
+#include "config/text_codec.h"
 #include "gui/com_show.h"
 #include "gui/twips.h"
 #include "platform/qt/qt_byte_text.h"
-#include "platform/x11/cp1252.h"
 #include "setup/input_analysis.h"
 
 namespace tessaron {
 
 namespace {
 
-// The character that shows byte c in the input box, so that every byte stays visible: the
-// control codes as the terminal font drew them, the rest in the program's 8-bit character set.
-QChar GlyphFor(unsigned char c) {
-    static constexpr char16_t controls[32] = {0x00A0, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-                                              0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-                                              0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-                                              0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
-    if (c < 32) return QChar(controls[c]);
-    if (c == 127) return QChar(char16_t(0x2302));
-    const char32_t u = Cp1252ToUnicode(c);
-    return QChar(static_cast<char16_t>(u ? u : 0x00B7));
-}
+// The character that shows byte c in the input box, so that every byte stays visible.
+QChar GlyphFor(unsigned char c) { return QChar(static_cast<char16_t>(ByteGlyph(c))); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_byte_text.h"
 #include "serial/com_port_map.h"
 #include "setup/help_file.h"
+#include "setup/port_settings_model.h"
 
 namespace tessaron {
 namespace {
@@ -68,7 +69,7 @@ MainForm::MainForm(Application& app, RuntimeWindowServices runtimeServices, QWid
     setObjectName("MainForm");
     setWindowIcon(TessaronIcon());
     BuildMenus();
-    EnableHookedItems();
+    EnableDialogEntries();
     RefreshTitle();
     // The window shows only its title and menu bar.
     auto* empty = new QWidget(this);
@@ -78,6 +79,7 @@ MainForm::MainForm(Application& app, RuntimeWindowServices runtimeServices, QWid
 }
 
 MainForm::~MainForm() {
+    if (analyzer_) delete analyzer_.data();
     if (virtualDevice_) delete virtualDevice_.data();
     if (runtime_) {
         // The session is not to call back into a window that is going away.
@@ -86,9 +88,55 @@ MainForm::~MainForm() {
     }
 }
 
-void MainForm::SetDialogHooks(SetupDialogHooks hooks) {
-    hooks_ = std::move(hooks);
-    EnableHookedItems();
+void MainForm::SetDialogs(std::vector<SetupDialogRow> rows) {
+    CloseDialogs();
+    for (const QMetaObject::Connection& c : dialogConnections_) disconnect(c);
+    dialogConnections_.clear();
+    dialogRows_ = std::move(rows);
+    dialogs_.assign(dialogRows_.size(), nullptr);
+    // Connected after the entries' own slots, so a Mode entry sets the mode before its dialog opens.
+    for (size_t row = 0; row < dialogRows_.size(); ++row)
+        if (QAction* entry = Action(dialogRows_[row].Action))
+            dialogConnections_.push_back(
+                connect(entry, &QAction::triggered, this, [this, row] { OpenDialog(row); }));
+    EnableDialogEntries();
+}
+
+void MainForm::EnableDialogEntries() {
+    for (const QString& name : dialogEntries_) {
+        bool served = false;
+        for (const SetupDialogRow& row : dialogRows_) served = served || name == row.Action;
+        Action(name)->setEnabled(served);
+    }
+}
+
+void MainForm::OpenDialog(size_t row) {
+    if (!dialogs_[row]) dialogs_[row] = dialogRows_[row].Make(app_, this);
+    if (dialogs_[row]) dialogs_[row]->ShowModal();
+}
+
+void MainForm::CloseDialogs() {
+    ClosePortAnalyzer();
+    for (QPointer<SetupDialog>& dialog : dialogs_) {
+        if (dialog) dialog->deleteLater();
+        dialog = nullptr;
+    }
+}
+
+void MainForm::OpenPortAnalyzer() {
+    ClosePortAnalyzer();
+    if (!app_.Serial().OpenPort()) return;  // the driver has told the user why
+    analyzer_ = new ComShow(app_, ComShow::Arrangement::PortAnalyzer);
+    analyzer_->setAttribute(Qt::WA_DeleteOnClose);
+    analyzer_->setWindowTitle(TextToQString(AnalyzerCaption(app_.Config())));
+    analyzer_->show();
+}
+
+void MainForm::ClosePortAnalyzer() {
+    if (!analyzer_) return;
+    ComShow* window = analyzer_;
+    analyzer_ = nullptr;
+    window->close();
 }
 
 QAction* MainForm::Action(const QString& name) const {
@@ -102,6 +150,11 @@ QAction* MainForm::AddItem(QMenu* menu, const char* name, const QString& caption
     if (slot) connect(action, &QAction::triggered, this, slot);
     actions_[name] = action;
     return action;
+}
+
+QAction* MainForm::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
+    dialogEntries_.push_back(name);
+    return AddItem(menu, name, caption);
 }
 
 QAction* MainForm::AddSeparator(QMenu* menu, const char* name, bool visible) {
@@ -130,8 +183,7 @@ void MainForm::BuildMenus() {
         connect(entry, &QAction::triggered, this, [this, i] { OpenRecent(i); });
     }
     AddSeparator(file, "FileSeparator2", false);
-    AddItem(file, "FileExit", "E&xit", nullptr);
-    connect(Action("FileExit"), &QAction::triggered, this, [this] { close(); });
+    AddItem(file, "FileExit", "E&xit", &MainForm::FileExit);
 
     QMenu* mode = bar->addMenu("&Mode");
     mode->setObjectName("ModeMenu");
@@ -144,46 +196,28 @@ void MainForm::BuildMenus() {
 
     QMenu* port = bar->addMenu("&Port");
     port->setObjectName("PortMenu");
-    AddItem(port, "PortSettings", "&Settings...");
-    AddItem(port, "PortAnalyze", "&Analyze...");
+    // Settings closes the analyzer before its dialog opens.
+    AddDialogEntry(port, "PortSettings", "&Settings...");
+    connect(Action("PortSettings"), &QAction::triggered, this, &MainForm::ClosePortAnalyzer);
+    AddItem(port, "PortAnalyze", "&Analyze...", &MainForm::OpenPortAnalyzer);
     AddSeparator(port, "PortSeparator", false);
     QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &MainForm::ToggleBeepOnInput);
     beep->setCheckable(true);
     beep->setVisible(false);
-    connect(Action("PortSettings"), &QAction::triggered, this, [this] {
-        if (hooks_.ClosePortAnalyzer) hooks_.ClosePortAnalyzer();
-        if (hooks_.PortSettings) hooks_.PortSettings();
-    });
-    connect(Action("PortAnalyze"), &QAction::triggered, this, [this] {
-        if (hooks_.ClosePortAnalyzer) hooks_.ClosePortAnalyzer();
-        if (hooks_.PortAnalyzer) hooks_.PortAnalyzer();
-    });
 
     QMenu* define = bar->addMenu("&Define");
     define->setObjectName("DefineMenu");
-    AddItem(define, "DefineRecordStructure", "Input Data Record &Structure...");
+    AddDialogEntry(define, "DefineRecordStructure", "Input Data Record &Structure...");
     AddSeparator(define, "DefineSeparator1");
-    AddItem(define, "DefinePreInput", "Pre-&Input Character Translations...");
-    AddItem(define, "DefinePreTransfer", "Pre-&Transfer Character Translations...");
+    AddDialogEntry(define, "DefinePreInput", "Pre-&Input Character Translations...");
+    AddDialogEntry(define, "DefinePreTransfer", "Pre-&Transfer Character Translations...");
     AddSeparator(define, "DefineSeparator2");
-    AddItem(define, "DefineOutputStrings", "Serial &Output Strings...");
-    AddItem(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
+    AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
+    AddDialogEntry(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
     AddSeparator(define, "DefineSeparator3");
-    AddItem(define, "DefinePreferences", "&Preferences...");
-    AddItem(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
-    AddItem(define, "DefineBufferLink", "Output &Buffer DDE Link...")->setVisible(false);
-    const std::pair<const char*, std::function<void()> SetupDialogHooks::*> defineHooks[] = {
-        {"DefineRecordStructure", &SetupDialogHooks::RecordStructure},
-        {"DefinePreInput", &SetupDialogHooks::PreInputTranslations},
-        {"DefinePreTransfer", &SetupDialogHooks::PreTransferTranslations},
-        {"DefineOutputStrings", &SetupDialogHooks::OutputStrings},
-        {"DefineHotKeys", &SetupDialogHooks::HotKeys},
-        {"DefinePreferences", &SetupDialogHooks::Preferences},
-    };
-    for (const auto& [name, hook] : defineHooks)
-        connect(Action(name), &QAction::triggered, this, [this, hook] {
-            if (hooks_.*hook) (hooks_.*hook)();
-        });
+    AddDialogEntry(define, "DefinePreferences", "&Preferences...");
+    AddDialogEntry(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
+    AddDialogEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...")->setVisible(false);
     connect(define, &QMenu::aboutToShow, this, &MainForm::RefreshActivateMenu);
 
     QMenu* activate = bar->addMenu("&Activate");
@@ -193,11 +227,7 @@ void MainForm::BuildMenus() {
     AddSeparator(activate, "ActivateSeparator1");
     AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
             &MainForm::ActivateVirtualInstrumentMode);
-    QAction* suspended = AddItem(activate, "ActivateSuspended", "Activate Initially &Suspended");
-    connect(suspended, &QAction::triggered, this, [this] {
-        if (hooks_.Preferences) hooks_.Preferences();
-    });
-    suspended->setVisible(false);
+    AddDialogEntry(activate, "ActivateSuspended", "Activate Initially &Suspended")->setVisible(false);
     // The hidden entries: not shown, but they act when triggered.
     auto hiddenToggle = [&](const char* name, const char* caption, void (MainForm::*slot)()) {
         QAction* action = AddItem(activate, name, caption, slot);
@@ -211,7 +241,7 @@ void MainForm::BuildMenus() {
     hiddenToggle("ActivateBreakButton", "Display &Break Button", &MainForm::ToggleBreakButton);
     hiddenToggle("ActivateDateTime", "&Display Date/Time...", &MainForm::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
-    AddItem(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
+    AddDialogEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
     connect(activate, &QMenu::aboutToShow, this, &MainForm::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu("&Help");
@@ -225,18 +255,6 @@ void MainForm::BuildMenus() {
     AddItem(help, "HelpSupport", "Tessaron On-Line Support", &MainForm::HelpSupport);
     AddSeparator(help, "HelpSeparator2");
     AddItem(help, "HelpAbout", "&About...", &MainForm::HelpAbout);
-}
-
-void MainForm::EnableHookedItems() {
-    Action("PortSettings")->setEnabled(static_cast<bool>(hooks_.PortSettings));
-    Action("PortAnalyze")->setEnabled(static_cast<bool>(hooks_.PortAnalyzer));
-    Action("DefineRecordStructure")->setEnabled(static_cast<bool>(hooks_.RecordStructure));
-    Action("DefinePreInput")->setEnabled(static_cast<bool>(hooks_.PreInputTranslations));
-    Action("DefinePreTransfer")->setEnabled(static_cast<bool>(hooks_.PreTransferTranslations));
-    Action("DefineOutputStrings")->setEnabled(static_cast<bool>(hooks_.OutputStrings));
-    Action("DefineHotKeys")->setEnabled(static_cast<bool>(hooks_.HotKeys));
-    Action("DefinePreferences")->setEnabled(static_cast<bool>(hooks_.Preferences));
-    Action("ActivateSuspended")->setEnabled(static_cast<bool>(hooks_.Preferences));
 }
 
 void MainForm::RefreshTitle() {
@@ -431,6 +449,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (setupActive_) EndProgram();
 }
 
+void MainForm::FileExit() { close(); }
+
 void MainForm::EndProgram() {
     programEnded_ = true;
     emit programEnded();
@@ -441,7 +461,6 @@ void MainForm::ModeKeystrokes() {
     if (c.TransferMode != 0) c.ConfigChanged = true;
     c.TransferMode = 0;
     CheckMode(0);
-    if (hooks_.KeystrokeTarget) hooks_.KeystrokeTarget();
 }
 
 void MainForm::ModeDdeServer() {
@@ -449,7 +468,6 @@ void MainForm::ModeDdeServer() {
     if (c.TransferMode != 1) c.ConfigChanged = true;
     c.TransferMode = 1;
     CheckMode(1);
-    if (hooks_.DdeTarget) hooks_.DdeTarget();
 }
 
 void MainForm::ModeLogToDisk() {
@@ -471,7 +489,7 @@ void MainForm::ModeLogToDisk() {
 }
 
 void MainForm::ActivateTestMode() {
-    if (hooks_.ClosePortAnalyzer) hooks_.ClosePortAnalyzer();
+    ClosePortAnalyzer();
     if (!app_.Serial().OpenPort()) return;
     hide();
     app_.SetMode(ActivationMode::Test);
@@ -479,7 +497,7 @@ void MainForm::ActivateTestMode() {
 }
 
 void MainForm::ActivateNormalMode() {
-    if (hooks_.ClosePortAnalyzer) hooks_.ClosePortAnalyzer();
+    ClosePortAnalyzer();
     setupActive_ = false;
     if (!app_.Serial().OpenPort()) {
         setupActive_ = true;
@@ -494,13 +512,13 @@ void MainForm::ActivateNormalMode() {
         show();
         return;
     }
-    if (hooks_.CloseAllDialogs) hooks_.CloseAllDialogs();
+    CloseDialogs();
     ShowRuntimeWindow();
     close();
 }
 
 void MainForm::ActivateVirtualInstrumentMode() {
-    if (hooks_.ClosePortAnalyzer) hooks_.ClosePortAnalyzer();
+    ClosePortAnalyzer();
     app_.Serial().SetPortName(PortNameFor(app_.Config().ComPort));
     app_.SetMode(ActivationMode::VirtualInstrument);
     hide();

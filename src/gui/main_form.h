@@ -9,36 +9,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/config_file.h"
 #include "gui/com_show.h"
+#include "gui/dialogs/setup_dialog.h"
 #include "gui/ostrel.h"
 #include "gui/recent_files.h"
+#include "gui/windows/setup_dialog_table.h"
 #include "runtime/application.h"
 
 class QAction;
 class QMenu;
 
 namespace tessaron {
-
-// The setup dialogs, plugged in by the modules that provide them. A menu entry whose hook is
-// empty is shown disabled.
-struct SetupDialogHooks {
-    std::function<void()> PortSettings;
-    std::function<void()> PortAnalyzer;
-    std::function<void()> ClosePortAnalyzer;
-    std::function<void()> RecordStructure;
-    std::function<void()> PreInputTranslations;
-    std::function<void()> PreTransferTranslations;
-    std::function<void()> OutputStrings;
-    std::function<void()> HotKeys;
-    std::function<void()> Preferences;
-    // Shown by the Mode menu after it has set the transfer mode.
-    std::function<void()> KeystrokeTarget;
-    std::function<void()> DdeTarget;
-    // Normal Mode activation unloads every setup dialog.
-    std::function<void()> CloseAllDialogs;
-};
 
 // Settings of the Help menu's web entries (application "Tessaron", section "Help").
 inline constexpr const char* DefaultWebAddress = "https://tessaron.example.org/";
@@ -52,8 +36,9 @@ public:
     MainForm(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
     ~MainForm() override;
 
-    void SetDialogHooks(SetupDialogHooks hooks);
-    const SetupDialogHooks& DialogHooks() const { return hooks_; }
+    // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
+    // dialog is disabled while no row names it.
+    void SetDialogs(std::vector<SetupDialogRow> rows);
     // How web addresses and the help file are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
     // Whether Form_Load shows the splash (tests switch it off).
@@ -72,6 +57,10 @@ public:
     void FileSaveAs();
     void UpdateRecentFiles(const std::string& path);
     void RefreshTitle();
+
+    // Port menu.
+    void OpenPortAnalyzer();
+    void ClosePortAnalyzer();
 
     // Mode menu.
     void ModeKeystrokes();
@@ -103,6 +92,8 @@ public:
     bool ProgramEnded() const { return programEnded_; }
     Ostrel* RuntimeWindow() const { return runtime_; }
     ComShow* VirtualDevice() const { return virtualDevice_; }
+    // The open port analyzer, or null.
+    ComShow* PortAnalyzer() const { return analyzer_; }
 
     // Help file opened by "&Index" and F1.
     static QString HelpFilePath();
@@ -120,12 +111,17 @@ private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      void (MainForm::*slot)() = nullptr);
+    QAction* AddDialogEntry(QMenu* menu, const char* name, const QString& caption);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();
     void RefreshActivateMenu();
     void CheckMode(int transferMode);
-    void EnableHookedItems();
+    void EnableDialogEntries();
+    void OpenDialog(size_t row);
+    // Normal Mode activation unloads every setup dialog and the analyzer.
+    void CloseDialogs();
+    void FileExit();
     void OpenWebSetting(const char* key, const char* defaultAddress);
     ConfigFileEnvironment FileEnvironment();
     void LoadOrResetNow();
@@ -135,12 +131,16 @@ private:
 
     Application& app_;
     RuntimeWindowServices runtimeServices_;
-    SetupDialogHooks hooks_;
+    std::vector<SetupDialogRow> dialogRows_;
+    std::vector<QPointer<SetupDialog>> dialogs_;  // one per row, created on first use
+    std::vector<QMetaObject::Connection> dialogConnections_;
+    std::vector<QString> dialogEntries_;
     std::function<bool(const QUrl&)> urlOpener_;
     std::map<QString, QAction*> actions_;
     std::unique_ptr<RuntimeLink> runtimeLink_;
     QPointer<Ostrel> runtime_;
     QPointer<ComShow> virtualDevice_;
+    QPointer<ComShow> analyzer_;
     RecentFiles recent_;
     bool setupActive_ = false;
     bool cmdLineStart_ = false;

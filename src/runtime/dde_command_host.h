@@ -97,7 +97,7 @@ public:
 
     // CommandHost.
     Configuration& Config() override { return app_.Config(); }
-    int ActivationMode() const override { return static_cast<int>(app_.Mode()); }
+    tessaron::ActivationMode ActivationMode() const override { return app_.Mode(); }
     bool Suspended() const override;
     void SuspendToggle() override;
     void ResumeForOneRecord() override;

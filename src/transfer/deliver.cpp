@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "config/modes.h"
 #include "transfer/record_macro.h"
 
 namespace tessaron {
@@ -56,7 +57,7 @@ Dispatcher::Dispatcher(const Configuration& config, FieldTable& fields, const Po
     : config_(config), fields_(fields), ports_(ports) {}
 
 void Dispatcher::Activate() {
-    ddeCommandEnabled_ = config_.TransferMode == 1 && !config_.DdeCommand.empty();
+    ddeCommandEnabled_ = config_.TransferMode == TransferMode::DdeServer && !config_.DdeCommand.empty();
     if (ports_.Keys) ports_.Keys->Activate();
 }
 
@@ -91,8 +92,8 @@ void Dispatcher::CountRecord() {
 }
 
 bool Dispatcher::Deliver() {
-    switch (config_.TransferMode) {
-        case 0:
+    switch (StoredAs<TransferMode>(config_.TransferMode)) {
+        case TransferMode::SendKeystrokes:
             ShowFields(false);
             CountRecord();
             if (ports_.Keys)
@@ -100,7 +101,7 @@ bool Dispatcher::Deliver() {
             else
                 ShowFields(true);
             break;
-        case 1:
+        case TransferMode::DdeServer:
             if (ports_.Dde && ddeCommandEnabled_ && !ports_.Dde->IsConnected())
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
             ShowFields(true);

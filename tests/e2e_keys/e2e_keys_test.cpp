@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "config/text_codec.h"
 #include "fakes/fake_user_prompts.h"
-#include "platform/x11/cp1252.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
@@ -120,6 +120,19 @@ TEST_F(KeystrokesOnX, FindsTheTargetByPartOfItsTitleUnderAnotherWindow) {
     // Back to the window that was in front, which received nothing.
     EXPECT_TRUE(WaitUntil([&] { return windows.ForegroundWindow() == top; }, 5000));
     EXPECT_EQ(onTop->Text(), "");
+}
+
+TEST_F(KeystrokesOnX, MatchesATitleWithADashAsWindows1252) {
+    // The window manager holds the title in UTF-8; the configuration holds the bytes a user
+    // typed into the target dialog, "\x97" for the em dash.
+    const std::string title = "Untitled 1 \x97 LibreOffice Calc";
+    TargetWindow target(Cp1252ToUtf8(title), session.Folder() + "/dash");
+    ASSERT_TRUE(target.Started());
+    ASSERT_TRUE(WaitUntil([&] { return WindowTitled(title) != 0; }, 20000));
+    config.KeyAppTitle = "1 \x97 libre";
+    TypeRecord("Preis \x80~");
+    EXPECT_TRUE(target.WaitForText("Preis \xE2\x82\xAC\n")) << target.Text();
+    EXPECT_EQ(config.KeyAppTitle, "1 \x97 LIBRE");
 }
 
 TEST_F(KeystrokesOnX, RestoresAMinimizedTargetAndMinimizesItAgain) {

@@ -270,9 +270,10 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     // Dialogs that have not been plugged in are shown disabled.
     EXPECT_FALSE(form.findChild<QAction*>("PortSettings")->isEnabled());
     bool called = false;
-    SetupDialogHooks hooks;
-    hooks.PortSettings = [&] { called = true; };
-    form.SetDialogHooks(hooks);
+    form.SetDialogs({{"PortSettings", [&](Application&, QWidget*) {
+                          called = true;
+                          return static_cast<SetupDialog*>(nullptr);
+                      }}});
     QAction* settings = form.findChild<QAction*>("PortSettings");
     ASSERT_TRUE(settings->isEnabled());
     settings->trigger();

@@ -11,7 +11,7 @@
 #include "dialog_rig.h"
 #include "gui/com_show.h"
 #include "gui/com_show_analyzer.h"
-#include "gui/port_and_target_dialogs.h"
+#include "gui/main_form.h"
 #include "platform/serial/qt_serial_device.h"
 #include "platform_serial/pty_pair.h"
 
@@ -23,15 +23,14 @@ using dialog_test::Rig;
 
 struct AnalyzerRig {
     Rig rig;
-    QWidget setupWindow;
-    PortAndTargetDialogs dialogs{*rig.App, &setupWindow};
+    MainForm setupWindow{*rig.App};
     ComShow* window = nullptr;
     PortAnalyzerPart* part = nullptr;
 
     explicit AnalyzerRig(SerialDevice* device = nullptr) : rig(device) {}
     bool Open() {
-        dialogs.PortAnalyzer();
-        window = dialogs.Analyzer();
+        setupWindow.OpenPortAnalyzer();
+        window = setupWindow.PortAnalyzer();
         part = window ? window->Analyzer() : nullptr;
         return part != nullptr;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/cli/replay_json.h"
+#include "config/modes.h"
 #include "transfer/record_macro.h"
 
 namespace tessaron {
@@ -107,9 +108,9 @@ public:
             line += JsonString(View.Field[static_cast<size_t>(i)]);
         }
         line += ']';
-        if (Config.TransferMode == 0)
+        if (Config.TransferMode == TransferMode::SendKeystrokes)
             line += ",\"keys\":" + JsonString(Keys.Macro);
-        else if (Config.TransferMode != 1)
+        else if (Config.TransferMode != TransferMode::DdeServer)
             line += ",\"log\":" + JsonString(Log.Data);
         line += '}';
         emit_(line);

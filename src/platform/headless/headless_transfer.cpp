@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "config/modes.h"
 #include "platform/dbus/headless_data_exchange.h"
 #include "platform/x11/x11_keystrokes.h"
 
@@ -9,8 +10,8 @@ namespace tessaron {
 
 std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer) {
     (void)transfer;
-    switch (app.Config().TransferMode) {
-        case 0: {
+    switch (StoredAs<TransferMode>(app.Config().TransferMode)) {
+        case TransferMode::SendKeystrokes: {
             // Typed into windows of the X display named by DISPLAY; refused without one.
             std::string error;
             std::shared_ptr<X11KeystrokeTransfer> keys =
@@ -20,7 +21,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Owned.push_back(keys);
             return {};
         }
-        case 1: {
+        case TransferMode::DdeServer: {
             // Items, commands and the execute client on the session bus; without a bus the
             // records are still read and counted.
             HeadlessDataExchange dde = MakeHeadlessDataExchange(app, [](const std::string& notice) {

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/x11/cp1252.h"
+#include "config/text_codec.h"
 
 namespace tessaron {
 
