@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/desktop/desktop_services.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "gui/app_icon.h"
-#include "gui/desktop_services.h"
-#include "gui/main_form.h"
 #include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/setup_window.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_settings_store.h"
@@ -102,18 +102,18 @@ int DesktopCommand(int argc, char** argv) {
     DesktopRuntimeServices desktop(app);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
-    base.Extend = [&app, &refusedNormalMode](Ostrel& window) {
-        QObject::connect(&window, &Ostrel::activationRefused,
+    base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {
+        QObject::connect(&window, &RuntimeWindow::activationRefused,
                          [&app, &refusedNormalMode](const QString& reason) {
                              std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());
                              if (app.Mode() == ActivationMode::Normal) refusedNormalMode = true;
                          });
     };
-    MainForm form(app, desktop.Services(base));
+    SetupWindow form(app, desktop.Services(base));
     form.SetDialogs(SetupDialogTable());
     QObject::connect(
-        &form, &MainForm::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    if (form.Form_Load(args.FileName) == MainForm::StartResult::EndProgram) return 1;
+        &form, &SetupWindow::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (form.Start(args.FileName) == SetupWindow::StartResult::EndProgram) return 1;
     const int status = QApplication::exec();
     return refusedNormalMode ? 1 : status;
 }

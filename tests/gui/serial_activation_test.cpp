@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "gui/com_show.h"
+#include "gui/windows/virtual_device_window.h"
 #include "gui_test_support.h"
 #include "platform/serial/qt_serial_device.h"
 
@@ -49,9 +49,9 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     QtSerialDevice device;
     Rig rig(&device);
     rig.App->PortMap().SetOverride(1, pty.Path());
-    auto form = std::make_unique<MainForm>(*rig.App, Rig::Services());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
     form->SetShowSplash(false);
-    form->Form_Load("");
+    form->Start("");
     rig.Config().NumFields = 2;
     rig.Config().RecordStructure = 1;  // delimited
     rig.Config().Delimiter = ",";
@@ -59,7 +59,7 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
 
     form->ActivateTestMode();
     ASSERT_TRUE(rig.Prompts.Messages.empty()) << rig.Prompts.Messages.front().Text;
-    Ostrel* window = form->RuntimeWindow();
+    RuntimeWindow* window = form->Runtime();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::Test);
     EXPECT_FALSE(form->isVisible());
@@ -72,9 +72,9 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     EXPECT_EQ(window->findChild<QLineEdit*>("Field2")->text(), "3");
     EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "1");
 
-    window->ExitMenu_Click();
+    window->OnExit();
     FlushDeletes();
-    EXPECT_EQ(form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(form->Runtime(), nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_FALSE(rig.App->Serial().IsPortOpen());
     EXPECT_TRUE(form->isVisible());
@@ -84,17 +84,17 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
 
 TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     Rig rig;
-    auto form = std::make_unique<MainForm>(*rig.App, Rig::Services());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
     form->SetShowSplash(false);
-    form->Form_Load("");
+    form->Start("");
     rig.Config().ComPort = 2;
     rig.Config().StringText[1] = "P\r";
     rig.Config().StringCaption[1] = "Print";
     rig.Config().FieldFilter[1] = "N";
 
     form->ActivateVirtualInstrumentMode();
-    Ostrel* window = form->RuntimeWindow();
-    ComShow* device = form->VirtualDevice();
+    RuntimeWindow* window = form->Runtime();
+    VirtualDeviceWindow* device = form->VirtualDevice();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(rig.FakeDevice.Calls.empty());  // no port is opened
@@ -103,7 +103,7 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     EXPECT_FALSE(form->isVisible());
     for (const char* hidden :
          {"Label2", "BufByteCount", "Check1", "Frame1", "AnalyzeButton", "DTRButton", "Command1"})
-        EXPECT_FALSE(device->findChild<QWidget*>(hidden)->isVisibleTo(device)) << hidden;
+        EXPECT_EQ(device->findChild<QWidget*>(hidden), nullptr) << hidden;  // the analyzer's own
 
     // Typed into the device and sent: the runtime window reads it on its next tick.
     auto* output = device->findChild<QLineEdit*>("OutputBuffer");
@@ -112,16 +112,16 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     QTest::keyClick(output, Qt::Key_Return);
     EXPECT_EQ(device->OutputText(), "5.5\r\n");
     QTest::mouseClick(device->findChild<QPushButton*>("SendButton"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(window->FieldText(1), "5.5");
     // The output text stays for the next send.
     QTest::mouseClick(device->findChild<QPushButton*>("SendButton"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "2");
 
     // What Tessaron transmits appears in the device's input box.
     QTest::mouseClick(window->findChild<QPushButton*>("StringButton1"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(device->findChild<QPlainTextEdit*>("Buffer")->toPlainText(), "P\n");
     EXPECT_TRUE(gui_test::SaveScreenshot(*device, "virtual_device"));
     EXPECT_TRUE(gui_test::SaveScreenshot(*window, "runtime_virtual_instrument"));
@@ -129,7 +129,7 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     // Quit on the device unloads the runtime window and returns to the setup window.
     QTest::mouseClick(device->findChild<QPushButton*>("QuitButton"), Qt::LeftButton);
     FlushDeletes();
-    EXPECT_EQ(form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(form->Runtime(), nullptr);
     EXPECT_EQ(form->VirtualDevice(), nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_TRUE(form->isVisible());

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "dialog_rig.h"
-#include "gui/com_show.h"
-#include "gui/main_form.h"
 #include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/setup_window.h"
+#include "gui/windows/virtual_device_window.h"
 
 namespace tessaron {
 namespace {
@@ -17,7 +17,7 @@ using dialog_test::WhenModal;
 
 struct SetupRig {
     Rig rig;
-    MainForm form{*rig.App};
+    SetupWindow form{*rig.App};
 
     SetupRig() {
         std::vector<SetupDialogRow> rows = SetupDialogTable();

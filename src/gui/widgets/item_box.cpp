@@ -1,4 +1,4 @@
-#include "gui/item_box.h"
+#include "gui/widgets/item_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

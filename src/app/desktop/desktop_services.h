@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/ostrel.h"
+#include "gui/windows/runtime_window.h"
 #include "runtime/application.h"
 
 namespace tessaron {

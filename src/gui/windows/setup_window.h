@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "config/config_file.h"
-#include "gui/com_show.h"
+#include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
-#include "gui/ostrel.h"
-#include "gui/recent_files.h"
+#include "gui/windows/port_analyzer_window.h"
+#include "gui/windows/recent_files.h"
+#include "gui/windows/runtime_window.h"
 #include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/virtual_device_window.h"
 #include "runtime/application.h"
 
 class QAction;
@@ -28,25 +30,25 @@ namespace tessaron {
 inline constexpr const char* DefaultWebAddress = "https://tessaron.example.org/";
 inline constexpr const char* DefaultSupportAddress = "https://tessaron.example.org/support/";
 
-class MainForm : public QMainWindow {
+class SetupWindow : public QMainWindow {
     Q_OBJECT
 public:
     enum class StartResult { ShowSetup, Activated, EndProgram };
 
-    MainForm(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
-    ~MainForm() override;
+    SetupWindow(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
+    ~SetupWindow() override;
 
     // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
     // dialog is disabled while no row names it.
     void SetDialogs(std::vector<SetupDialogRow> rows);
     // How web addresses and the help file are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
-    // Whether Form_Load shows the splash (tests switch it off).
+    // Whether Start shows the splash (tests switch it off).
     void SetShowSplash(bool show) { showSplash_ = show; }
 
     // Start-up: the window's load with the command line (already trimmed). Shows the setup
     // window when the result says so.
-    StartResult Form_Load(const std::string& commandLine);
+    StartResult Start(const std::string& commandLine);
 
     // File menu.
     void PromptSave();
@@ -90,10 +92,10 @@ public:
     const RecentFiles& Recent() const { return recent_; }
     bool SetupActive() const { return setupActive_; }
     bool ProgramEnded() const { return programEnded_; }
-    Ostrel* RuntimeWindow() const { return runtime_; }
-    ComShow* VirtualDevice() const { return virtualDevice_; }
+    RuntimeWindow* Runtime() const { return runtime_; }
+    VirtualDeviceWindow* VirtualDevice() const { return virtualDevice_; }
     // The open port analyzer, or null.
-    ComShow* PortAnalyzer() const { return analyzer_; }
+    PortAnalyzerWindow* PortAnalyzer() const { return analyzer_; }
 
     // Help file opened by "&Index" and F1.
     static QString HelpFilePath();
@@ -110,13 +112,14 @@ private:
 
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                     void (MainForm::*slot)() = nullptr);
+                     void (SetupWindow::*slot)() = nullptr);
     QAction* AddDialogEntry(QMenu* menu, const char* name, const QString& caption);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();
     void RefreshActivateMenu();
-    void CheckMode(int transferMode);
+    void CheckMode(int16_t transferMode);
+    void SetTransferMode(TransferMode mode);
     void EnableDialogEntries();
     void OpenDialog(size_t row);
     // Normal Mode activation unloads every setup dialog and the analyzer.
@@ -138,9 +141,9 @@ private:
     std::function<bool(const QUrl&)> urlOpener_;
     std::map<QString, QAction*> actions_;
     std::unique_ptr<RuntimeLink> runtimeLink_;
-    QPointer<Ostrel> runtime_;
-    QPointer<ComShow> virtualDevice_;
-    QPointer<ComShow> analyzer_;
+    QPointer<RuntimeWindow> runtime_;
+    QPointer<VirtualDeviceWindow> virtualDevice_;
+    QPointer<PortAnalyzerWindow> analyzer_;
     RecentFiles recent_;
     bool setupActive_ = false;
     bool cmdLineStart_ = false;

@@ -1,4 +1,4 @@
-#include "gui/about_box.h"
+#include "gui/dialogs/about_box.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "gui/runtime_layout.h"
+#include "gui/windows/runtime_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/recent_files.h"
+#include "gui/windows/recent_files.h"
 
 #include <algorithm>
 #include <cctype>

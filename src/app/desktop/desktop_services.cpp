@@ -1,10 +1,11 @@
-#include "gui/desktop_services.h"
+#include "app/desktop/desktop_services.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <cctype>
 #include <cstdio>
 
+#include "config/modes.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
 #include "platform/x11/x11_keystrokes.h"
@@ -23,7 +24,8 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
     base.ExchangeClient = client_.get();
     base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
     Application* app = &app_;
-    base.OpenKeystrokes = [app](Ostrel& window, std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
+    base.OpenKeystrokes = [app](RuntimeWindow& window,
+                                std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
         std::shared_ptr<X11KeystrokeTransfer> keys =
             MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
         if (!keys) return nullptr;
@@ -40,7 +42,7 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
 }
 
 void DesktopRuntimeServices::Notice(const std::string& notice) {
-    if (app_.Config().TransferMode != 1) {
+    if (app_.Config().TransferMode != TransferMode::DdeServer) {
         if (!printed_) std::fprintf(stderr, "tessaron: %s\n", notice.c_str());
         printed_ = true;
         return;

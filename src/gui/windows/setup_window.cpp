@@ -1,4 +1,4 @@
-#include "gui/main_form.h"
+#include "gui/windows/setup_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +14,13 @@
 #include <cctype>
 
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "config/name_tables.h"
 #include "engine/format.h"
-#include "gui/about_box.h"
 #include "gui/app_icon.h"
-#include "gui/com_show.h"
+#include "gui/dialogs/about_box.h"
 #include "gui/help_file_copy.h"
+#include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
 #include "serial/com_port_map.h"
 #include "setup/help_file.h"
@@ -50,17 +51,17 @@ std::string FileNameOnly(const std::string& path) {
 }  // namespace
 
 // Joins the setup window to the runtime session.
-class MainForm::RuntimeLink : public SessionParticipant {
+class SetupWindow::RuntimeLink : public SessionParticipant {
 public:
-    explicit RuntimeLink(MainForm& form) : form_(form) {}
+    explicit RuntimeLink(SetupWindow& form) : form_(form) {}
     void RefreshSetupTitle(RuntimeSession&) override { form_.RefreshTitle(); }
     void Unloaded(RuntimeSession&) override { form_.RuntimeUnloaded(); }
 
 private:
-    MainForm& form_;
+    SetupWindow& form_;
 };
 
-MainForm::MainForm(Application& app, RuntimeWindowServices runtimeServices, QWidget* parent)
+SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       runtimeServices_(std::move(runtimeServices)),
@@ -78,7 +79,7 @@ MainForm::MainForm(Application& app, RuntimeWindowServices runtimeServices, QWid
     resize(480, menuBar()->sizeHint().height());
 }
 
-MainForm::~MainForm() {
+SetupWindow::~SetupWindow() {
     if (analyzer_) delete analyzer_.data();
     if (virtualDevice_) delete virtualDevice_.data();
     if (runtime_) {
@@ -88,7 +89,7 @@ MainForm::~MainForm() {
     }
 }
 
-void MainForm::SetDialogs(std::vector<SetupDialogRow> rows) {
+void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
     CloseDialogs();
     for (const QMetaObject::Connection& c : dialogConnections_) disconnect(c);
     dialogConnections_.clear();
@@ -102,7 +103,7 @@ void MainForm::SetDialogs(std::vector<SetupDialogRow> rows) {
     EnableDialogEntries();
 }
 
-void MainForm::EnableDialogEntries() {
+void SetupWindow::EnableDialogEntries() {
     for (const QString& name : dialogEntries_) {
         bool served = false;
         for (const SetupDialogRow& row : dialogRows_) served = served || name == row.Action;
@@ -110,12 +111,12 @@ void MainForm::EnableDialogEntries() {
     }
 }
 
-void MainForm::OpenDialog(size_t row) {
+void SetupWindow::OpenDialog(size_t row) {
     if (!dialogs_[row]) dialogs_[row] = dialogRows_[row].Make(app_, this);
     if (dialogs_[row]) dialogs_[row]->ShowModal();
 }
 
-void MainForm::CloseDialogs() {
+void SetupWindow::CloseDialogs() {
     ClosePortAnalyzer();
     for (QPointer<SetupDialog>& dialog : dialogs_) {
         if (dialog) dialog->deleteLater();
@@ -123,28 +124,29 @@ void MainForm::CloseDialogs() {
     }
 }
 
-void MainForm::OpenPortAnalyzer() {
+void SetupWindow::OpenPortAnalyzer() {
     ClosePortAnalyzer();
     if (!app_.Serial().OpenPort()) return;  // the driver has told the user why
-    analyzer_ = new ComShow(app_, ComShow::Arrangement::PortAnalyzer);
+    analyzer_ = new PortAnalyzerWindow(app_);
     analyzer_->setAttribute(Qt::WA_DeleteOnClose);
     analyzer_->setWindowTitle(TextToQString(AnalyzerCaption(app_.Config())));
     analyzer_->show();
 }
 
-void MainForm::ClosePortAnalyzer() {
+void SetupWindow::ClosePortAnalyzer() {
     if (!analyzer_) return;
-    ComShow* window = analyzer_;
+    PortAnalyzerWindow* window = analyzer_;
     analyzer_ = nullptr;
     window->close();
 }
 
-QAction* MainForm::Action(const QString& name) const {
+QAction* SetupWindow::Action(const QString& name) const {
     auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QAction* MainForm::AddItem(QMenu* menu, const char* name, const QString& caption, void (MainForm::*slot)()) {
+QAction* SetupWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+                              void (SetupWindow::*slot)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     if (slot) connect(action, &QAction::triggered, this, slot);
@@ -152,12 +154,12 @@ QAction* MainForm::AddItem(QMenu* menu, const char* name, const QString& caption
     return action;
 }
 
-QAction* MainForm::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
+QAction* SetupWindow::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
     dialogEntries_.push_back(name);
     return AddItem(menu, name, caption);
 }
 
-QAction* MainForm::AddSeparator(QMenu* menu, const char* name, bool visible) {
+QAction* SetupWindow::AddSeparator(QMenu* menu, const char* name, bool visible) {
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
     separator->setVisible(visible);
@@ -165,16 +167,16 @@ QAction* MainForm::AddSeparator(QMenu* menu, const char* name, bool visible) {
     return separator;
 }
 
-void MainForm::BuildMenus() {
+void SetupWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MenuBar");
 
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("FileMenu");
-    AddItem(file, "FileNew", "&New", &MainForm::FileNew);
-    AddItem(file, "FileOpen", "&Open...", &MainForm::FileOpen);
-    AddItem(file, "FileSave", "&Save", &MainForm::FileSave);
-    AddItem(file, "FileSaveAs", "Save &As...", &MainForm::FileSaveAs);
+    AddItem(file, "FileNew", "&New", &SetupWindow::FileNew);
+    AddItem(file, "FileOpen", "&Open...", &SetupWindow::FileOpen);
+    AddItem(file, "FileSave", "&Save", &SetupWindow::FileSave);
+    AddItem(file, "FileSaveAs", "Save &As...", &SetupWindow::FileSaveAs);
     AddSeparator(file, "FileSeparator1", false);
     for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
         const QByteArray name = QString("RecentFile%1").arg(i + 1).toLatin1();
@@ -183,25 +185,26 @@ void MainForm::BuildMenus() {
         connect(entry, &QAction::triggered, this, [this, i] { OpenRecent(i); });
     }
     AddSeparator(file, "FileSeparator2", false);
-    AddItem(file, "FileExit", "E&xit", &MainForm::FileExit);
+    AddItem(file, "FileExit", "E&xit", &SetupWindow::FileExit);
 
     QMenu* mode = bar->addMenu("&Mode");
     mode->setObjectName("ModeMenu");
-    AddItem(mode, "ModeKeystrokes", "&Send Keystrokes To...", &MainForm::ModeKeystrokes)->setCheckable(true);
-    AddItem(mode, "ModeDdeServer", "&DDE Server...", &MainForm::ModeDdeServer)->setCheckable(true);
-    QAction* log = AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &MainForm::ModeLogToDisk);
+    AddItem(mode, "ModeKeystrokes", "&Send Keystrokes To...", &SetupWindow::ModeKeystrokes)
+        ->setCheckable(true);
+    AddItem(mode, "ModeDdeServer", "&DDE Server...", &SetupWindow::ModeDdeServer)->setCheckable(true);
+    QAction* log = AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk);
     log->setCheckable(true);
     log->setVisible(false);
-    connect(mode, &QMenu::aboutToShow, this, &MainForm::RefreshModeMenu);
+    connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
 
     QMenu* port = bar->addMenu("&Port");
     port->setObjectName("PortMenu");
     // Settings closes the analyzer before its dialog opens.
     AddDialogEntry(port, "PortSettings", "&Settings...");
-    connect(Action("PortSettings"), &QAction::triggered, this, &MainForm::ClosePortAnalyzer);
-    AddItem(port, "PortAnalyze", "&Analyze...", &MainForm::OpenPortAnalyzer);
+    connect(Action("PortSettings"), &QAction::triggered, this, &SetupWindow::ClosePortAnalyzer);
+    AddItem(port, "PortAnalyze", "&Analyze...", &SetupWindow::OpenPortAnalyzer);
     AddSeparator(port, "PortSeparator", false);
-    QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &MainForm::ToggleBeepOnInput);
+    QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &SetupWindow::ToggleBeepOnInput);
     beep->setCheckable(true);
     beep->setVisible(false);
 
@@ -218,52 +221,52 @@ void MainForm::BuildMenus() {
     AddDialogEntry(define, "DefinePreferences", "&Preferences...");
     AddDialogEntry(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
     AddDialogEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...")->setVisible(false);
-    connect(define, &QMenu::aboutToShow, this, &MainForm::RefreshActivateMenu);
+    connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* activate = bar->addMenu("&Activate");
     activate->setObjectName("ActivateMenu");
-    AddItem(activate, "ActivateTest", "&Test Mode", &MainForm::ActivateTestMode);
-    AddItem(activate, "ActivateNormal", "&Normal Mode", &MainForm::ActivateNormalMode);
+    AddItem(activate, "ActivateTest", "&Test Mode", &SetupWindow::ActivateTestMode);
+    AddItem(activate, "ActivateNormal", "&Normal Mode", &SetupWindow::ActivateNormalMode);
     AddSeparator(activate, "ActivateSeparator1");
     AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
-            &MainForm::ActivateVirtualInstrumentMode);
+            &SetupWindow::ActivateVirtualInstrumentMode);
     AddDialogEntry(activate, "ActivateSuspended", "Activate Initially &Suspended")->setVisible(false);
     // The hidden entries: not shown, but they act when triggered.
-    auto hiddenToggle = [&](const char* name, const char* caption, void (MainForm::*slot)()) {
+    auto hiddenToggle = [&](const char* name, const char* caption, void (SetupWindow::*slot)()) {
         QAction* action = AddItem(activate, name, caption, slot);
         action->setCheckable(true);
         action->setVisible(false);
     };
-    hiddenToggle("ActivateMinimize", "&Minimize On Activation", &MainForm::ToggleMinimizeOnActivation);
-    hiddenToggle("ActivateOnTop", "Always &On Top", &MainForm::ToggleAlwaysOnTop);
+    hiddenToggle("ActivateMinimize", "&Minimize On Activation", &SetupWindow::ToggleMinimizeOnActivation);
+    hiddenToggle("ActivateOnTop", "Always &On Top", &SetupWindow::ToggleAlwaysOnTop);
     AddSeparator(activate, "ActivateSeparator2", false);
-    hiddenToggle("ActivateDtrButton", "Display DT&R Toggle Button", &MainForm::ToggleDtrButton);
-    hiddenToggle("ActivateBreakButton", "Display &Break Button", &MainForm::ToggleBreakButton);
-    hiddenToggle("ActivateDateTime", "&Display Date/Time...", &MainForm::DateTimeDisplay);
+    hiddenToggle("ActivateDtrButton", "Display DT&R Toggle Button", &SetupWindow::ToggleDtrButton);
+    hiddenToggle("ActivateBreakButton", "Display &Break Button", &SetupWindow::ToggleBreakButton);
+    hiddenToggle("ActivateDateTime", "&Display Date/Time...", &SetupWindow::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
     AddDialogEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
-    connect(activate, &QMenu::aboutToShow, this, &MainForm::RefreshActivateMenu);
+    connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("HelpMenu");
-    QAction* index = AddItem(help, "HelpIndex", "&Index", &MainForm::HelpIndex);
+    QAction* index = AddItem(help, "HelpIndex", "&Index", &SetupWindow::HelpIndex);
     index->setShortcut(Qt::Key_F1);
     index->setShortcutContext(Qt::WindowShortcut);
     addAction(index);
     AddSeparator(help, "HelpSeparator1");
-    AddItem(help, "HelpWeb", "ORVtech on the &Web", &MainForm::HelpWeb);
-    AddItem(help, "HelpSupport", "Tessaron On-Line Support", &MainForm::HelpSupport);
+    AddItem(help, "HelpWeb", "ORVtech on the &Web", &SetupWindow::HelpWeb);
+    AddItem(help, "HelpSupport", "Tessaron On-Line Support", &SetupWindow::HelpSupport);
     AddSeparator(help, "HelpSeparator2");
-    AddItem(help, "HelpAbout", "&About...", &MainForm::HelpAbout);
+    AddItem(help, "HelpAbout", "&About...", &SetupWindow::HelpAbout);
 }
 
-void MainForm::RefreshTitle() {
+void SetupWindow::RefreshTitle() {
     const std::string& name = app_.Config().ConfigFileName;
     setWindowTitle(name.empty() ? QString("Tessaron Setup (Untitled)")
                                 : QString("Tessaron Setup (%1)").arg(TextToQString(FileNameOnly(name))));
 }
 
-void MainForm::RefreshRecentMenu() {
+void SetupWindow::RefreshRecentMenu() {
     const auto& entries = recent_.Entries();
     for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
         QAction* entry = Action(QString("RecentFile%1").arg(i + 1));
@@ -275,15 +278,25 @@ void MainForm::RefreshRecentMenu() {
     Action("FileSeparator2")->setVisible(!entries.empty());
 }
 
-void MainForm::CheckMode(int transferMode) {
-    Action("ModeKeystrokes")->setChecked(transferMode != 1 && transferMode != 2);
-    Action("ModeDdeServer")->setChecked(transferMode == 1);
-    Action("ModeLogToDisk")->setChecked(transferMode == 2);
+void SetupWindow::CheckMode(int16_t transferMode) {
+    // Any value other than the first two is Log To Disk.
+    const bool dde = transferMode == TransferMode::DdeServer;
+    const bool log = transferMode == TransferMode::LogToDisk;
+    Action("ModeKeystrokes")->setChecked(!dde && !log);
+    Action("ModeDdeServer")->setChecked(dde);
+    Action("ModeLogToDisk")->setChecked(log);
 }
 
-void MainForm::RefreshModeMenu() { CheckMode(app_.Config().TransferMode); }
+void SetupWindow::SetTransferMode(TransferMode mode) {
+    Configuration& c = app_.Config();
+    if (c.TransferMode != mode) c.ConfigChanged = true;
+    c.TransferMode = Stored(mode);
+    CheckMode(c.TransferMode);
+}
 
-void MainForm::RefreshActivateMenu() {
+void SetupWindow::RefreshModeMenu() { CheckMode(app_.Config().TransferMode); }
+
+void SetupWindow::RefreshActivateMenu() {
     const Configuration& c = app_.Config();
     Action("ActivateDateTime")->setChecked(c.ShowDateTime);
     Action("ActivateMinimize")->setChecked(c.MinimizeOnActivation);
@@ -293,11 +306,11 @@ void MainForm::RefreshActivateMenu() {
     Action("PortBeepOnInput")->setChecked(c.BeepOnInput);
 }
 
-ConfigFileEnvironment MainForm::FileEnvironment() {
+ConfigFileEnvironment SetupWindow::FileEnvironment() {
     return ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), &cmdLineStart_};
 }
 
-void MainForm::LoadOrResetNow() {
+void SetupWindow::LoadOrResetNow() {
     LoadOrResetHooks hooks;
     hooks.RefreshTitle = [this] { RefreshTitle(); };
     hooks.TranslationTablesReset = [this] { RefreshTitle(); };
@@ -305,7 +318,7 @@ void MainForm::LoadOrResetNow() {
     RefreshTitle();
 }
 
-MainForm::StartResult MainForm::Form_Load(const std::string& commandLine) {
+SetupWindow::StartResult SetupWindow::Start(const std::string& commandLine) {
     recent_.Load(app_.Settings());
     RefreshRecentMenu();
     app_.Serial().ClearOutputQueue();
@@ -350,7 +363,7 @@ MainForm::StartResult MainForm::Form_Load(const std::string& commandLine) {
     return StartResult::ShowSetup;
 }
 
-void MainForm::PromptSave() {
+void SetupWindow::PromptSave() {
     Configuration& c = app_.Config();
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
@@ -372,14 +385,14 @@ void MainForm::PromptSave() {
     }
 }
 
-void MainForm::FileNew() {
+void SetupWindow::FileNew() {
     PromptSave();
     if (app_.Config().SaveCancelled) return;
     app_.Config().ConfigFileName.clear();
     LoadOrResetNow();
 }
 
-void MainForm::FileOpen() {
+void SetupWindow::FileOpen() {
     PromptSave();
     if (app_.Config().SaveCancelled) return;
     FileDialogRequest request;
@@ -394,7 +407,7 @@ void MainForm::FileOpen() {
     LoadOrResetNow();
 }
 
-void MainForm::OpenRecent(int index) {
+void SetupWindow::OpenRecent(int index) {
     if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
     const std::string path = recent_.Entries()[static_cast<size_t>(index)];
     app_.Config().ConfigFileName = path;
@@ -402,7 +415,7 @@ void MainForm::OpenRecent(int index) {
     LoadOrResetNow();
 }
 
-void MainForm::FileSave() {
+void SetupWindow::FileSave() {
     Configuration& c = app_.Config();
     if (c.ConfigFileName.empty()) {
         FileSaveAs();
@@ -411,7 +424,7 @@ void MainForm::FileSave() {
     if (WriteConfigFile(c, FileEnvironment())) c.ConfigChanged = false;
 }
 
-void MainForm::FileSaveAs() {
+void SetupWindow::FileSaveAs() {
     Configuration& c = app_.Config();
     FileDialogRequest request;
     request.Title = "Save Tessaron Configuration As...";
@@ -433,12 +446,12 @@ void MainForm::FileSaveAs() {
     UpdateRecentFiles(path);
 }
 
-void MainForm::UpdateRecentFiles(const std::string& path) {
+void SetupWindow::UpdateRecentFiles(const std::string& path) {
     recent_.Update(path);
     RefreshRecentMenu();
 }
 
-void MainForm::closeEvent(QCloseEvent* event) {
+void SetupWindow::closeEvent(QCloseEvent* event) {
     if (app_.Mode() != ActivationMode::Normal) PromptSave();
     recent_.Save(app_.Settings());
     if (app_.Config().SaveCancelled) {
@@ -449,28 +462,18 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (setupActive_) EndProgram();
 }
 
-void MainForm::FileExit() { close(); }
+void SetupWindow::FileExit() { close(); }
 
-void MainForm::EndProgram() {
+void SetupWindow::EndProgram() {
     programEnded_ = true;
     emit programEnded();
 }
 
-void MainForm::ModeKeystrokes() {
-    Configuration& c = app_.Config();
-    if (c.TransferMode != 0) c.ConfigChanged = true;
-    c.TransferMode = 0;
-    CheckMode(0);
-}
+void SetupWindow::ModeKeystrokes() { SetTransferMode(TransferMode::SendKeystrokes); }
 
-void MainForm::ModeDdeServer() {
-    Configuration& c = app_.Config();
-    if (c.TransferMode != 1) c.ConfigChanged = true;
-    c.TransferMode = 1;
-    CheckMode(1);
-}
+void SetupWindow::ModeDdeServer() { SetTransferMode(TransferMode::DdeServer); }
 
-void MainForm::ModeLogToDisk() {
+void SetupWindow::ModeLogToDisk() {
     Configuration& c = app_.Config();
     FileDialogRequest request;
     request.Title = "Log Incoming Serial Data To File...";
@@ -483,12 +486,10 @@ void MainForm::ModeLogToDisk() {
     }
     if (name != c.LogFileName) c.ConfigChanged = true;
     c.LogFileName = name;
-    if (c.TransferMode != 2) c.ConfigChanged = true;
-    c.TransferMode = 2;
-    CheckMode(2);
+    SetTransferMode(TransferMode::LogToDisk);
 }
 
-void MainForm::ActivateTestMode() {
+void SetupWindow::ActivateTestMode() {
     ClosePortAnalyzer();
     if (!app_.Serial().OpenPort()) return;
     hide();
@@ -496,7 +497,7 @@ void MainForm::ActivateTestMode() {
     ShowRuntimeWindow();
 }
 
-void MainForm::ActivateNormalMode() {
+void SetupWindow::ActivateNormalMode() {
     ClosePortAnalyzer();
     setupActive_ = false;
     if (!app_.Serial().OpenPort()) {
@@ -517,30 +518,30 @@ void MainForm::ActivateNormalMode() {
     close();
 }
 
-void MainForm::ActivateVirtualInstrumentMode() {
+void SetupWindow::ActivateVirtualInstrumentMode() {
     ClosePortAnalyzer();
     app_.Serial().SetPortName(PortNameFor(app_.Config().ComPort));
     app_.SetMode(ActivationMode::VirtualInstrument);
     hide();
     ShowRuntimeWindow();
-    virtualDevice_ = new ComShow(app_, ComShow::Arrangement::VirtualDevice);
+    virtualDevice_ = new VirtualDeviceWindow(app_);
     virtualDevice_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(virtualDevice_, &ComShow::quitRequested, this, [this] {
+    connect(virtualDevice_, &VirtualDeviceWindow::quitRequested, this, [this] {
         if (runtime_) runtime_->close();
     });
     if (runtime_) virtualDevice_->move(runtime_->pos() + QPoint(runtime_->frameGeometry().width() + 12, 0));
     virtualDevice_->show();
 }
 
-void MainForm::ShowRuntimeWindow() {
-    runtime_ = new Ostrel(app_, runtimeServices_, runtimeLink_.get());
+void SetupWindow::ShowRuntimeWindow() {
+    runtime_ = new RuntimeWindow(app_, runtimeServices_, runtimeLink_.get());
     runtime_->Load();
 }
 
-void MainForm::RuntimeUnloaded() {
+void SetupWindow::RuntimeUnloaded() {
     setupActive_ = true;
     if (virtualDevice_) {
-        ComShow* device = virtualDevice_;
+        VirtualDeviceWindow* device = virtualDevice_;
         virtualDevice_ = nullptr;
         disconnect(device, nullptr, this, nullptr);
         app_.Serial().SetVirtualDisplay(nullptr);
@@ -553,42 +554,42 @@ void MainForm::RuntimeUnloaded() {
     show();
 }
 
-void MainForm::ToggleBeepOnInput() {
+void SetupWindow::ToggleBeepOnInput() {
     Configuration& c = app_.Config();
     c.BeepOnInput = !c.BeepOnInput;
     Action("PortBeepOnInput")->setChecked(c.BeepOnInput);
     c.ConfigChanged = true;
 }
 
-void MainForm::ToggleMinimizeOnActivation() {
+void SetupWindow::ToggleMinimizeOnActivation() {
     Configuration& c = app_.Config();
     c.MinimizeOnActivation = !c.MinimizeOnActivation;
     Action("ActivateMinimize")->setChecked(c.MinimizeOnActivation);
     c.ConfigChanged = true;
 }
 
-void MainForm::ToggleAlwaysOnTop() {
+void SetupWindow::ToggleAlwaysOnTop() {
     Configuration& c = app_.Config();
     c.AlwaysOnTop = !c.AlwaysOnTop;
     Action("ActivateOnTop")->setChecked(c.AlwaysOnTop);
     c.ConfigChanged = true;
 }
 
-void MainForm::ToggleDtrButton() {
+void SetupWindow::ToggleDtrButton() {
     Configuration& c = app_.Config();
     c.RuntimeButtons = static_cast<int16_t>(c.RuntimeButtons ^ 1);
     Action("ActivateDtrButton")->setChecked((c.RuntimeButtons & 1) != 0);
     c.ConfigChanged = true;
 }
 
-void MainForm::ToggleBreakButton() {
+void SetupWindow::ToggleBreakButton() {
     Configuration& c = app_.Config();
     c.RuntimeButtons = static_cast<int16_t>(c.RuntimeButtons ^ 2);
     Action("ActivateBreakButton")->setChecked((c.RuntimeButtons & 2) != 0);
     c.ConfigChanged = true;
 }
 
-void MainForm::DateTimeDisplay() {
+void SetupWindow::DateTimeDisplay() {
     Configuration& c = app_.Config();
     c.ConfigChanged = true;
     c.ShowDateTime = !c.ShowDateTime;
@@ -599,7 +600,7 @@ void MainForm::DateTimeDisplay() {
     if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
 }
 
-QString MainForm::HelpFilePath() {
+QString SetupWindow::HelpFilePath() {
     HelpFileSearch search;
     search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
@@ -607,7 +608,7 @@ QString MainForm::HelpFilePath() {
     return QFile::decodeName(FindHelpFile(search).c_str());
 }
 
-void MainForm::HelpIndex() {
+void SetupWindow::HelpIndex() {
     const QString found = HelpFilePath();
     if (found.isEmpty()) {
         Message m;
@@ -621,17 +622,17 @@ void MainForm::HelpIndex() {
     urlOpener_(QUrl::fromLocalFile(readable.isEmpty() ? found : readable));
 }
 
-void MainForm::OpenWebSetting(const char* key, const char* defaultAddress) {
+void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {
     app_.Prompts().BeginWait();
     const std::string address = app_.Settings().GetSetting("Tessaron", "Help", key, defaultAddress);
     urlOpener_(QUrl(TextToQString(address)));
     app_.Prompts().EndWait();
 }
 
-void MainForm::HelpWeb() { OpenWebSetting("WebAddress", DefaultWebAddress); }
-void MainForm::HelpSupport() { OpenWebSetting("SupportAddress", DefaultSupportAddress); }
+void SetupWindow::HelpWeb() { OpenWebSetting("WebAddress", DefaultWebAddress); }
+void SetupWindow::HelpSupport() { OpenWebSetting("SupportAddress", DefaultSupportAddress); }
 
-void MainForm::HelpAbout() {
+void SetupWindow::HelpAbout() {
     AboutBox about(AboutBox::Use::Dialog, this);
     about.exec();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/runtime_layout.h"
+#include "gui/windows/runtime_layout.h"
 #include "runtime/runtime_session.h"
 #include "runtime/runtime_view.h"
 
@@ -32,7 +32,7 @@ class DataExchangeSession;
 class ItemBox;
 class KeystrokeRelay;
 class KeystrokeTransfer;
-class Ostrel;
+class RuntimeWindow;
 
 // What other modules plug into the runtime window. Everything optional.
 struct RuntimeWindowServices {
@@ -40,7 +40,7 @@ struct RuntimeWindowServices {
     std::vector<SessionParticipant*> Participants;  // data exchange, hot keys, ...
     Clipboard* Clip = nullptr;                      // null: the system clipboard
     // Called once the controls exist and before the activation (Edit menu entries, ...).
-    std::function<void(Ostrel&)> Extend;
+    std::function<void(RuntimeWindow&)> Extend;
     // Whether minimizing hides into the notification area; default: when the system has one.
     std::function<bool()> TrayAvailable;
     // Data exchange: the transport that serves the items and takes executes, and the one the
@@ -53,16 +53,17 @@ struct RuntimeWindowServices {
     // Send Keystrokes (used when Transfer.Keys is null): opens the keystroke transfer for an
     // activation of `window`. Null with `reason` set when keystrokes cannot be typed here;
     // the activation is then refused with that reason. Unset: records are not typed.
-    std::function<std::shared_ptr<KeystrokeTransfer>(Ostrel& window, std::string& reason)> OpenKeystrokes;
+    std::function<std::shared_ptr<KeystrokeTransfer>(RuntimeWindow& window, std::string& reason)>
+        OpenKeystrokes;
 };
 
-class Ostrel : public QMainWindow, public RuntimeView {
+class RuntimeWindow : public QMainWindow, public RuntimeView {
     Q_OBJECT
 public:
     // `setupLink` joins the setup window to the session (shown again on unload, ...).
-    Ostrel(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
-           QWidget* parent = nullptr);
-    ~Ostrel() override;
+    RuntimeWindow(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
+                  QWidget* parent = nullptr);
+    ~RuntimeWindow() override;
 
     // Shows the window and performs the activation; starts the timer.
     void Load();
@@ -79,25 +80,25 @@ public:
     bool HiddenInTray() const { return hiddenInTray_; }
 
     // Menu commands and buttons.
-    void SuspendMenu_Click();
-    void Resume1_Click();
-    void MReset_Click();
-    void TOutCtrl_Click();
-    void ExitMenu_Click();
-    void MAbout_Click();
-    void mnuOpen_Click();
-    void mnuAbout_Click();
-    void EditCopy_Click();
+    void OnSuspend();
+    void OnResumeOne();
+    void OnReset();
+    void OnTimedOutput();
+    void OnExit();
+    void OnAbout();
+    void OnTrayOpen();
+    void OnTrayAbout();
+    void OnCopy();
     // Edit menu: the enabled state of the link entries each time the menu opens, and the
     // entries for the command source and output buffer links.
-    void EditMenu_Click();
-    void DDEPaste_Click();
-    void DDEPasteBuffer_Click();
-    void DDERefresh_Click();
-    void DDERefreshBuffer_Click();
-    void DDEKill_Click();
-    void DDEKillBuffer_Click();
-    void Timer1_Timer();
+    void OnEditMenu();
+    void OnPasteCommandLink();
+    void OnPasteBufferLink();
+    void OnRefreshCommandLink();
+    void OnRefreshBufferLink();
+    void OnKillCommandLink();
+    void OnKillBufferLink();
+    void OnTick();
 
     // "{CONFIG(": reads the file and activates this window afresh with its controls rebuilt
     // for the new configuration; the data-exchange topic stays.

@@ -1,4 +1,4 @@
-#include "gui/keystroke_relay.h"
+#include "gui/windows/keystroke_relay.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/ostrel.h"
+#include "gui/windows/runtime_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +12,13 @@
 #include <algorithm>
 
 #include "config/config_file.h"
+#include "config/modes.h"
 #include "config/name_tables.h"
-#include "gui/about_box.h"
 #include "gui/app_icon.h"
-#include "gui/item_box.h"
-#include "gui/keystroke_relay.h"
+#include "gui/dialogs/about_box.h"
 #include "gui/twips.h"
+#include "gui/widgets/item_box.h"
+#include "gui/windows/keystroke_relay.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "runtime/dde_command_host.h"
@@ -33,8 +34,8 @@ QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.H
 
 }  // namespace
 
-Ostrel::Ostrel(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
-               QWidget* parent)
+RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& services,
+                             SessionParticipant* setupLink, QWidget* parent)
     : QMainWindow(parent), app_(app), services_(services), setupLink_(setupLink) {
     setObjectName("Ostrel");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,72 +70,73 @@ Ostrel::Ostrel(Application& app, const RuntimeWindowServices& services, SessionP
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(TickMs);
-    connect(timer_, &QTimer::timeout, this, &Ostrel::Timer1_Timer);
+    connect(timer_, &QTimer::timeout, this, &RuntimeWindow::OnTick);
 
     if (services_.Extend) services_.Extend(*this);
 }
 
-Ostrel::~Ostrel() {
+RuntimeWindow::~RuntimeWindow() {
     if (session_ && !session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
     dde_.reset();  // leaves the session while it still exists
     session_.reset();
 }
 
-void Ostrel::BuildMenus() {
+void RuntimeWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MenuBar");
 
     editMenu_ = bar->addMenu("&Edit");
     editMenu_->setObjectName("EditMenu");
-    editCopy_ = editMenu_->addAction("&Copy", this, &Ostrel::EditCopy_Click);
+    editCopy_ = editMenu_->addAction("&Copy", this, &RuntimeWindow::OnCopy);
     editCopy_->setObjectName("EditCopy");
     editMenu_->addSeparator()->setObjectName("EditSeparator1");
-    ddePaste_ = editMenu_->addAction("&Paste Command Link", this, &Ostrel::DDEPaste_Click);
+    ddePaste_ = editMenu_->addAction("&Paste Command Link", this, &RuntimeWindow::OnPasteCommandLink);
     ddePaste_->setObjectName("DDEPaste");
-    ddeRefresh_ = editMenu_->addAction("&Refresh Command Link", this, &Ostrel::DDERefresh_Click);
+    ddeRefresh_ = editMenu_->addAction("&Refresh Command Link", this, &RuntimeWindow::OnRefreshCommandLink);
     ddeRefresh_->setObjectName("DDERefresh");
-    ddeKill_ = editMenu_->addAction("&Terminate Command Link", this, &Ostrel::DDEKill_Click);
+    ddeKill_ = editMenu_->addAction("&Terminate Command Link", this, &RuntimeWindow::OnKillCommandLink);
     ddeKill_->setObjectName("DDEKill");
     editMenu_->addSeparator()->setObjectName("EditSeparator2");
-    ddePasteBuffer_ = editMenu_->addAction("Paste &Output Buffer Link", this, &Ostrel::DDEPasteBuffer_Click);
+    ddePasteBuffer_ =
+        editMenu_->addAction("Paste &Output Buffer Link", this, &RuntimeWindow::OnPasteBufferLink);
     ddePasteBuffer_->setObjectName("DDEPasteBuffer");
     ddeRefreshBuffer_ =
-        editMenu_->addAction("Refresh Output &Buffer Link", this, &Ostrel::DDERefreshBuffer_Click);
+        editMenu_->addAction("Refresh Output &Buffer Link", this, &RuntimeWindow::OnRefreshBufferLink);
     ddeRefreshBuffer_->setObjectName("DDERefreshBuffer");
     ddeKillBuffer_ =
-        editMenu_->addAction("Terminate Output Buffer &Link", this, &Ostrel::DDEKillBuffer_Click);
+        editMenu_->addAction("Terminate Output Buffer &Link", this, &RuntimeWindow::OnKillBufferLink);
     ddeKillBuffer_->setObjectName("DDEKillBuffer");
     for (QAction* entry :
          {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
         entry->setEnabled(false);
-    connect(editMenu_, &QMenu::aboutToShow, this, &Ostrel::EditMenu_Click);
+    connect(editMenu_, &QMenu::aboutToShow, this, &RuntimeWindow::OnEditMenu);
 
     QMenu* quit = bar->addMenu("&Quit");
     quit->setObjectName("QuitMenu");
-    suspendMenu_ = quit->addAction(SuspendMenuCaption, this, &Ostrel::SuspendMenu_Click);
+    suspendMenu_ = quit->addAction(SuspendMenuCaption, this, &RuntimeWindow::OnSuspend);
     suspendMenu_->setObjectName("SuspendMenu");
-    resume1_ = quit->addAction("Resume For &One Record", this, &Ostrel::Resume1_Click);
+    resume1_ = quit->addAction("Resume For &One Record", this, &RuntimeWindow::OnResumeOne);
     resume1_->setObjectName("Resume1");
     resume1_->setVisible(false);
-    quit->addAction("&Reset Tessaron", this, &Ostrel::MReset_Click)->setObjectName("MReset");
+    quit->addAction("&Reset Tessaron", this, &RuntimeWindow::OnReset)->setObjectName("MReset");
     quit->addSeparator()->setObjectName("QuitSeparator");
-    tOutCtrl_ = quit->addAction(DisableTimedOutputCaption, this, &Ostrel::TOutCtrl_Click);
+    tOutCtrl_ = quit->addAction(DisableTimedOutputCaption, this, &RuntimeWindow::OnTimedOutput);
     tOutCtrl_->setObjectName("TOutCtrl");
-    quit->addAction("&Quit", this, &Ostrel::ExitMenu_Click)->setObjectName("ExitMenu");
+    quit->addAction("&Quit", this, &RuntimeWindow::OnExit)->setObjectName("ExitMenu");
 
-    QAction* about = bar->addAction("&About...", this, &Ostrel::MAbout_Click);
+    QAction* about = bar->addAction("&About...", this, &RuntimeWindow::OnAbout);
     about->setObjectName("MAbout");
 
     popup_ = new QMenu(this);
     popup_->setObjectName("mnuPopup");
-    popup_->addAction("Open Tessaron", this, &Ostrel::mnuOpen_Click)->setObjectName("mnuOpen");
-    QAction* popupAbout = popup_->addAction("About Tessaron", this, &Ostrel::mnuAbout_Click);
+    popup_->addAction("Open Tessaron", this, &RuntimeWindow::OnTrayOpen)->setObjectName("mnuOpen");
+    QAction* popupAbout = popup_->addAction("About Tessaron", this, &RuntimeWindow::OnTrayAbout);
     popupAbout->setObjectName("mnuAbout");
     popup_->setDefaultAction(popupAbout);
 }
 
-QPushButton* Ostrel::MakeButton(const QString& name, const QString& caption, const TwipRect& where) {
+QPushButton* RuntimeWindow::MakeButton(const QString& name, const QString& caption, const TwipRect& where) {
     auto* button = new QPushButton(caption, central_);
     button->setObjectName(name);
     button->setGeometry(ToPixels(where));
@@ -143,18 +145,18 @@ QPushButton* Ostrel::MakeButton(const QString& name, const QString& caption, con
     return button;
 }
 
-ItemBox* Ostrel::MakeBox(const QString& name, const TwipRect& where) {
+ItemBox* RuntimeWindow::MakeBox(const QString& name, const TwipRect& where) {
     auto* box = new ItemBox(central_);
     box->setObjectName(name);
     box->setGeometry(ToPixels(where));
     box->setTextMargins(1, 0, 1, 0);
     connect(box, &ItemBox::focusEntered, this, [this] { editCopy_->setEnabled(true); });
-    connect(box, &ItemBox::editMenuRequested, this, &Ostrel::ShowEditMenuAt);
+    connect(box, &ItemBox::editMenuRequested, this, &RuntimeWindow::ShowEditMenuAt);
     return box;
 }
 
-QLabel* Ostrel::MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
-                          Qt::Alignment align) {
+QLabel* RuntimeWindow::MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
+                                 Qt::Alignment align) {
     auto* label = new QLabel(caption, central_);
     label->setObjectName(name);
     label->setGeometry(ToPixels(where));
@@ -162,7 +164,7 @@ QLabel* Ostrel::MakeLabel(const QString& name, const QString& caption, const Twi
     return label;
 }
 
-void Ostrel::BuildControls() {
+void RuntimeWindow::BuildControls() {
     const Configuration& config = app_.Config();
     central_ = new QWidget(this);
     central_->setObjectName("RuntimeArea");
@@ -225,7 +227,7 @@ void Ostrel::BuildControls() {
     if (fieldBoxes_.size() > 1) fieldBoxes_[1]->setFocus();
 }
 
-void Ostrel::Load() {
+void RuntimeWindow::Load() {
     std::string reason;
     if (!OpenKeystrokes(reason)) {
         RefuseActivation(reason);
@@ -237,30 +239,30 @@ void Ostrel::Load() {
     timer_->start();
 }
 
-std::string Ostrel::FieldText(int i) const {
+std::string RuntimeWindow::FieldText(int i) const {
     if (i < 1 || i >= static_cast<int>(fieldTexts_.size())) return {};
     return fieldTexts_[static_cast<size_t>(i)];
 }
 
-void Ostrel::Timer1_Timer() {
+void RuntimeWindow::OnTick() {
     if (session_) session_->Timer1_Timer();
 }
 
-void Ostrel::SuspendMenu_Click() { session_->SuspendToggle(); }
-void Ostrel::Resume1_Click() { session_->ResumeForOneRecord(); }
-void Ostrel::MReset_Click() { session_->Reset(); }
-void Ostrel::TOutCtrl_Click() { session_->ToggleTimedOutput(); }
-void Ostrel::ExitMenu_Click() { session_->Quit(); }
+void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }
+void RuntimeWindow::OnResumeOne() { session_->ResumeForOneRecord(); }
+void RuntimeWindow::OnReset() { session_->Reset(); }
+void RuntimeWindow::OnTimedOutput() { session_->ToggleTimedOutput(); }
+void RuntimeWindow::OnExit() { session_->Quit(); }
 
-void Ostrel::ShowAboutBox() {
+void RuntimeWindow::ShowAboutBox() {
     AboutBox about(AboutBox::Use::Dialog, this);
     about.exec();
 }
 
-void Ostrel::MAbout_Click() { ShowAboutBox(); }
-void Ostrel::mnuAbout_Click() { ShowAboutBox(); }
+void RuntimeWindow::OnAbout() { ShowAboutBox(); }
+void RuntimeWindow::OnTrayAbout() { ShowAboutBox(); }
 
-void Ostrel::mnuOpen_Click() {
+void RuntimeWindow::OnTrayOpen() {
     hiddenInTray_ = false;
     showNormal();
     ApplyTopmost(topmost_);
@@ -270,9 +272,9 @@ void Ostrel::mnuOpen_Click() {
 
 // Send Keystrokes types through the transfer opened here, once per window; the other modes
 // need nothing.
-bool Ostrel::OpenKeystrokes(std::string& reason) {
+bool RuntimeWindow::OpenKeystrokes(std::string& reason) {
     if (services_.Transfer.Keys || !services_.OpenKeystrokes || keys_->HasTarget()) return true;
-    if (app_.Config().TransferMode != 0) return true;
+    if (app_.Config().TransferMode != TransferMode::SendKeystrokes) return true;
     std::shared_ptr<KeystrokeTransfer> opened = services_.OpenKeystrokes(*this, reason);
     if (!opened) return false;
     keys_->SetTarget(std::move(opened));
@@ -281,7 +283,7 @@ bool Ostrel::OpenKeystrokes(std::string& reason) {
 
 // The window is never shown: the refusal is told and the window closes from the event loop,
 // so that whoever showed it has finished (the setup window, the virtual device) first.
-void Ostrel::RefuseActivation(const std::string& reason) {
+void RuntimeWindow::RefuseActivation(const std::string& reason) {
     refused_ = true;
     QTimer::singleShot(0, this, [this, reason] {
         Message message;
@@ -297,7 +299,7 @@ void Ostrel::RefuseActivation(const std::string& reason) {
     });
 }
 
-void Ostrel::ReloadConfiguration(const std::string& path) {
+void RuntimeWindow::ReloadConfiguration(const std::string& path) {
     Configuration& config = app_.Config();
     config.ConfigFileName = path;
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
@@ -333,7 +335,7 @@ void Ostrel::ReloadConfiguration(const std::string& path) {
 }
 
 // The focused box's text, and for an item box also its paste-link "Tessaron|topic!item".
-void Ostrel::EditCopy_Click() {
+void RuntimeWindow::OnCopy() {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!box || box->window() != this) return;
     std::string text = QStringToBytes(box->text());
@@ -349,7 +351,7 @@ void Ostrel::EditCopy_Click() {
     services_.Clip->SetText(text);
 }
 
-void Ostrel::EditMenu_Click() {
+void RuntimeWindow::OnEditMenu() {
     const EditMenuState state = dde_->MenuState();
     ddePaste_->setEnabled(state.PasteCommand);
     ddePasteBuffer_->setEnabled(state.PasteBuffer);
@@ -360,55 +362,57 @@ void Ostrel::EditMenu_Click() {
 }
 
 // The links are made by the next tick, never inside the menu handler.
-void Ostrel::DDEPaste_Click() { dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link()); }
-void Ostrel::DDEPasteBuffer_Click() {
+void RuntimeWindow::OnPasteCommandLink() {
+    dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link());
+}
+void RuntimeWindow::OnPasteBufferLink() {
     dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link());
 }
-void Ostrel::DDERefresh_Click() { dde_->Links().Refresh(LinkKind::Command); }
-void Ostrel::DDERefreshBuffer_Click() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
-void Ostrel::DDEKill_Click() { dde_->Links().Terminate(LinkKind::Command); }
-void Ostrel::DDEKillBuffer_Click() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
+void RuntimeWindow::OnRefreshCommandLink() { dde_->Links().Refresh(LinkKind::Command); }
+void RuntimeWindow::OnRefreshBufferLink() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
+void RuntimeWindow::OnKillCommandLink() { dde_->Links().Terminate(LinkKind::Command); }
+void RuntimeWindow::OnKillBufferLink() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
 
-void Ostrel::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
+void RuntimeWindow::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
 
-void Ostrel::SetFieldText(int i, const std::string& text) {
+void RuntimeWindow::SetFieldText(int i, const std::string& text) {
     if (i < 1 || i >= static_cast<int>(fieldBoxes_.size())) return;
     fieldTexts_[static_cast<size_t>(i)] = text;
     fieldBoxes_[static_cast<size_t>(i)]->setText(BytesToQString(DisplayNotation(text)));
     fieldBoxes_[static_cast<size_t>(i)]->setCursorPosition(0);
 }
 
-std::string Ostrel::RecordNumberText() { return recordNumberText_; }
+std::string RuntimeWindow::RecordNumberText() { return recordNumberText_; }
 
-void Ostrel::SetRecordNumberText(const std::string& text) {
+void RuntimeWindow::SetRecordNumberText(const std::string& text) {
     recordNumberText_ = text;
     recordNumber_->setText(BytesToQString(text));
 }
 
-void Ostrel::SetCaption(const std::string& caption) {
+void RuntimeWindow::SetCaption(const std::string& caption) {
     setWindowTitle(TextToQString(caption));
     if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
 }
 
-void Ostrel::SetSuspendMenuCaption(const std::string& caption) {
+void RuntimeWindow::SetSuspendMenuCaption(const std::string& caption) {
     suspendMenu_->setText(TextToQString(caption));
 }
-void Ostrel::SetResumeOneVisible(bool visible) { resume1_->setVisible(visible); }
-void Ostrel::SetTimedOutputMenuCaption(const std::string& caption) {
+void RuntimeWindow::SetResumeOneVisible(bool visible) { resume1_->setVisible(visible); }
+void RuntimeWindow::SetTimedOutputMenuCaption(const std::string& caption) {
     tOutCtrl_->setText(TextToQString(caption));
 }
-void Ostrel::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
-void Ostrel::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
-void Ostrel::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
+void RuntimeWindow::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
+void RuntimeWindow::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
+void RuntimeWindow::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
 
-bool Ostrel::IsMinimized() { return hiddenInTray_ || isMinimized(); }
+bool RuntimeWindow::IsMinimized() { return hiddenInTray_ || isMinimized(); }
 
-bool Ostrel::TrayAvailable() const {
+bool RuntimeWindow::TrayAvailable() const {
     if (services_.TrayAvailable) return services_.TrayAvailable();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void Ostrel::Minimize() {
+void RuntimeWindow::Minimize() {
     if (TrayAvailable() && tray_) {
         hiddenInTray_ = true;
         hide();
@@ -417,14 +421,14 @@ void Ostrel::Minimize() {
     showMinimized();
 }
 
-void Ostrel::ShowNormalNoActivate() {
+void RuntimeWindow::ShowNormalNoActivate() {
     hiddenInTray_ = false;
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     showNormal();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
-bool Ostrel::WindowPosition(int& leftTwips, int& topTwips) {
+bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
     if (refused_) return false;  // never placed: the stored position stays
     const QPoint p = pos();
     leftTwips = PixelsToTwips(p.x());
@@ -432,11 +436,11 @@ bool Ostrel::WindowPosition(int& leftTwips, int& topTwips) {
     return true;
 }
 
-void Ostrel::MoveWindow(int leftTwips, int topTwips) {
+void RuntimeWindow::MoveWindow(int leftTwips, int topTwips) {
     move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
 }
 
-void Ostrel::ApplyTopmost(bool topmost) {
+void RuntimeWindow::ApplyTopmost(bool topmost) {
     const bool current = (windowFlags() & Qt::WindowStaysOnTopHint) != 0;
     if (current == topmost) return;
     const bool wasVisible = isVisible();
@@ -444,12 +448,12 @@ void Ostrel::ApplyTopmost(bool topmost) {
     if (wasVisible) show();  // changing the flags hides the window
 }
 
-void Ostrel::SetTopmost(bool topmost) {
+void RuntimeWindow::SetTopmost(bool topmost) {
     topmost_ = topmost;
     if (!IsMinimized()) ApplyTopmost(topmost);
 }
 
-void Ostrel::AddNotificationIcon(const std::string& toolTip) {
+void RuntimeWindow::AddNotificationIcon(const std::string& toolTip) {
     if (!TrayAvailable()) return;
     if (!tray_) {
         tray_ = new QSystemTrayIcon(TessaronIcon(), this);
@@ -463,13 +467,13 @@ void Ostrel::AddNotificationIcon(const std::string& toolTip) {
     tray_->show();
 }
 
-void Ostrel::RemoveNotificationIcon() {
+void RuntimeWindow::RemoveNotificationIcon() {
     if (tray_) tray_->hide();
 }
 
-void Ostrel::CloseWindow() { close(); }
+void RuntimeWindow::CloseWindow() { close(); }
 
-void Ostrel::closeEvent(QCloseEvent* event) {
+void RuntimeWindow::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
         return;
@@ -480,7 +484,7 @@ void Ostrel::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Ostrel::changeEvent(QEvent* event) {
+void RuntimeWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized()) {
@@ -496,7 +500,7 @@ void Ostrel::changeEvent(QEvent* event) {
     }
 }
 
-bool Ostrel::eventFilter(QObject* watched, QEvent* event) {
+bool RuntimeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && qobject_cast<QPushButton*>(watched)) editCopy_->setEnabled(false);
     return QMainWindow::eventFilter(watched, event);
 }
