@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
-#include "platform/headless/headless_runner.h"
+#include "app/headless_runner.h"
 
 namespace tessaron {
 

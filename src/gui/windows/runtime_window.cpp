@@ -49,20 +49,19 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
     BuildControls();
 
     // The window is a data-exchange server in every transfer mode; its items follow the boxes
-    // through the wrapped view.
+    // as a record observer of the session.
     DataExchangeSession::Ports exchange;
     exchange.Server = services_.ExchangeServer;
     exchange.Client = services_.ExchangeClient;
     exchange.Clip = services_.Clip;
     exchange.Notice = services_.ExchangeNotice;
-    exchange.Reload = [this](const std::string& path) { ReloadConfiguration(path); };
     dde_ = std::make_unique<DataExchangeSession>(app_, exchange);
 
     keys_ = std::make_unique<KeystrokeRelay>(app_.Config());
     TransferPorts transfer = services_.Transfer;
     if (!transfer.Keys) transfer.Keys = keys_.get();
     if (!transfer.Dde) transfer.Dde = &dde_->ExecuteClient();
-    session_ = std::make_unique<RuntimeSession>(app_, dde_->WrapView(*this), transfer);
+    session_ = std::make_unique<RuntimeSession>(app_, *this, transfer);
     dde_->Attach(*session_);
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
@@ -299,17 +298,10 @@ void RuntimeWindow::RefuseActivation(const std::string& reason) {
     });
 }
 
-void RuntimeWindow::ReloadConfiguration(const std::string& path) {
-    Configuration& config = app_.Config();
-    config.ConfigFileName = path;
-    ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
+void RuntimeWindow::ReloadConfiguration(const std::string& path) { session_->Reload(path); }
 
-    app_.Serial().ClosePort();
-    dde_->ExecuteClient().DdeDisconnectTarget();
-    dde_->ExecuteClient().DdeUninit();
-    for (auto* participant : services_.Participants) participant->UnregisterHotKeys(*session_);
-    RemoveNotificationIcon();
-
+void RuntimeWindow::RebuildControls() {
+    const Configuration& config = app_.Config();
     // The old controls may be on the call stack (a command arriving during a tick): they go
     // from the event loop.
     QWidget* old = takeCentralWidget();
@@ -321,7 +313,6 @@ void RuntimeWindow::ReloadConfiguration(const std::string& path) {
     layout_ = ComputeRuntimeLayout(config);
     BuildControls();
 
-    if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
     std::string reason;
     if (!OpenKeystrokes(reason)) {
         Message message;
@@ -331,7 +322,6 @@ void RuntimeWindow::ReloadConfiguration(const std::string& path) {
         message.Detail = "Records of this configuration are shown but not typed.";
         app_.Prompts().ShowMessage(message);
     }
-    session_->Activate();
 }
 
 // The focused box's text, and for an item box also its paste-link "Tessaron|topic!item".

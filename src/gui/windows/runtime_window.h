@@ -128,6 +128,7 @@ public:
     void SetTopmost(bool topmost) override;
     void AddNotificationIcon(const std::string& toolTip) override;
     void RemoveNotificationIcon() override;
+    void RebuildControls() override;
     void CloseWindow() override;
 
 protected:

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include "gui/help_file_copy.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
 #include "setup/help_file.h"
 #include "setup/port_settings_model.h"
@@ -323,10 +326,7 @@ SetupWindow::StartResult SetupWindow::Start(const std::string& commandLine) {
     RefreshRecentMenu();
     app_.Serial().ClearOutputQueue();
 
-    const bool comma = QLocale::system().decimalPoint() == QLatin1Char(',');
-    app_.Locale() = comma ? FormatLocale::Comma() : FormatLocale::Dot();
-    const std::string tenth = FormatValue(Value::Double(0.1), "0.0", app_.Locale());
-    app_.SetDecimalSeparator(tenth.find(',') != std::string::npos ? ',' : '.');
+    app_.SetDecimalSeparator(SystemDecimalSeparator());
 
     std::unique_ptr<AboutBox> splash;
     if (showSplash_) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "runtime/application.h"
+#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
-#include "runtime/runtime_view.h"
 
 namespace tessaron {
 
@@ -16,8 +16,7 @@ struct HeadlessDataExchange {
     std::shared_ptr<void> Owner;                // keeps everything below alive
     DdeCommandClient* ExecuteClient = nullptr;  // TransferPorts::Dde
     SessionParticipant* Participant = nullptr;  // added to the session before activation
-    // The view the session must be given instead of the run's own one.
-    std::function<RuntimeView&(RuntimeView&)> WrapView;
+    RecordObserver* Observer = nullptr;         // likewise: the items follow the boxes
 };
 
 // notice: told once when nobody else can reach the items (no session bus, name taken).

@@ -2,14 +2,13 @@
 // Each mode's implementation plugs in here, in PrepareHeadlessTransfer.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/application.h"
+#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
-#include "runtime/runtime_view.h"
 
 namespace tessaron {
 
@@ -17,11 +16,9 @@ struct HeadlessTransfer {
     TransferPorts Ports;
     // Joined to the session before activation (the data-exchange server, for example).
     std::vector<SessionParticipant*> Participants;
+    std::vector<RecordObserver*> Observers;
     // Objects the ports and participants point into; they live as long as the run.
     std::vector<std::shared_ptr<void>> Owned;
-    // When set, the session is given this view in place of the run's own one (the
-    // data-exchange items follow the boxes through it).
-    std::function<RuntimeView&(RuntimeView&)> WrapView;
 };
 
 // Prepares the configured TransferMode. Returns an empty text when the mode can run,

@@ -1,9 +1,9 @@
-#include "platform/headless/headless_transfer.h"
+#include "app/headless_transfer.h"
 
 #include <cstdio>
 
+#include "app/headless_data_exchange.h"
 #include "config/modes.h"
-#include "platform/dbus/headless_data_exchange.h"
 #include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
@@ -30,7 +30,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Ports.Dde = dde.ExecuteClient;
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);
-            transfer.WrapView = dde.WrapView;
+            transfer.Observers.push_back(dde.Observer);
             return {};
         }
         default:

@@ -1,24 +1,24 @@
-#include "platform/headless/headless_runner.h"
+#include "app/headless_runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
 
+#include "app/headless_transfer.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
-#include "platform/headless/headless_transfer.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_user_prompts.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/serial/qt_serial_device.h"
@@ -57,11 +57,6 @@ void RemoveSignalPipe() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
-}
-
-char SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
 }
 
 }  // namespace
@@ -118,8 +113,9 @@ int RunHeadless(const HeadlessOptions& options) {
 
     HeadlessView view;
     view.OnClose = [] { QCoreApplication::exit(0); };
-    RuntimeSession session(app, transfer.WrapView ? transfer.WrapView(view) : view, transfer.Ports);
+    RuntimeSession session(app, view, transfer.Ports);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
+    for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
     session.Activate();
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);

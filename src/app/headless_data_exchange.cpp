@@ -1,4 +1,4 @@
-#include "platform/dbus/headless_data_exchange.h"
+#include "app/headless_data_exchange.h"
 
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
@@ -29,7 +29,7 @@ HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
     DataExchangeSession* session = parts->Session.get();
     result.ExecuteClient = &session->ExecuteClient();
     result.Participant = session;
-    result.WrapView = [session](RuntimeView& view) -> RuntimeView& { return session->WrapView(view); };
+    result.Observer = session;
     result.Owner = parts;
     return result;
 }
