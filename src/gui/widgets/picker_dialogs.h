@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVariant>
 
 #include "gui/widgets/ascii_chart.h"
 #include "gui/widgets/key_picker.h"
@@ -31,12 +32,27 @@ public:
     bool ChartLoaded() const { return !chart_.isNull(); }
     bool KeysLoaded() const { return !keys_.isNull(); }
 
+    // Offers these pickers to the dialogs opened under `owner` (the setup window), which find
+    // them with Of(dialog).
+    void Serve(QObject& owner) {
+        owner.setProperty(PropertyName, QVariant::fromValue(static_cast<void*>(this)));
+    }
+    // The pickers served by `object` or by its nearest parent that serves some; null if none.
+    static PickerDialogs* Of(const QObject* object) {
+        for (; object; object = object->parent())
+            if (const QVariant served = object->property(PropertyName); served.isValid())
+                return static_cast<PickerDialogs*>(served.value<void*>());
+        return nullptr;
+    }
+
     void Unload() {
         delete chart_.data();
         delete keys_.data();
     }
 
 private:
+    static constexpr const char* PropertyName = "tessaronPickerDialogs";
+
     Application& app_;
     QWidget* parent_;
     QPointer<AsciiChart> chart_;

@@ -4,6 +4,7 @@
 #include "gui/dialogs/keystroke_target_dialog.h"
 #include "gui/dialogs/port_settings_dialog.h"
 #include "gui/dialogs/preferences_dialog.h"
+#include "gui/dialogs/record_wizard_dialogs.h"
 
 namespace tessaron {
 
@@ -13,6 +14,7 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         // The Mode entries open their target dialog after they have set the transfer mode.
         {"ModeKeystrokes", MakeSetupDialog<KeystrokeTargetDialog>},
         {"ModeDdeServer", MakeSetupDialog<DdeTargetDialog>},
+        {"DefineRecordStructure", MakeSetupDialog<RecTypeDialog>},
         {"DefinePreferences", MakeSetupDialog<PreferencesDialog>},
         {"ActivateSuspended", MakeSetupDialog<PreferencesDialog>},
     };

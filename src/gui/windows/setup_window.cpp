@@ -69,8 +69,10 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
       app_(app),
       runtimeServices_(std::move(runtimeServices)),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      runtimeLink_(std::make_unique<RuntimeLink>(*this)) {
+      runtimeLink_(std::make_unique<RuntimeLink>(*this)),
+      pickers_(app, this) {
     setObjectName("MainForm");
+    pickers_.Serve(*this);
     setWindowIcon(TessaronIcon());
     BuildMenus();
     EnableDialogEntries();
@@ -125,6 +127,7 @@ void SetupWindow::CloseDialogs() {
         if (dialog) dialog->deleteLater();
         dialog = nullptr;
     }
+    pickers_.Unload();
 }
 
 void SetupWindow::OpenPortAnalyzer() {
