@@ -29,6 +29,13 @@ QLabel* Text(const QString& text, const char* name, QWidget* parent) {
     return label;
 }
 
+// The label of a box, on one line.
+QLabel* BoxLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = Text(text, name, parent);
+    label->setWordWrap(false);
+    return label;
+}
+
 // Continue... (the default button) and Cancel (Esc).
 void ContinueCancel(SetupDialog& dialog, QPushButton* ok, QPushButton* cancel) {
     (void)dialog;
@@ -75,8 +82,8 @@ TimedDialog::TimedDialog(Application& app, QWidget* parent)
              "record (1 clock tick=1/18 sec).",
              "Label1", this));
     auto* row = new QHBoxLayout;
-    row->addWidget(Text("Min. time between the arrival of each data record (clock ticks):", "Label2", this),
-                   1);
+    row->addWidget(
+        BoxLabel("Min. time between the arrival of each data record (clock ticks):", "Label2", this), 1);
     ticks_ = NumberBox(app, "ClockTicks", 3, this);
     connect(ticks_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
     row->addWidget(ticks_);
@@ -104,7 +111,7 @@ FixedDialog::FixedDialog(Application& app, QWidget* parent)
         Text("Enter Total Record Length of Fixed Length Records (1-32766) Including trailing Cr or CrLf",
              "Label1", this));
     auto* row = new QHBoxLayout;
-    row->addWidget(Text("Record Length:", "Label2", this));
+    row->addWidget(BoxLabel("Record Length:", "Label2", this));
     length_ = NumberBox(app, "Text1", 5, this);
     connect(length_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
     row->addWidget(length_);
@@ -174,7 +181,7 @@ DelimDialog::DelimDialog(Application& app, QWidget* parent)
     list_->setMinimumHeight(TwipsToPixels(2400));
     top->addWidget(list_, 1);
     auto* row = new QHBoxLayout;
-    row->addWidget(Text("Maximum Number of Data Fields:", "Label2", this));
+    row->addWidget(BoxLabel("Maximum Number of Data Fields:", "Label2", this));
     count_ = NumberBox(app, "Text1", 2, this);
     row->addWidget(count_);
     row->addStretch(1);
