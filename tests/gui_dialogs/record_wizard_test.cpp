@@ -19,6 +19,7 @@
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
+#include "setup/input_analysis.h"
 
 namespace tessaron {
 namespace {
@@ -300,6 +301,34 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
     EXPECT_EQ(c.rig.Config().FieldExpression[2], "field(1)+1");
     ASSERT_FALSE(c.rig.Prompts.Messages.empty());
     EXPECT_EQ(c.rig.Prompts.Messages.back().Title, "Math Expression Error");
+}
+
+TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEditor) {
+    Chain c;
+    ApplyAnalysis(c.rig.Config(), AnalyzeInput("1,2\r"));
+    int fields = 0;
+    ModalScript script({
+        {"RecType", [](QWidget& d) { Press(d, "RectypeOkButton"); }},
+        {"RecStructure",
+         [](QWidget& d) {
+             EXPECT_TRUE(Child<QRadioButton>(d, "RecStrucSel1")->isChecked());
+             Press(d, "OkButton");
+         }},
+        {"Delim",
+         [](QWidget& d) {
+             EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), "2");
+             Press(d, "Command1");
+         }},
+        {"RecDefs",
+         [&](QWidget& d) {
+             while (Child(d, "NextButton")->isEnabled()) Press(d, "NextButton");
+             fields = Child<QLabel>(d, "FieldName")->text().toInt();
+             Press(d, "OkButton");
+         }},
+    });
+    c.Action("DefineRecordStructure")->trigger();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(fields, 2);
 }
 
 TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
