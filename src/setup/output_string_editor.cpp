@@ -51,15 +51,16 @@ void OutputStringEditorModel::Load(const Configuration& config) {
         Action = TimerAction::TransmitString;
 }
 
-OutputEditorOutcome OutputStringEditorModel::Commit(Configuration& config) const {
+SetupOutcome OutputStringEditorModel::Commit(Configuration& config) const {
     const int64_t value = IntervalValue(Interval);
-    if (value > MaxTimerInterval) return OutputEditorOutcome::IntervalTooLarge;
+    if (value > MaxTimerInterval)
+        return SetupOutcome::Refused(IntervalTooLargeMessage, "", MessageIcon::None, "Interval");
     if (value != config.TimerInterval) config.ConfigChanged = true;
     config.TimerInterval = static_cast<int32_t>(value);
     static constexpr int16_t actionBits[] = {2, DtrBit, BreakBit};
     config.TimerOptions =
         static_cast<int16_t>((TimerOn ? TimerOnBit : 0) + actionBits[static_cast<int>(Action)]);
-    return OutputEditorOutcome::Stored;
+    return SetupOutcome::Accepted();
 }
 
 void CommitStringCaption(Configuration& config, int index, const std::string& caption) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "setup/setup_outcome.h"
 
 namespace tessaron {
 
@@ -26,8 +27,6 @@ enum class OutputStringBox { ButtonString, TimerString, AckString };
 // The stored string behind a box; `index` is the string's list position (0 for "String1").
 std::string& OutputStringOf(Configuration& config, OutputStringBox box, int index);
 
-enum class OutputEditorOutcome { Stored, IntervalTooLarge };
-
 struct OutputStringEditorModel {
     std::string Interval;  // decimal digits
     bool TimerOn = false;
@@ -35,10 +34,10 @@ struct OutputStringEditorModel {
 
     // Interval = TimerInterval; TimerOn = bit 1; Action by bit 4, else bit 8, else Transmit.
     void Load(const Configuration& config);
-    // OK: an interval above 99999999 is refused and nothing is stored; otherwise
-    // TimerInterval (changed only when it differs) and TimerOptions = 1 for TimerOn plus
-    // 2, 4 or 8 for the action.
-    OutputEditorOutcome Commit(Configuration& config) const;
+    // OK: an interval above 99999999 is refused (back to the `Interval` box) and nothing is
+    // stored; otherwise TimerInterval (marked changed only when it differs) and
+    // TimerOptions = 1 for TimerOn plus 2, 4 or 8 for the action.
+    SetupOutcome Commit(Configuration& config) const;
 };
 
 // The timer string and its label are shown only for "Transmit String".

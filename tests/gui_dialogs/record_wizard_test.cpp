@@ -334,7 +334,7 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
 TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
     Rig rig;
     PickerDialogs pickers(*rig.App, nullptr);
-    RecTypeDialog dialog(*rig.App);
+    RecTypeDialog dialog(*rig.App, pickers);
     dialog.Load();
     dialog_test::ShowActive(dialog);
     auto* text1 = Child<ControlCharBox>(dialog, "Text1");

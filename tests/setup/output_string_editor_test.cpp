@@ -37,12 +37,15 @@ TEST(OutputStringEditor, OkRefusesAnIntervalOf100000000AndStoresNothing) {
         OutputStringEditorModel model;
         model.Interval = interval;
         model.TimerOn = false;
-        EXPECT_EQ(model.Commit(config), OutputEditorOutcome::IntervalTooLarge);
+        const SetupOutcome outcome = model.Commit(config);
+        EXPECT_FALSE(outcome.Stored);
+        EXPECT_EQ(outcome.Text, "Timer interval must be less than 100000000 milliseconds.");
+        EXPECT_EQ(outcome.Title, "");  // the program's title
+        EXPECT_EQ(outcome.Focus, "Interval");
         EXPECT_EQ(config.TimerInterval, 10);
         EXPECT_EQ(config.TimerOptions, 5);
         EXPECT_FALSE(config.ConfigChanged);
     }
-    EXPECT_STREQ(IntervalTooLargeMessage, "Timer interval must be less than 100000000 milliseconds.");
 }
 
 TEST(OutputStringEditor, OkStoresTheIntervalAndSumsTimerOptions) {
@@ -62,7 +65,7 @@ TEST(OutputStringEditor, OkStoresTheIntervalAndSumsTimerOptions) {
         model.Interval = "99999999";
         model.TimerOn = c.TimerOn;
         model.Action = c.Action;
-        EXPECT_EQ(model.Commit(config), OutputEditorOutcome::Stored);
+        EXPECT_TRUE(model.Commit(config).Stored);
         EXPECT_EQ(config.TimerInterval, 99999999);
         EXPECT_EQ(config.TimerOptions, c.Options);
         EXPECT_TRUE(config.ConfigChanged);
@@ -74,7 +77,7 @@ TEST(OutputStringEditor, OkMarksChangedOnlyForANewInterval) {
     config.TimerInterval = 250;
     OutputStringEditorModel model;
     model.Load(config);
-    EXPECT_EQ(model.Commit(config), OutputEditorOutcome::Stored);
+    EXPECT_TRUE(model.Commit(config).Stored);
     EXPECT_FALSE(config.ConfigChanged);
     model.Interval = "";
     model.Commit(config);

@@ -13,11 +13,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
-#include "gui/widgets/glyph_text.h"
 #include "gui/widgets/picker_dialogs.h"
+#include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 
 namespace tessaron {
@@ -33,11 +32,7 @@ QLabel* Label(const char* name, const char* text, QWidget* parent) {
 }  // namespace
 
 OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
-    : QDialog(parent), app_(app), pickers_(pickers) {
-    setObjectName("OutputStringEditor");
-    setWindowTitle("Output String Editor");
-    setWindowIcon(TessaronIcon());
-
+    : ModelDialog(app, parent, "OutputStringEditor", "Output String Editor"), pickers_(pickers) {
     auto* buttonFrame = new QGroupBox("Button Controlled Output", this);
     buttonFrame->setObjectName("Frame1");
     stringNames_ = new QComboBox(buttonFrame);
@@ -73,7 +68,7 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     }
     timerOn_ = new QCheckBox("Enable Timer On Activation", timedFrame);
     timerOn_->setObjectName("TimerOn");
-    connect(timerOn_, &QCheckBox::clicked, this, [this] { app_.Config().ConfigChanged = true; });
+    connect(timerOn_, &QCheckBox::clicked, this, [this] { App().Config().ConfigChanged = true; });
     interval_ = new QLineEdit(timedFrame);
     interval_->setObjectName("Interval");
     interval_->installEventFilter(this);
@@ -106,7 +101,7 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     doneButton_ = new QPushButton("OK", this);
     doneButton_->setObjectName("DoneButton");
     doneButton_->setAutoDefault(false);
-    connect(doneButton_, &QPushButton::clicked, this, &OutputStringEditor::OnOk);
+    connect(doneButton_, &QPushButton::clicked, this, &OutputStringEditor::OnDone);
     connect(qApp, &QApplication::focusChanged, this, &OutputStringEditor::OnFocusChanged);
 
     auto* buttons = new QHBoxLayout;
@@ -123,20 +118,18 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
 }
 
 ControlCharBox* OutputStringEditor::AddStringBox(const char* name, QWidget* parent) {
-    auto* box = new ControlCharBox(app_, parent);
+    auto* box = new ControlCharBox(App(), parent);
     box->setObjectName(name);
     // Every key typed into a string box marks the configuration changed.
-    connect(box, &ControlCharBox::keyEntered, this, [this] { app_.Config().ConfigChanged = true; });
+    connect(box, &ControlCharBox::keyEntered, this, [this] { App().Config().ConfigChanged = true; });
     return box;
 }
 
-void OutputStringEditor::Load() {
-    Configuration& config = app_.Config();
+void OutputStringEditor::ShowModel(const OutputStringEditorModel& model) {
+    Configuration& config = App().Config();
     ackString_->Attach(config.AckString);
     stringNames_->setCurrentIndex(0);
     OnStringNameChosen(0);
-    OutputStringEditorModel model;
-    model.Load(config);
     interval_->setText(QString::fromStdString(model.Interval));
     timerString_->Attach(config.TimerString);
     timerOn_->setChecked(model.TimerOn);
@@ -145,24 +138,19 @@ void OutputStringEditor::Load() {
     timerStringLabel_->setVisible(TimerStringShown(model.Action));
 }
 
-void OutputStringEditor::Open() {
-    Load();
-    exec();
-}
-
 void OutputStringEditor::OnStringNameChosen(int index) {
     if (index < 0 || index >= Configuration::MaxStrings) return;
     current_ = index;
-    stringText_->Attach(OutputStringOf(app_.Config(), OutputStringBox::ButtonString, index));
-    caption_->setText(Cp1252Text(app_.Config().StringCaption[static_cast<size_t>(index + 1)]));
+    stringText_->Attach(OutputStringOf(App().Config(), OutputStringBox::ButtonString, index));
+    caption_->setText(BytesToQString(App().Config().StringCaption[static_cast<size_t>(index + 1)]));
 }
 
 void OutputStringEditor::CommitCaption() {
-    CommitStringCaption(app_.Config(), current_, Cp1252Bytes(caption_->text()));
+    CommitStringCaption(App().Config(), current_, QStringToBytes(caption_->text()));
 }
 
 void OutputStringEditor::OnActionChosen(TimerAction action) {
-    app_.Config().ConfigChanged = true;
+    App().Config().ConfigChanged = true;
     timerString_->setVisible(TimerStringShown(action));
     timerStringLabel_->setVisible(TimerStringShown(action));
 }
@@ -181,30 +169,25 @@ void OutputStringEditor::OnFocusChanged(QWidget*, QWidget* now) {
     asciiChartButton_->setEnabled(stringBox);
 }
 
+ControlCharBox* OutputStringEditor::ChartTarget() const { return chartTarget_; }
+
 void OutputStringEditor::OnAsciiChart() {
     ControlCharBox* target = chartTarget_;
     if (!target) return;
     const std::string picked = pickers_.Chart().Pick();
-    if (!picked.empty() && target->InsertText(picked)) app_.Config().ConfigChanged = true;
+    if (!picked.empty() && target->InsertText(picked)) App().Config().ConfigChanged = true;
     target->setFocus();
 }
 
-void OutputStringEditor::OnOk() {
-    CommitCaption();
-    OutputStringEditorModel model;
-    model.Interval = Cp1252Bytes(interval_->text());
+void OutputStringEditor::ReadModel(OutputStringEditorModel& model) const {
+    model.Interval = QStringToBytes(interval_->text());
     model.TimerOn = timerOn_->isChecked();
     model.Action = ChosenAction();
-    if (model.Commit(app_.Config()) == OutputEditorOutcome::IntervalTooLarge) {
-        app_.Beeper().Beep();
-        Message message;
-        message.Text = IntervalTooLargeMessage;
-        message.Buttons = MessageButtons::Ok;
-        app_.Prompts().ShowMessage(message);
-        interval_->setFocus();
-        return;
-    }
-    accept();
+}
+
+void OutputStringEditor::OnDone() {
+    CommitCaption();
+    OnOk();
 }
 
 bool OutputStringEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -217,7 +200,7 @@ bool OutputStringEditor::eventFilter(QObject* watched, QEvent* event) {
         const bool noCharacter =
             text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
         if (!digit && !noCharacter) {
-            app_.Beeper().Beep();
+            App().Beeper().Beep();
             return true;
         }
     }

@@ -5,9 +5,9 @@
 // timer settings.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 
+#include "gui/dialogs/setup_dialog.h"
 #include "setup/output_string_editor.h"
 
 class QCheckBox;
@@ -23,24 +23,23 @@ class Application;
 class ControlCharBox;
 class PickerDialogs;
 
-class OutputStringEditor : public QDialog {
+class OutputStringEditor : public ModelDialog<OutputStringEditorModel> {
     Q_OBJECT
 public:
     OutputStringEditor(Application& app, PickerDialogs& pickers, QWidget* parent = nullptr);
 
-    // Fills every control from the configuration and selects "String1".
-    void Load();
-    // Load, then show modally.
-    void Open();
-
     void OnStringNameChosen(int index);
     void OnAsciiChart();
-    void OnOk();
+    // "OK": the caption box's text is kept, then the timer settings go through the model.
+    void OnDone();
 
     // The string box that had the focus last (the chart inserts there); null before any had it.
-    ControlCharBox* ChartTarget() const { return chartTarget_; }
+    ControlCharBox* ChartTarget() const;
 
 protected:
+    // Every control from the configuration; "String1" selected.
+    void ShowModel(const OutputStringEditorModel& model) override;
+    void ReadModel(OutputStringEditorModel& model) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,7 +49,6 @@ private:
     TimerAction ChosenAction() const;
     ControlCharBox* AddStringBox(const char* name, QWidget* parent);
 
-    Application& app_;
     PickerDialogs& pickers_;
     int current_ = 0;  // list position of the string shown
     QComboBox* stringNames_ = nullptr;

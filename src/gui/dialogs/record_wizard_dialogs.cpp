@@ -206,8 +206,8 @@ void DelimDialog::ReadModel(DelimModel& model) const {
 
 // ---- RecType -------------------------------------------------------------------------------
 
-RecTypeDialog::RecTypeDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "RecType", "Start and End Of Record Events") {
+RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
+    : ModelDialog(app, parent, "RecType", "Start and End Of Record Events"), pickers_(pickers) {
     auto* top = new QVBoxLayout(this);
     const auto group = [&](const char* frameName, const QString& caption, const char* optionName,
                            const std::array<const char*, 4>& captions, std::array<QRadioButton*, 4>& options,
@@ -258,12 +258,6 @@ RecTypeDialog::RecTypeDialog(Application& app, QWidget* parent)
 
 RecTypeDialog::~RecTypeDialog() = default;
 
-PickerDialogs& RecTypeDialog::Pickers() {
-    if (PickerDialogs* served = PickerDialogs::Of(this)) return *served;
-    if (!ownPickers_) ownPickers_ = std::make_unique<PickerDialogs>(App(), this);
-    return *ownPickers_;
-}
-
 void RecTypeDialog::ShowModel(const RecTypeModel& model) {
     Select(start_, model.Start);
     Select(end_, model.End);
@@ -313,7 +307,7 @@ bool RecTypeDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void RecTypeDialog::OnAsciiChart() {
     ControlCharBox* box = active_;
-    const std::string picked = Pickers().Chart().Pick();
+    const std::string picked = pickers_.Chart().Pick();
     if (!box) return;
     if (!picked.empty()) box->InsertText(picked);
     box->setFocus();
@@ -336,7 +330,7 @@ DelimDialog& RecTypeDialog::Delim() {
     return *delim_;
 }
 RecordDefinitionEditor& RecTypeDialog::Editor() {
-    if (!editor_) editor_ = new RecordDefinitionEditor(App(), Pickers(), this);
+    if (!editor_) editor_ = new RecordDefinitionEditor(App(), pickers_, this);
     return *editor_;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <array>
-#include <memory>
 
 #include "gui/dialogs/setup_dialog.h"
 #include "setup/record_wizard.h"
@@ -83,7 +82,8 @@ private:
 class RecTypeDialog : public ModelDialog<RecTypeModel> {
     Q_OBJECT
 public:
-    explicit RecTypeDialog(Application& app, QWidget* parent = nullptr);
+    // The ASCII chart and the editor's keystroke picker come from `pickers`.
+    RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* parent = nullptr);
     ~RecTypeDialog() override;
 
     // "&ASCII Chart...": the chosen character into the active box.
@@ -105,7 +105,6 @@ private:
     // After "Continue...": the rest of the chain by the end event.
     void RunChain();
     void SetActiveBox(ControlCharBox* box);
-    PickerDialogs& Pickers();
 
     std::array<QRadioButton*, 4> start_{};
     std::array<QRadioButton*, 4> end_{};
@@ -113,7 +112,7 @@ private:
     ControlCharBox* text2_ = nullptr;
     ControlCharBox* active_ = nullptr;
     QPushButton* asciiButton_ = nullptr;
-    std::unique_ptr<PickerDialogs> ownPickers_;  // when no window serves any
+    PickerDialogs& pickers_;
     QPointer<TimedDialog> timed_;
     QPointer<FixedDialog> fixed_;
     QPointer<RecStructureDialog> structure_;

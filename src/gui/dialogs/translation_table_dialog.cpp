@@ -6,20 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/glyph_text.h"
 #include "gui/widgets/picker_dialogs.h"
-#include "runtime/application.h"
 #include "setup/ascii_chart.h"
 
 namespace tessaron {
 
-TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
-    : QDialog(parent), app_(app), pickers_(pickers) {
-    setObjectName("TransTbl");
-    setWindowIcon(TessaronIcon());
-
+TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& pickers, Opening opening,
+                                               QWidget* parent)
+    : SetupDialog(app, parent, "TransTbl", QString()), pickers_(pickers), opening_(opening) {
     auto* top = new QVBoxLayout(this);
     top->setSpacing(2);
     for (const auto& [name, text] :
@@ -39,46 +35,51 @@ TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& 
     connect(list_, &QListWidget::itemDoubleClicked, this, &TranslationTableDialog::OnTranslate);
     top->addWidget(list_, 1);
 
-    translateButton_ = new QPushButton("Translate...", this);
-    translateButton_->setObjectName("Command1");
-    translateButton_->setDefault(true);
-    connect(translateButton_, &QPushButton::clicked, this, &TranslationTableDialog::OnTranslate);
-    resetButton_ = new QPushButton("Reset All", this);
-    resetButton_->setObjectName("Command3");
-    resetButton_->setAutoDefault(false);
-    connect(resetButton_, &QPushButton::clicked, this, &TranslationTableDialog::OnResetAll);
-    okButton_ = new QPushButton("OK", this);
-    okButton_->setObjectName("Command2");
-    okButton_->setAutoDefault(false);
-    connect(okButton_, &QPushButton::clicked, this, &TranslationTableDialog::OnOk);
+    auto* translate = new QPushButton("Translate...", this);
+    translate->setObjectName("Command1");
+    translate->setDefault(true);
+    connect(translate, &QPushButton::clicked, this, &TranslationTableDialog::OnTranslate);
+    auto* reset = new QPushButton("Reset All", this);
+    reset->setObjectName("Command3");
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, &TranslationTableDialog::OnResetAll);
+    // "OK" is the cancel button: Escape hides the editor as well.
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Command2");
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &SetupDialog::OnOk);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(translateButton_);
-    buttons->addWidget(resetButton_);
+    buttons->addWidget(translate);
+    buttons->addWidget(reset);
     buttons->addStretch(1);
-    buttons->addWidget(okButton_);
+    buttons->addWidget(ok);
     top->addLayout(buttons);
     resize(TwipsToPixels(6600), TwipsToPixels(6000));
 }
 
-void TranslationTableDialog::Load(const TransTableView& view) {
+void TranslationTableDialog::Load(const Configuration& config) {
+    const TransTableView view =
+        opening_ == Opening::PreInput ? PreInputTableView() : PreTransferTableView(config);
     setWindowTitle(QString::fromStdString(view.Caption));
     kind_ = view.Kind;
-    app_.Prompts().BeginWait();
+    App().Prompts().BeginWait();
     RewriteLines();
-    app_.Prompts().EndWait();
+    App().Prompts().EndWait();
+    list_->setFocus();
 }
 
-void TranslationTableDialog::Open(const TransTableView& view) {
-    Load(view);
-    const bool preInput = view.Kind == TransTableKind::PreInput;
-    if (preInput) pickers_.Chart().SetExtraLines(PreInputChartExtraLines);
-    list_->setFocus();
-    exec();
-    if (preInput) pickers_.Chart().ClearExtraLines();
+void TranslationTableDialog::showEvent(QShowEvent* event) {
+    if (kind_ == TransTableKind::PreInput) pickers_.Chart().SetExtraLines(PreInputChartExtraLines);
+    SetupDialog::showEvent(event);
+}
+
+void TranslationTableDialog::hideEvent(QHideEvent* event) {
+    if (kind_ == TransTableKind::PreInput && pickers_.ChartLoaded()) pickers_.Chart().ClearExtraLines();
+    SetupDialog::hideEvent(event);
 }
 
 void TranslationTableDialog::RewriteLines() {
-    const auto lines = TransTableLines(app_.Config(), kind_);
+    const auto lines = TransTableLines(App().Config(), kind_);
     for (int c = 0; c < 256; ++c) list_->item(c)->setText(ListLineGlyphs(lines[static_cast<size_t>(c)]));
 }
 
@@ -93,17 +94,15 @@ void TranslationTableDialog::OnTranslate() {
     } else {
         picked = pickers_.Chart().Pick();
     }
-    if (!TranslateEntry(app_.Config(), kind_, code, picked)) return;
-    list_->item(code)->setText(ListLineGlyphs(TransTableLine(app_.Config(), kind_, code)));
+    if (!TranslateEntry(App().Config(), kind_, code, picked)) return;
+    list_->item(code)->setText(ListLineGlyphs(TransTableLine(App().Config(), kind_, code)));
 }
 
 void TranslationTableDialog::OnResetAll() {
-    app_.Prompts().BeginWait();
-    ResetTable(app_.Config(), kind_);
+    App().Prompts().BeginWait();
+    ResetTable(App().Config(), kind_);
     RewriteLines();
-    app_.Prompts().EndWait();
+    App().Prompts().EndWait();
 }
-
-void TranslationTableDialog::OnOk() { accept(); }
 
 }  // namespace tessaron

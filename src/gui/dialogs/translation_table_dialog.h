@@ -1,11 +1,11 @@
 // The translation table editor `TransTbl`: the 256 lines of one translation table (pre-input,
 // keystroke, or the character table of the current transfer mode), "Translate..." through the
 // keystroke picker or the ASCII chart, and "Reset All". Every change goes straight into the
-// configuration; "OK" only hides the editor.
+// configuration; "OK" only hides the editor. The pre-input editor puts " Ignore" and
+// " Void Record" on top of the ASCII chart while it is shown.
 #pragma once
 
-#include <QDialog>
-
+#include "gui/dialogs/setup_dialog.h"
 #include "setup/translation_table.h"
 
 class QListWidget;
@@ -13,36 +13,38 @@ class QPushButton;
 
 namespace tessaron {
 
-class Application;
 class PickerDialogs;
 
-class TranslationTableDialog : public QDialog {
+class TranslationTableDialog : public SetupDialog {
     Q_OBJECT
 public:
-    TranslationTableDialog(Application& app, PickerDialogs& pickers, QWidget* parent = nullptr);
+    // Which Define menu entry opens the editor: the pre-input table, or the pre-transfer
+    // table of the transfer mode the configuration has when it opens.
+    enum class Opening { PreInput, PreTransfer };
 
-    // Sets the caption and the kind and rewrites all 256 lines for the table (the pre-input
-    // table also puts " Ignore" and " Void Record" on top of the chart while it is shown),
-    // then shows the editor modally.
-    void Open(const TransTableView& view);
-    // The same without showing it (what Open does before exec).
-    void Load(const TransTableView& view);
+    TranslationTableDialog(Application& app, PickerDialogs& pickers, Opening opening,
+                           QWidget* parent = nullptr);
+
+    using SetupDialog::Load;
     TransTableKind Kind() const { return kind_; }
 
     void OnTranslate();  // "Translate..." and a double click
     void OnResetAll();
-    void OnOk();
+
+protected:
+    // The caption, the kind and all 256 lines for the table being opened.
+    void Load(const Configuration& config) override;
+    SetupOutcome Commit(Configuration&) override { return SetupOutcome::Accepted(); }
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void RewriteLines();
 
-    Application& app_;
     PickerDialogs& pickers_;
+    Opening opening_;
     TransTableKind kind_ = TransTableKind::PreInput;
     QListWidget* list_ = nullptr;
-    QPushButton* translateButton_ = nullptr;
-    QPushButton* resetButton_ = nullptr;
-    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace tessaron

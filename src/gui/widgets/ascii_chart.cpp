@@ -1,8 +1,10 @@
 #include "gui/widgets/ascii_chart.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,8 +68,12 @@ void AsciiChart::SetExtraLines(const std::vector<std::string>& lines) {
 std::string AsciiChart::Pick() {
     result_.clear();
     list_->setFocus();
-    // Escape and the window's close button cancel like "&Cancel".
-    if (exec() != QDialog::Accepted) result_.clear();
+    // The chart is a window of the setup window; the dialog that asked gets the keyboard
+    // back. Escape and the window's close button cancel like "&Cancel".
+    const QPointer<QWidget> caller = QApplication::activeWindow();
+    const int answer = exec();
+    if (caller) caller->activateWindow();
+    if (answer != QDialog::Accepted) result_.clear();
     return result_;
 }
 

@@ -119,7 +119,9 @@ TextSelection ControlCharBox::Selection() const {
     return {static_cast<size_t>(selectionStart()), static_cast<size_t>(selectionLength())};
 }
 
-TextEntryClipboards ControlCharBox::Clipboards() { return {app_.InternalClipboard(), SystemClipboard()}; }
+TextEntryClipboards ControlCharBox::Clipboards() {
+    return {app_.InternalClipboard(), system_ ? *system_ : SystemClipboard()};
+}
 
 void ControlCharBox::Apply(const TextEntryResult& result) {
     if (result.Refused) app_.Beeper().Beep();

@@ -49,6 +49,9 @@ public:
     void Copy();
     void Paste();
 
+    // The system clipboard for text (tests give a fake); null: the real one.
+    void SetSystemClipboard(Clipboard* clipboard) { system_ = clipboard; }
+
     // The context menu with Cut, Copy and Paste (object names ControlCharCut, ...).
     QMenu* EditMenu() const { return menu_; }
 
@@ -77,6 +80,7 @@ private:
     std::string own_;
     std::string* stored_ = &own_;
     size_t maxLength_ = NoLengthLimit;
+    Clipboard* system_ = nullptr;
     QMenu* menu_ = nullptr;
 };
 

@@ -29,14 +29,4 @@ QString ListLineGlyphs(const std::string& line) {
     return text;
 }
 
-QString Cp1252Text(const std::string& bytes) {
-    const std::u16string utf16 = Cp1252ToUtf16(bytes);
-    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
-}
-
-std::string Cp1252Bytes(const QString& text) {
-    return Utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                             static_cast<size_t>(text.size())));
-}
-
 }  // namespace tessaron

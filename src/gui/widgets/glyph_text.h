@@ -15,9 +15,4 @@ QString DisplayGlyphs(const std::string& bytes);
 // column of eight, every other byte as its glyph.
 QString ListLineGlyphs(const std::string& line);
 
-// Windows-1252 text as the toolkit's text, character for character.
-QString Cp1252Text(const std::string& bytes);
-// And back; a character outside Windows-1252 becomes "?".
-std::string Cp1252Bytes(const QString& text);
-
 }  // namespace tessaron

@@ -1,14 +1,16 @@
 #include "gui/widgets/key_picker.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
-#include "gui/widgets/glyph_text.h"
+#include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 #include "setup/key_picker.h"
 
@@ -26,7 +28,7 @@ KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(
     list_ = new QListWidget(this);
     list_->setObjectName("KeyList");
     for (const std::string& entry : KeyPickerEntries(true)) {
-        auto* item = new QListWidgetItem(Cp1252Text(entry), list_);
+        auto* item = new QListWidgetItem(BytesToQString(entry), list_);
         item->setData(Qt::UserRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
     }
     list_->setCurrentRow(0);
@@ -77,8 +79,12 @@ void KeyPicker::SetNulOffered(bool offered) {
 std::string KeyPicker::Pick() {
     result_.clear();
     list_->setFocus();
-    // Escape and the window's close button cancel like "&Cancel".
-    if (exec() != QDialog::Accepted) {
+    // The picker is a window of the setup window; the dialog that asked gets the keyboard
+    // back. Escape and the window's close button cancel like "&Cancel".
+    const QPointer<QWidget> caller = QApplication::activeWindow();
+    const int answer = exec();
+    if (caller) caller->activateWindow();
+    if (answer != QDialog::Accepted) {
         result_.clear();
         ClearModifiers();
     }

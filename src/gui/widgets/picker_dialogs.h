@@ -1,10 +1,14 @@
 // The one ASCII chart and the one keystroke picker of the setup user interface, shared by
-// every dialog that inserts characters or keys. Each is created on first use and then only
-// hidden; Unload() deletes both (Normal Mode activation unloads every setup dialog).
+// every dialog that inserts characters or keys. They belong to the setup window; each is
+// created on first use and then only hidden, and Unload() deletes both (a Normal Mode
+// activation unloads every setup dialog).
+//
+//     PickerDialogs& pickers = PickerDialogs::Of(app, setupWindow);
+//     const std::string picked = pickers.Chart().Pick();
 #pragma once
 
+#include <QObject>
 #include <QPointer>
-#include <QVariant>
 
 #include "gui/widgets/ascii_chart.h"
 #include "gui/widgets/key_picker.h"
@@ -13,48 +17,26 @@ namespace tessaron {
 
 class Application;
 
-class PickerDialogs {
+class PickerDialogs : public QObject {
+    Q_OBJECT
 public:
-    // The dialogs are created as windows of `parent` (may be null).
-    PickerDialogs(Application& app, QWidget* parent) : app_(app), parent_(parent) {}
-    PickerDialogs(const PickerDialogs&) = delete;
-    PickerDialogs& operator=(const PickerDialogs&) = delete;
-    ~PickerDialogs() { Unload(); }
+    // The pickers that belong to `window`, created as its child the first time they are asked for.
+    static PickerDialogs& Of(Application& app, QWidget& window);
 
-    AsciiChart& Chart() {
-        if (!chart_) chart_ = new AsciiChart(app_, parent_);
-        return *chart_;
-    }
-    KeyPicker& Keys() {
-        if (!keys_) keys_ = new KeyPicker(app_, parent_);
-        return *keys_;
-    }
+    // Pickers of their own, with dialogs that are windows of `window` (may be null).
+    PickerDialogs(Application& app, QWidget* window);
+    ~PickerDialogs() override { Unload(); }
+
+    AsciiChart& Chart();
+    KeyPicker& Keys();
     bool ChartLoaded() const { return !chart_.isNull(); }
     bool KeysLoaded() const { return !keys_.isNull(); }
 
-    // Offers these pickers to the dialogs opened under `owner` (the setup window), which find
-    // them with Of(dialog).
-    void Serve(QObject& owner) {
-        owner.setProperty(PropertyName, QVariant::fromValue(static_cast<void*>(this)));
-    }
-    // The pickers served by `object` or by its nearest parent that serves some; null if none.
-    static PickerDialogs* Of(const QObject* object) {
-        for (; object; object = object->parent())
-            if (const QVariant served = object->property(PropertyName); served.isValid())
-                return static_cast<PickerDialogs*>(served.value<void*>());
-        return nullptr;
-    }
-
-    void Unload() {
-        delete chart_.data();
-        delete keys_.data();
-    }
+    void Unload();
 
 private:
-    static constexpr const char* PropertyName = "tessaronPickerDialogs";
-
     Application& app_;
-    QWidget* parent_;
+    QWidget* window_;
     QPointer<AsciiChart> chart_;
     QPointer<KeyPicker> keys_;
 };

@@ -14,7 +14,6 @@
 #include "config/config_file.h"
 #include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
-#include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/recent_files.h"
 #include "gui/windows/runtime_window.h"
@@ -150,8 +149,6 @@ private:
     bool cmdLineStart_ = false;
     bool programEnded_ = false;
     bool showSplash_ = true;
-    // The ASCII chart and keystroke picker the setup dialogs share.
-    PickerDialogs pickers_;
 };
 
 }  // namespace tessaron
