@@ -269,10 +269,11 @@ TEST(FramingPoll, StopsWhenDeliveryAsksAndLeavesTheRestUnread) {
     rig.Delivery.StopAfter = 1;
     rig.Activate();
     EXPECT_TRUE(rig.Tick("1\r2\r3\r"));
-    EXPECT_EQ(rig.Delivery.Records.size(), 1u);
-    EXPECT_EQ(rig.Input.Pending.size(), 4u);
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}}));
+    EXPECT_TRUE(rig.Engine.InputPending());
     EXPECT_FALSE(rig.Tick());
-    EXPECT_EQ(rig.Delivery.Records.size(), 3u);
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}, {"2\r"}, {"3\r"}}));
+    EXPECT_FALSE(rig.Engine.InputPending());
 }
 
 TEST(FramingReset, StartsTheNextRecordAfresh) {

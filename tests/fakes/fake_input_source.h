@@ -1,8 +1,10 @@
-// InputSource fed by the test: bytes pushed with Push are read one at a time.
+// InputSource fed by the test: bytes pushed with Push are handed out in blocks of at most
+// BlockLimit bytes (so a test can cut the input anywhere).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <string>
 #include <string_view>
 
 #include "engine/engine_ports.h"
@@ -11,17 +13,17 @@ namespace tessaron {
 
 class FakeInputSource : public InputSource {
 public:
-    std::deque<uint8_t> Pending;
+    // Bytes not read yet.
+    std::string Pending;
+    size_t BlockLimit = SIZE_MAX;
+    int Peeks = 0;
 
-    void Push(std::string_view bytes) {
-        for (char c : bytes) Pending.push_back(static_cast<uint8_t>(c));
+    void Push(std::string_view bytes) { Pending.append(bytes); }
+    std::string_view PeekInput() override {
+        ++Peeks;
+        return std::string_view(Pending).substr(0, BlockLimit);
     }
-    int ReadInputByte(uint8_t& byte) override {
-        if (Pending.empty()) return 0;
-        byte = Pending.front();
-        Pending.pop_front();
-        return 1;
-    }
+    void ConsumeInput(size_t count) override { Pending.erase(0, count); }
 };
 
 }  // namespace tessaron

@@ -1,5 +1,6 @@
 #include "app/cli/replay_session.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/cli/replay_json.h"
@@ -14,12 +15,15 @@ constexpr int SilentTicksAfterBurst = 256;
 
 class BurstInput : public InputSource {
 public:
-    std::deque<uint8_t> Pending;
-    int ReadInputByte(uint8_t& byte) override {
-        if (Pending.empty()) return 0;
-        byte = Pending.front();
-        Pending.pop_front();
-        return 1;
+    std::string Pending;
+    size_t Position = 0;
+    std::string_view PeekInput() override { return std::string_view(Pending).substr(Position); }
+    void ConsumeInput(size_t count) override {
+        Position = std::min(Pending.size(), Position + count);
+        if (Position == Pending.size()) {
+            Pending.clear();
+            Position = 0;
+        }
     }
 };
 
@@ -86,6 +90,7 @@ public:
     void SuspendToggle() override { Suspended = !Suspended; }
     void Reset() override {
         Input.Pending.clear();
+        Input.Position = 0;
         Engine.ResetFraming();
         for (int i = 1; i <= Config.NumFields && i <= Configuration::MaxFields; ++i) {
             Fields[i] = Value();
@@ -101,6 +106,7 @@ public:
         Keys.Macro.clear();
         Log.Data.clear();
         const bool stop = Dispatch.Deliver();
+        Dispatch.FlushLog();  // the dry run shows each record's bytes with the record
         std::string line = "{\"record\":" + View.RecordNumber + ",\"fields\":[";
         for (int i = 1; i <= Config.NumFields && i <= Configuration::MaxFields; ++i) {
             if (i > 1) line += ',';
@@ -140,9 +146,12 @@ void ReplaySession::Flush() {
 
 void ReplaySession::Tick(std::string_view arrived) {
     Parts& p = *parts_;
-    for (char c : arrived) p.Input.Pending.push_back(static_cast<uint8_t>(c));
+    p.Input.Pending.append(arrived);
     Flush();
-    if (!p.Suspended) p.Engine.PollInput();
+    // The program goes on reading between ticks when one poll's budget runs out.
+    if (!p.Suspended && !p.Engine.PollInput())
+        while (p.Engine.InputPending() && !p.Suspended && !p.Engine.ReadMoreInput()) {
+        }
     p.Time.Advance(TickMs);
 }
 
