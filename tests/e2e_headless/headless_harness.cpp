@@ -9,10 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -74,6 +76,38 @@ bool PtyPair::Write(const std::string& bytes) {
     return true;
 }
 
+size_t PtyPair::WritePaced(const std::string& bytes, double bytesPerSecond, int slackMs) {
+    const int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    QElapsedTimer clock;
+    clock.start();
+    size_t done = 0;
+    size_t dropped = 0;
+    qint64 refusedSince = -1;
+    while (done < bytes.size()) {
+        const auto due = std::min(bytes.size(), static_cast<size_t>(clock.nsecsElapsed() * 1e-9 * bytesPerSecond) + 1);
+        if (due > done) {
+            const ssize_t n = ::write(master_, bytes.data() + done, due - done);
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+                refusedSince = -1;
+            } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                dropped += bytes.size() - done;
+                break;
+            } else if (refusedSince < 0) {
+                refusedSince = clock.elapsed();
+            } else if (clock.elapsed() - refusedSince > slackMs) {
+                dropped += due - done;  // the line would have lost these
+                done = due;
+                refusedSince = -1;
+            }
+        }
+        ::usleep(500);
+    }
+    ::fcntl(master_, F_SETFL, flags);
+    return dropped;
+}
+
 std::string PtyPair::Read(size_t count, int waitMs) {
     std::string got;
     QDeadlineTimer deadline(waitMs);
@@ -121,10 +155,12 @@ HeadlessProcess::~HeadlessProcess() {
     }
 }
 
-bool HeadlessProcess::Start(const std::string& configPath, const std::string& devicePath) {
+bool HeadlessProcess::Start(const std::string& configPath, const std::string& devicePath,
+                            const QStringList& extra) {
     process_.start(QString::fromStdString(TessaronBinary()),
-                   {"--headless", QString::fromStdString(configPath), "--port",
-                    QString::fromStdString("COM1=" + devicePath)});
+                   QStringList{"--headless", QString::fromStdString(configPath), "--port",
+                               QString::fromStdString("COM1=" + devicePath)} +
+                       extra);
     return process_.waitForStarted(10000);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     const std::string& SlavePath() const { return slavePath_; }
     // Writes everything (waiting while the terminal's buffer is full).
     bool Write(const std::string& bytes);
+    // Offers bytes at bytesPerSecond as a line without flow control does: what the terminal
+    // has not taken within slackMs of being offered is dropped. The number of bytes dropped.
+    size_t WritePaced(const std::string& bytes, double bytesPerSecond, int slackMs);
     // Reads until `count` bytes have arrived or `waitMs` has passed.
     std::string Read(size_t count, int waitMs);
     void CloseMaster();
@@ -39,8 +43,8 @@ class HeadlessProcess {
 public:
     explicit HeadlessProcess(const QTemporaryDir& home);
     ~HeadlessProcess();
-    // Starts `tessaron --headless configPath --port COM1=devicePath`.
-    bool Start(const std::string& configPath, const std::string& devicePath);
+    // Starts `tessaron --headless configPath --port COM1=devicePath [extra...]`.
+    bool Start(const std::string& configPath, const std::string& devicePath, const QStringList& extra = {});
     // Waits until the program holds devicePath open (it is then reading the line).
     bool WaitUntilHolding(const std::string& devicePath, int waitMs);
     // User plus system CPU time of the process so far, in seconds; negative when unknown.
