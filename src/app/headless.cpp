@@ -30,7 +30,8 @@ int HeadlessCommand(const Arguments& args) {
         }
     }
     if (options.ConfigFile.empty()) {
-        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit]\n");
+        std::fprintf(stderr,
+                     "usage: tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit]\n");
         return 2;
     }
     return RunHeadless(options);

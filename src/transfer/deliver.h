@@ -55,8 +55,8 @@ private:
     FieldTable& fields_;
     Ports ports_;
     bool ddeCommandEnabled_ = false;
-    std::string record_;          // the record text, reused from record to record
-    std::string logBatch_;        // records delivered to the log since the last flush
+    std::string record_;    // the record text, reused from record to record
+    std::string logBatch_;  // records delivered to the log since the last flush
     size_t logBatchRecords_ = 0;
     std::string recordNumber_;    // the record number last written to the view
     bool numberIsPlain_ = false;  // recordNumber_ can be counted on digit by digit

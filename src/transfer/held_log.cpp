@@ -4,7 +4,8 @@
 
 namespace tessaron {
 
-HeldLog::HeldLog(std::function<void(const std::string&)> report, std::function<void()> giveUp, size_t maxHeldBytes)
+HeldLog::HeldLog(std::function<void(const std::string&)> report, std::function<void()> giveUp,
+                 size_t maxHeldBytes)
     : report_(std::move(report)), giveUp_(std::move(giveUp)), maxHeld_(maxHeldBytes) {}
 
 std::optional<std::string> HeldLog::WriteHeld(LogSink& sink, const std::string& fileName) {
@@ -45,7 +46,8 @@ void HeldLog::Write(LogSink& sink, const std::string& fileName, std::string_view
             failing_ = false;
             std::string line = "writing to " + fileName + " again; the records held meanwhile are written";
             if (dropped_ > droppedReported_)
-                line += " (" + std::to_string(dropped_ - droppedReported_) + " records dropped beyond the memory bound)";
+                line += " (" + std::to_string(dropped_ - droppedReported_) +
+                        " records dropped beyond the memory bound)";
             droppedReported_ = dropped_;
             report_(line);
         }

@@ -28,7 +28,8 @@ public:
     // Appends the records (records of them, in one text) to fileName through sink, after
     // whatever is held; now is the tick count in ms. With nothing new, tries the held records
     // again when RetryMs has passed since the last try.
-    void Write(LogSink& sink, const std::string& fileName, std::string_view text, size_t records, uint32_t now);
+    void Write(LogSink& sink, const std::string& fileName, std::string_view text, size_t records,
+               uint32_t now);
 
     bool Holding() const { return !held_.empty(); }
     size_t HeldBytes() const { return held_.size(); }

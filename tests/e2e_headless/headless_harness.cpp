@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -85,7 +85,8 @@ size_t PtyPair::WritePaced(const std::string& bytes, double bytesPerSecond, int 
     size_t dropped = 0;
     qint64 refusedSince = -1;
     while (done < bytes.size()) {
-        const auto due = std::min(bytes.size(), static_cast<size_t>(clock.nsecsElapsed() * 1e-9 * bytesPerSecond) + 1);
+        const auto due =
+            std::min(bytes.size(), static_cast<size_t>(clock.nsecsElapsed() * 1e-9 * bytesPerSecond) + 1);
         if (due > done) {
             const ssize_t n = ::write(master_, bytes.data() + done, due - done);
             if (n > 0) {

@@ -5,14 +5,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QElapsedTimer>
 #include <atomic>
 #include <cstdio>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "e2e_headless/headless_harness.h"
 
@@ -138,8 +138,9 @@ TEST_F(HeadlessRun, RecordsTheLogCannotTakeAreHeldAndWrittenInOrderOnceItCan) {
     std::string messages;
     ASSERT_TRUE(line.Write("one\r"));
     WaitForStderr(program, messages, "cannot write to " + log);
-    EXPECT_NE(messages.find("cannot write to " + log + " (No such file or directory); records are held in memory"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.find("cannot write to " + log + " (No such file or directory); records are held in memory"),
+        std::string::npos)
         << messages;
     ASSERT_TRUE(line.Write("two\r"));
     ASSERT_TRUE(line.Write("three\r"));
@@ -157,7 +158,8 @@ TEST_F(HeadlessRun, RecordsTheLogCannotTakeAreHeldAndWrittenInOrderOnceItCan) {
 
 TEST_F(HeadlessRun, OnLogErrorExitEndsWithStatusOneAtTheFirstFailedWrite) {
     ASSERT_TRUE(QDir(home.path()).mkdir("folder.log"));  // a folder cannot be opened for appending
-    ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(home.filePath("folder.log").toStdString()), configPath));
+    ASSERT_TRUE(
+        SaveConfiguration(LogToDiskConfiguration(home.filePath("folder.log").toStdString()), configPath));
     ASSERT_TRUE(program.Start(configPath, line.SlavePath(), {"--on-log-error=exit"}));
     ASSERT_TRUE(program.WaitUntilHolding(line.SlavePath(), StartWaitMs)) << program.Stderr();
     ASSERT_TRUE(line.Write("lost\r"));

@@ -36,7 +36,9 @@ struct HeldRig {
     bool GaveUp = false;
     FlakySink Sink;
     HeldLog Log{[this](const std::string& line) { Lines.push_back(line); }};
-    void Write(std::string_view text, size_t records, uint32_t now) { Log.Write(Sink, "/x/data.log", text, records, now); }
+    void Write(std::string_view text, size_t records, uint32_t now) {
+        Log.Write(Sink, "/x/data.log", text, records, now);
+    }
 };
 
 TEST(HeldLog, HoldsRecordsWhileTheFileFailsAndWritesThemInOrderOnceItWorks) {
@@ -48,8 +50,9 @@ TEST(HeldLog, HoldsRecordsWhileTheFileFailsAndWritesThemInOrderOnceItWorks) {
     r.Write("", 0, 900);  // less than a second since the failed try: not tried again
     EXPECT_EQ(r.Sink.Opens, 2);
     ASSERT_EQ(r.Lines.size(), 1u);
-    EXPECT_EQ(r.Lines[0], "cannot write to /x/data.log (No such file or directory); records are held in memory "
-                          "and the file is tried again every second");
+    EXPECT_EQ(r.Lines[0],
+              "cannot write to /x/data.log (No such file or directory); records are held in memory "
+              "and the file is tried again every second");
     r.Write("", 0, 1050);  // a second later: tried again, still failing, nothing more said
     EXPECT_EQ(r.Sink.Opens, 3);
     EXPECT_EQ(r.Lines.size(), 1u);

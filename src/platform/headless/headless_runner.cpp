@@ -236,9 +236,9 @@ int RunHeadless(const HeadlessOptions& options) {
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
-            std::fprintf(stderr, "tessaron: %s: %llu received bytes dropped (input faster than it is processed)\n",
-                         app.Serial().PortName().c_str(),
-                         static_cast<unsigned long long>(dropped - droppedReported));
+            std::fprintf(
+                stderr, "tessaron: %s: %llu received bytes dropped (input faster than it is processed)\n",
+                app.Serial().PortName().c_str(), static_cast<unsigned long long>(dropped - droppedReported));
             droppedReported = dropped;
             lastDropReport = clock.TickCount();
         }
@@ -251,8 +251,8 @@ int RunHeadless(const HeadlessOptions& options) {
     device.SetInputArrived({});
     session.Unload();
     if (heldLog.Holding())
-        std::fprintf(stderr, "tessaron: %zu bytes of records could not be written to %s\n", heldLog.HeldBytes(),
-                     config.LogFileName.c_str());
+        std::fprintf(stderr, "tessaron: %zu bytes of records could not be written to %s\n",
+                     heldLog.HeldBytes(), config.LogFileName.c_str());
     RemoveSignalPipe();
     return status;
 }
