@@ -82,6 +82,8 @@ int DesktopCommand(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("Tessaron");
     QApplication::setApplicationVersion(TESSARON_VERSION);
+    // Ties the windows to the installed desktop entry (its name and icon in docks and switchers).
+    QApplication::setDesktopFileName("org.tessaron.Tessaron");
     QApplication::setWindowIcon(TessaronIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     InitDefaultLogFileNameFromHome();

@@ -5,12 +5,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cctype>
 
 #include "config/load_or_reset.h"
@@ -19,8 +19,10 @@
 #include "gui/about_box.h"
 #include "gui/app_icon.h"
 #include "gui/com_show.h"
+#include "gui/help_file_copy.h"
 #include "platform/qt/qt_byte_text.h"
 #include "serial/com_port_map.h"
+#include "setup/help_file.h"
 
 namespace tessaron {
 namespace {
@@ -580,25 +582,25 @@ void MainForm::DateTimeDisplay() {
 }
 
 QString MainForm::HelpFilePath() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {dir + "/../share/doc/tessaron/README.md", dir + "/README.md",
-                                     dir + "/../README.md", dir + "/../../README.md"}) {
-        const QFileInfo info(candidate);
-        if (info.isFile()) return info.canonicalFilePath();
-    }
-    return QString();
+    HelpFileSearch search;
+    search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
+    search.DataDirsVariable = qgetenv("XDG_DATA_DIRS").toStdString();
+    return QFile::decodeName(FindHelpFile(search).c_str());
 }
 
 void MainForm::HelpIndex() {
-    const QString path = HelpFilePath();
-    if (path.isEmpty()) {
+    const QString found = HelpFilePath();
+    if (found.isEmpty()) {
         Message m;
         m.Text = "The help file (README.md) was not found beside the program.";
         m.Icon = MessageIcon::Information;
         app_.Prompts().ShowMessage(m);
         return;
     }
-    urlOpener_(QUrl::fromLocalFile(path));
+    const QString readable =
+        ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    urlOpener_(QUrl::fromLocalFile(readable.isEmpty() ? found : readable));
 }
 
 void MainForm::OpenWebSetting(const char* key, const char* defaultAddress) {
