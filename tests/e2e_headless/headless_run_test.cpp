@@ -217,8 +217,9 @@ TEST_F(HeadlessRun, AFeederFasterThanProcessingLeavesSigtermActedOnWithinASecond
     for (int i = 0; i < 4000; ++i) chunk += "12.5,3.25,7,100.5,-2,0.5,8.75,9,10.25,11\r";
     std::atomic<bool> feeding{true};
     std::thread feeder([&] {
-        // As fast as the line takes it; once the program has gone, what is refused is dropped.
-        while (feeding) line.WritePaced(chunk, 1e9, 50);
+        // As fast as the line takes it (waiting while it is full: a dropped byte would spoil a
+        // record); once the program has gone, what is refused is dropped.
+        while (feeding) line.WritePaced(chunk, 1e9, 2000);
     });
     QThread::msleep(1500);
     QElapsedTimer sinceSignal;
