@@ -66,6 +66,7 @@ void Run(benchmark::State& state, Configuration& config, const std::string& reco
         log.Data.clear();
         engine.PollInput();
         while (engine.InputPending()) engine.ReadMoreInput();
+        dispatcher.FlushLog();  // the tick's one write
         benchmark::DoNotOptimize(log.Data.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

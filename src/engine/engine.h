@@ -158,7 +158,6 @@ private:
     std::vector<char> block_;
     size_t blockPos_ = 0;
     size_t blockEnd_ = 0;
-    uint32_t blockResets_ = 0;  // counts ResetFraming, which drops the block
     bool budgetRanOut_ = false;
     // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
     // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.

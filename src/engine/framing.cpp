@@ -129,7 +129,6 @@ void RecordEngine::ResetFraming() {
     framing_.InRecord = false;
     // The bytes taken from the input go with the rest of what the port held.
     blockPos_ = blockEnd_ = 0;
-    ++blockResets_;
     budgetRanOut_ = false;
 }
 
@@ -148,13 +147,18 @@ bool RecordEngine::RefillBlock() {
 
 size_t RecordEngine::PlainRun(const char* from, const char* end) const {
     const auto slot = static_cast<size_t>(framing_.FieldIndex);
+    const std::array<bool, 256>& plain = plain_[slot];
+    // Short runs (a reading of a few characters) are cheapest byte by byte; longer ones with
+    // memchr when a single byte ends them.
+    const char* p = from;
+    const char* near = end - from > 16 ? from + 16 : end;
+    while (p < near && plain[static_cast<uint8_t>(*p)]) ++p;
+    if (p < near || p == end) return static_cast<size_t>(p - from);
     const int sole = soleStop_[slot];
     if (sole >= 0) {
-        const void* stop = std::memchr(from, sole, static_cast<size_t>(end - from));
+        const void* stop = std::memchr(p, sole, static_cast<size_t>(end - p));
         return static_cast<size_t>((stop ? static_cast<const char*>(stop) : end) - from);
     }
-    const std::array<bool, 256>& plain = plain_[slot];
-    const char* p = from;
     while (p < end && plain[static_cast<uint8_t>(*p)]) ++p;
     return static_cast<size_t>(p - from);
 }
@@ -195,11 +199,10 @@ std::optional<bool> RecordEngine::ReadBytes(size_t& budget) {
                     }
                 }
             }
-            const uint32_t resets = blockResets_;
             const ByteStep step = ProcessByte<Mode>(static_cast<uint8_t>(*p++));
             if (step == ByteStep::Continue) continue;
-            // The delivery may have reset the input (and the block with it).
-            if (resets == blockResets_) {
+            // The delivery may have reset the input (and emptied the block with it).
+            if (blockEnd_ != 0) {
                 budget -= static_cast<size_t>(p - (begin + blockPos_));
                 blockPos_ = static_cast<size_t>(p - begin);
             }

@@ -244,6 +244,14 @@ std::string Ostrel::FieldText(int i) const {
 
 void Ostrel::Timer1_Timer() {
     if (session_) session_->Timer1_Timer();
+    ContinueInputSoon();
+}
+
+void Ostrel::ContinueInputSoon() {
+    if (!session_ || !session_->Engine().InputPending()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (session_ && session_->ContinueInput()) ContinueInputSoon();
+    });
 }
 
 void Ostrel::SuspendMenu_Click() { session_->SuspendToggle(); }

@@ -2,6 +2,7 @@
 // BlockLimit bytes (so a test can cut the input anywhere).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,17 +14,23 @@ namespace tessaron {
 
 class FakeInputSource : public InputSource {
 public:
-    // Bytes not read yet.
-    std::string Pending;
     size_t BlockLimit = SIZE_MAX;
-    int Peeks = 0;
 
-    void Push(std::string_view bytes) { Pending.append(bytes); }
-    std::string_view PeekInput() override {
-        ++Peeks;
-        return std::string_view(Pending).substr(0, BlockLimit);
+    void Push(std::string_view bytes) { pending_.append(bytes); }
+    // Bytes not read yet.
+    std::string_view Unread() const { return std::string_view(pending_).substr(head_); }
+    std::string_view PeekInput() override { return Unread().substr(0, BlockLimit); }
+    void ConsumeInput(size_t count) override {
+        head_ = std::min(pending_.size(), head_ + count);
+        if (head_ > pending_.size() / 2) {  // dropped in one go, so small blocks stay cheap
+            pending_.erase(0, head_);
+            head_ = 0;
+        }
     }
-    void ConsumeInput(size_t count) override { Pending.erase(0, count); }
+
+private:
+    std::string pending_;
+    size_t head_ = 0;
 };
 
 }  // namespace tessaron
