@@ -6,7 +6,8 @@ installed). Not a test: it prints figures.
   measure_serial_rates.py loss BUILD_DIR [--rates 11520,1200000,2000000] [--seconds 4]
       A paced writer offers numbered records at each rate and drops what the line does not
       accept (as a UART without flow control does). Loss = offered bytes not in the output;
-      Tessaron's log is also compared byte for byte with what the line accepted.
+      Tessaron's log is also compared byte for byte with what the line accepted. The writer
+      drops only when the pty's buffer is full, i.e. when the reader was not scheduled in time.
   measure_serial_rates.py speed BUILD_DIR [--megabytes 64]
       Writes as fast as the line takes it; throughput and CPU seconds per MB of each reader.
   measure_serial_rates.py idle BUILD_DIR [--instances 50] [--seconds 20]
@@ -236,7 +237,7 @@ def measure_loss(kind, args, rate):
         identical = None
         if kind == "tessaron":
             with open(reader.out, "rb") as f:
-                identical = f.read() == data
+                identical = f.read() == accepted
         reader.stop()
         line.close()
     lost = 100.0 * (len(data) - min(got, len(data))) / len(data)
@@ -244,7 +245,7 @@ def measure_loss(kind, args, rate):
     text = "%-9s %9.0f B/s: offered %d, line took %d, output %d: %.2f %% lost, %.3f CPU s/MB" % (
         kind, rate, len(data), len(accepted), got, lost, cpu / mb)
     if identical is not None:
-        text += ", log identical to what was offered: %s" % identical
+        text += ", log identical to what the line took: %s" % identical
     print(text, flush=True)
 
 
