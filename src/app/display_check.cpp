@@ -1,8 +1,8 @@
 #include "app/display_check.h"
 
-#include <X11/Xlib.h>
-
 #include <cstdlib>
+
+#include "platform/x11/x11_display.h"
 
 namespace tessaron {
 
@@ -13,9 +13,7 @@ std::string DisplayProblem() {
     if (wayland && *wayland) return {};
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    Display* connection = XOpenDisplay(display);
-    if (!connection) return std::string("cannot connect to the X display ") + display;
-    XCloseDisplay(connection);
+    if (!CanConnectToXDisplay(display)) return std::string("cannot connect to the X display ") + display;
     return {};
 }
 

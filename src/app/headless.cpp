@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
-#include "platform/headless/headless_runner.h"
+#include "app/headless_runner.h"
 
 namespace tessaron {
 
@@ -22,6 +22,14 @@ int HeadlessCommand(const Arguments& args) {
             return 2;
         } else if (arg.rfind("--port=", 0) == 0) {
             options.PortOverrides.push_back(arg.substr(7));
+        } else if (arg == "--mqtt") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "tessaron: --mqtt needs a broker URL (mqtt://HOST[:PORT])\n");
+                return 2;
+            }
+            options.MqttUrl = args[++i];
+        } else if (arg.rfind("--mqtt=", 0) == 0) {
+            options.MqttUrl = arg.substr(7);
         } else if (options.ConfigFile.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
             options.ConfigFile = arg;
         } else {
@@ -31,7 +39,8 @@ int HeadlessCommand(const Arguments& args) {
     }
     if (options.ConfigFile.empty()) {
         std::fprintf(stderr,
-                     "usage: tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit]\n");
+                     "usage: tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] "
+                     "[--on-log-error=retry|exit]\n");
         return 2;
     }
     return RunHeadless(options);

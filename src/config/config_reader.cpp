@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "config/modes.h"
 #include "config/value_reader.h"
 
 namespace tessaron {
@@ -234,7 +235,7 @@ void ReadVersion11(ValueReader& r, Configuration& c, ParsedConfigFile& parsed) {
     if (!r.AtEnd()) parsed.LegacyMessage = std::string(r.NextLine().value_or(""));
 
     // Version 1.1 kept the DDE command in the field postambles.
-    if (c.TransferMode == 1)
+    if (c.TransferMode == TransferMode::DdeServer)
         for (int n = 1; n <= c.NumFields; ++n)
             if (!c.FieldPostamble[n].empty()) c.DdeCommand = c.FieldPostamble[n];
 }

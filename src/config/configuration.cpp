@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "config/modes.h"
 #include "config/name_tables.h"
 
 namespace tessaron {
@@ -46,16 +47,16 @@ void Configuration::ResetToDefaults(const std::function<void()>& afterTranslatio
     Parity = 2;
     DataBits = 2;
     StopBits = 0;
-    FlowControl = 0;
+    FlowControl = Stored(tessaron::FlowControl::None);
     InBufferSize = 1024;
     OutBufferSize = 512;
 
-    StartOfRecordEvent = 0;
+    StartOfRecordEvent = Stored(tessaron::StartOfRecordEvent::AnyChar);
     StartOfRecordChars.clear();
-    EndOfRecordEvent = 0;
+    EndOfRecordEvent = Stored(tessaron::EndOfRecordEvent::CarriageReturn);
     EndOfRecordChars.clear();
     ClockTicks = 3;
-    RecordStructure = 0;
+    RecordStructure = Stored(tessaron::RecordStructure::SingleField);
     RecordLength = 0;
     NumFields = 1;
     Delimiter = ",";
@@ -66,7 +67,7 @@ void Configuration::ResetToDefaults(const std::function<void()>& afterTranslatio
     TimerOptions = 0;
     AckString.clear();
 
-    TransferMode = 0;
+    TransferMode = Stored(tessaron::TransferMode::SendKeystrokes);
     KeyAppTitle.clear();
     KeyAppCommand.clear();
     KeyAppSpecified = true;

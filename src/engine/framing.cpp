@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "config/modes.h"
 #include "engine/engine.h"
 
 namespace tessaron {
@@ -19,20 +20,22 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 }  // namespace
 
 FramingMode DeriveFramingMode(int16_t endOfRecordEvent, int16_t recordStructure) {
-    switch (endOfRecordEvent) {
-        case 1:
-            if (recordStructure == 0) return FramingMode::TimeDelaySingleField;
-            if (recordStructure == 1) return FramingMode::TimeDelayDelimited;
+    switch (StoredAs<EndOfRecordEvent>(endOfRecordEvent)) {
+        case EndOfRecordEvent::TimeDelay:
+            if (recordStructure == RecordStructure::SingleField) return FramingMode::TimeDelaySingleField;
+            if (recordStructure == RecordStructure::DelimitedFields) return FramingMode::TimeDelayDelimited;
             return FramingMode::TimeDelayFixedLength;
-        case 2:
+        case EndOfRecordEvent::ByteCount:
             return FramingMode::ByteCount;
-        default:  // 0 (CR or CR LF), 3 (special character) and unknown values
-            return recordStructure == 2 ? FramingMode::EndCharFixedLength : FramingMode::EndCharDelimited;
+        default:  // CR or CR LF, a special character and unknown values
+            return recordStructure == RecordStructure::FixedLengthFields ? FramingMode::EndCharFixedLength
+                                                                         : FramingMode::EndCharDelimited;
     }
 }
 
 std::string DeriveEndChars(const Configuration& config) {
-    return config.EndOfRecordEvent == 3 ? config.EndOfRecordChars : std::string("\r");
+    return config.EndOfRecordEvent == EndOfRecordEvent::SpecialChar ? config.EndOfRecordChars
+                                                                    : std::string("\r");
 }
 
 void RecordEngine::AppendToSlot(int slotIndex, std::string_view text) {
@@ -54,7 +57,8 @@ void RecordEngine::FlushPending() {
 bool RecordEngine::PollInput() {
     framing_.IdleTicks = static_cast<int16_t>((framing_.IdleTicks + 1) & 255);
     if (ReadAvailable()) return true;
-    if (config_.EndOfRecordEvent == 1 && framing_.InRecord && framing_.IdleTicks == config_.ClockTicks) {
+    if (config_.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && framing_.InRecord &&
+        framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
         framing_.RecordByteCount = 0;
         framing_.FieldByteCount = 0;
@@ -226,7 +230,7 @@ void RecordEngine::BuildPlainTables() {
             bool plain = framing_.Mode == FramingMode::EndCharDelimited && slot >= 1 &&
                          preInputKind_[u] == PreInput::Translate && preInputByte_[u] == c &&
                          !endsRecord_[u] && (singleField || c != delimiter_) &&
-                         !(c == 13 && config_.FlowControl == 3);
+                         !(c == 13 && config_.FlowControl == FlowControl::OptoRs);
             if (plain && !keepsEveryByte_[slot]) {
                 switch (filter_[slot]) {
                     case Filter::Numeric:
@@ -258,7 +262,7 @@ template <FramingMode Mode>
     FramingState& f = framing_;
 
     // "Opto-RS": every other CR asks the device again; the CR after the prompt voids.
-    if (received == 13 && config_.FlowControl == 3) {
+    if (received == 13 && config_.FlowControl == FlowControl::OptoRs) {
         if (f.PromptSent == 0) {
             if (ports_.Output) ports_.Output->QueueOutput("?\r");
             f.PromptSent = 1;

@@ -1,6 +1,7 @@
 // Activation of the record engine and the per-byte input filter.
 #include <algorithm>
 
+#include "config/modes.h"
 #include "engine/engine.h"
 
 namespace tessaron {
@@ -26,7 +27,7 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
     framing_.EndChars = DeriveEndChars(config_);
 
     transfer_ = BuildTransferTable(config_);
-    logMode_ = config_.TransferMode == 2;
+    logMode_ = config_.TransferMode == TransferMode::LogToDisk;
 
     const std::string numeric = std::string("1234567890-") + decimalSeparator;
     for (int c = 0; c < 256; ++c) {
@@ -45,14 +46,14 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
         }
 
         numericChar_[u] = numeric.find(ch) != std::string::npos;
-        switch (config_.StartOfRecordEvent) {
-            case 1:
+        switch (StoredAs<StartOfRecordEvent>(config_.StartOfRecordEvent)) {
+            case StartOfRecordEvent::AlphaNumericChar:
                 startsRecord_[u] = c >= 32 && c <= 126;
                 break;
-            case 2:
+            case StartOfRecordEvent::NumericChar:
                 startsRecord_[u] = numericChar_[u];
                 break;
-            case 3:
+            case StartOfRecordEvent::SpecialChar:
                 startsRecord_[u] = config_.StartOfRecordChars.find(ch) != std::string::npos;
                 break;
             default:

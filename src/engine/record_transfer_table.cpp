@@ -1,4 +1,5 @@
 #include "engine/record_transfer_table.h"
+#include "config/modes.h"
 
 namespace tessaron {
 
@@ -14,11 +15,11 @@ std::string CharacterOf(const std::string& table, size_t c) {
 TransferTable BuildTransferTable(const Configuration& config) {
     TransferTable table;
     for (size_t c = 0; c < table.size(); ++c) {
-        switch (config.TransferMode) {
-            case 1:
+        switch (StoredAs<TransferMode>(config.TransferMode)) {
+            case TransferMode::DdeServer:
                 table[c] = CharacterOf(config.DdeTransTable, c);
                 break;
-            case 0:
+            case TransferMode::SendKeystrokes:
                 table[c] = config.KeyTransTable[c] == "NUL" ? std::string(1, '\0') : config.KeyTransTable[c];
                 break;
             default:

@@ -35,21 +35,6 @@ Clipboard& ClipboardOf(const DataExchangeSession::Ports& ports, std::unique_ptr<
 
 }  // namespace
 
-void DdeItemsView::SetFieldText(int i, const std::string& text) {
-    inner_.SetFieldText(i, text);
-    server_.SetField(i, text);
-}
-
-void DdeItemsView::SetRecordNumberText(const std::string& text) {
-    inner_.SetRecordNumberText(text);
-    server_.SetRecordNumber(text);
-}
-
-void DdeItemsView::SetDateTimeText(const std::string& text) {
-    inner_.SetDateTimeText(text);
-    server_.SetDateTime(text);
-}
-
 DataExchangeSession::DataExchangeSession(Application& app, const Ports& ports)
     : app_(app),
       ports_(ports),
@@ -61,13 +46,18 @@ DataExchangeSession::DataExchangeSession(Application& app, const Ports& ports)
         [this](const std::string& command) { language_->Form_LinkExecute(command); },
         [this](std::string_view text) { app_.Serial().QueueOutput(text); });
     language_ = std::make_unique<CommandLanguage>(*this, server_, *links_, clipboard_);
-    server_.SetExecuteHandler([this](const std::string& command) {
-        return session_ != nullptr && language_->Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
-    });
+    server_.SetExecuteHandler([this](const std::string& command) { return Execute(command); });
+}
+
+bool DataExchangeSession::Execute(const std::string& command) {
+    return session_ != nullptr && language_->Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
 }
 
 DataExchangeSession::~DataExchangeSession() {
-    if (session_ && attached_) session_->RemoveParticipant(*this);
+    if (session_ && attached_) {
+        session_->RemoveParticipant(*this);
+        session_->RemoveRecordObserver(*this);
+    }
     links_->EndAll();
     server_.Stop();
 }
@@ -76,11 +66,21 @@ void DataExchangeSession::Attach(RuntimeSession& session) {
     session_ = &session;
     attached_ = true;
     session.AddParticipant(*this);
+    session.AddRecordObserver(*this);
 }
 
-RuntimeView& DataExchangeSession::WrapView(RuntimeView& windowView) {
-    view_ = std::make_unique<DdeItemsView>(windowView, server_);
-    return *view_;
+void DataExchangeSession::BoxShown(RecordBox box, int field, const std::string& text) {
+    switch (box) {
+        case RecordBox::Field:
+            server_.SetField(field, text);
+            break;
+        case RecordBox::RecordNumber:
+            server_.SetRecordNumber(text);
+            break;
+        case RecordBox::DateTime:
+            server_.SetDateTime(text);
+            break;
+    }
 }
 
 EditMenuState DataExchangeSession::MenuState() {
@@ -169,19 +169,7 @@ int DataExchangeSession::CheckConfigFile(const std::string& path) {
 // The window stays; the session is activated afresh with the new configuration. The topic
 // stays what it was.
 void DataExchangeSession::ReloadConfiguration(const std::string& path) {
-    if (ports_.Reload) {
-        ports_.Reload(path);
-        return;
-    }
-    if (!session_) return;
-    Configuration& config = app_.Config();
-    config.ConfigFileName = path;
-    ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
-    app_.Serial().ClosePort();
-    DisconnectExecuteClient(*session_);
-    session_->View().RemoveNotificationIcon();
-    if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
-    session_->Activate();
+    if (session_) session_->Reload(path);
 }
 
 }  // namespace tessaron

@@ -1,9 +1,10 @@
-// The data exchange of an activated session: the items follow the runtime window's boxes,
-// executes and the command source link run the command language on the session, the client
-// links are kept by the tick, and the execute client serves record delivery.
+// The data exchange of an activated session: the items follow the runtime window's boxes
+// (a record observer of the session), executes and the command source link run the command
+// language on the session, the client links are kept by the tick, and the execute client
+// serves record delivery.
 //
 //   DataExchangeSession dde(app, {&busServer, &busClient, &clipboard, notice});
-//   RuntimeSession session(app, dde.WrapView(windowView), {keys, &dde.ExecuteClient()});
+//   RuntimeSession session(app, windowView, {keys, &dde.ExecuteClient()});
 //   dde.Attach(session);
 //   session.Activate();
 #pragma once
@@ -14,6 +15,7 @@
 
 #include "ports/clipboard.h"
 #include "runtime/application.h"
+#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
 #include "runtime/runtime_view.h"
 #include "transfer/dde/command_host.h"
@@ -25,39 +27,7 @@
 
 namespace tessaron {
 
-// Forwards everything to the window's view; the field, record number and date/time boxes
-// also update their items.
-class DdeItemsView : public RuntimeView {
-public:
-    DdeItemsView(RuntimeView& inner, DdeServer& server) : inner_(inner), server_(server) {}
-
-    void SetFieldText(int i, const std::string& text) override;
-    std::string RecordNumberText() override { return inner_.RecordNumberText(); }
-    void SetRecordNumberText(const std::string& text) override;
-    void SetDateTimeText(const std::string& text) override;
-
-    void SetCaption(const std::string& c) override { inner_.SetCaption(c); }
-    void SetSuspendMenuCaption(const std::string& c) override { inner_.SetSuspendMenuCaption(c); }
-    void SetResumeOneVisible(bool v) override { inner_.SetResumeOneVisible(v); }
-    void SetTimedOutputMenuCaption(const std::string& c) override { inner_.SetTimedOutputMenuCaption(c); }
-    void SetTimedOutputMenuVisible(bool v) override { inner_.SetTimedOutputMenuVisible(v); }
-    void SetTimedOutputMenuEnabled(bool e) override { inner_.SetTimedOutputMenuEnabled(e); }
-    bool IsMinimized() override { return inner_.IsMinimized(); }
-    void Minimize() override { inner_.Minimize(); }
-    void ShowNormalNoActivate() override { inner_.ShowNormalNoActivate(); }
-    bool WindowPosition(int& l, int& t) override { return inner_.WindowPosition(l, t); }
-    void MoveWindow(int l, int t) override { inner_.MoveWindow(l, t); }
-    void SetTopmost(bool t) override { inner_.SetTopmost(t); }
-    void AddNotificationIcon(const std::string& tip) override { inner_.AddNotificationIcon(tip); }
-    void RemoveNotificationIcon() override { inner_.RemoveNotificationIcon(); }
-    void CloseWindow() override { inner_.CloseWindow(); }
-
-private:
-    RuntimeView& inner_;
-    DdeServer& server_;
-};
-
-class DataExchangeSession : public SessionParticipant, public CommandHost {
+class DataExchangeSession : public SessionParticipant, public RecordObserver, public CommandHost {
 public:
     struct Ports {
         DataExchangeServer* Server = nullptr;  // null: nobody outside reaches the items
@@ -65,24 +35,24 @@ public:
         Clipboard* Clip = nullptr;             // null: copies go to a private clipboard
         // Told once when the items cannot be served (no session bus, name taken).
         std::function<void(const std::string& notice)> Notice;
-        // Replaces the built-in reload of {CONFIG( (the desktop rebuilds its window too).
-        std::function<void(const std::string& path)> Reload;
     };
 
     DataExchangeSession(Application& app, const Ports& ports);
     ~DataExchangeSession() override;
 
-    // Joins the session: its hooks run from now on. Call before session.Activate(). A session
-    // that gets this object with AddParticipant itself needs no Attach: the activation
-    // introduces it.
+    // Joins the session as participant and record observer: its hooks run from now on. Call
+    // before session.Activate(). A session that gets this object with AddParticipant and
+    // AddRecordObserver itself needs no Attach: the activation introduces it.
     void Attach(RuntimeSession& session);
-    // The view the session must be given: the window's view with the items following it.
-    RuntimeView& WrapView(RuntimeView& windowView);
 
     DdeServer& Server() { return server_; }
     DdeExecuteClient& ExecuteClient() { return executeClient_; }
     DdeLinks& Links() { return *links_; }
     CommandLanguage& Language() { return *language_; }
+    // One execute string of the command language, as the server's Execute runs it (also for
+    // other transports, such as a message broker); true is the acknowledgement. Refused while
+    // no session has this object.
+    bool Execute(const std::string& command);
     // For the Edit menu: both paste entries need a link on the clipboard.
     EditMenuState MenuState();
 
@@ -95,9 +65,12 @@ public:
     void DisconnectExecuteClient(RuntimeSession&) override;
     void Unloaded(RuntimeSession&) override;
 
+    // RecordObserver: the items follow the boxes.
+    void BoxShown(RecordBox box, int field, const std::string& text) override;
+
     // CommandHost.
     Configuration& Config() override { return app_.Config(); }
-    int ActivationMode() const override { return static_cast<int>(app_.Mode()); }
+    tessaron::ActivationMode ActivationMode() const override { return app_.Mode(); }
     bool Suspended() const override;
     void SuspendToggle() override;
     void ResumeForOneRecord() override;
@@ -129,7 +102,6 @@ private:
     DdeExecuteClient executeClient_;
     std::unique_ptr<DdeLinks> links_;
     std::unique_ptr<CommandLanguage> language_;
-    std::unique_ptr<DdeItemsView> view_;
     RuntimeSession* session_ = nullptr;
     bool attached_ = false;
     bool noticeGiven_ = false;

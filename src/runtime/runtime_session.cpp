@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/config_file.h"
 #include "engine/format.h"
 #include "runtime/output_strings.h"
 #include "serial/com_port_map.h"
@@ -48,13 +49,13 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     enginePorts.Input = &app.Serial();
     enginePorts.Output = &app.Serial();
     enginePorts.Beeper = &app.Beeper();
-    enginePorts.Delivery = &dispatcher_;
+    enginePorts.Delivery = &observedDelivery_;
     enginePorts.Time = &app.Time();
     enginePorts.Locale = &app.Locale();
     enginePorts.Random = &app.Random();
     engine_.SetPorts(enginePorts);
     Dispatcher::Ports ports;
-    ports.View = &view;
+    ports.View = &observedView_;
     ports.Keys = transfer.Keys;
     ports.Dde = transfer.Dde;
     ports.Session = this;
@@ -63,7 +64,15 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
     ports.Held = transfer.Held;
+    ports.Publisher = transfer.Publisher;
+    publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
+}
+
+void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
+    publisher_ = publisher;
+    dispatcher_.SetPublisher(publisher);
+    if (publisher_) publisher_->SetSuspended(suspended_);
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -76,6 +85,31 @@ void RuntimeSession::AddParticipant(SessionParticipant& participant) {
 void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
     participants_.erase(std::remove(participants_.begin(), participants_.end(), &participant),
                         participants_.end());
+}
+
+void RuntimeSession::AddRecordObserver(RecordObserver& observer) {
+    if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end())
+        observers_.push_back(&observer);
+}
+
+void RuntimeSession::RemoveRecordObserver(RecordObserver& observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
+void RuntimeSession::ShowField(int i, const std::string& text) {
+    view_.SetFieldText(i, text);
+    for (auto* o : observers_) o->BoxShown(RecordBox::Field, i, text);
+}
+
+void RuntimeSession::ShowRecordNumber(const std::string& text) {
+    view_.SetRecordNumberText(text);
+    for (auto* o : observers_) o->BoxShown(RecordBox::RecordNumber, 0, text);
+}
+
+bool RuntimeSession::ObservedDelivery::Deliver() {
+    const bool stop = session_.dispatcher_.Deliver();
+    for (auto* o : session_.observers_) o->RecordDelivered();
+    return stop;
 }
 
 std::string RuntimeSession::Caption() const {
@@ -122,8 +156,8 @@ void RuntimeSession::Activate() {
     // The output string slots and the field slots start empty; so do the boxes.
     app_.Fields().Empty(1, 2 * Configuration::MaxStrings);
     const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);
-    for (int i = 1; i <= numFields; ++i) view_.SetFieldText(i, "");
-    view_.SetRecordNumberText("");
+    for (int i = 1; i <= numFields; ++i) ShowField(i, "");
+    ShowRecordNumber("");
 
     const double beep = LeadingNumberValue(specialBeepText);
     const long specialBeep = beep >= -2147483648.0 && beep <= 2147483647.0 ? static_cast<long>(beep) : 0;
@@ -176,7 +210,7 @@ bool RuntimeSession::CanSleep() const {
     if (!serial.PendingOutput().empty() || dispatcher_.LogPending()) return false;
     if (dateTimeShown_ && config.ShowDateTime) return false;
     // A time-delay record ends by counting silent ticks.
-    if (config.EndOfRecordEvent == 1 && engine_.Framing().InRecord) return false;
+    if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
     // While suspended nothing is read, so waiting input needs no tick.
     return suspended_ || (!engine_.InputPending() && !serial.HasBufferedInput());
 }
@@ -185,7 +219,9 @@ void RuntimeSession::ShowDateTime() {
     if (!app_.Config().ShowDateTime || !dateTimeShown_) return;
     const LocalDateTime now = app_.Time().Now();
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
-    view_.SetDateTimeText(FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale()));
+    const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());
+    view_.SetDateTimeText(text);
+    for (auto* o : observers_) o->BoxShown(RecordBox::DateTime, 0, text);
     lastDateTime_ = now;
 }
 
@@ -208,6 +244,7 @@ void RuntimeSession::StepTimedOutput() {
 
 void RuntimeSession::SuspendToggle() {
     suspended_ = !suspended_;
+    if (publisher_) publisher_->SetSuspended(suspended_);
     view_.SetCaption(Caption());
     view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
     if (!suspended_) timed_.RestartTiming();
@@ -226,7 +263,7 @@ void RuntimeSession::Reset() {
     engine_.ResetFraming();
     ClearFieldBoxes();
     timed_.RestartTiming();
-    view_.SetRecordNumberText("");
+    ShowRecordNumber("");
     if (suspended_) SuspendToggle();
     if (app_.Config().ActivateSuspended) SuspendToggle();
     suspendAfterRecord_ = false;
@@ -236,7 +273,7 @@ void RuntimeSession::ClearFieldBoxes() {
     const int numFields = std::clamp<int>(app_.Config().NumFields, 0, Configuration::MaxFields);
     for (int i = 1; i <= numFields; ++i) {
         app_.Fields()[i] = Value();
-        view_.SetFieldText(i, "");
+        ShowField(i, "");
     }
 }
 
@@ -279,6 +316,21 @@ void RuntimeSession::Unload() {
             break;
     }
     for (auto* p : participants_) p->Unloaded(*this);
+}
+
+void RuntimeSession::Reload(const std::string& path) {
+    Configuration& config = app_.Config();
+    config.ConfigFileName = path;
+    ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
+
+    app_.Serial().ClosePort();
+    for (auto* p : participants_) p->DisconnectExecuteClient(*this);
+    for (auto* p : participants_) p->UnregisterHotKeys(*this);
+    view_.RemoveNotificationIcon();
+    view_.RebuildControls();
+
+    if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
+    Activate();
 }
 
 void RuntimeSession::ToggleTimedOutput() {

@@ -2,7 +2,7 @@
 // Activation, the 50 ms tick, suspend / resume for one record / reset / quit, the output
 // string and line buttons, and the timed output switch. Everything window-facing goes through
 // RuntimeView; the data exchange, hot keys and the setup window join through
-// SessionParticipant.
+// SessionParticipant; whatever follows the records shown joins through RecordObserver.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "engine/value.h"
 #include "ports/clock.h"
 #include "runtime/application.h"
+#include "runtime/record_observer.h"
 #include "runtime/runtime_view.h"
 #include "runtime/timed_output.h"
 #include "transfer/deliver.h"
@@ -61,6 +62,8 @@ struct TransferPorts {
     // Set when nobody can answer a log error (headless): records the file did not take are
     // held and tried again instead of asking Retry/Cancel.
     HeldLog* Held = nullptr;
+    // Told of every record and of suspend/resume (the message broker); null: not published.
+    RecordPublisher* Publisher = nullptr;
 };
 
 inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";
@@ -79,12 +82,26 @@ public:
     RuntimeSession(const RuntimeSession&) = delete;
     RuntimeSession& operator=(const RuntimeSession&) = delete;
 
+    // Replaces TransferPorts::Publisher (null: records are no longer published). The publisher
+    // must outlive the session or be replaced before it goes.
+    void SetRecordPublisher(RecordPublisher* publisher);
+
     // Participants must outlive the session (or be removed before they go).
     void AddParticipant(SessionParticipant& participant);
     void RemoveParticipant(SessionParticipant& participant);
 
+    // Observers must outlive the session (or be removed before they go).
+    void AddRecordObserver(RecordObserver& observer);
+    void RemoveRecordObserver(RecordObserver& observer);
+
     // Loading the window: everything except building its controls.
     void Activate();
+
+    // "{CONFIG(": reads the configuration file at `path` and activates it afresh: the port
+    // closes, the execute client disconnects, the hot keys are released and the notification
+    // icon goes; the view rebuilds its controls, the port opens again (except in Virtual
+    // Instrument Mode) and the activation runs. The data-exchange topic stays.
+    void Reload(const std::string& path);
 
     // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
     // with the event loop running) is skipped.
@@ -148,6 +165,29 @@ public:
     bool DdeCommandEnabled() const { return dispatcher_.DdeCommandEnabled(); }
 
 private:
+    // The view as the dispatcher sees it: every box change is also told to the observers.
+    class ObservedView : public RecordView {
+    public:
+        explicit ObservedView(RuntimeSession& session) : session_(session) {}
+        void SetFieldText(int i, const std::string& text) override { session_.ShowField(i, text); }
+        std::string RecordNumberText() override { return session_.view_.RecordNumberText(); }
+        void SetRecordNumberText(const std::string& text) override { session_.ShowRecordNumber(text); }
+
+    private:
+        RuntimeSession& session_;
+    };
+    // The dispatcher as the engine sees it: the observers hear of each delivered record.
+    class ObservedDelivery : public RecordDelivery {
+    public:
+        explicit ObservedDelivery(RuntimeSession& session) : session_(session) {}
+        bool Deliver() override;
+
+    private:
+        RuntimeSession& session_;
+    };
+
+    void ShowField(int i, const std::string& text);
+    void ShowRecordNumber(const std::string& text);
     void ShowDateTime();
     void StepTimedOutput();
 
@@ -157,7 +197,11 @@ private:
     RecordEngine engine_;
     Dispatcher dispatcher_;
     TimedOutput timed_;
+    ObservedView observedView_{*this};
+    ObservedDelivery observedDelivery_{*this};
     std::vector<SessionParticipant*> participants_;
+    std::vector<RecordObserver*> observers_;
+    RecordPublisher* publisher_ = nullptr;
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

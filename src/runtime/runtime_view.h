@@ -40,6 +40,10 @@ public:
     virtual void AddNotificationIcon(const std::string& toolTip) { (void)toolTip; }
     virtual void RemoveNotificationIcon() {}
 
+    // "{CONFIG(" has read another configuration and the session is about to activate it:
+    // build the controls afresh for it (the old ones may be on the call stack).
+    virtual void RebuildControls() {}
+
     // Asks the window to close. The window's close handling must then call
     // RuntimeSession::Unload() once (immediately or from the event loop).
     virtual void CloseWindow() = 0;

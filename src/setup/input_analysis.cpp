@@ -1,4 +1,5 @@
 #include "setup/input_analysis.h"
+#include "config/modes.h"
 
 #include <algorithm>
 
@@ -76,11 +77,15 @@ bool GuessFitsConfiguration(const InputAnalysis& analysis) {
 }
 
 void ApplyAnalysis(Configuration& config, const InputAnalysis& analysis) {
-    static constexpr int16_t events[] = {0, 1, 0, 2};
-    static constexpr int16_t structures[] = {0, 0, 1, 2};
+    static constexpr EndOfRecordEvent events[] = {
+        EndOfRecordEvent::CarriageReturn, EndOfRecordEvent::TimeDelay, EndOfRecordEvent::CarriageReturn,
+        EndOfRecordEvent::ByteCount};
+    static constexpr RecordStructure structures[] = {
+        RecordStructure::SingleField, RecordStructure::SingleField, RecordStructure::DelimitedFields,
+        RecordStructure::FixedLengthFields};
     const auto guess = static_cast<size_t>(analysis.Guess);
-    config.EndOfRecordEvent = events[guess];
-    config.RecordStructure = structures[guess];
+    config.EndOfRecordEvent = Stored(events[guess]);
+    config.RecordStructure = Stored(structures[guess]);
     config.NumFields = static_cast<int16_t>(analysis.Fields);
     config.RecordLength = static_cast<int16_t>(analysis.RecordLength);
     if (analysis.Guess == RecordGuess::DelimitedCr) config.Delimiter = analysis.Delimiter;

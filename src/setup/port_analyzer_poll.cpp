@@ -1,10 +1,10 @@
 #include "setup/port_analyzer_poll.h"
+#include "config/modes.h"
 
 namespace tessaron {
 
 namespace {
 constexpr uint32_t DsrOnly = 32;
-constexpr int OptoRs = 3;
 }  // namespace
 
 std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput) {
@@ -18,7 +18,7 @@ std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool pre
 }
 
 void PortAnalyzerPoll::BeforeDisplays() {
-    if (config_.FlowControl == OptoRs) {
+    if (config_.FlowControl == FlowControl::OptoRs) {
         const uint32_t status = serial_.ReadModemStatus();
         if (status == DsrOnly) {
             if (optoStatus_ == 0) {

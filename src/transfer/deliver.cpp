@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "config/modes.h"
 #include "transfer/record_macro.h"
 
 namespace tessaron {
@@ -56,19 +57,22 @@ Dispatcher::Dispatcher(const Configuration& config, FieldTable& fields, const Po
     : config_(config), fields_(fields), ports_(ports) {}
 
 void Dispatcher::Activate() {
-    ddeCommandEnabled_ = config_.TransferMode == 1 && !config_.DdeCommand.empty();
+    ddeCommandEnabled_ = config_.TransferMode == TransferMode::DdeServer && !config_.DdeCommand.empty();
     if (ports_.Keys) ports_.Keys->Activate();
 }
 
 void Dispatcher::ShowFields(bool emptySlots) {
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
+    // The first showing of a record is what gets published: the field texts before the
+    // keystroke transfer translates them.
+    const bool collect = collectFields_;
+    collectFields_ = false;
     for (int i = 1; i <= numFields; ++i) {
         Value& slot = fields_[i];
-        if (ports_.View) {
-            if (slot.Kind() == ValueKind::String)
-                ports_.View->SetFieldText(i, slot.AsString());
-            else
-                ports_.View->SetFieldText(i, slot.ToText());
+        if (ports_.View || collect) {
+            const std::string text = slot.Kind() == ValueKind::String ? slot.AsString() : slot.ToText();
+            if (ports_.View) ports_.View->SetFieldText(i, text);
+            if (collect) published_.Fields.push_back(text);
         }
         if (emptySlots) slot = Value();
     }
@@ -103,21 +107,33 @@ void Dispatcher::FlushLog() {
     logBatchRecords_ = 0;
 }
 
+void Dispatcher::Publish() {
+    if (!ports_.Publisher) return;
+    published_.Number = recordNumber_;
+    NoClock noClock;
+    published_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
+    ports_.Publisher->PublishRecord(published_);
+}
+
 bool Dispatcher::Deliver() {
-    switch (config_.TransferMode) {
-        case 0:
+    published_.Fields.clear();
+    collectFields_ = ports_.Publisher != nullptr;
+    switch (StoredAs<TransferMode>(config_.TransferMode)) {
+        case TransferMode::SendKeystrokes:
             ShowFields(false);
             CountRecord();
+            Publish();
             if (ports_.Keys)
                 ports_.Keys->TransferRecord(fields_);
             else
                 ShowFields(true);
             break;
-        case 1:
+        case TransferMode::DdeServer:
             if (ports_.Dde && ddeCommandEnabled_ && !ports_.Dde->IsConnected())
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
             ShowFields(true);
             CountRecord();
+            Publish();
             if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
             break;
         default: {
@@ -125,6 +141,7 @@ bool Dispatcher::Deliver() {
             BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
             ShowFields(true);
             CountRecord();
+            Publish();
             if (ports_.Log) {
                 logBatch_ += record_;
                 ++logBatchRecords_;

@@ -24,7 +24,9 @@ public:
     std::vector<std::string> Calls;        // "Beep", "PulseDTR", "SetLine DTR on", ...
 
     Configuration& Config() override { return Configuration_; }
-    int ActivationMode() const override { return Mode; }
+    tessaron::ActivationMode ActivationMode() const override {
+        return StoredAs<tessaron::ActivationMode>(static_cast<int16_t>(Mode));
+    }
     bool Suspended() const override { return IsSuspended; }
     void SuspendToggle() override {
         IsSuspended = !IsSuspended;

@@ -19,8 +19,8 @@
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_user_prompts.h"
-#include "gui/main_form.h"
-#include "gui/ostrel.h"
+#include "gui/windows/runtime_window.h"
+#include "gui/windows/setup_window.h"
 #include "runtime/application.h"
 
 namespace tessaron::gui_test {
@@ -98,10 +98,10 @@ inline bool SaveScreenshot(QWidget& window, const std::string& name) {
 }
 
 // Ticks the runtime window until the condition holds (at most `ticks` ticks).
-inline bool TickUntil(Ostrel& window, const std::function<bool()>& condition, int ticks = 200) {
+inline bool TickUntil(RuntimeWindow& window, const std::function<bool()>& condition, int ticks = 200) {
     for (int i = 0; i < ticks; ++i) {
         if (condition()) return true;
-        window.Timer1_Timer();
+        window.OnTick();
         QCoreApplication::processEvents();
         if (condition()) return true;
         QTest::qWait(5);

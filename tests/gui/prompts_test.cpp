@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "gui/about_box.h"
+#include "gui/dialogs/about_box.h"
 #include "gui_test_support.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_user_prompts.h"

@@ -20,23 +20,23 @@ using gui_test::Rig;
 struct Active {
     Rig rig;
     FakeClipboard clip;
-    std::unique_ptr<MainForm> form;
-    Ostrel* window = nullptr;
+    std::unique_ptr<SetupWindow> form;
+    RuntimeWindow* window = nullptr;
 
     explicit Active(const std::function<void(Configuration&)>& shape = {},
                     ActivationMode mode = ActivationMode::Test, bool tray = false) {
         auto services = Rig::Services();
         services.Clip = &clip;
         if (tray) services.TrayAvailable = [] { return true; };
-        form = std::make_unique<MainForm>(*rig.App, services);
+        form = std::make_unique<SetupWindow>(*rig.App, services);
         form->SetShowSplash(false);
-        form->Form_Load("");
+        form->Start("");
         if (shape) shape(rig.Config());
         if (mode == ActivationMode::VirtualInstrument)
             form->ActivateVirtualInstrumentMode();
         else
             form->ActivateTestMode();
-        window = form->RuntimeWindow();
+        window = form->Runtime();
     }
     ~Active() {
         form.reset();
@@ -193,7 +193,7 @@ TEST(RuntimeWindow, QuitSavesThePositionOnlyWhenNotMinimized) {
         EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainLeft", "none"),
                   minimized ? "none" : "3000");
         EXPECT_EQ(a.rig.Settings.GetSetting(key, "Settings", "MainTop", "none"), minimized ? "none" : "1500");
-        EXPECT_EQ(a.form->RuntimeWindow(), nullptr);
+        EXPECT_EQ(a.form->Runtime(), nullptr);
         EXPECT_EQ(a.rig.App->Mode(), ActivationMode::NotActive);
         EXPECT_TRUE(a.form->isVisible());
     }
@@ -206,8 +206,8 @@ TEST(RuntimeWindow, StoredPositionIsRestoredAtActivation) {
     a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainLeft", "1500");
     a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainTop", "750");
     a.form->ActivateTestMode();
-    ASSERT_NE(a.form->RuntimeWindow(), nullptr);
-    EXPECT_EQ(a.form->RuntimeWindow()->pos(), QPoint(100, 50));
+    ASSERT_NE(a.form->Runtime(), nullptr);
+    EXPECT_EQ(a.form->Runtime()->pos(), QPoint(100, 50));
 }
 
 TEST(RuntimeWindow, ItemBoxesTakeNoTypingButKeepTheirMovementKeys) {
@@ -266,7 +266,7 @@ TEST(RuntimeWindow, StringButtonQueuesItsText) {
     EXPECT_EQ(button->text(), "Tare");
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(a.rig.App->Serial().PendingOutput(), "TARE\r");
-    a.window->Timer1_Timer();
+    a.window->OnTick();
     EXPECT_NE(a.rig.FakeDevice.Written.find("TARE\r"), std::string::npos);
 }
 
@@ -291,7 +291,7 @@ TEST(RuntimeWindow, WithANotificationAreaMinimizingHidesAndQuitKeepsTheOldPositi
     EXPECT_FALSE(a.window->IsMinimized());
 
     a.window->Minimize();
-    a.window->ExitMenu_Click();
+    a.window->OnExit();
     FlushDeletes();
     EXPECT_EQ(a.rig.Settings.GetSetting("Tessaron - COM1", "Settings", "MainLeft", "none"), "none");
     EXPECT_TRUE(a.form->isVisible());

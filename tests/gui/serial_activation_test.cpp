@@ -2,15 +2,23 @@
 // virtual device window as the instrument.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
-#include "gui/com_show.h"
+#include "config/config_dump.h"
+#include "gui/widgets/control_char_box.h"
+#include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/virtual_device_window.h"
 #include "gui_test_support.h"
 #include "platform/serial/qt_serial_device.h"
 
@@ -37,6 +45,18 @@ public:
     void Write(const std::string& bytes) {
         ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
+    // What the program has written to the port so far (without waiting).
+    std::string ReadAvailable() {
+        std::string bytes;
+        pollfd ready{master_, POLLIN, 0};
+        char chunk[256];
+        while (poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN)) {
+            const ssize_t n = read(master_, chunk, sizeof chunk);
+            if (n <= 0) break;
+            bytes.append(chunk, static_cast<size_t>(n));
+        }
+        return bytes;
+    }
 
 private:
     int master_ = -1, slave_ = -1;
@@ -49,9 +69,9 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     QtSerialDevice device;
     Rig rig(&device);
     rig.App->PortMap().SetOverride(1, pty.Path());
-    auto form = std::make_unique<MainForm>(*rig.App, Rig::Services());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
     form->SetShowSplash(false);
-    form->Form_Load("");
+    form->Start("");
     rig.Config().NumFields = 2;
     rig.Config().RecordStructure = 1;  // delimited
     rig.Config().Delimiter = ",";
@@ -59,7 +79,7 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
 
     form->ActivateTestMode();
     ASSERT_TRUE(rig.Prompts.Messages.empty()) << rig.Prompts.Messages.front().Text;
-    Ostrel* window = form->RuntimeWindow();
+    RuntimeWindow* window = form->Runtime();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::Test);
     EXPECT_FALSE(form->isVisible());
@@ -72,9 +92,9 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     EXPECT_EQ(window->findChild<QLineEdit*>("Field2")->text(), "3");
     EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "1");
 
-    window->ExitMenu_Click();
+    window->OnExit();
     FlushDeletes();
-    EXPECT_EQ(form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(form->Runtime(), nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_FALSE(rig.App->Serial().IsPortOpen());
     EXPECT_TRUE(form->isVisible());
@@ -82,19 +102,113 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     FlushDeletes();
 }
 
+// Runs `answer` on the modal window named `name` once it is up (above any other modal one).
+void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
+
+// The whole road of an output string with control characters: typed into the Output String
+// Editor with a CR and an ESC from the ASCII chart, saved, opened again, and sent in Normal
+// Mode by the runtime window's button to a pseudo terminal.
+TEST(SerialActivation, AnOutputStringEditedWithTheChartArrivesByteForByteInNormalMode) {
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.Path().empty());
+    QtSerialDevice device;
+    Rig rig(&device);
+    rig.App->PortMap().SetOverride(1, pty.Path());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
+    form->SetShowSplash(false);
+    form->SetDialogs(SetupDialogTable());
+    form->Start("");
+
+    auto chooseFromChart = [](int code) {
+        WhenModalNamed("AsciiChart", [code](QWidget& chart) {
+            chart.findChild<QListWidget*>("AsciiMenu")->setCurrentRow(code);
+            chart.findChild<QPushButton*>("AsciiOkButton")->click();
+        });
+    };
+    WhenModalNamed("OutputStringEditor", [&](QWidget& editor) {
+        auto* box = editor.findChild<ControlCharBox*>("StringText");
+        auto* chart = editor.findChild<QPushButton*>("AsciiChartButton");
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(box, "P");
+        chooseFromChart(13);
+        chart->click();
+        chooseFromChart(27);
+        chart->click();
+        QTest::keyClicks(box, "x");
+        editor.findChild<QLineEdit*>("StringControlCaption")->setText("Print");
+        editor.findChild<QPushButton*>("DoneButton")->click();
+    });
+    form->Action("DefineOutputStrings")->trigger();
+    const std::string sent = "P\r\x1bx";
+    ASSERT_EQ(rig.Config().StringText[1], sent);
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+
+    const std::string path = rig.Folder.File("output.QR3");
+    rig.Prompts.FileAnswers.push_back(path);
+    form->FileSaveAs();
+    ASSERT_FALSE(rig.Config().ConfigChanged);
+    form->FileNew();
+    ASSERT_EQ(rig.Config().StringText[1], "");
+    rig.Prompts.FileAnswers.push_back(path);
+    form->FileOpen();
+    ASSERT_EQ(rig.Config().StringText[1], sent);
+
+    // What `tessaron --print-config` lists for the file.
+    QProcess printConfig;
+    printConfig.start(QString(TESSARON_BINARY_DIR) + "/src/tessaron",
+                      {"--print-config", QString::fromStdString(path)});
+    ASSERT_TRUE(printConfig.waitForFinished(10000));
+    const std::string listing = printConfig.readAllStandardOutput().toStdString();
+    EXPECT_NE(listing.find("StringText[1]=" + QuoteBytes(sent) + "\n"), std::string::npos) << listing;
+
+    form->ActivateNormalMode();
+    ASSERT_TRUE(rig.Prompts.Messages.empty()) << rig.Prompts.Messages.front().Text;
+    RuntimeWindow* window = form->Runtime();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(rig.App->Mode(), ActivationMode::Normal);
+    auto* button = window->findChild<QPushButton*>("StringButton1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Print");
+    QTest::mouseClick(button, Qt::LeftButton);
+    std::string arrived;
+    EXPECT_TRUE(TickUntil(*window, [&] {
+        arrived += pty.ReadAvailable();
+        return arrived.size() >= sent.size();
+    }));
+    EXPECT_EQ(arrived, sent);
+
+    window->OnExit();
+    FlushDeletes();
+    form.reset();
+    FlushDeletes();
+}
+
 TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     Rig rig;
-    auto form = std::make_unique<MainForm>(*rig.App, Rig::Services());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
     form->SetShowSplash(false);
-    form->Form_Load("");
+    form->Start("");
     rig.Config().ComPort = 2;
     rig.Config().StringText[1] = "P\r";
     rig.Config().StringCaption[1] = "Print";
     rig.Config().FieldFilter[1] = "N";
 
     form->ActivateVirtualInstrumentMode();
-    Ostrel* window = form->RuntimeWindow();
-    ComShow* device = form->VirtualDevice();
+    RuntimeWindow* window = form->Runtime();
+    VirtualDeviceWindow* device = form->VirtualDevice();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(rig.FakeDevice.Calls.empty());  // no port is opened
@@ -103,7 +217,7 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     EXPECT_FALSE(form->isVisible());
     for (const char* hidden :
          {"Label2", "BufByteCount", "Check1", "Frame1", "AnalyzeButton", "DTRButton", "Command1"})
-        EXPECT_FALSE(device->findChild<QWidget*>(hidden)->isVisibleTo(device)) << hidden;
+        EXPECT_EQ(device->findChild<QWidget*>(hidden), nullptr) << hidden;  // the analyzer's own
 
     // Typed into the device and sent: the runtime window reads it on its next tick.
     auto* output = device->findChild<QLineEdit*>("OutputBuffer");
@@ -112,16 +226,16 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     QTest::keyClick(output, Qt::Key_Return);
     EXPECT_EQ(device->OutputText(), "5.5\r\n");
     QTest::mouseClick(device->findChild<QPushButton*>("SendButton"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(window->FieldText(1), "5.5");
     // The output text stays for the next send.
     QTest::mouseClick(device->findChild<QPushButton*>("SendButton"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "2");
 
     // What Tessaron transmits appears in the device's input box.
     QTest::mouseClick(window->findChild<QPushButton*>("StringButton1"), Qt::LeftButton);
-    window->Timer1_Timer();
+    window->OnTick();
     EXPECT_EQ(device->findChild<QPlainTextEdit*>("Buffer")->toPlainText(), "P\n");
     EXPECT_TRUE(gui_test::SaveScreenshot(*device, "virtual_device"));
     EXPECT_TRUE(gui_test::SaveScreenshot(*window, "runtime_virtual_instrument"));
@@ -129,7 +243,7 @@ TEST(SerialActivation, VirtualInstrumentRoundTrip) {
     // Quit on the device unloads the runtime window and returns to the setup window.
     QTest::mouseClick(device->findChild<QPushButton*>("QuitButton"), Qt::LeftButton);
     FlushDeletes();
-    EXPECT_EQ(form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(form->Runtime(), nullptr);
     EXPECT_EQ(form->VirtualDevice(), nullptr);
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_TRUE(form->isVisible());

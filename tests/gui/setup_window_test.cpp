@@ -19,11 +19,11 @@ struct ChangedFile {
     Rig rig;
     std::string path = rig.WriteConfig("scale.qr3", [](Configuration& c) { c.NumFields = 3; });
     std::string other = rig.WriteConfig("other.qr3", [](Configuration& c) { c.NumFields = 7; });
-    MainForm form{*rig.App, Rig::Services()};
+    SetupWindow form{*rig.App, Rig::Services()};
 
     ChangedFile() {
         form.SetShowSplash(false);
-        form.Form_Load("");
+        form.Start("");
         rig.Config().ConfigFileName = path;
         LoadOrReset(rig.Config(), ConfigFileEnvironment{rig.Prompts});
         rig.Config().NumFields = 5;
@@ -94,7 +94,7 @@ TEST_P(SavePrompt, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
             EXPECT_EQ(f.form.ProgramEnded(), pc.WentAhead);
             break;
         case Command::NormalMode:
-            EXPECT_EQ(f.form.RuntimeWindow() != nullptr, pc.WentAhead);
+            EXPECT_EQ(f.form.Runtime() != nullptr, pc.WentAhead);
             EXPECT_EQ(f.rig.App->Mode(), pc.WentAhead ? ActivationMode::Normal : ActivationMode::NotActive);
             EXPECT_EQ(f.rig.App->Serial().IsPortOpen(), pc.WentAhead);
             EXPECT_TRUE(f.form.SetupActive() == !pc.WentAhead);
@@ -129,9 +129,9 @@ TEST(SetupWindow, UnchangedConfigurationAsksNothing) {
 
 TEST(SetupWindow, SavingAnUntitledConfigurationGoesThroughSaveAsAndCancelKeepsTheChange) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     form.SetShowSplash(false);
-    form.Form_Load("");
+    form.Start("");
     rig.Config().ConfigChanged = true;
     rig.Prompts.MessageAnswers = {MessageAnswer::Yes};
     form.close();  // Yes -> Save -> Save As -> cancelled
@@ -151,9 +151,9 @@ TEST(SetupWindow, SavingAnUntitledConfigurationGoesThroughSaveAsAndCancelKeepsTh
 
 TEST(SetupWindow, SaveAsWritesTheFileAndNamesTheWindowAfterIt) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     form.SetShowSplash(false);
-    form.Form_Load("");
+    form.Start("");
     EXPECT_EQ(form.windowTitle(), "Tessaron Setup (Untitled)");
     const std::string path = rig.Folder.File("SCALE.QR3");
     rig.Prompts.FileAnswers = {path};
@@ -174,7 +174,7 @@ TEST(SetupWindow, TitleShowsTheFileNameWithoutItsFolder) {
         {"plain.qr3", "Tessaron Setup (plain.qr3)"},
     };
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     for (const auto& [name, title] : cases) {
         rig.Config().ConfigFileName = name;
         form.RefreshTitle();
@@ -182,7 +182,7 @@ TEST(SetupWindow, TitleShowsTheFileNameWithoutItsFolder) {
     }
 }
 
-std::vector<std::string> RecentCaptions(MainForm& form) {
+std::vector<std::string> RecentCaptions(SetupWindow& form) {
     std::vector<std::string> captions;
     for (int i = 1; i <= 4; ++i) {
         QAction* entry = form.findChild<QAction*>(QString("RecentFile%1").arg(i));
@@ -196,9 +196,9 @@ TEST(SetupWindow, RecentFilesKeepFourMostRecentFirstWithoutDuplicates) {
     std::vector<std::string> files;
     for (const char* name : {"a.qr3", "b.qr3", "c.qr3", "d.qr3", "e.qr3"})
         files.push_back(rig.WriteConfig(name));
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     form.SetShowSplash(false);
-    form.Form_Load("");
+    form.Start("");
     EXPECT_FALSE(form.findChild<QAction*>("FileSeparator1")->isVisible());
 
     for (int i = 0; i < 4; ++i) {
@@ -234,9 +234,9 @@ TEST(SetupWindow, RecentFilesKeepFourMostRecentFirstWithoutDuplicates) {
     form.close();
     EXPECT_EQ(rig.Settings.GetSetting("Tessaron", "MRUFiles", "0", ""), files[3]);
     EXPECT_EQ(rig.Settings.GetSetting("Tessaron", "MRUFiles", "3", ""), files[1]);
-    MainForm again(*rig.App, Rig::Services());
+    SetupWindow again(*rig.App, Rig::Services());
     again.SetShowSplash(false);
-    again.Form_Load("");
+    again.Start("");
     EXPECT_EQ(RecentCaptions(again), RecentCaptions(form));
 }
 
@@ -252,7 +252,7 @@ TEST(SetupWindow, RecentListStopsAtTheFirstEmptyKey) {
 
 TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     QStringList titles;
     for (QAction* a : form.menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Mode", "&Port", "&Define", "&Activate", "&Help"}));
@@ -270,9 +270,10 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     // Dialogs that have not been plugged in are shown disabled.
     EXPECT_FALSE(form.findChild<QAction*>("PortSettings")->isEnabled());
     bool called = false;
-    SetupDialogHooks hooks;
-    hooks.PortSettings = [&] { called = true; };
-    form.SetDialogHooks(hooks);
+    form.SetDialogs({{"PortSettings", [&](Application&, QWidget*) {
+                          called = true;
+                          return static_cast<SetupDialog*>(nullptr);
+                      }}});
     QAction* settings = form.findChild<QAction*>("PortSettings");
     ASSERT_TRUE(settings->isEnabled());
     settings->trigger();
@@ -281,7 +282,7 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
 
 TEST(SetupWindow, ModeMenuSetsTheTransferModeAndLogToDiskAsksForTheFile) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     rig.Config().TransferMode = 1;
     form.findChild<QAction*>("ModeKeystrokes")->trigger();
     EXPECT_EQ(rig.Config().TransferMode, 0);
@@ -309,7 +310,7 @@ TEST(SetupWindow, ModeMenuSetsTheTransferModeAndLogToDiskAsksForTheFile) {
 
 TEST(SetupWindow, HiddenItemsStillActOnTheConfiguration) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     form.findChild<QAction*>("ActivateBreakButton")->trigger();
     EXPECT_EQ(rig.Config().RuntimeButtons, 2);
     form.findChild<QAction*>("ActivateDtrButton")->trigger();
@@ -334,7 +335,7 @@ TEST(SetupWindow, HiddenItemsStillActOnTheConfiguration) {
 
 TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     std::vector<QUrl> opened;
     form.SetUrlOpener([&](const QUrl& url) {
         opened.push_back(url);
@@ -351,7 +352,7 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
 
 TEST(SetupWindow, Screenshot) {
     Rig rig;
-    MainForm form(*rig.App, Rig::Services());
+    SetupWindow form(*rig.App, Rig::Services());
     rig.Config().ConfigFileName = "/home/lab/balance.qr3";
     form.RefreshTitle();
     EXPECT_TRUE(gui_test::SaveScreenshot(form, "setup_window"));

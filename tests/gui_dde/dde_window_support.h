@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/desktop_services.h"
+#include "app/desktop/desktop_services.h"
 #include "gui/gui_test_support.h"
 #include "platform_dbus/bus_support.h"
 #include "runtime/dde_command_host.h"
@@ -33,8 +33,8 @@ inline std::string FreshTopic() {
 struct ActiveWindow {
     Rig rig;
     DesktopRuntimeServices desktop{*rig.App};
-    std::unique_ptr<MainForm> form;
-    Ostrel* window = nullptr;
+    std::unique_ptr<SetupWindow> form;
+    RuntimeWindow* window = nullptr;
 
     // `shape` edits the configuration before the activation, `adjust` the window services.
     explicit ActiveWindow(const std::function<void(Configuration&)>& shape = {},
@@ -42,9 +42,9 @@ struct ActiveWindow {
                           const std::function<void(RuntimeWindowServices&)>& adjust = {}) {
         RuntimeWindowServices services = desktop.Services(Rig::Services());
         if (adjust) adjust(services);
-        form = std::make_unique<MainForm>(*rig.App, services);
+        form = std::make_unique<SetupWindow>(*rig.App, services);
         form->SetShowSplash(false);
-        form->Form_Load("");
+        form->Start("");
         // DDE Server mode on a topic of its own unless the test says otherwise.
         rig.Config().TransferMode = 1;
         rig.Config().DdeTopic = FreshTopic();
@@ -61,7 +61,7 @@ struct ActiveWindow {
             form->ActivateVirtualInstrumentMode();
         else
             form->ActivateTestMode();
-        window = form->RuntimeWindow();
+        window = form->Runtime();
     }
 
     template <typename T>

@@ -40,7 +40,7 @@ TEST(SendKeystrokes, ActivationWithoutAnXDisplayIsRefusedWithTheReason) {
     EXPECT_TRUE(a.window->ActivationRefused());
     EXPECT_FALSE(a.window->isVisible());
     // The refusal is told, and the window closed, from the event loop.
-    EXPECT_TRUE(WaitFor([&] { return a.form->RuntimeWindow() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return a.form->Runtime() == nullptr; }));
 
     ASSERT_EQ(a.rig.Prompts.Messages.size(), 1u);
     const Message& message = a.rig.Prompts.Messages[0];
@@ -48,7 +48,7 @@ TEST(SendKeystrokes, ActivationWithoutAnXDisplayIsRefusedWithTheReason) {
     EXPECT_EQ(message.Title, "Tessaron Error");
     EXPECT_EQ(message.Icon, MessageIcon::Exclamation);
     // Back in the setup window with the port closed, as after any end of the activation.
-    EXPECT_EQ(a.form->RuntimeWindow(), nullptr);
+    EXPECT_EQ(a.form->Runtime(), nullptr);
     EXPECT_TRUE(a.form->isVisible());
     EXPECT_EQ(a.rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_FALSE(a.rig.App->Serial().IsPortOpen());

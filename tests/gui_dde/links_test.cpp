@@ -51,7 +51,7 @@ TEST(CommandSourceLink, PastedFromTheClipboardItFollowsTheOtherProgramAndRunsWha
     EXPECT_EQ(a.rig.Config().CmdLinkTopic, topic);
     EXPECT_EQ(a.rig.Config().CmdLinkItem, "Cmd");
     EXPECT_FALSE(links.Active(LinkKind::Command));  // made by the next tick, not by the menu
-    a.window->Timer1_Timer();
+    a.window->OnTick();
     ASSERT_TRUE(links.Active(LinkKind::Command));
     EXPECT_TRUE(a.rig.Prompts.Messages.empty());
 
@@ -82,7 +82,7 @@ TEST(OutputBufferLink, PastedLinkToNobodySaysSoOnTheNextTick) {
     ASSERT_NE(a.window, nullptr);
     a.OpenEditMenu();
     a.Entry("DDEPasteBuffer")->trigger();
-    a.window->Timer1_Timer();
+    a.window->OnTick();
     ASSERT_EQ(a.rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(a.rig.Prompts.Messages[0].Text,
               "Cannot Establish DDE Output Buffer Link With: Nobody," + topic + ",Item");

@@ -69,7 +69,7 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
     EXPECT_EQ(reload.Out, "(true,)\n") << reload.Err;
     gui_test::FlushDeletes();
 
-    ASSERT_EQ(a.form->RuntimeWindow(), a.window);  // the same window, activated afresh
+    ASSERT_EQ(a.form->Runtime(), a.window);  // the same window, activated afresh
     EXPECT_NE(a.Find<QLineEdit>("Field3"), nullptr);
     EXPECT_TRUE(a.Find<QWidget>("StringButton2")->isVisibleTo(a.window));
     EXPECT_EQ(a.window->DataExchange().Server().Topic(), topic);
@@ -93,7 +93,7 @@ TEST(RuntimeWindowServer, WithoutABusActivationStillWorksAndSaysSoOncePerRun) {
         << a.rig.Prompts.Messages[0].Text;
     EXPECT_NE(a.rig.Prompts.Messages[0].Text.find("no bus"), std::string::npos);
 
-    a.window->ExitMenu_Click();
+    a.window->OnExit();
     gui_test::FlushDeletes();
     a.Activate(ActivationMode::VirtualInstrument);
     ASSERT_NE(a.window, nullptr);

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "dialog_rig.h"
-#include "gui/com_show.h"
-#include "gui/main_form.h"
-#include "gui/port_and_target_dialogs.h"
+#include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/setup_window.h"
+#include "gui/windows/virtual_device_window.h"
 
 namespace tessaron {
 namespace {
@@ -17,14 +17,12 @@ using dialog_test::WhenModal;
 
 struct SetupRig {
     Rig rig;
-    MainForm form{*rig.App};
-    PortAndTargetDialogs dialogs{*rig.App, &form};
+    SetupWindow form{*rig.App};
 
     SetupRig() {
-        SetupDialogHooks earlier;
-        earlier.HotKeys = [] {};
-        form.SetDialogHooks(earlier);
-        InstallPortAndTargetDialogs(form, dialogs);
+        std::vector<SetupDialogRow> rows = SetupDialogTable();
+        rows.push_back({"DefineHotKeys", [](Application&, QWidget*) { return nullptr; }});
+        form.SetDialogs(rows);
     }
     QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
     // Triggers the menu entry and answers the modal dialog it opens with `button`.
@@ -41,7 +39,7 @@ struct SetupRig {
     }
 };
 
-TEST(SetupMenus, EntriesAreEnabledAndEarlierHooksStay) {
+TEST(SetupMenus, EntriesAreEnabledAndEveryRowOfTheTableCounts) {
     SetupRig s;
     for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "DefineHotKeys"})
         EXPECT_TRUE(s.Action(name)->isEnabled()) << name;
@@ -78,10 +76,10 @@ TEST(SetupMenus, PreferencesFromBothEntriesAndPortSettingsClosesTheAnalyzer) {
     EXPECT_EQ(s.TriggerAndAnswer("ActivateSuspended", "Command2"), "Preferences");
 
     s.Action("PortAnalyze")->trigger();
-    ASSERT_NE(s.dialogs.Analyzer(), nullptr);
+    ASSERT_NE(s.form.PortAnalyzer(), nullptr);
     EXPECT_TRUE(s.rig.App->Serial().IsPortOpen());
     EXPECT_EQ(s.TriggerAndAnswer("PortSettings", "Cancel_Button"), "PortSetup");
-    EXPECT_EQ(s.dialogs.Analyzer(), nullptr);
+    EXPECT_EQ(s.form.PortAnalyzer(), nullptr);
     EXPECT_FALSE(s.rig.App->Serial().IsPortOpen());
 }
 

@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -9,9 +12,10 @@
 #include <iterator>
 
 #include "dialog_rig.h"
-#include "gui/com_show.h"
-#include "gui/com_show_analyzer.h"
-#include "gui/port_and_target_dialogs.h"
+#include "gui/widgets/control_char_box.h"
+#include "gui/windows/port_analyzer_window.h"
+#include "gui/windows/setup_window.h"
+#include "gui/windows/virtual_device_window.h"
 #include "platform/serial/qt_serial_device.h"
 #include "platform_serial/pty_pair.h"
 
@@ -23,16 +27,15 @@ using dialog_test::Rig;
 
 struct AnalyzerRig {
     Rig rig;
-    QWidget setupWindow;
-    PortAndTargetDialogs dialogs{*rig.App, &setupWindow};
-    ComShow* window = nullptr;
-    PortAnalyzerPart* part = nullptr;
+    SetupWindow setupWindow{*rig.App};
+    PortAnalyzerWindow* window = nullptr;
+    PortAnalyzerWindow* part = nullptr;
 
     explicit AnalyzerRig(SerialDevice* device = nullptr) : rig(device) {}
     bool Open() {
-        dialogs.PortAnalyzer();
-        window = dialogs.Analyzer();
-        part = window ? window->Analyzer() : nullptr;
+        setupWindow.OpenPortAnalyzer();
+        window = setupWindow.PortAnalyzer();
+        part = window;
         return part != nullptr;
     }
     void Click(const char* name) { Child<QPushButton>(*window, name)->click(); }
@@ -68,11 +71,11 @@ TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
         "12.5\r\n\0"
         "7\r",
         9);
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_EQ(r.part->Shown(),
               "12.5\r\n\xFF"
               "7\r");
-    r.part->Timer1_Timer();  // the displays follow on the next tick
+    r.part->OnTick();  // the displays follow on the next tick
     EXPECT_EQ(r.Text("BufByteCount"), "9");
     EXPECT_TRUE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
     EXPECT_EQ(r.Text("SelStartPosition"), "10");
@@ -82,7 +85,7 @@ TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
     cursor.setPosition(2);
     cursor.setPosition(7, QTextCursor::KeepAnchor);  // "5", CR, LF and the line break
     buffer->setTextCursor(cursor);
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_EQ(r.Text("SelStartPosition"), "3");
     EXPECT_EQ(r.Text("SelByteCount"), "4");
     r.part->CopySelection();
@@ -90,7 +93,7 @@ TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
     EXPECT_TRUE(dialog_test::SaveScreenshot(*r.window, "port_analyzer"));
 
     r.Click("BufferClearButton");
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_TRUE(buffer->toPlainText().isEmpty());
     EXPECT_EQ(r.Text("BufByteCount"), "0");
 }
@@ -101,7 +104,7 @@ TEST(PortAnalyzer, PreInputTableDropsIgnoredLineFeeds) {
     ASSERT_TRUE(r.Open());
     Child<QCheckBox>(*r.window, "Check1")->setChecked(true);
     r.rig.Device.Incoming = "1\r\n2\r\n";
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_EQ(r.part->Shown(), "1\r2\r");
     EXPECT_EQ(r.part->Received(), "1\r\n2\r\n");
 }
@@ -110,14 +113,14 @@ TEST(PortAnalyzer, AnalyzeAsksAndWritesTheGuessOnYesOnly) {
     AnalyzerRig r;
     ASSERT_TRUE(r.Open());
     EXPECT_FALSE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
-    r.part->AnalyzeButton_Click();  // nothing received yet
+    r.part->OnAnalyze();  // nothing received yet
     EXPECT_EQ(r.rig.Beeper.Beeps, 1);
     EXPECT_TRUE(r.rig.Prompts.Messages.empty());
 
     r.rig.Device.Incoming = "1,2,3\r";
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     r.rig.Prompts.MessageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
-    r.part->AnalyzeButton_Click();
+    r.part->OnAnalyze();
     ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
     const Message& m = r.rig.Prompts.Messages[0];
     EXPECT_EQ(m.Text,
@@ -128,7 +131,7 @@ TEST(PortAnalyzer, AnalyzeAsksAndWritesTheGuessOnYesOnly) {
     EXPECT_FALSE(r.rig.Config().ConfigChanged);
     EXPECT_EQ(r.rig.Config().NumFields, 1);
 
-    r.part->AnalyzeButton_Click();
+    r.part->OnAnalyze();
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
     EXPECT_EQ(r.rig.Config().NumFields, 3);
     EXPECT_EQ(r.rig.Config().RecordStructure, 1);
@@ -141,9 +144,9 @@ TEST(PortAnalyzer, ARecordLongerThanTheConfigurationHoldsIsRefusedOnYes) {
     AnalyzerRig r;
     ASSERT_TRUE(r.Open());
     r.rig.Device.Incoming = std::string(40000, '7');
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     r.rig.Prompts.MessageAnswers = {MessageAnswer::Yes};
-    r.part->AnalyzeButton_Click();
+    r.part->OnAnalyze();
     ASSERT_EQ(r.rig.Prompts.Messages.size(), 2u);
     EXPECT_EQ(r.rig.Prompts.Messages[1].Text, "Record Length Must Be Between 1 and 32766");
     EXPECT_EQ(r.rig.Prompts.Messages[1].Title, "Invalid Input");
@@ -156,15 +159,15 @@ TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
     ASSERT_TRUE(r.Open());
     r.window->SetOutputText("?\r");
     r.Click("SendButton");
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_EQ(r.rig.Device.Written, "?\r");
     EXPECT_EQ(r.window->OutputText(), "?\r");  // kept for the next Send
 
     r.Click("Command1");
     EXPECT_TRUE(r.rig.Device.Break);
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_TRUE(r.rig.Device.Break);
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_FALSE(r.rig.Device.Break);
 
     const int lowered = r.rig.Device.CountCalls("Escape 6");
@@ -173,13 +176,56 @@ TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
     EXPECT_TRUE(r.rig.Device.Dtr);
 }
 
+TEST(PortAnalyzer, TheOutputBoxTakesCharactersFromTheAsciiChartAndEditsByTheTextEntryRules) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    dialog_test::ShowActive(*r.window);
+    auto* box = Child<ControlCharBox>(*r.window, "OutputBuffer");
+    auto* chart = Child<QPushButton>(*r.window, "AsciiChartButton");
+    ASSERT_TRUE(chart->isEnabled());
+    box->setFocus();
+    QTest::keyClicks(box, "P");
+    QImage withChart;
+    dialog_test::WhenModalNamed("AsciiChart", [&](QWidget& m) {
+        Child<QListWidget>(m, "AsciiMenu")->setCurrentRow(27);
+        // The analyzer with the chart over it, side by side in one picture.
+        const QPixmap analyzer = r.window->grab(), shown = m.grab();
+        withChart = QImage(analyzer.width() + shown.width(), std::max(analyzer.height(), shown.height()),
+                           QImage::Format_RGB32);
+        withChart.fill(Qt::white);
+        QPainter painter(&withChart);
+        painter.drawPixmap(0, 0, analyzer);
+        painter.drawPixmap(analyzer.width(), 0, shown);
+        Child<QPushButton>(m, "AsciiOkButton")->click();
+    });
+    chart->click();
+    EXPECT_EQ(r.window->OutputText(), "P\x1b");
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    EXPECT_TRUE(
+        withChart.save(QString::fromStdString(dialog_test::ScreenshotDir() + "/port_analyzer_chart.png")));
+
+    // Edit's Cut, Copy and Paste act on the output box once it is the active box.
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    auto* menu = Child<QMenu>(*r.window, "mnuEdit");
+    menu->findChild<QAction*>("mnuCut")->trigger();
+    EXPECT_EQ(r.window->OutputText(), "\x1b");
+    EXPECT_EQ(r.rig.App->InternalClipboard(), "P");
+    QTest::keyClick(box, Qt::Key_End);
+    menu->findChild<QAction*>("mnuPaste")->trigger();
+    EXPECT_EQ(r.window->OutputText(), "\x1bP");
+    r.Click("SendButton");
+    r.part->OnTick();
+    EXPECT_EQ(r.rig.Device.Written, "\x1bP");
+}
+
 TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {
     AnalyzerRig r;
     r.rig.Config().PreInputTable['\n'] = "Ignore";
     ASSERT_TRUE(r.Open());
     Child<QCheckBox>(*r.window, "Check1")->setChecked(true);
     r.rig.Device.Incoming = std::string("A\0\r\n", 4);
-    r.part->Timer1_Timer();
+    r.part->OnTick();
 
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("tessaron-received-" + std::to_string(::getpid()) + ".bin"))
@@ -222,13 +268,13 @@ TEST(PortAnalyzer, ReadsAndWritesARealPseudoTerminal) {
     pty.Send("12.5\r\n");
     for (int i = 0; i < 500 && r.part->Shown().size() < 6; ++i) {
         QTest::qWait(10);
-        r.part->Timer1_Timer();
+        r.part->OnTick();
     }
     EXPECT_EQ(r.part->Shown(), "12.5\r\n");
 
     r.window->SetOutputText("P\r");
     r.Click("SendButton");
-    r.part->Timer1_Timer();
+    r.part->OnTick();
     EXPECT_EQ(pty.Receive(2), "P\r");
     r.window->close();
     EXPECT_FALSE(device.IsOpen());
@@ -236,10 +282,10 @@ TEST(PortAnalyzer, ReadsAndWritesARealPseudoTerminal) {
 
 TEST(DeviceWindow, BothArrangementsOnScreen) {
     Rig rig;
-    ComShow device(*rig.App, ComShow::Arrangement::VirtualDevice);
+    VirtualDeviceWindow device(*rig.App);
     device.SetOutputText("5.5\r");
     device.AppendDisplayText("OK\r\n");
-    EXPECT_EQ(device.Analyzer(), nullptr);
+    EXPECT_EQ(Child<QCheckBox>(device, "Check1"), nullptr);  // the analyzer's controls are its own
     EXPECT_TRUE(dialog_test::SaveScreenshot(device, "virtual_device"));
     device.close();
 }

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "dialog_rig.h"
-#include "gui/port_setup.h"
+#include "gui/dialogs/port_settings_dialog.h"
 
 namespace tessaron {
 namespace {
@@ -18,7 +18,7 @@ using dialog_test::ShowActive;
 
 struct PortSetupRig {
     Rig rig;
-    PortSetup dialog{*rig.App};
+    PortSettingsDialog dialog{*rig.App};
     QLineEdit* in = Child<QLineEdit>(dialog, "BuffSize");
     QLineEdit* out = Child<QLineEdit>(dialog, "OutBuffSize");
 
@@ -27,7 +27,7 @@ struct PortSetupRig {
             return std::vector<DetectedDevice>{{"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A12345"},
                                                {"/dev/ttyACM0", "", "", ""}};
         });
-        dialog.Fill();
+        dialog.Load();
         ShowActive(dialog);
     }
     void ExpectBufferMessage(size_t count) {
@@ -121,7 +121,7 @@ TEST(PortSetup, OkStoresTheChoicesAndCancelNothing) {
     EXPECT_EQ(r.rig.Config().ComPort, 0);
     EXPECT_FALSE(r.rig.Config().ConfigChanged);
 
-    r.dialog.Fill();
+    r.dialog.Load();
     EXPECT_EQ(Child<QListWidget>(r.dialog, "PortList")->currentRow(), 0);
     EXPECT_TRUE(Child<QRadioButton>(r.dialog, "Baud6")->isChecked());
     ShowActive(r.dialog);
@@ -139,7 +139,7 @@ TEST(PortSetup, OkStoresTheChoicesAndCancelNothing) {
 TEST(PortSetup, WithoutASelectedConnectorThePortStays) {
     PortSetupRig r;
     r.rig.Config().ComPort = 4;
-    r.dialog.Fill();
+    r.dialog.Load();
     Child<QListWidget>(r.dialog, "PortList")->setCurrentRow(-1);
     Child<QPushButton>(r.dialog, "OK_Button")->click();
     EXPECT_FALSE(r.dialog.isVisible());

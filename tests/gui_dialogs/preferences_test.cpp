@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "dialog_rig.h"
-#include "gui/preferences.h"
+#include "gui/dialogs/preferences_dialog.h"
 
 namespace tessaron {
 namespace {
@@ -16,13 +16,13 @@ using dialog_test::ShowActive;
 
 struct PreferencesRig {
     Rig rig;
-    Preferences dialog{*rig.App};
+    PreferencesDialog dialog{*rig.App};
     QLineEdit* topic = Child<QLineEdit>(dialog, "Text1");
     QLineEdit* format = Child<QLineEdit>(dialog, "Text2");
 
     explicit PreferencesRig(const std::function<void(Configuration&)>& shape = {}) {
         if (shape) shape(rig.Config());
-        dialog.Form_Load();
+        dialog.Load();
         ShowActive(dialog);
     }
     QCheckBox* Check(int i) {

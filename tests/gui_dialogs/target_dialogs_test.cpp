@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "dialog_rig.h"
-#include "gui/app_select.h"
-#include "gui/dde_parms.h"
+#include "gui/dialogs/dde_target_dialog.h"
+#include "gui/dialogs/keystroke_target_dialog.h"
 
 namespace tessaron {
 namespace {
@@ -16,7 +16,7 @@ using dialog_test::ShowActive;
 
 struct AppSelectRig {
     Rig rig;
-    AppSelect dialog{*rig.App};
+    KeystrokeTargetDialog dialog{*rig.App};
     QLineEdit* name = Child<QLineEdit>(dialog, "AppName");
     QLineEdit* cmd = Child<QLineEdit>(dialog, "AppCmd");
     QLineEdit* delay = Child<QLineEdit>(dialog, "InterCharDelay");
@@ -25,7 +25,7 @@ struct AppSelectRig {
         rig.Config().KeyAppTitle = "Calc";
         rig.Config().KeyAppCommand = "gnome-calculator";
         rig.Config().InterCharDelay = 10;
-        dialog.Fill(KeystrokeTargetFromConfig(rig.Config()));
+        dialog.Load();
         ShowActive(dialog);
     }
     void Ok() { Child<QPushButton>(dialog, "OkButton")->click(); }
@@ -119,8 +119,8 @@ TEST(AppSelect, CancelStoresNothing) {
 
 TEST(DDEParms, OkStoresTheTextsAsTypedAndCancelNothing) {
     Rig rig;
-    DDEParms dialog(*rig.App);
-    dialog.Fill(DdeTargetFromConfig(rig.Config()));
+    DdeTargetDialog dialog(*rig.App);
+    dialog.Load();
     ShowActive(dialog);
     EXPECT_EQ(Child<QLineEdit>(dialog, "DDEApp")->text(), "Excel");
     EXPECT_EQ(Child<QLineEdit>(dialog, "DDETop")->text(), "System");

@@ -73,7 +73,7 @@ TEST(DBusServer, ExecuteRunsTheCommandLanguageAndRefusalIsFalse) {
     EXPECT_EQ(s.server.Field(1), "");
 }
 
-TEST(DBusServer, BytesTravelAsLatin1Characters) {
+TEST(DBusServer, BytesTravelAsWindows1252Characters) {
     REQUIRE_SESSION_BUS();
     ServedSession s(UniqueTopic("Bytes"));
     ASSERT_TRUE(s.result.Ok) << s.result.Error;
@@ -88,6 +88,20 @@ TEST(DBusServer, BytesTravelAsLatin1Characters) {
               "C");
     EXPECT_TRUE(GdbusCall(s.busName, "Execute", {"{SEND(\xc2\xb5)}"}).ExitCode == 0);
     EXPECT_EQ(s.host.Queue, "\xb5");
+
+    // The euro sign is 0x80 in the program and U+20AC on the bus, both ways.
+    s.server.SetField(2, "Preis \x80");
+    EXPECT_EQ(GdbusCall(s.busName, "Request", {"Field(2)"}).Out, "('Preis \xe2\x82\xac',)\n");
+    auto euro = client.Link("Tessaron", s.server.Topic(), "Field(2)", {});
+    ASSERT_TRUE(euro);
+    EXPECT_EQ(euro->CurrentValue, "Preis \x80");
+    s.host.Queue.clear();
+    EXPECT_EQ(GdbusCall(s.busName, "Execute", {"{SEND(\xe2\x82\xac \xe2\x80\x94)}"}).Out, "(true,)\n");
+    EXPECT_EQ(s.host.Queue, "\x80 \x97");
+    // A character Windows-1252 lacks arrives as "?".
+    s.host.Queue.clear();
+    EXPECT_EQ(GdbusCall(s.busName, "Execute", {"{SEND(\xc4\x80)}"}).Out, "(true,)\n");
+    EXPECT_EQ(s.host.Queue, "?");
 }
 
 TEST(DBusServer, SecondServerOnTheSameTopicIsTold) {

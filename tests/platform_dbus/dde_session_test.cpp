@@ -53,12 +53,9 @@ struct BusSession {
         app.SetMode(ActivationMode::Normal);
         app.Serial().OpenPort();
         dde = std::make_unique<DataExchangeSession>(
-            app, DataExchangeSession::Ports{&busServer,
-                                            &busClient,
-                                            &clipboard,
-                                            [this](const std::string& n) { notices.push_back(n); },
-                                            {}});
-        session = std::make_unique<RuntimeSession>(app, dde->WrapView(window),
+            app, DataExchangeSession::Ports{&busServer, &busClient, &clipboard,
+                                            [this](const std::string& n) { notices.push_back(n); }});
+        session = std::make_unique<RuntimeSession>(app, window,
                                                    TransferPorts{nullptr, &dde->ExecuteClient(), nullptr});
         dde->Attach(*session);
         session->Activate();

@@ -9,10 +9,10 @@
 #include "app/cli/replay_clock.h"
 #include "app/cli/replay_run.h"
 #include "app/cli/replay_session.h"
+#include "app/cli/stderr_prompts.h"
 #include "app/commands.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
-#include "ports/user_prompts.h"
 
 namespace tessaron {
 
@@ -24,31 +24,6 @@ constexpr int ExitNotAConfiguration = 2;
 
 constexpr const char* Synopsis =
     "Usage: tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n";
-
-// Messages of the configuration reader go to stderr; questions get their cautious answer.
-class StderrPrompts : public UserPrompts {
-public:
-    int Shown = 0;
-    MessageAnswer ShowMessage(const Message& message) override {
-        ++Shown;
-        const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.Text.c_str());
-        switch (message.Buttons) {
-            case MessageButtons::YesNo:
-            case MessageButtons::YesNoCancel:
-                return MessageAnswer::No;
-            case MessageButtons::OkCancel:
-            case MessageButtons::RetryCancel:
-                return MessageAnswer::Cancel;
-            case MessageButtons::AbortRetryIgnore:
-                return MessageAnswer::Abort;
-            default:
-                return MessageAnswer::Ok;
-        }
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string FileDialog(const FileDialogRequest&) override { return {}; }
-};
 
 struct ReplayArguments {
     std::string ConfigFile;
@@ -105,7 +80,7 @@ int RunReplay(const Arguments& args, std::FILE* out) {
         return ExitFailed;
     }
 
-    StderrPrompts prompts;
+    CliStderrPrompts prompts;
     const int shownBefore = prompts.Shown;
     if (CheckConfigFile(options.ConfigFile, prompts) < 0) {
         if (prompts.Shown == shownBefore)

@@ -1,9 +1,20 @@
 #include "app/cli/replay_session.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
 
+#include "app/cli/replay_clock.h"
 #include "app/cli/replay_json.h"
+#include "app/cli/stderr_prompts.h"
+#include "config/modes.h"
+#include "ports/event_pump.h"
+#include "ports/settings_store.h"
+#include "ports/sound.h"
+#include "runtime/application.h"
+#include "runtime/record_observer.h"
+#include "runtime/runtime_session.h"
+#include "serial/com_port_map.h"
+#include "transfer/disk_log.h"
 #include "transfer/record_macro.h"
 
 namespace tessaron {
@@ -13,35 +24,77 @@ namespace {
 constexpr uint32_t TickMs = 50;
 constexpr int SilentTicksAfterBurst = 256;
 
-class BurstInput : public InputSource {
+// The port: hands out the captured bytes that have arrived, and tells what is written.
+class ReplayDevice : public SerialDevice {
 public:
-    std::string Pending;
-    size_t Position = 0;
-    std::string_view PeekInput() override { return std::string_view(Pending).substr(Position); }
-    void ConsumeInput(size_t count) override {
-        Position = std::min(Pending.size(), Position + count);
-        if (Position == Pending.size()) {
-            Pending.clear();
-            Position = 0;
-        }
+    explicit ReplayDevice(const ReplaySession::LineSink& emit) : emit_(emit) {}
+    std::string Arrived;
+
+    bool Open(const std::string&) override { return open_ = true; }
+    bool IsOpen() const override { return open_; }
+    void Close() override { open_ = false; }
+    bool SetBufferSizes(int32_t, int32_t) override { return true; }
+    bool SetTimeouts(const CommTimeouts&) override { return true; }
+    bool GetCommState(CommState& state) override {
+        state = state_;
+        return true;
     }
+    bool SetCommState(const CommState& state) override {
+        state_ = state;
+        return true;
+    }
+    long Read(char* buffer, size_t max) override {
+        const size_t n = std::min(max, Arrived.size());
+        Arrived.copy(buffer, n);
+        Arrived.erase(0, n);
+        return static_cast<long>(n);
+    }
+    long Write(const char* data, size_t size) override {
+        emit_("{\"sent\":" + JsonString(std::string(data, size)) + "}");
+        return static_cast<long>(size);
+    }
+    bool Escape(EscapeFunction) override { return true; }
+    bool SetBreak() override { return true; }
+    bool ClearBreak() override { return true; }
+    bool Purge(uint32_t flags) override {
+        if (flags & PurgeRxClear) Arrived.clear();
+        return true;
+    }
+    uint32_t ModemStatus() override { return 0; }
+    SerialError LastError() const override { return {}; }
+
+private:
+    const ReplaySession::LineSink& emit_;
+    CommState state_;
+    bool open_ = false;
 };
 
-class QueuedOutput : public OutputQueue {
-public:
-    std::string Queue;
-    void QueueOutput(std::string_view text) override { Queue.append(text); }
-};
-
-class BoxesView : public RecordView {
+// The runtime window's boxes, and nothing else of it.
+class BoxesView : public RuntimeView {
 public:
     std::array<std::string, Configuration::MaxFields + 1> Field{};
     std::string RecordNumber;
+    RuntimeSession* Session = nullptr;
+
     void SetFieldText(int i, const std::string& text) override {
         if (i >= 1 && i <= Configuration::MaxFields) Field[static_cast<size_t>(i)] = text;
     }
     std::string RecordNumberText() override { return RecordNumber; }
     void SetRecordNumberText(const std::string& text) override { RecordNumber = text; }
+    void SetCaption(const std::string&) override {}
+    void SetSuspendMenuCaption(const std::string&) override {}
+    void SetResumeOneVisible(bool) override {}
+    void SetTimedOutputMenuCaption(const std::string&) override {}
+    void SetTimedOutputMenuVisible(bool) override {}
+    void SetTimedOutputMenuEnabled(bool) override {}
+    void SetDateTimeText(const std::string&) override {}
+    bool IsMinimized() override { return false; }
+    void Minimize() override {}
+    bool WindowPosition(int&, int&) override { return false; }
+    void MoveWindow(int, int) override {}
+    void CloseWindow() override {
+        if (Session) Session->Unload();
+    }
 };
 
 // Builds the macro the keystroke transfer would type, and types nothing.
@@ -59,107 +112,110 @@ private:
     Clock& clock_;
 };
 
+class MemorySettings : public SettingsStore {
+public:
+    std::string GetSetting(const std::string&, const std::string&, const std::string&,
+                           const std::string& defaultValue) override {
+        return defaultValue;
+    }
+    void SaveSetting(const std::string&, const std::string&, const std::string&,
+                     const std::string&) override {}
+};
+
+class Silence : public Sound {
+public:
+    void Beep() override {}
+};
+
+class NoEvents : public EventPump {
+public:
+    void ProcessEvents() override {}
+    void WaitMs(uint32_t) override {}
+};
+
 }  // namespace
 
-// Everything the activation prepares, wired together; the session's reset and suspend act
-// as the runtime window's would.
-class ReplaySession::Parts : public AcquisitionControl, public RecordDelivery {
+// The platform a replay runs on, the session, and the line each delivered record makes.
+class ReplaySession::Parts : public RecordObserver {
 public:
-    Parts(const Configuration& config, const LocalDateTime& start, const LineSink& emit)
-        : Config(config),
-          Time(start),
-          Keys(config, Time),
-          Engine(config, Fields),
-          Dispatch(config, Fields, {&View, &Keys, nullptr, this, &Log, &Time, nullptr, nullptr}),
-          emit_(emit) {}
-
-    const Configuration& Config;
-    FieldTable Fields;
-    ReplayClock Time;
-    BurstInput Input;
-    QueuedOutput Output;
-    BoxesView View;
-    MacroCapture Keys;
-    MemoryLogSink Log;
-    RecordEngine Engine;
-    Dispatcher Dispatch;
-    bool Suspended = false;
-    bool SuspendAfter = false;
-
-    bool IsSuspended() override { return Suspended; }
-    void SuspendToggle() override { Suspended = !Suspended; }
-    void Reset() override {
-        Input.Pending.clear();
-        Input.Position = 0;
-        Engine.ResetFraming();
-        for (int i = 1; i <= Config.NumFields && i <= Configuration::MaxFields; ++i) {
-            Fields[i] = Value();
-            View.SetFieldText(i, {});
-        }
-        View.RecordNumber.clear();
-        SuspendAfter = false;
+    Parts(const Configuration& config, const LocalDateTime& start, char decimalSeparator, LineSink emit)
+        : emit_(std::move(emit)),
+          time_(start),
+          device_(emit_),
+          app_(PlatformPorts{prompts_, time_, sound_, settings_, pump_}, device_),
+          keys_(app_.Config(), time_) {
+        Configuration& own = app_.Config();
+        own = config;
+        app_.PortMap().AddOverride(PortNameFor(own.ComPort) + "=replay");
+        app_.SetDecimalSeparator(decimalSeparator);
+        app_.SetMode(ActivationMode::Normal);
+        app_.Serial().OpenPort();
+        session_ = std::make_unique<RuntimeSession>(app_, view_, TransferPorts{&keys_, nullptr, &log_});
+        view_.Session = session_.get();
+        session_->AddRecordObserver(*this);
+        session_->Activate();
     }
-    bool SuspendAfterRecord() override { return SuspendAfter; }
-    void ClearSuspendAfterRecord() override { SuspendAfter = false; }
+    ~Parts() override { session_->Unload(); }
 
-    bool Deliver() override {
-        Keys.Macro.clear();
-        Log.Data.clear();
-        const bool stop = Dispatch.Deliver();
-        Dispatch.FlushLog();  // the dry run shows each record's bytes with the record
-        std::string line = "{\"record\":" + View.RecordNumber + ",\"fields\":[";
-        for (int i = 1; i <= Config.NumFields && i <= Configuration::MaxFields; ++i) {
+    void Tick(std::string_view arrived) {
+        device_.Arrived.append(arrived);
+        session_->Timer1_Timer();
+        // The program goes on reading between ticks when one poll's budget runs out.
+        while (session_->ContinueInput()) {
+        }
+        time_.Advance(TickMs);
+    }
+    void Finish() { app_.Serial().FlushOutputQueue(); }
+
+    void BoxShown(RecordBox, int, const std::string&) override {}
+    void RecordDelivered() override {
+        // The dry run shows each record's log bytes with the record, not once per tick.
+        session_->Delivery().FlushLog();
+        const Configuration& config = app_.Config();
+        std::string line = "{\"record\":" + view_.RecordNumber + ",\"fields\":[";
+        for (int i = 1; i <= config.NumFields && i <= Configuration::MaxFields; ++i) {
             if (i > 1) line += ',';
-            line += JsonString(View.Field[static_cast<size_t>(i)]);
+            line += JsonString(view_.Field[static_cast<size_t>(i)]);
         }
         line += ']';
-        if (Config.TransferMode == 0)
-            line += ",\"keys\":" + JsonString(Keys.Macro);
-        else if (Config.TransferMode != 1)
-            line += ",\"log\":" + JsonString(Log.Data);
+        if (config.TransferMode == TransferMode::SendKeystrokes)
+            line += ",\"keys\":" + JsonString(keys_.Macro);
+        else if (config.TransferMode != TransferMode::DdeServer)
+            line += ",\"log\":" + JsonString(log_.Data);
         line += '}';
+        keys_.Macro.clear();
+        log_.Data.clear();
         emit_(line);
-        return stop;
     }
 
 private:
-    const LineSink& emit_;
+    LineSink emit_;
+    CliStderrPrompts prompts_;
+    ReplayClock time_;
+    Silence sound_;
+    MemorySettings settings_;
+    NoEvents pump_;
+    ReplayDevice device_;
+    Application app_;
+    BoxesView view_;
+    MacroCapture keys_;
+    MemoryLogSink log_;
+    std::unique_ptr<RuntimeSession> session_;
 };
 
 ReplaySession::ReplaySession(const Configuration& config, const LocalDateTime& start, char decimalSeparator,
                              LineSink emit)
-    : config_(config), emit_(std::move(emit)), parts_(std::make_unique<Parts>(config, start, emit_)) {
-    Parts& p = *parts_;
-    p.Engine.SetPorts({&p.Input, &p.Output, nullptr, &p, &p.Time});
-    p.Engine.Activate(decimalSeparator, 0);
-    p.Dispatch.Activate();
-}
+    : parts_(std::make_unique<Parts>(config, start, decimalSeparator, std::move(emit))) {}
 
 ReplaySession::~ReplaySession() = default;
 
-void ReplaySession::Flush() {
-    std::string& queue = parts_->Output.Queue;
-    if (queue.empty()) return;
-    emit_("{\"sent\":" + JsonString(queue) + "}");
-    queue.clear();
-}
-
-void ReplaySession::Tick(std::string_view arrived) {
-    Parts& p = *parts_;
-    p.Input.Pending.append(arrived);
-    Flush();
-    // The program goes on reading between ticks when one poll's budget runs out.
-    if (!p.Suspended && !p.Engine.PollInput())
-        while (p.Engine.InputPending() && !p.Suspended && !p.Engine.ReadMoreInput()) {
-        }
-    p.Time.Advance(TickMs);
-}
+void ReplaySession::Tick(std::string_view arrived) { parts_->Tick(arrived); }
 
 void ReplaySession::Burst(std::string_view bytes) {
     Tick(bytes);
     for (int i = 0; i < SilentTicksAfterBurst; ++i) Tick({});
 }
 
-void ReplaySession::Finish() { Flush(); }
+void ReplaySession::Finish() { parts_->Finish(); }
 
 }  // namespace tessaron

@@ -1,20 +1,16 @@
-// A dry run of one activated configuration: no port, no windows, no bus, nothing typed and
+// A dry run of one activated configuration: the runtime session as it runs in Normal Mode,
+// over a port that replays captured bytes, with no windows, no bus, nothing typed and
 // nothing written. Captured bytes arrive tick by tick; every delivered record and every
 // non-empty flush of the serial output queue becomes one JSON line.
 #pragma once
 
-#include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/cli/replay_clock.h"
 #include "config/configuration.h"
-#include "engine/engine.h"
-#include "transfer/deliver.h"
-#include "transfer/disk_log.h"
+#include "ports/clock.h"
 
 namespace tessaron {
 
@@ -22,13 +18,13 @@ class ReplaySession {
 public:
     using LineSink = std::function<void(const std::string& line)>;
 
-    // config must outlive the session. decimalSeparator is "." or ",".
+    // The session runs a copy of config. decimalSeparator is "." or ",".
     ReplaySession(const Configuration& config, const LocalDateTime& start, char decimalSeparator,
                   LineSink emit);
     ~ReplaySession();
 
-    // One tick of 50 ms on which these bytes have arrived: the flush of the output queue,
-    // then the framing of the bytes.
+    // One tick of 50 ms on which these bytes have arrived: the session's tick, which flushes
+    // the output queue and then frames the bytes.
     void Tick(std::string_view arrived);
     // A burst: one tick with its bytes, then 256 silent ticks.
     void Burst(std::string_view bytes);
@@ -37,10 +33,6 @@ public:
 
 private:
     class Parts;
-    void Flush();
-
-    const Configuration& config_;
-    LineSink emit_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "platform/dbus/bus_names.h"
-#include "platform/dbus/text_codec.h"
+#include "platform/dbus/bus_text.h"
 
 namespace tessaron {
 

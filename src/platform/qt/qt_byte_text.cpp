@@ -1,25 +1,21 @@
 #include "platform/qt/qt_byte_text.h"
 
 #include <QFile>
-#include <QStringDecoder>
+#include <string_view>
+
+#include "config/text_codec.h"
 
 namespace tessaron {
 
-QString BytesToQString(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+QString BytesToQString(const std::string& bytes) { return QString::fromStdU16String(Cp1252ToUtf16(bytes)); }
 
 std::string QStringToBytes(const QString& text) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(text.size()));
-    for (QChar c : text) bytes.push_back(c.unicode() > 255 ? '?' : static_cast<char>(c.unicode()));
-    return bytes;
+    return Utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                             static_cast<size_t>(text.size())));
 }
 
 QString TextToQString(const std::string& text) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (!utf8.hasError()) return decoded;
+    if (IsValidUtf8(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return BytesToQString(text);
 }
 

@@ -6,12 +6,12 @@
 
 namespace tessaron {
 
-// Data bytes (field values, device text, control characters): one character per byte.
+// The program's 8-bit text (field values, device text, captions typed in dialogs) in
+// Windows-1252: one character per byte, "\x80" is "€".
 QString BytesToQString(const std::string& bytes);
-std::string QStringToBytes(const QString& text);  // characters above 255 become '?'
+std::string QStringToBytes(const QString& text);  // characters outside Windows-1252 become '?'
 
-// Captions, messages and paths: UTF-8 when the bytes are valid UTF-8, otherwise one
-// character per byte.
+// Captions, messages and paths: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
 QString TextToQString(const std::string& text);
 // A path chosen in a dialog, in the file system's encoding.
 std::string PathToBytes(const QString& path);

@@ -2,7 +2,7 @@
 
 #include <X11/keysym.h>
 
-#include "platform/x11/cp1252.h"
+#include "config/text_codec.h"
 
 namespace tessaron {
 
@@ -128,7 +128,7 @@ int VirtualKeyForKeysym(unsigned long keysym) {
 }
 
 unsigned long KeysymForCharacter(unsigned char c) {
-    const char32_t u = Cp1252ToUnicode(c);
+    const char32_t u = Cp1252ToCodePoint(c);
     if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) return 0;
     if (u < 0x100) return u;  // Latin-1 keysyms are the character codes
     return 0x01000000UL | u;

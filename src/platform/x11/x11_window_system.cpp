@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/x11/cp1252.h"
+#include "config/text_codec.h"
 
 namespace tessaron {
 
@@ -112,7 +112,8 @@ std::string X11WindowSystem::WindowTitle(WindowId window) {
     std::string title;
     if (x_.Sync() && status && text.value) {
         if (text.encoding == XA_STRING) {
-            title.assign(reinterpret_cast<const char*>(text.value), text.nitems);  // Latin-1
+            // Latin-1: each byte is the code point of the same value.
+            title = Utf16ToCp1252(std::u16string(text.value, text.value + text.nitems));
         } else if (text.encoding == x_.Atom("UTF8_STRING")) {
             title = Utf8ToCp1252(std::string(reinterpret_cast<const char*>(text.value), text.nitems));
         } else {
@@ -148,6 +149,68 @@ WindowId X11WindowSystem::ForegroundWindow() {
         if (!x_.Sync() || !status) return 0;
         if (parent == root || parent == 0) return focus == root ? 0 : focus;
         focus = parent;
+    }
+}
+
+bool X11WindowSystem::TakeFocusEvents(WindowId window) {
+    // What has arrived on the socket, without a round trip.
+    XEventsQueued(x_.Dpy(), QueuedAfterReading);
+    // Focus events, and unmapping or destroying (which moves the focus without a focus event
+    // to the window); a move or a resize only costs one question more.
+    auto isFocusEvent = [](Display*, XEvent* event, XPointer arg) -> Bool {
+        return event->xany.window == *reinterpret_cast<::Window*>(arg);
+    };
+    ::Window target = window;
+    bool any = false;
+    XEvent event;
+    while (XCheckIfEvent(x_.Dpy(), &event, isFocusEvent, reinterpret_cast<XPointer>(&target))) any = true;
+    return any;
+}
+
+bool X11WindowSystem::HasKeyboardFocus(WindowId window) {
+    if (window == 0) return false;
+    if (window != watched_) {
+        if (watched_ != 0) {
+            x_.ClearErrors();
+            XSelectInput(x_.Dpy(), watched_, NoEventMask);
+            x_.Sync();
+            TakeFocusEvents(watched_);
+        }
+        watched_ = window;
+        watchedHasFocus_ = false;
+        x_.ClearErrors();
+        XSelectInput(x_.Dpy(), window, FocusChangeMask | StructureNotifyMask);
+        if (!x_.Sync()) watched_ = 0;  // gone
+    }
+    // An event for the window (the focus moving away or within it) means asking the server.
+    if (TakeFocusEvents(window)) watchedHasFocus_ = false;
+    if (watchedHasFocus_ && watched_ == window) return true;
+    const bool has = AskKeyboardFocus(window);
+    watchedHasFocus_ = has && watched_ == window;
+    return has;
+}
+
+bool X11WindowSystem::AskKeyboardFocus(WindowId window) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_.Dpy(), &focus, &revert);
+    if (focus == window) return true;
+    if (focus == None || focus == PointerRoot) return false;
+    if (focus == focusChild_ && window == focusTop_) return true;
+    for (::Window at = focus;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        x_.ClearErrors();
+        const Status status = XQueryTree(x_.Dpy(), at, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        if (!x_.Sync() || !status || parent == 0 || parent == root) return false;
+        if (parent == window) {
+            focusChild_ = focus;
+            focusTop_ = window;
+            return true;
+        }
+        at = parent;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "config/modes.h"
 
 namespace tessaron {
 
@@ -19,7 +20,7 @@ public:
 
     virtual Configuration& Config() = 0;
     // 0 not active, 1 Normal Mode, 2 Virtual Instrument Mode, 3 Test Mode.
-    virtual int ActivationMode() const = 0;
+    virtual tessaron::ActivationMode ActivationMode() const = 0;
 
     // Acquisition, as the runtime window's menu entries do it.
     virtual bool Suspended() const = 0;

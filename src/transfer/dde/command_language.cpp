@@ -13,7 +13,6 @@ namespace tessaron {
 
 namespace {
 
-constexpr int VirtualInstrumentMode = 2;
 constexpr int16_t TimedOutputOn = 1, TimedToggleDtr = 4, TimedBreak = 8;
 
 enum class Prefix {
@@ -87,7 +86,7 @@ ExecuteOutcome CommandLanguage::Form_LinkExecute(const std::string& executeStrin
 // True when the command is one of the exact commands (all of which are acknowledged, except
 // the link menu commands whose entry is disabled).
 bool CommandLanguage::RunExact(const std::string& c) {
-    const bool vi = host_.ActivationMode() == VirtualInstrumentMode;
+    const bool vi = host_.ActivationMode() == ActivationMode::VirtualInstrument;
     const int16_t flags = host_.TimedOutputFlags();
     if (c == "{BEEP}") {
         host_.Beep();
@@ -217,7 +216,7 @@ bool CommandLanguage::RunPrefixed(const std::string& c, const std::string& origi
 }
 
 bool CommandLanguage::Push(const std::string& caption) {
-    const bool vi = host_.ActivationMode() == VirtualInstrumentMode;
+    const bool vi = host_.ActivationMode() == ActivationMode::VirtualInstrument;
     if (caption == "DTR~") {
         if (vi) return false;
         host_.PulseDTR();
@@ -239,7 +238,7 @@ bool CommandLanguage::Push(const std::string& caption) {
 }
 
 bool CommandLanguage::Config(const std::string& path) {
-    if (host_.ActivationMode() == VirtualInstrumentMode) return false;
+    if (host_.ActivationMode() == ActivationMode::VirtualInstrument) return false;
     const int port = host_.CheckConfigFile(path);
     if (port < 0 || port != host_.Config().ComPort) return false;
     host_.ReloadConfiguration(path);

@@ -1,0 +1,61 @@
+#include "app/desktop/desktop_services.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cctype>
+#include <cstdio>
+
+#include "config/modes.h"
+#include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_keystrokes.h"
+
+namespace tessaron {
+
+DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
+    : app_(app),
+      server_(std::make_unique<DBusDataExchangeServer>()),
+      client_(std::make_unique<DBusDataExchangeClient>()) {}
+
+DesktopRuntimeServices::~DesktopRuntimeServices() = default;
+
+RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices base) {
+    base.ExchangeServer = server_.get();
+    base.ExchangeClient = client_.get();
+    base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
+    Application* app = &app_;
+    base.OpenKeystrokes = [app](RuntimeWindow& window,
+                                std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
+        std::shared_ptr<X11KeystrokeTransfer> keys =
+            MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
+        if (!keys) return nullptr;
+        // Nothing is typed while the runtime window itself is in front.
+        keys->SetRuntimeWindow(static_cast<WindowId>(window.winId()));
+        keys->Core().SetOwnWindowTest([](WindowId front) {
+            for (const QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
+            return false;
+        });
+        return keys;
+    };
+    return base;
+}
+
+void DesktopRuntimeServices::Notice(const std::string& notice) {
+    if (app_.Config().TransferMode != TransferMode::DdeServer) {
+        if (!printed_) std::fprintf(stderr, "tessaron: %s\n", notice.c_str());
+        printed_ = true;
+        return;
+    }
+    if (boxShown_) return;
+    boxShown_ = true;
+    std::string text = notice;
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    Message message;
+    message.Text = text;
+    message.Icon = MessageIcon::Information;
+    message.Detail = "The records are still shown and counted. This message is shown once per run.";
+    app_.Prompts().ShowMessage(message);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,44 @@
+// What the desktop program plugs into every runtime window: the data exchange on the session
+// bus (items, executes, client links, the execute client) and Send Keystrokes on the X
+// display. Lives as long as the program; the runtime windows come and go.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/windows/runtime_window.h"
+#include "runtime/application.h"
+
+namespace tessaron {
+
+class DBusDataExchangeClient;
+class DBusDataExchangeServer;
+
+class DesktopRuntimeServices {
+public:
+    explicit DesktopRuntimeServices(Application& app);
+    ~DesktopRuntimeServices();
+    DesktopRuntimeServices(const DesktopRuntimeServices&) = delete;
+    DesktopRuntimeServices& operator=(const DesktopRuntimeServices&) = delete;
+
+    // For the setup window, which hands them to every runtime window it opens. `base` keeps
+    // what the caller set (tray override, participants, Extend).
+    RuntimeWindowServices Services(RuntimeWindowServices base = {});
+
+    // When other programs cannot reach the items. In DDE Server mode, where that is how
+    // records are delivered, a message box tells it once per program run; in the other modes
+    // a line on standard error does, since the user did not ask for the data exchange there.
+    void Notice(const std::string& notice);
+
+    DBusDataExchangeServer& Server() { return *server_; }
+    DBusDataExchangeClient& Client() { return *client_; }
+
+private:
+    Application& app_;
+    std::unique_ptr<DBusDataExchangeServer> server_;
+    std::unique_ptr<DBusDataExchangeClient> client_;
+    bool boxShown_ = false;
+    bool printed_ = false;
+};
+
+}  // namespace tessaron

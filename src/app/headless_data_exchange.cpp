@@ -1,0 +1,38 @@
+#include "app/headless_data_exchange.h"
+
+#include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_server.h"
+#include "runtime/dde_command_host.h"
+
+namespace tessaron {
+
+namespace {
+
+struct Parts {
+    DBusDataExchangeServer Server;
+    DBusDataExchangeClient Client;
+    std::unique_ptr<DataExchangeSession> Session;
+};
+
+}  // namespace
+
+HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
+                                              std::function<void(const std::string&)> notice) {
+    auto parts = std::make_shared<Parts>();
+    DataExchangeSession::Ports ports;
+    ports.Server = &parts->Server;
+    ports.Client = &parts->Client;
+    ports.Notice = std::move(notice);
+    parts->Session = std::make_unique<DataExchangeSession>(app, ports);
+
+    HeadlessDataExchange result;
+    DataExchangeSession* session = parts->Session.get();
+    result.ExecuteClient = &session->ExecuteClient();
+    result.Participant = session;
+    result.Observer = session;
+    result.Execute = [session](const std::string& command) { return session->Execute(command); };
+    result.Owner = parts;
+    return result;
+}
+
+}  // namespace tessaron

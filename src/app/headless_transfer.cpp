@@ -1,0 +1,42 @@
+#include "app/headless_transfer.h"
+
+#include <cstdio>
+
+#include "app/headless_data_exchange.h"
+#include "config/modes.h"
+#include "platform/x11/x11_keystrokes.h"
+
+namespace tessaron {
+
+std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer) {
+    (void)transfer;
+    switch (StoredAs<TransferMode>(app.Config().TransferMode)) {
+        case TransferMode::SendKeystrokes: {
+            // Typed into windows of the X display named by DISPLAY; refused without one.
+            std::string error;
+            std::shared_ptr<X11KeystrokeTransfer> keys =
+                MakeX11KeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), error);
+            if (!keys) return error;
+            transfer.Ports.Keys = keys.get();
+            transfer.Owned.push_back(keys);
+            return {};
+        }
+        case TransferMode::DdeServer: {
+            // Items, commands and the execute client on the session bus; without a bus the
+            // records are still read and counted.
+            HeadlessDataExchange dde = MakeHeadlessDataExchange(app, [](const std::string& notice) {
+                std::fprintf(stderr, "tessaron: %s\n", notice.c_str());
+            });
+            transfer.Ports.Dde = dde.ExecuteClient;
+            transfer.Participants.push_back(dde.Participant);
+            transfer.Owned.push_back(dde.Owner);
+            transfer.Observers.push_back(dde.Observer);
+            transfer.Execute = dde.Execute;
+            return {};
+        }
+        default:
+            return {};  // Log To Disk: the session appends to LogFileName itself
+    }
+}
+
+}  // namespace tessaron

@@ -1,0 +1,30 @@
+// Which transfer modes run without a display, and what each needs besides the log file.
+// Each mode's implementation plugs in here, in PrepareHeadlessTransfer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/application.h"
+#include "runtime/record_observer.h"
+#include "runtime/runtime_session.h"
+
+namespace tessaron {
+
+struct HeadlessTransfer {
+    TransferPorts Ports;
+    // Joined to the session before activation (the data-exchange server, for example).
+    std::vector<SessionParticipant*> Participants;
+    std::vector<RecordObserver*> Observers;
+    // Objects the ports and participants point into; they live as long as the run.
+    std::vector<std::shared_ptr<void>> Owned;
+    // The command language of the run, when the mode has one (DDE Server).
+    std::function<bool(const std::string&)> Execute;
+};
+
+// Prepares the configured TransferMode. Returns an empty text when the mode can run,
+// otherwise the reason it cannot (printed by the caller, which then ends with status 1).
+std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer);
+
+}  // namespace tessaron

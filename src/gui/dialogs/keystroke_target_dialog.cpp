@@ -1,0 +1,135 @@
+#include "gui/dialogs/keystroke_target_dialog.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_byte_text.h"
+
+namespace tessaron {
+
+namespace {
+
+QLabel* Explanation(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "AppSelect", "Send Keystrokes To:") {
+    auto* label1 = new QLabel("Application Title Bar Text:", this);
+    label1->setObjectName("Label1");
+    appName_ = new QLineEdit(this);
+    appName_->setObjectName("AppName");
+    appName_->installEventFilter(this);
+    auto* label2 = new QLabel("Command Line:", this);
+    label2->setObjectName("Label2");
+    appCmd_ = new QLineEdit(this);
+    appCmd_->setObjectName("AppCmd");
+    browse_ = new QPushButton("Browse...", this);
+    browse_->setObjectName("Command1");
+    browse_->setAutoDefault(false);
+    connect(browse_, &QPushButton::clicked, this, &KeystrokeTargetDialog::OnBrowse);
+    auto* label3 = new QLabel("Time Delay Between Keystrokes (ms):", this);
+    label3->setObjectName("Label3");
+    interCharDelay_ = new QLineEdit(this);
+    interCharDelay_->setObjectName("InterCharDelay");
+    interCharDelay_->setFixedWidth(90);
+    interCharDelay_->installEventFilter(this);
+
+    CreateOkCancel("OkButton", "CancelButton");
+
+    auto* label4 =
+        Explanation("Label4",
+                    "In \"Send Keystrokes\" mode, Tessaron converts incoming serial data to keystrokes and "
+                    "sends the keystrokes to another application program.",
+                    this);
+    auto* label5 = Explanation("Label5",
+                               "The \"Application Title Bar Text\" and \"Command Line\" allow you to specify "
+                               "the application that is to "
+                               "receive all keystrokes from Tessaron. Leave both items blank to have "
+                               "Tessaron send keystrokes to whatever "
+                               "window has the input focus when the serial data is received.",
+                               this);
+    // Filled when the dialog loads: three sentences, each on its own line.
+    label6_ = Explanation(
+        "Label6",
+        "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each "
+        "keystroke sent to the target application program.\r"
+        "Set to 0 for the fastest possible data transfer.\r"
+        "Set to higher values for applications that have trouble receiving keystrokes from Tessaron.",
+        this);
+    label6_->setText(label6_->text().replace('\r', '\n'));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(label1, 0, 0);
+    grid->addWidget(appName_, 0, 1, 1, 2);
+    grid->addWidget(label2, 1, 0);
+    grid->addWidget(appCmd_, 1, 1);
+    grid->addWidget(browse_, 1, 2);
+    grid->addWidget(label3, 2, 0);
+    grid->addWidget(interCharDelay_, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addSpacing(6);
+    top->addWidget(label4);
+    top->addWidget(label5);
+    top->addWidget(label6_);
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(520);
+
+    setTabOrder(appName_, appCmd_);
+    setTabOrder(appCmd_, browse_);
+    setTabOrder(browse_, interCharDelay_);
+    setTabOrder(interCharDelay_, OkButton());
+    setTabOrder(OkButton(), CancelButton());
+}
+
+void KeystrokeTargetDialog::ShowModel(const KeystrokeTargetModel& model) {
+    appName_->setText(BytesToQString(model.Boxes.AppName));
+    appCmd_->setText(BytesToQString(model.Boxes.AppCmd));
+    interCharDelay_->setText(BytesToQString(model.Boxes.InterCharDelay));
+    appName_->setFocus();
+}
+
+void KeystrokeTargetDialog::ReadModel(KeystrokeTargetModel& model) const {
+    model.Boxes = {QStringToBytes(appName_->text()), QStringToBytes(appCmd_->text()),
+                   QStringToBytes(interCharDelay_->text())};
+}
+
+bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == appName_ && event->type() == QEvent::FocusOut) {
+        // Spaces only, as on OK; other white space stays.
+        QString text = appName_->text();
+        qsizetype first = 0, end = text.size();
+        while (first < end && text.at(first) == u' ') ++first;
+        while (end > first && text.at(end - 1) == u' ') --end;
+        if (first > 0 || end < text.size()) appName_->setText(text.mid(first, end - first));
+    } else if (watched == interCharDelay_ && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
+            App().Beeper().Beep();
+            return true;
+        }
+    }
+    return SetupDialog::eventFilter(watched, event);
+}
+
+void KeystrokeTargetDialog::OnBrowse() {
+    FileDialogRequest request;
+    request.Filter = "Program Files (*.exe)|*.exe|All Files (*.*)|*.*";
+    request.FileMustExist = true;
+    const std::string path = App().Prompts().FileDialog(request);
+    if (!path.empty()) appCmd_->setText(TextToQString(path));
+}
+
+}  // namespace tessaron

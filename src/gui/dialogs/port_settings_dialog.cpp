@@ -1,0 +1,272 @@
+#include "gui/dialogs/port_settings_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPortInfo>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_byte_text.h"
+#include "serial/com_port_map.h"
+
+namespace tessaron {
+
+std::vector<DetectedDevice> SystemSerialDevices() {
+    std::vector<DetectedDevice> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        devices.push_back({PathToBytes(info.systemLocation()), info.description().toStdString(),
+                           info.manufacturer().toStdString(), info.serialNumber().toStdString()});
+    return devices;
+}
+
+std::string DeviceChoiceText(const DetectedDevice& d) {
+    std::string details;
+    for (const std::string* part : {&d.Manufacturer, &d.SerialNumber})
+        if (!part->empty()) details += (details.empty() ? "" : ", ") + *part;
+    std::string text = d.Path;
+    if (!d.Description.empty()) text += " - " + d.Description;
+    if (!details.empty()) text += (d.Description.empty() ? " - (" : " (") + details + ")";
+    return text;
+}
+
+namespace {
+
+template <size_t N>
+std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name,
+                                      const std::array<const char*, N>& captions, int columns) {
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
+    std::vector<QRadioButton*> options;
+    const int rows = static_cast<int>((N + columns - 1) / columns);
+    for (size_t i = 0; i < N; ++i) {
+        auto* option = new QRadioButton(captions[i], frame);
+        option->setObjectName(QString("%1%2").arg(name).arg(i));
+        grid->addWidget(option, static_cast<int>(i) % rows, static_cast<int>(i) / rows);
+        options.push_back(option);
+    }
+    return options;
+}
+
+// Selects option `index`; none at all when the index is outside the group.
+void SelectOption(const std::vector<QRadioButton*>& options, int index) {
+    for (QRadioButton* option : options) option->setAutoExclusive(false);
+    for (size_t i = 0; i < options.size(); ++i) options[i]->setChecked(static_cast<int>(i) == index);
+    for (QRadioButton* option : options) option->setAutoExclusive(true);
+}
+
+// The first selected option from index 0 up.
+std::optional<int> SelectedOption(const std::vector<QRadioButton*>& options) {
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked()) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"),
+      app_(app),
+      lister_(SystemSerialDevices) {
+    BuildControls();
+    // Loading fills the connector list and selects its first entry.
+    for (int n = 1; n <= PortCount; ++n) portList_->addItem(QString("COM%1").arg(n));
+    portList_->setCurrentRow(0);
+}
+
+void PortSettingsDialog::BuildControls() {
+    auto* connectorLabel = new QLabel("Co&nnector", this);
+    connectorLabel->setObjectName("PortListLabel");
+    portList_ = new QListWidget(this);
+    portList_->setObjectName("PortList");
+    portList_->setFixedWidth(110);
+    connectorLabel->setBuddy(portList_);
+    connect(portList_, &QListWidget::currentRowChanged, this, [this] { RefreshDeviceShown(); });
+
+    auto* deviceLabel = new QLabel("Device:", this);
+    deviceLabel->setObjectName("PortDeviceLabel");
+    portDevice_ = new QLineEdit(this);
+    portDevice_->setObjectName("PortDevice");
+    portDevice_->setReadOnly(true);
+    auto* deviceListLabel = new QLabel("Devices found on this system:", this);
+    deviceListLabel->setObjectName("DeviceListLabel");
+    deviceList_ = new QComboBox(this);
+    deviceList_->setObjectName("DeviceList");
+    deviceList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    deviceList_->setMinimumContentsLength(40);
+    deviceListLabel->setBuddy(deviceList_);
+    useDeviceButton_ = new QPushButton("&Use Device for This Connector", this);
+    useDeviceButton_->setObjectName("UseDeviceButton");
+    useDeviceButton_->setAutoDefault(false);
+    connect(useDeviceButton_, &QPushButton::clicked, this, &PortSettingsDialog::OnUseDevice);
+
+    auto* baudFrame = new QGroupBox("&Baud  Rate", this);
+    baudFrame->setObjectName("BaudFrame");
+    baud_ = AddOptions(baudFrame, "Baud", BaudCaptions, 2);
+    auto* parityFrame = new QGroupBox("&Parity", this);
+    parityFrame->setObjectName("ParityFrame");
+    parity_ = AddOptions(parityFrame, "Parity", ParityCaptions, 1);
+    auto* dataFrame = new QGroupBox("&Data Bits", this);
+    dataFrame->setObjectName("DatabitsFrame");
+    dataBits_ = AddOptions(dataFrame, "Databits", DataBitsCaptions, 1);
+    auto* stopFrame = new QGroupBox("&Stop Bits", this);
+    stopFrame->setObjectName("StopBitsFrame");
+    stopBits_ = AddOptions(stopFrame, "StopBits", StopBitsCaptions, 1);
+    auto* flowFrame = new QGroupBox("&Flow Control", this);
+    flowFrame->setObjectName("FlowCtrlFrame");
+    flowCtrl_ = AddOptions(flowFrame, "FlowCtrl", FlowControlCaptions, 1);
+
+    auto* inLabel = new QLabel("Input Buffer Size:", this);
+    inLabel->setObjectName("BuffSizeLabel");
+    buffSize_ = new QLineEdit(this);
+    buffSize_->setObjectName("BuffSize");
+    auto* outLabel = new QLabel("Output Buffer Size:", this);
+    outLabel->setObjectName("OutBuffSizeLabel");
+    outBuffSize_ = new QLineEdit(this);
+    outBuffSize_->setObjectName("OutBuffSize");
+    for (QLineEdit* box : {buffSize_, outBuffSize_}) {
+        box->setFixedWidth(90);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { BufferChanged(box); });
+    }
+
+    CreateOkCancel("OK_Button", "Cancel_Button");
+
+    // Connector and its device on the left, the option groups to the right, sizes and
+    // buttons underneath.
+    auto* left = new QVBoxLayout;
+    left->addWidget(connectorLabel);
+    left->addWidget(portList_, 1);
+    auto* options = new QGridLayout;
+    options->addWidget(baudFrame, 0, 0, 2, 1);
+    options->addWidget(parityFrame, 0, 1);
+    options->addWidget(dataFrame, 0, 2);
+    options->addWidget(stopFrame, 1, 1);
+    options->addWidget(flowFrame, 1, 2);
+    auto* sizes = new QGridLayout;
+    sizes->addWidget(inLabel, 0, 0);
+    sizes->addWidget(buffSize_, 0, 1);
+    sizes->addWidget(outLabel, 1, 0);
+    sizes->addWidget(outBuffSize_, 1, 1);
+    sizes->setColumnStretch(2, 1);
+    sizes->addWidget(OkButton(), 0, 3);
+    sizes->addWidget(CancelButton(), 1, 3);
+    auto* device = new QGridLayout;
+    device->addWidget(deviceLabel, 0, 0);
+    device->addWidget(portDevice_, 0, 1, 1, 2);
+    device->addWidget(deviceListLabel, 1, 0);
+    device->addWidget(deviceList_, 1, 1);
+    device->addWidget(useDeviceButton_, 1, 2);
+    device->setColumnStretch(1, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(options);
+    right->addLayout(device);
+    right->addLayout(sizes);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addLayout(right, 1);
+
+    setTabOrder(portList_, baud_.front());
+}
+
+void PortSettingsDialog::SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister) {
+    lister_ = std::move(lister);
+    RefreshDeviceList();
+}
+
+void PortSettingsDialog::ShowModel(const PortSettingsModel& model) {
+    const PortSettingsChoice& b = model.Boxes;
+    SelectOption(baud_, b.Baud.value_or(-1));
+    SelectOption(parity_, b.Parity.value_or(-1));
+    SelectOption(dataBits_, b.DataBits.value_or(-1));
+    SelectOption(stopBits_, b.StopBits.value_or(-1));
+    SelectOption(flowCtrl_, b.FlowControl.value_or(-1));
+    restoring_ = true;  // a size stored in a file is checked on OK, not while opening
+    buffSize_->setText(BytesToQString(b.InBufferText));
+    outBuffSize_->setText(BytesToQString(b.OutBufferText));
+    restoring_ = false;
+    previousIn_ = buffSize_->text();
+    previousOut_ = outBuffSize_->text();
+    portList_->setCurrentRow(b.ComPort >= 0 && b.ComPort < PortCount ? b.ComPort : -1);
+    RefreshDeviceList();
+    RefreshDeviceShown();
+}
+
+void PortSettingsDialog::ReadModel(PortSettingsModel& model) const {
+    PortSettingsChoice& b = model.Boxes;
+    b.ComPort = portList_->currentRow();
+    b.Baud = SelectedOption(baud_);
+    b.Parity = SelectedOption(parity_);
+    b.DataBits = SelectedOption(dataBits_);
+    b.StopBits = SelectedOption(stopBits_);
+    b.FlowControl = SelectedOption(flowCtrl_);
+    b.InBufferText = QStringToBytes(buffSize_->text());
+    b.OutBufferText = QStringToBytes(outBuffSize_->text());
+}
+
+bool PortSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = watched == buffSize_ ? buffSize_ : watched == outBuffSize_ ? outBuffSize_ : nullptr;
+    if (box && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty()) {
+            (box == buffSize_ ? previousIn_ : previousOut_) = box->text();
+            if (!IsBufferSizeKey(typed.at(0).unicode())) {
+                app_.Beeper().Beep();
+                return true;
+            }
+        }
+    }
+    return SetupDialog::eventFilter(watched, event);
+}
+
+void PortSettingsDialog::ShowBufferMessage() {
+    Message m;
+    m.Text = BufferSizeMessage;
+    m.Title = InvalidInputTitle;
+    m.Icon = MessageIcon::Exclamation;
+    app_.Prompts().ShowMessage(m);
+}
+
+void PortSettingsDialog::BufferChanged(QLineEdit* box) {
+    if (restoring_ || !BufferSizeTooLarge(QStringToBytes(box->text()))) return;
+    app_.Beeper().Beep();
+    ShowBufferMessage();
+    restoring_ = true;
+    box->setText(box == buffSize_ ? previousIn_ : previousOut_);
+    box->setCursorPosition(BufferCaretAfterUndo);
+    restoring_ = false;
+}
+
+void PortSettingsDialog::RefreshDeviceList() {
+    devices_ = lister_ ? lister_() : std::vector<DetectedDevice>{};
+    deviceList_->clear();
+    for (const DetectedDevice& d : devices_) deviceList_->addItem(TextToQString(DeviceChoiceText(d)));
+    deviceList_->addItem("(the default device for this connector)");
+}
+
+void PortSettingsDialog::RefreshDeviceShown() {
+    const int row = portList_->currentRow();
+    const std::string path = row < 0 ? std::string() : app_.PortMap().DevicePath(PortNameFor(row));
+    portDevice_->setText(path.empty() ? QString("(none)") : TextToQString(path));
+    useDeviceButton_->setEnabled(row >= 0);
+}
+
+void PortSettingsDialog::OnUseDevice() {
+    const int row = portList_->currentRow();
+    const int choice = deviceList_->currentIndex();
+    if (row < 0 || choice < 0) return;
+    const std::string path = choice < static_cast<int>(devices_.size())
+                                 ? devices_[static_cast<size_t>(choice)].Path
+                                 : std::string();
+    app_.PortMap().SaveUserMapping(row + 1, path);
+    RefreshDeviceShown();
+}
+
+}  // namespace tessaron

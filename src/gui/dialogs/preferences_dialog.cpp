@@ -1,0 +1,108 @@
+#include "gui/dialogs/preferences_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/dialogs/mqtt_dialog.h"
+#include "platform/qt/qt_byte_text.h"
+
+namespace tessaron {
+
+PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "Preferences", "Tessaron Preferences") {
+    const char* const captions[] = {nullptr,
+                                    "Beep on Input",
+                                    "Minimize on Activation",
+                                    "Activate Initially Suspended",
+                                    "Display Ostrel Window Always on Top",
+                                    "Display DTR Toggle Button in Ostrel Window",
+                                    "Display BREAK Button in Ostrel Window",
+                                    "Display Date/Time in Ostrel Window"};
+    auto* top = new QVBoxLayout(this);
+    for (int i = 1; i <= 7; ++i) {
+        check_[i] = new QCheckBox(captions[i], this);
+        check_[i]->setObjectName(QString("Check%1").arg(i));
+        top->addWidget(check_[i]);
+    }
+    connect(check_[7], &QCheckBox::toggled, this, &PreferencesDialog::RefreshEnabled);
+
+    auto* label1 = new QLabel("Date/Time Format:", this);
+    label1->setObjectName("Label1");
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName("Text2");
+    auto* format = new QHBoxLayout;
+    format->setContentsMargins(20, 0, 0, 0);
+    format->addWidget(label1);
+    format->addWidget(text2_, 1);
+    top->addLayout(format);
+
+    auto* frame1 = new QGroupBox("Tessaron DDE Topic", this);
+    frame1->setObjectName("Frame1");
+    option1_ = new QRadioButton("Use Com Port Name As DDE Topic (i.e.\"COM1\")", frame1);
+    option1_->setObjectName("Option1");
+    option2_ = new QRadioButton("Specify Topic:", frame1);
+    option2_->setObjectName("Option2");
+    text1_ = new QLineEdit(frame1);
+    text1_->setObjectName("Text1");
+    connect(option1_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
+    connect(option2_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
+    auto* topic = new QGridLayout(frame1);
+    topic->addWidget(option1_, 0, 0, 1, 2);
+    topic->addWidget(option2_, 1, 0);
+    topic->addWidget(text1_, 1, 1);
+    topic->setColumnStretch(1, 1);
+    top->addWidget(frame1);
+
+    CreateOkCancel("Command1", "Command2");
+    mqtt_ = new QPushButton("MQTT...", this);
+    mqtt_->setObjectName("MqttButton");
+    connect(mqtt_, &QPushButton::clicked, this, &PreferencesDialog::OnMqtt);
+    QHBoxLayout* buttons = OkCancelRow();
+    buttons->insertWidget(0, mqtt_);
+    top->addLayout(buttons);
+    setMinimumWidth(420);
+}
+
+void PreferencesDialog::OnMqtt() {
+    if (!mqttDialog_) mqttDialog_ = new MqttDialog(App(), this);
+    mqttDialog_->ShowModal();
+}
+
+void PreferencesDialog::ShowModel(const PreferencesModel& model) {
+    const PreferencesBoxes& b = model.Boxes;
+    (b.SpecifyTopic ? option2_ : option1_)->setChecked(true);
+    text1_->setText(b.SpecifyTopic ? BytesToQString(b.Topic) : QString());
+    const bool ticks[] = {false,         b.BeepOnInput, b.MinimizeOnActivation, b.ActivateSuspended,
+                          b.AlwaysOnTop, b.DtrButton,   b.BreakButton,          b.ShowDateTime};
+    for (int i = 1; i <= 7; ++i) check_[i]->setChecked(ticks[i]);
+    text2_->setText(BytesToQString(b.DateTimeFormat));
+    RefreshEnabled();
+}
+
+void PreferencesDialog::RefreshEnabled() {
+    text2_->setEnabled(check_[7]->isChecked());
+    text1_->setEnabled(option2_->isChecked());
+}
+
+void PreferencesDialog::ReadModel(PreferencesModel& model) const {
+    PreferencesBoxes& b = model.Boxes;
+    b.BeepOnInput = check_[1]->isChecked();
+    b.MinimizeOnActivation = check_[2]->isChecked();
+    b.ActivateSuspended = check_[3]->isChecked();
+    b.AlwaysOnTop = check_[4]->isChecked();
+    b.DtrButton = check_[5]->isChecked();
+    b.BreakButton = check_[6]->isChecked();
+    b.ShowDateTime = check_[7]->isChecked();
+    b.DateTimeFormat = QStringToBytes(text2_->text());
+    b.SpecifyTopic = option2_->isChecked();
+    b.Topic = QStringToBytes(text1_->text());
+}
+
+}  // namespace tessaron

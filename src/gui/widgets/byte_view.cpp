@@ -1,0 +1,130 @@
+#include "gui/widgets/byte_view.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gui/twips.h"
+#include "gui/widgets/control_char_box.h"
+#include "gui/widgets/picker_dialogs.h"
+#include "platform/qt/qt_byte_text.h"
+
+namespace tessaron {
+
+ByteView::ByteView(Application& app, QWidget* parent) : QWidget(parent) {
+    setObjectName("ComShowArea");
+
+    inputLabel_ = new QLabel("Input Data", this);
+    inputLabel_->setObjectName("Label1");
+    inputBox_ = new QPlainTextEdit(this);
+    inputBox_->setObjectName("Buffer");
+    inputBox_->setReadOnly(true);
+    inputBox_->setFont(MonospaceFont());
+    inputBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    inputBox_->setWordWrapMode(QTextOption::WrapAnywhere);
+    inputBox_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    clearButton_ = new QPushButton("&Clear Input", this);
+    clearButton_->setObjectName("BufferClearButton");
+    connect(clearButton_, &QPushButton::clicked, this, &ByteView::OnClear);
+
+    outputFrame_ = new QGroupBox("Output", this);
+    outputFrame_->setObjectName("Frame2");
+    outputBox_ = new ControlCharBox(app, outputFrame_);
+    outputBox_->setObjectName("OutputBuffer");
+    outputBox_->installEventFilter(this);
+    inputBox_->installEventFilter(this);
+    sendButton_ = new QPushButton("&Send", outputFrame_);
+    sendButton_->setObjectName("SendButton");
+    sendButton_->setAutoDefault(false);
+    connect(sendButton_, &QPushButton::clicked, this, &ByteView::sendClicked);
+    asciiChartButton_ = new QPushButton("ASCII Chart", outputFrame_);
+    asciiChartButton_->setObjectName("AsciiChartButton");
+    asciiChartButton_->setEnabled(false);
+    // The button never takes the focus, so the output box keeps its selection for the character.
+    asciiChartButton_->setFocusPolicy(Qt::NoFocus);
+    connect(asciiChartButton_, &QPushButton::clicked, this, &ByteView::OnAsciiChart);
+
+    quitButton_ = new QPushButton("&Quit", this);
+    quitButton_->setObjectName("QuitButton");
+    connect(quitButton_, &QPushButton::clicked, this, &ByteView::quitClicked);
+
+    BuildEditMenu();
+}
+
+void ByteView::BuildEditMenu() {
+    editMenu_ = new QMenu("Edit", this);
+    editMenu_->setObjectName("mnuEdit");
+    // Cut, Copy and Paste act on the output box through the text-entry rules when it is the
+    // active box; the input box can only be copied from.
+    editMenu_
+        ->addAction("Cut", this,
+                    [this] {
+                        if (outputActive_) outputBox_->Cut();
+                    })
+        ->setObjectName("mnuCut");
+    copy_ = editMenu_->addAction("Copy", this, [this] {
+        if (outputActive_)
+            outputBox_->Copy();
+        else
+            inputBox_->copy();
+    });
+    copy_->setObjectName("mnuCopy");
+    editMenu_
+        ->addAction("Paste", this,
+                    [this] {
+                        if (outputActive_) outputBox_->Paste();
+                    })
+        ->setObjectName("mnuPaste");
+    chartAction_ = editMenu_->addAction("ASCII Chart...", this, &ByteView::OnAsciiChart);
+    chartAction_->setObjectName("mnuASCII");
+    chartAction_->setEnabled(false);
+    // A right click in the input box offers only Copy, enabled while text is selected.
+    inputBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(inputBox_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        for (QAction* action : editMenu_->actions()) action->setVisible(action == copy_);
+        copy_->setEnabled(inputBox_->textCursor().hasSelection());
+        editMenu_->popup(inputBox_->viewport()->mapToGlobal(at));
+    });
+}
+
+const std::string& ByteView::OutputText() const { return outputBox_->String(); }
+
+void ByteView::SetOutputText(const std::string& text) { outputBox_->SetString(text); }
+
+void ByteView::SetSystemClipboard(Clipboard* clipboard) { outputBox_->SetSystemClipboard(clipboard); }
+
+void ByteView::SetPickers(PickerDialogs* pickers) {
+    pickers_ = pickers;
+    asciiChartButton_->setEnabled(pickers_ != nullptr);
+    chartAction_->setEnabled(pickers_ != nullptr);
+}
+
+void ByteView::OnAsciiChart() {
+    if (!pickers_) return;
+    const std::string picked = pickers_->Chart().Pick();
+    if (!picked.empty()) outputBox_->InsertText(picked);
+    outputBox_->setFocus();
+}
+
+bool ByteView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == inputBox_ || watched == outputBox_))
+        outputActive_ = watched == outputBox_;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ByteView::AppendInput(const std::string& text) {
+    inputBox_->moveCursor(QTextCursor::End);
+    inputBox_->insertPlainText(BytesToQString(text));
+    inputBox_->moveCursor(QTextCursor::End);
+}
+
+void ByteView::OnClear() {
+    inputBox_->clear();
+    inputBox_->setFocus();
+}
+
+}  // namespace tessaron

@@ -1,0 +1,506 @@
+#include "gui/windows/runtime_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <algorithm>
+
+#include "config/config_file.h"
+#include "config/modes.h"
+#include "config/name_tables.h"
+#include "gui/app_icon.h"
+#include "gui/dialogs/about_box.h"
+#include "gui/twips.h"
+#include "gui/widgets/item_box.h"
+#include "gui/windows/keystroke_relay.h"
+#include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_clipboard.h"
+#include "runtime/dde_command_host.h"
+#include "runtime/timed_output.h"
+#include "transfer/dde/dde_names.h"
+
+namespace tessaron {
+namespace {
+
+constexpr int TickMs = 50;
+
+QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
+
+}  // namespace
+
+RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& services,
+                             SessionParticipant* setupLink, QWidget* parent)
+    : QMainWindow(parent), app_(app), services_(services), setupLink_(setupLink) {
+    setObjectName("Ostrel");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(TessaronIcon());
+    if (!services_.Clip) {
+        ownClipboard_ = std::make_unique<QtClipboard>();
+        services_.Clip = ownClipboard_.get();
+    }
+    layout_ = ComputeRuntimeLayout(app_.Config());
+    BuildMenus();
+    BuildControls();
+
+    // The window is a data-exchange server in every transfer mode; its items follow the boxes
+    // as a record observer of the session.
+    DataExchangeSession::Ports exchange;
+    exchange.Server = services_.ExchangeServer;
+    exchange.Client = services_.ExchangeClient;
+    exchange.Clip = services_.Clip;
+    exchange.Notice = services_.ExchangeNotice;
+    dde_ = std::make_unique<DataExchangeSession>(app_, exchange);
+
+    keys_ = std::make_unique<KeystrokeRelay>(app_.Config());
+    TransferPorts transfer = services_.Transfer;
+    if (!transfer.Keys) transfer.Keys = keys_.get();
+    if (!transfer.Dde) transfer.Dde = &dde_->ExecuteClient();
+    session_ = std::make_unique<RuntimeSession>(app_, *this, transfer);
+    dde_->Attach(*session_);
+    for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
+    if (setupLink_) session_->AddParticipant(*setupLink_);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(TickMs);
+    connect(timer_, &QTimer::timeout, this, &RuntimeWindow::OnTick);
+
+    if (services_.Extend) services_.Extend(*this);
+}
+
+RuntimeWindow::~RuntimeWindow() {
+    if (session_ && !session_->IsUnloaded()) session_->Unload();
+    if (tray_) tray_->hide();
+    dde_.reset();  // leaves the session while it still exists
+    session_.reset();
+}
+
+void RuntimeWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+
+    editMenu_ = bar->addMenu("&Edit");
+    editMenu_->setObjectName("EditMenu");
+    editCopy_ = editMenu_->addAction("&Copy", this, &RuntimeWindow::OnCopy);
+    editCopy_->setObjectName("EditCopy");
+    editMenu_->addSeparator()->setObjectName("EditSeparator1");
+    ddePaste_ = editMenu_->addAction("&Paste Command Link", this, &RuntimeWindow::OnPasteCommandLink);
+    ddePaste_->setObjectName("DDEPaste");
+    ddeRefresh_ = editMenu_->addAction("&Refresh Command Link", this, &RuntimeWindow::OnRefreshCommandLink);
+    ddeRefresh_->setObjectName("DDERefresh");
+    ddeKill_ = editMenu_->addAction("&Terminate Command Link", this, &RuntimeWindow::OnKillCommandLink);
+    ddeKill_->setObjectName("DDEKill");
+    editMenu_->addSeparator()->setObjectName("EditSeparator2");
+    ddePasteBuffer_ =
+        editMenu_->addAction("Paste &Output Buffer Link", this, &RuntimeWindow::OnPasteBufferLink);
+    ddePasteBuffer_->setObjectName("DDEPasteBuffer");
+    ddeRefreshBuffer_ =
+        editMenu_->addAction("Refresh Output &Buffer Link", this, &RuntimeWindow::OnRefreshBufferLink);
+    ddeRefreshBuffer_->setObjectName("DDERefreshBuffer");
+    ddeKillBuffer_ =
+        editMenu_->addAction("Terminate Output Buffer &Link", this, &RuntimeWindow::OnKillBufferLink);
+    ddeKillBuffer_->setObjectName("DDEKillBuffer");
+    for (QAction* entry :
+         {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
+        entry->setEnabled(false);
+    connect(editMenu_, &QMenu::aboutToShow, this, &RuntimeWindow::OnEditMenu);
+
+    QMenu* quit = bar->addMenu("&Quit");
+    quit->setObjectName("QuitMenu");
+    suspendMenu_ = quit->addAction(SuspendMenuCaption, this, &RuntimeWindow::OnSuspend);
+    suspendMenu_->setObjectName("SuspendMenu");
+    resume1_ = quit->addAction("Resume For &One Record", this, &RuntimeWindow::OnResumeOne);
+    resume1_->setObjectName("Resume1");
+    resume1_->setVisible(false);
+    quit->addAction("&Reset Tessaron", this, &RuntimeWindow::OnReset)->setObjectName("MReset");
+    quit->addSeparator()->setObjectName("QuitSeparator");
+    tOutCtrl_ = quit->addAction(DisableTimedOutputCaption, this, &RuntimeWindow::OnTimedOutput);
+    tOutCtrl_->setObjectName("TOutCtrl");
+    quit->addAction("&Quit", this, &RuntimeWindow::OnExit)->setObjectName("ExitMenu");
+
+    QAction* about = bar->addAction("&About...", this, &RuntimeWindow::OnAbout);
+    about->setObjectName("MAbout");
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName("mnuPopup");
+    popup_->addAction("Open Tessaron", this, &RuntimeWindow::OnTrayOpen)->setObjectName("mnuOpen");
+    QAction* popupAbout = popup_->addAction("About Tessaron", this, &RuntimeWindow::OnTrayAbout);
+    popupAbout->setObjectName("mnuAbout");
+    popup_->setDefaultAction(popupAbout);
+}
+
+QPushButton* RuntimeWindow::MakeButton(const QString& name, const QString& caption, const TwipRect& where) {
+    auto* button = new QPushButton(caption, central_);
+    button->setObjectName(name);
+    button->setGeometry(ToPixels(where));
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    return button;
+}
+
+ItemBox* RuntimeWindow::MakeBox(const QString& name, const TwipRect& where) {
+    auto* box = new ItemBox(central_);
+    box->setObjectName(name);
+    box->setGeometry(ToPixels(where));
+    box->setTextMargins(1, 0, 1, 0);
+    connect(box, &ItemBox::focusEntered, this, [this] { editCopy_->setEnabled(true); });
+    connect(box, &ItemBox::editMenuRequested, this, &RuntimeWindow::ShowEditMenuAt);
+    return box;
+}
+
+QLabel* RuntimeWindow::MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
+                                 Qt::Alignment align) {
+    auto* label = new QLabel(caption, central_);
+    label->setObjectName(name);
+    label->setGeometry(ToPixels(where));
+    label->setAlignment(align);
+    return label;
+}
+
+void RuntimeWindow::BuildControls() {
+    const Configuration& config = app_.Config();
+    central_ = new QWidget(this);
+    central_->setObjectName("RuntimeArea");
+    central_->setFont(CompactFont());
+    setCentralWidget(central_);
+
+    dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
+    dtrButton_->setVisible(layout_.DtrVisible);
+    connect(dtrButton_, &QPushButton::clicked, this, [this] { session_->DTRToggleButton_Click(); });
+    breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
+    breakButton_->setVisible(layout_.BreakVisible);
+    connect(breakButton_, &QPushButton::clicked, this, [this] { session_->BreakButton_Click(); });
+
+    stringButtons_.assign(Configuration::MaxStrings + 1, nullptr);
+    for (int n = 1; n <= Configuration::MaxStrings; ++n) {
+        const bool shown = std::find(layout_.VisibleStrings.begin(), layout_.VisibleStrings.end(), n) !=
+                           layout_.VisibleStrings.end();
+        auto* button = MakeButton(QString("StringButton%1").arg(n), TextToQString(config.StringCaption[n]),
+                                  layout_.StringButtons[static_cast<size_t>(n)]);
+        button->setVisible(shown);
+        connect(button, &QPushButton::clicked, this, [this, n] { session_->StringButton_Click(n); });
+        stringButtons_[static_cast<size_t>(n)] = button;
+    }
+
+    MakeLabel("Label1", "Input Field(s)", layout_.Heading);
+    MakeLabel("Label2", "Record #", layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
+    recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
+    recordNumber_->setProperty("Tag", QString("RecordNumber"));
+    dateTimeLabel_ =
+        MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
+    dateTime_ = MakeBox("DateTime", layout_.DateTimeBox);
+    dateTime_->setProperty("Tag", QString("DateTime"));
+    dateTimeLabel_->setVisible(config.ShowDateTime);
+    dateTime_->setVisible(config.ShowDateTime);
+
+    const int numFields = static_cast<int>(layout_.FieldBoxes.size()) - 1;
+    fieldBoxes_.assign(static_cast<size_t>(numFields) + 1, nullptr);
+    fieldTexts_.assign(static_cast<size_t>(numFields) + 1, std::string());
+    QWidget* previous = nullptr;
+    for (int i = 1; i <= numFields; ++i) {
+        MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i),
+                  layout_.FieldLabels[static_cast<size_t>(i)], Qt::AlignRight | Qt::AlignVCenter);
+        ItemBox* box = MakeBox(QString("Field%1").arg(i), layout_.FieldBoxes[static_cast<size_t>(i)]);
+        box->setProperty("Tag", QString("Field(%1)").arg(i));
+        if (previous) setTabOrder(previous, box);
+        previous = box;
+        fieldBoxes_[static_cast<size_t>(i)] = box;
+    }
+
+    // The receiving boxes of the two client links; never shown. The links hand their data
+    // straight to the command language and the output queue, so the boxes stay empty.
+    for (const char* name : {"OutputBuffer", "CommandBuffer"}) {
+        auto* hidden = new QLineEdit(central_);
+        hidden->setObjectName(name);
+        hidden->hide();
+    }
+
+    central_->setFixedSize(TwipsToPixels(layout_.ClientWidth), TwipsToPixels(layout_.ClientHeight));
+    setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
+    if (fieldBoxes_.size() > 1) fieldBoxes_[1]->setFocus();
+}
+
+void RuntimeWindow::Load() {
+    std::string reason;
+    if (!OpenKeystrokes(reason)) {
+        RefuseActivation(reason);
+        return;
+    }
+    // Activated before it is shown, so the window appears at its stored place at once.
+    session_->Activate();
+    if (!hiddenInTray_ && !isVisible()) show();
+    timer_->start();
+}
+
+std::string RuntimeWindow::FieldText(int i) const {
+    if (i < 1 || i >= static_cast<int>(fieldTexts_.size())) return {};
+    return fieldTexts_[static_cast<size_t>(i)];
+}
+
+void RuntimeWindow::OnTick() {
+    if (session_) session_->Timer1_Timer();
+    ContinueInputSoon();
+}
+
+void RuntimeWindow::ContinueInputSoon() {
+    if (!session_ || !session_->Engine().InputPending()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (session_ && session_->ContinueInput()) ContinueInputSoon();
+    });
+}
+
+void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }
+void RuntimeWindow::OnResumeOne() { session_->ResumeForOneRecord(); }
+void RuntimeWindow::OnReset() { session_->Reset(); }
+void RuntimeWindow::OnTimedOutput() { session_->ToggleTimedOutput(); }
+void RuntimeWindow::OnExit() { session_->Quit(); }
+
+void RuntimeWindow::ShowAboutBox() {
+    AboutBox about(AboutBox::Use::Dialog, this);
+    about.exec();
+}
+
+void RuntimeWindow::OnAbout() { ShowAboutBox(); }
+void RuntimeWindow::OnTrayAbout() { ShowAboutBox(); }
+
+void RuntimeWindow::OnTrayOpen() {
+    hiddenInTray_ = false;
+    showNormal();
+    ApplyTopmost(topmost_);
+    raise();
+    activateWindow();
+}
+
+// Send Keystrokes types through the transfer opened here, once per window; the other modes
+// need nothing.
+bool RuntimeWindow::OpenKeystrokes(std::string& reason) {
+    if (services_.Transfer.Keys || !services_.OpenKeystrokes || keys_->HasTarget()) return true;
+    if (app_.Config().TransferMode != TransferMode::SendKeystrokes) return true;
+    std::shared_ptr<KeystrokeTransfer> opened = services_.OpenKeystrokes(*this, reason);
+    if (!opened) return false;
+    keys_->SetTarget(std::move(opened));
+    return true;
+}
+
+// The window is never shown: the refusal is told and the window closes from the event loop,
+// so that whoever showed it has finished (the setup window, the virtual device) first.
+void RuntimeWindow::RefuseActivation(const std::string& reason) {
+    refused_ = true;
+    QTimer::singleShot(0, this, [this, reason] {
+        Message message;
+        message.Text = reason;
+        message.Title = "Tessaron Error";
+        message.Icon = MessageIcon::Exclamation;
+        message.Detail =
+            "The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
+            "X11 desktop to send keystrokes.";
+        app_.Prompts().ShowMessage(message);
+        emit activationRefused(QString::fromStdString(reason));
+        close();
+    });
+}
+
+void RuntimeWindow::ReloadConfiguration(const std::string& path) { session_->Reload(path); }
+
+void RuntimeWindow::RebuildControls() {
+    const Configuration& config = app_.Config();
+    // The old controls may be on the call stack (a command arriving during a tick): they go
+    // from the event loop.
+    QWidget* old = takeCentralWidget();
+    old->hide();
+    old->deleteLater();
+    fieldBoxes_.clear();
+    stringButtons_.clear();
+    recordNumberText_.clear();
+    layout_ = ComputeRuntimeLayout(config);
+    BuildControls();
+
+    std::string reason;
+    if (!OpenKeystrokes(reason)) {
+        Message message;
+        message.Text = reason;
+        message.Title = "Tessaron Error";
+        message.Icon = MessageIcon::Exclamation;
+        message.Detail = "Records of this configuration are shown but not typed.";
+        app_.Prompts().ShowMessage(message);
+    }
+}
+
+// The focused box's text, and for an item box also its paste-link "Tessaron|topic!item".
+void RuntimeWindow::OnCopy() {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box->window() != this) return;
+    std::string text = QStringToBytes(box->text());
+    if (box == recordNumber_) text = recordNumberText_;
+    for (size_t i = 1; i < fieldBoxes_.size(); ++i)
+        if (fieldBoxes_[i] == box) text = fieldTexts_[i];  // the bytes, not their display form
+    const QVariant tag = box->property("Tag");
+    if (qobject_cast<ItemBox*>(box) && tag.isValid()) {
+        services_.Clip->SetTextAndLink(
+            text, ServerLinkText(dde_->Server().Topic(), QStringToBytes(tag.toString())));
+        return;
+    }
+    services_.Clip->SetText(text);
+}
+
+void RuntimeWindow::OnEditMenu() {
+    const EditMenuState state = dde_->MenuState();
+    ddePaste_->setEnabled(state.PasteCommand);
+    ddePasteBuffer_->setEnabled(state.PasteBuffer);
+    ddeRefresh_->setEnabled(state.RefreshCommand);
+    ddeRefreshBuffer_->setEnabled(state.RefreshBuffer);
+    ddeKill_->setEnabled(state.TerminateCommand);
+    ddeKillBuffer_->setEnabled(state.TerminateBuffer);
+}
+
+// The links are made by the next tick, never inside the menu handler.
+void RuntimeWindow::OnPasteCommandLink() {
+    dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link());
+}
+void RuntimeWindow::OnPasteBufferLink() {
+    dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link());
+}
+void RuntimeWindow::OnRefreshCommandLink() { dde_->Links().Refresh(LinkKind::Command); }
+void RuntimeWindow::OnRefreshBufferLink() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
+void RuntimeWindow::OnKillCommandLink() { dde_->Links().Terminate(LinkKind::Command); }
+void RuntimeWindow::OnKillBufferLink() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
+
+void RuntimeWindow::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
+
+void RuntimeWindow::SetFieldText(int i, const std::string& text) {
+    if (i < 1 || i >= static_cast<int>(fieldBoxes_.size())) return;
+    fieldTexts_[static_cast<size_t>(i)] = text;
+    fieldBoxes_[static_cast<size_t>(i)]->setText(BytesToQString(DisplayNotation(text)));
+    fieldBoxes_[static_cast<size_t>(i)]->setCursorPosition(0);
+}
+
+std::string RuntimeWindow::RecordNumberText() { return recordNumberText_; }
+
+void RuntimeWindow::SetRecordNumberText(const std::string& text) {
+    recordNumberText_ = text;
+    recordNumber_->setText(BytesToQString(text));
+}
+
+void RuntimeWindow::SetCaption(const std::string& caption) {
+    setWindowTitle(TextToQString(caption));
+    if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
+}
+
+void RuntimeWindow::SetSuspendMenuCaption(const std::string& caption) {
+    suspendMenu_->setText(TextToQString(caption));
+}
+void RuntimeWindow::SetResumeOneVisible(bool visible) { resume1_->setVisible(visible); }
+void RuntimeWindow::SetTimedOutputMenuCaption(const std::string& caption) {
+    tOutCtrl_->setText(TextToQString(caption));
+}
+void RuntimeWindow::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
+void RuntimeWindow::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
+void RuntimeWindow::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
+
+bool RuntimeWindow::IsMinimized() { return hiddenInTray_ || isMinimized(); }
+
+bool RuntimeWindow::TrayAvailable() const {
+    if (services_.TrayAvailable) return services_.TrayAvailable();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void RuntimeWindow::Minimize() {
+    if (TrayAvailable() && tray_) {
+        hiddenInTray_ = true;
+        hide();
+        return;
+    }
+    showMinimized();
+}
+
+void RuntimeWindow::ShowNormalNoActivate() {
+    hiddenInTray_ = false;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    showNormal();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
+    if (refused_) return false;  // never placed: the stored position stays
+    const QPoint p = pos();
+    leftTwips = PixelsToTwips(p.x());
+    topTwips = PixelsToTwips(p.y());
+    return true;
+}
+
+void RuntimeWindow::MoveWindow(int leftTwips, int topTwips) {
+    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+}
+
+void RuntimeWindow::ApplyTopmost(bool topmost) {
+    const bool current = (windowFlags() & Qt::WindowStaysOnTopHint) != 0;
+    if (current == topmost) return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (wasVisible) show();  // changing the flags hides the window
+}
+
+void RuntimeWindow::SetTopmost(bool topmost) {
+    topmost_ = topmost;
+    if (!IsMinimized()) ApplyTopmost(topmost);
+}
+
+void RuntimeWindow::AddNotificationIcon(const std::string& toolTip) {
+    if (!TrayAvailable()) return;
+    if (!tray_) {
+        tray_ = new QSystemTrayIcon(TessaronIcon(), this);
+        tray_->setObjectName("NotifyIcon");
+        tray_->setContextMenu(popup_);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) ShowAboutBox();
+        });
+    }
+    tray_->setToolTip(TextToQString(toolTip));
+    tray_->show();
+}
+
+void RuntimeWindow::RemoveNotificationIcon() {
+    if (tray_) tray_->hide();
+}
+
+void RuntimeWindow::CloseWindow() { close(); }
+
+void RuntimeWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    timer_->stop();
+    if (!session_->IsUnloaded()) session_->Unload();
+    event->accept();
+}
+
+void RuntimeWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        // Hidden windows stay below everything; the hint comes back on restore.
+        if (TrayAvailable() && tray_ && !closing_) {
+            hiddenInTray_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (hiddenInTray_) hide();
+            });
+        }
+    } else if (!hiddenInTray_) {
+        ApplyTopmost(topmost_);
+    }
+}
+
+bool RuntimeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && qobject_cast<QPushButton*>(watched)) editCopy_->setEnabled(false);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,196 @@
+// The runtime window: the activated configuration. It builds its boxes and buttons from the
+// configuration, runs the session's 50 ms tick, offers suspend / resume / reset / quit, and
+// hides into the notification area when minimized (where the system has one).
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/windows/runtime_layout.h"
+#include "runtime/runtime_session.h"
+#include "runtime/runtime_view.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+
+namespace tessaron {
+
+class Clipboard;
+class DataExchangeClient;
+class DataExchangeServer;
+class DataExchangeSession;
+class ItemBox;
+class KeystrokeRelay;
+class KeystrokeTransfer;
+class RuntimeWindow;
+
+// What other modules plug into the runtime window. Everything optional.
+struct RuntimeWindowServices {
+    TransferPorts Transfer;                         // keystroke transfer, execute client
+    std::vector<SessionParticipant*> Participants;  // data exchange, hot keys, ...
+    Clipboard* Clip = nullptr;                      // null: the system clipboard
+    // Called once the controls exist and before the activation (Edit menu entries, ...).
+    std::function<void(RuntimeWindow&)> Extend;
+    // Whether minimizing hides into the notification area; default: when the system has one.
+    std::function<bool()> TrayAvailable;
+    // Data exchange: the transport that serves the items and takes executes, and the one the
+    // client links and the execute client use. Null: the items exist, nobody outside reaches
+    // them, and links cannot be made.
+    DataExchangeServer* ExchangeServer = nullptr;
+    DataExchangeClient* ExchangeClient = nullptr;
+    // Told when other programs cannot reach the items (no session bus, the name is taken).
+    std::function<void(const std::string& notice)> ExchangeNotice;
+    // Send Keystrokes (used when Transfer.Keys is null): opens the keystroke transfer for an
+    // activation of `window`. Null with `reason` set when keystrokes cannot be typed here;
+    // the activation is then refused with that reason. Unset: records are not typed.
+    std::function<std::shared_ptr<KeystrokeTransfer>(RuntimeWindow& window, std::string& reason)>
+        OpenKeystrokes;
+};
+
+class RuntimeWindow : public QMainWindow, public RuntimeView {
+    Q_OBJECT
+public:
+    // `setupLink` joins the setup window to the session (shown again on unload, ...).
+    RuntimeWindow(Application& app, const RuntimeWindowServices& services, SessionParticipant* setupLink,
+                  QWidget* parent = nullptr);
+    ~RuntimeWindow() override;
+
+    // Shows the window and performs the activation; starts the timer.
+    void Load();
+
+    RuntimeSession& Session() { return *session_; }
+    // The window's data-exchange server, links and command language.
+    DataExchangeSession& DataExchange() { return *dde_; }
+    // True when Load() refused the activation (the window then closes itself).
+    bool ActivationRefused() const { return refused_; }
+    const RuntimeLayout& Layout() const { return layout_; }
+    QMenu* EditMenu() const { return editMenu_; }
+    // The raw text last given to field box i (1-based), and the record number box.
+    std::string FieldText(int i) const;
+    bool HiddenInTray() const { return hiddenInTray_; }
+
+    // Menu commands and buttons.
+    void OnSuspend();
+    void OnResumeOne();
+    void OnReset();
+    void OnTimedOutput();
+    void OnExit();
+    void OnAbout();
+    void OnTrayOpen();
+    void OnTrayAbout();
+    void OnCopy();
+    // Edit menu: the enabled state of the link entries each time the menu opens, and the
+    // entries for the command source and output buffer links.
+    void OnEditMenu();
+    void OnPasteCommandLink();
+    void OnPasteBufferLink();
+    void OnRefreshCommandLink();
+    void OnRefreshBufferLink();
+    void OnKillCommandLink();
+    void OnKillBufferLink();
+    void OnTick();
+    // Goes on reading what a tick's bounded poll left, once the event loop has run.
+    void ContinueInputSoon();
+
+    // "{CONFIG(": reads the file and activates this window afresh with its controls rebuilt
+    // for the new configuration; the data-exchange topic stays.
+    void ReloadConfiguration(const std::string& path);
+
+signals:
+    // Load() refused the activation; the window closes right after.
+    void activationRefused(const QString& reason);
+
+public:
+    // RuntimeView.
+    void SetFieldText(int i, const std::string& text) override;
+    std::string RecordNumberText() override;
+    void SetRecordNumberText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void SetSuspendMenuCaption(const std::string& caption) override;
+    void SetResumeOneVisible(bool visible) override;
+    void SetTimedOutputMenuCaption(const std::string& caption) override;
+    void SetTimedOutputMenuVisible(bool visible) override;
+    void SetTimedOutputMenuEnabled(bool enabled) override;
+    void SetDateTimeText(const std::string& text) override;
+    bool IsMinimized() override;
+    void Minimize() override;
+    void ShowNormalNoActivate() override;
+    bool WindowPosition(int& leftTwips, int& topTwips) override;
+    void MoveWindow(int leftTwips, int topTwips) override;
+    void SetTopmost(bool topmost) override;
+    void AddNotificationIcon(const std::string& toolTip) override;
+    void RemoveNotificationIcon() override;
+    void RebuildControls() override;
+    void CloseWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& where);
+    ItemBox* MakeBox(const QString& name, const TwipRect& where);
+    QLabel* MakeLabel(const QString& name, const QString& caption, const TwipRect& where,
+                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    void ShowAboutBox();
+    bool OpenKeystrokes(std::string& reason);
+    void RefuseActivation(const std::string& reason);
+    void ShowEditMenuAt(const QPoint& globalPos);
+    bool TrayAvailable() const;
+    void ApplyTopmost(bool topmost);
+
+    Application& app_;
+    RuntimeWindowServices services_;
+    SessionParticipant* setupLink_;
+    RuntimeLayout layout_;
+    std::unique_ptr<Clipboard> ownClipboard_;
+    std::unique_ptr<KeystrokeRelay> keys_;
+    std::unique_ptr<RuntimeSession> session_;
+    std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
+
+    QWidget* central_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<ItemBox*> fieldBoxes_;  // 1-based
+    std::vector<std::string> fieldTexts_;
+    std::string recordNumberText_;
+    ItemBox* recordNumber_ = nullptr;
+    ItemBox* dateTime_ = nullptr;
+    QLabel* dateTimeLabel_ = nullptr;
+    std::vector<QPushButton*> stringButtons_;  // 1-based
+    QPushButton* dtrButton_ = nullptr;
+    QPushButton* breakButton_ = nullptr;
+
+    QMenu* editMenu_ = nullptr;
+    QAction* editCopy_ = nullptr;
+    QAction* ddePaste_ = nullptr;
+    QAction* ddePasteBuffer_ = nullptr;
+    QAction* ddeRefresh_ = nullptr;
+    QAction* ddeRefreshBuffer_ = nullptr;
+    QAction* ddeKill_ = nullptr;
+    QAction* ddeKillBuffer_ = nullptr;
+    QAction* suspendMenu_ = nullptr;
+    QAction* resume1_ = nullptr;
+    QAction* tOutCtrl_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* popup_ = nullptr;
+
+    bool hiddenInTray_ = false;
+    bool topmost_ = false;
+    bool closing_ = false;
+    bool refused_ = false;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,642 @@
+#include "gui/windows/setup_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <cctype>
+
+#include "config/load_or_reset.h"
+#include "config/modes.h"
+#include "config/name_tables.h"
+#include "engine/format.h"
+#include "gui/app_icon.h"
+#include "gui/dialogs/about_box.h"
+#include "gui/help_file_copy.h"
+#include "gui/widgets/byte_view.h"
+#include "gui/widgets/picker_dialogs.h"
+#include "gui/windows/virtual_device_window.h"
+#include "platform/qt/qt_byte_text.h"
+#include "platform/qt/qt_locale.h"
+#include "serial/com_port_map.h"
+#include "setup/help_file.h"
+#include "setup/port_settings_model.h"
+
+namespace tessaron {
+namespace {
+
+const char* const OpenFilter =
+    "Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*";
+const char* const SaveFilter = "Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*";
+const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
+
+// Upper case for display only; the bytes of the path itself are never changed.
+std::string UpperForDisplay(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 128)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The file name without its folder: the text after the last "/" (or "\").
+std::string FileNameOnly(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+// Joins the setup window to the runtime session.
+class SetupWindow::RuntimeLink : public SessionParticipant {
+public:
+    explicit RuntimeLink(SetupWindow& form) : form_(form) {}
+    void RefreshSetupTitle(RuntimeSession&) override { form_.RefreshTitle(); }
+    void Unloaded(RuntimeSession&) override { form_.RuntimeUnloaded(); }
+
+private:
+    SetupWindow& form_;
+};
+
+SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      runtimeServices_(std::move(runtimeServices)),
+      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      runtimeLink_(std::make_unique<RuntimeLink>(*this)) {
+    setObjectName("MainForm");
+    setWindowIcon(TessaronIcon());
+    BuildMenus();
+    EnableDialogEntries();
+    RefreshTitle();
+    // The window shows only its title and menu bar.
+    auto* empty = new QWidget(this);
+    empty->setObjectName("SetupArea");
+    setCentralWidget(empty);
+    resize(480, menuBar()->sizeHint().height());
+}
+
+SetupWindow::~SetupWindow() {
+    if (analyzer_) delete analyzer_.data();
+    if (virtualDevice_) delete virtualDevice_.data();
+    if (runtime_) {
+        // The session is not to call back into a window that is going away.
+        runtime_->Session().RemoveParticipant(*runtimeLink_);
+        delete runtime_.data();
+    }
+}
+
+void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
+    CloseDialogs();
+    for (const QMetaObject::Connection& c : dialogConnections_) disconnect(c);
+    dialogConnections_.clear();
+    dialogRows_ = std::move(rows);
+    dialogs_.assign(dialogRows_.size(), nullptr);
+    // Connected after the entries' own slots, so a Mode entry sets the mode before its dialog opens.
+    for (size_t row = 0; row < dialogRows_.size(); ++row)
+        if (QAction* entry = Action(dialogRows_[row].Action))
+            dialogConnections_.push_back(
+                connect(entry, &QAction::triggered, this, [this, row] { OpenDialog(row); }));
+    EnableDialogEntries();
+}
+
+void SetupWindow::EnableDialogEntries() {
+    for (const QString& name : dialogEntries_) {
+        bool served = false;
+        for (const SetupDialogRow& row : dialogRows_) served = served || name == row.Action;
+        Action(name)->setEnabled(served);
+    }
+}
+
+void SetupWindow::OpenDialog(size_t row) {
+    if (!dialogs_[row]) dialogs_[row] = dialogRows_[row].Make(app_, this);
+    if (dialogs_[row]) dialogs_[row]->ShowModal();
+}
+
+void SetupWindow::CloseDialogs() {
+    ClosePortAnalyzer();
+    for (QPointer<SetupDialog>& dialog : dialogs_) {
+        if (dialog) dialog->deleteLater();
+        dialog = nullptr;
+    }
+    PickerDialogs::Of(app_, *this).Unload();
+}
+
+void SetupWindow::OpenPortAnalyzer() {
+    ClosePortAnalyzer();
+    if (!app_.Serial().OpenPort()) return;  // the driver has told the user why
+    analyzer_ = new PortAnalyzerWindow(app_);
+    analyzer_->View().SetPickers(&PickerDialogs::Of(app_, *this));
+    analyzer_->setAttribute(Qt::WA_DeleteOnClose);
+    analyzer_->setWindowTitle(TextToQString(AnalyzerCaption(app_.Config())));
+    analyzer_->show();
+}
+
+void SetupWindow::ClosePortAnalyzer() {
+    if (!analyzer_) return;
+    PortAnalyzerWindow* window = analyzer_;
+    analyzer_ = nullptr;
+    window->close();
+}
+
+QAction* SetupWindow::Action(const QString& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* SetupWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+                              void (SetupWindow::*slot)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (slot) connect(action, &QAction::triggered, this, slot);
+    actions_[name] = action;
+    return action;
+}
+
+QAction* SetupWindow::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
+    dialogEntries_.push_back(name);
+    return AddItem(menu, name, caption);
+}
+
+QAction* SetupWindow::AddSeparator(QMenu* menu, const char* name, bool visible) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    separator->setVisible(visible);
+    actions_[name] = separator;
+    return separator;
+}
+
+void SetupWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("FileMenu");
+    AddItem(file, "FileNew", "&New", &SetupWindow::FileNew);
+    AddItem(file, "FileOpen", "&Open...", &SetupWindow::FileOpen);
+    AddItem(file, "FileSave", "&Save", &SetupWindow::FileSave);
+    AddItem(file, "FileSaveAs", "Save &As...", &SetupWindow::FileSaveAs);
+    AddSeparator(file, "FileSeparator1", false);
+    for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
+        const QByteArray name = QString("RecentFile%1").arg(i + 1).toLatin1();
+        QAction* entry = AddItem(file, name.constData(), QString());
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this, [this, i] { OpenRecent(i); });
+    }
+    AddSeparator(file, "FileSeparator2", false);
+    AddItem(file, "FileExit", "E&xit", &SetupWindow::FileExit);
+
+    QMenu* mode = bar->addMenu("&Mode");
+    mode->setObjectName("ModeMenu");
+    AddItem(mode, "ModeKeystrokes", "&Send Keystrokes To...", &SetupWindow::ModeKeystrokes)
+        ->setCheckable(true);
+    AddItem(mode, "ModeDdeServer", "&DDE Server...", &SetupWindow::ModeDdeServer)->setCheckable(true);
+    QAction* log = AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk);
+    log->setCheckable(true);
+    log->setVisible(false);
+    connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
+
+    QMenu* port = bar->addMenu("&Port");
+    port->setObjectName("PortMenu");
+    // Settings closes the analyzer before its dialog opens.
+    AddDialogEntry(port, "PortSettings", "&Settings...");
+    connect(Action("PortSettings"), &QAction::triggered, this, &SetupWindow::ClosePortAnalyzer);
+    AddItem(port, "PortAnalyze", "&Analyze...", &SetupWindow::OpenPortAnalyzer);
+    AddSeparator(port, "PortSeparator", false);
+    QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &SetupWindow::ToggleBeepOnInput);
+    beep->setCheckable(true);
+    beep->setVisible(false);
+
+    QMenu* define = bar->addMenu("&Define");
+    define->setObjectName("DefineMenu");
+    AddDialogEntry(define, "DefineRecordStructure", "Input Data Record &Structure...");
+    AddSeparator(define, "DefineSeparator1");
+    AddDialogEntry(define, "PreInTrans", "Pre-&Input Character Translations...");
+    AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
+    AddSeparator(define, "DefineSeparator2");
+    AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
+    AddDialogEntry(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
+    AddSeparator(define, "DefineSeparator3");
+    AddDialogEntry(define, "DefinePreferences", "&Preferences...");
+    AddDialogEntry(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
+    AddDialogEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...")->setVisible(false);
+    connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
+
+    QMenu* activate = bar->addMenu("&Activate");
+    activate->setObjectName("ActivateMenu");
+    AddItem(activate, "ActivateTest", "&Test Mode", &SetupWindow::ActivateTestMode);
+    AddItem(activate, "ActivateNormal", "&Normal Mode", &SetupWindow::ActivateNormalMode);
+    AddSeparator(activate, "ActivateSeparator1");
+    AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
+            &SetupWindow::ActivateVirtualInstrumentMode);
+    AddDialogEntry(activate, "ActivateSuspended", "Activate Initially &Suspended")->setVisible(false);
+    // The hidden entries: not shown, but they act when triggered.
+    auto hiddenToggle = [&](const char* name, const char* caption, void (SetupWindow::*slot)()) {
+        QAction* action = AddItem(activate, name, caption, slot);
+        action->setCheckable(true);
+        action->setVisible(false);
+    };
+    hiddenToggle("ActivateMinimize", "&Minimize On Activation", &SetupWindow::ToggleMinimizeOnActivation);
+    hiddenToggle("ActivateOnTop", "Always &On Top", &SetupWindow::ToggleAlwaysOnTop);
+    AddSeparator(activate, "ActivateSeparator2", false);
+    hiddenToggle("ActivateDtrButton", "Display DT&R Toggle Button", &SetupWindow::ToggleDtrButton);
+    hiddenToggle("ActivateBreakButton", "Display &Break Button", &SetupWindow::ToggleBreakButton);
+    hiddenToggle("ActivateDateTime", "&Display Date/Time...", &SetupWindow::DateTimeDisplay);
+    AddSeparator(activate, "ActivateSeparator3", false);
+    AddDialogEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
+    connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("HelpMenu");
+    QAction* index = AddItem(help, "HelpIndex", "&Index", &SetupWindow::HelpIndex);
+    index->setShortcut(Qt::Key_F1);
+    index->setShortcutContext(Qt::WindowShortcut);
+    addAction(index);
+    AddSeparator(help, "HelpSeparator1");
+    AddItem(help, "HelpWeb", "ORVtech on the &Web", &SetupWindow::HelpWeb);
+    AddItem(help, "HelpSupport", "Tessaron On-Line Support", &SetupWindow::HelpSupport);
+    AddSeparator(help, "HelpSeparator2");
+    AddItem(help, "HelpAbout", "&About...", &SetupWindow::HelpAbout);
+}
+
+void SetupWindow::RefreshTitle() {
+    const std::string& name = app_.Config().ConfigFileName;
+    setWindowTitle(name.empty() ? QString("Tessaron Setup (Untitled)")
+                                : QString("Tessaron Setup (%1)").arg(TextToQString(FileNameOnly(name))));
+}
+
+void SetupWindow::RefreshRecentMenu() {
+    const auto& entries = recent_.Entries();
+    for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
+        QAction* entry = Action(QString("RecentFile%1").arg(i + 1));
+        const bool filled = i < static_cast<int>(entries.size());
+        entry->setVisible(filled);
+        entry->setText(filled ? TextToQString(entries[static_cast<size_t>(i)]) : QString());
+    }
+    Action("FileSeparator1")->setVisible(!entries.empty());
+    Action("FileSeparator2")->setVisible(!entries.empty());
+}
+
+void SetupWindow::CheckMode(int16_t transferMode) {
+    // Any value other than the first two is Log To Disk.
+    const bool dde = transferMode == TransferMode::DdeServer;
+    const bool log = transferMode == TransferMode::LogToDisk;
+    Action("ModeKeystrokes")->setChecked(!dde && !log);
+    Action("ModeDdeServer")->setChecked(dde);
+    Action("ModeLogToDisk")->setChecked(log);
+}
+
+void SetupWindow::SetTransferMode(TransferMode mode) {
+    Configuration& c = app_.Config();
+    if (c.TransferMode != mode) c.ConfigChanged = true;
+    c.TransferMode = Stored(mode);
+    CheckMode(c.TransferMode);
+}
+
+void SetupWindow::RefreshModeMenu() { CheckMode(app_.Config().TransferMode); }
+
+void SetupWindow::RefreshActivateMenu() {
+    const Configuration& c = app_.Config();
+    Action("ActivateDateTime")->setChecked(c.ShowDateTime);
+    Action("ActivateMinimize")->setChecked(c.MinimizeOnActivation);
+    Action("ActivateOnTop")->setChecked(c.AlwaysOnTop);
+    Action("ActivateDtrButton")->setChecked((c.RuntimeButtons & 1) != 0);
+    Action("ActivateBreakButton")->setChecked((c.RuntimeButtons & 2) != 0);
+    Action("PortBeepOnInput")->setChecked(c.BeepOnInput);
+}
+
+ConfigFileEnvironment SetupWindow::FileEnvironment() {
+    return ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), &cmdLineStart_};
+}
+
+void SetupWindow::LoadOrResetNow() {
+    LoadOrResetHooks hooks;
+    hooks.RefreshTitle = [this] { RefreshTitle(); };
+    hooks.TranslationTablesReset = [this] { RefreshTitle(); };
+    LoadOrReset(app_.Config(), FileEnvironment(), hooks);
+    RefreshTitle();
+}
+
+SetupWindow::StartResult SetupWindow::Start(const std::string& commandLine) {
+    recent_.Load(app_.Settings());
+    RefreshRecentMenu();
+    app_.Serial().ClearOutputQueue();
+
+    app_.SetDecimalSeparator(SystemDecimalSeparator());
+
+    std::unique_ptr<AboutBox> splash;
+    if (showSplash_) {
+        splash = std::make_unique<AboutBox>(AboutBox::Use::Splash);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            splash->move(screen->availableGeometry().center() - splash->rect().center());
+        splash->show();
+        QCoreApplication::processEvents();
+    }
+
+    app_.Prompts().BeginWait();
+    (void)Names();  // the key names and ASCII chart rows
+    app_.Prompts().EndWait();
+
+    if (!commandLine.empty()) {
+        app_.Config().ConfigFileName = commandLine;
+        cmdLineStart_ = true;
+    }
+    LoadOrResetNow();
+    setupActive_ = true;
+    splash.reset();
+
+    if (!commandLine.empty()) {
+        if (!app_.Config().ConfigLoaded) {
+            EndProgram();
+            return StartResult::EndProgram;
+        }
+        ActivateNormalMode();
+        if (runtime_) return StartResult::Activated;
+        show();
+        return StartResult::ShowSetup;
+    }
+    show();
+    return StartResult::ShowSetup;
+}
+
+void SetupWindow::PromptSave() {
+    Configuration& c = app_.Config();
+    c.SaveCancelled = false;
+    if (!c.ConfigChanged) return;
+    Message m;
+    m.Text = c.ConfigLoaded ? "File " + UpperForDisplay(c.ConfigFileName) + " has changed. Save?"
+                            : "Save Current Configuration?";
+    m.Title = "Tessaron";
+    m.Icon = MessageIcon::Question;
+    m.Buttons = MessageButtons::YesNoCancel;
+    switch (app_.Prompts().ShowMessage(m)) {
+        case MessageAnswer::Yes:
+            FileSave();
+            break;
+        case MessageAnswer::No:
+            break;
+        default:
+            c.SaveCancelled = true;
+            break;
+    }
+}
+
+void SetupWindow::FileNew() {
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
+    app_.Config().ConfigFileName.clear();
+    LoadOrResetNow();
+}
+
+void SetupWindow::FileOpen() {
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
+    FileDialogRequest request;
+    request.Title = "Open Tessaron Configuration...";
+    request.Filter = OpenFilter;
+    request.FileMustExist = true;
+    request.InitialName = app_.Config().ConfigFileName;
+    const std::string path = app_.Prompts().FileDialog(request);
+    if (path.empty()) return;
+    app_.Config().ConfigFileName = path;
+    UpdateRecentFiles(path);
+    LoadOrResetNow();
+}
+
+void SetupWindow::OpenRecent(int index) {
+    if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
+    const std::string path = recent_.Entries()[static_cast<size_t>(index)];
+    app_.Config().ConfigFileName = path;
+    UpdateRecentFiles(path);
+    LoadOrResetNow();
+}
+
+void SetupWindow::FileSave() {
+    Configuration& c = app_.Config();
+    if (c.ConfigFileName.empty()) {
+        FileSaveAs();
+        return;
+    }
+    if (WriteConfigFile(c, FileEnvironment())) c.ConfigChanged = false;
+}
+
+void SetupWindow::FileSaveAs() {
+    Configuration& c = app_.Config();
+    FileDialogRequest request;
+    request.Title = "Save Tessaron Configuration As...";
+    request.Filter = SaveFilter;
+    request.DefaultExtension = "QR3";
+    request.InitialName = c.ConfigFileName;
+    request.Save = true;
+    request.OverwritePrompt = false;
+    const std::string path = app_.Prompts().FileDialog(request);
+    if (path.empty()) {
+        c.SaveCancelled = true;
+        return;
+    }
+    c.ConfigFileName = path;
+    if (!WriteConfigFile(c, FileEnvironment())) return;
+    c.ConfigLoaded = true;
+    c.ConfigChanged = false;
+    RefreshTitle();
+    UpdateRecentFiles(path);
+}
+
+void SetupWindow::UpdateRecentFiles(const std::string& path) {
+    recent_.Update(path);
+    RefreshRecentMenu();
+}
+
+void SetupWindow::closeEvent(QCloseEvent* event) {
+    if (app_.Mode() != ActivationMode::Normal) PromptSave();
+    recent_.Save(app_.Settings());
+    if (app_.Config().SaveCancelled) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (setupActive_) EndProgram();
+}
+
+void SetupWindow::FileExit() { close(); }
+
+void SetupWindow::EndProgram() {
+    programEnded_ = true;
+    emit programEnded();
+}
+
+void SetupWindow::ModeKeystrokes() { SetTransferMode(TransferMode::SendKeystrokes); }
+
+void SetupWindow::ModeDdeServer() { SetTransferMode(TransferMode::DdeServer); }
+
+void SetupWindow::ModeLogToDisk() {
+    Configuration& c = app_.Config();
+    FileDialogRequest request;
+    request.Title = "Log Incoming Serial Data To File...";
+    request.Filter = LogFilter;
+    request.InitialName = c.LogFileName;
+    const std::string name = app_.Prompts().FileDialog(request);
+    if (name.empty()) {
+        CheckMode(c.TransferMode);
+        return;
+    }
+    if (name != c.LogFileName) c.ConfigChanged = true;
+    c.LogFileName = name;
+    SetTransferMode(TransferMode::LogToDisk);
+}
+
+void SetupWindow::ActivateTestMode() {
+    ClosePortAnalyzer();
+    if (!app_.Serial().OpenPort()) return;
+    hide();
+    app_.SetMode(ActivationMode::Test);
+    ShowRuntimeWindow();
+}
+
+void SetupWindow::ActivateNormalMode() {
+    ClosePortAnalyzer();
+    setupActive_ = false;
+    if (!app_.Serial().OpenPort()) {
+        setupActive_ = true;
+        return;
+    }
+    app_.SetMode(ActivationMode::Normal);
+    PromptSave();
+    if (app_.Config().SaveCancelled) {
+        app_.Serial().ClosePort();
+        app_.SetMode(ActivationMode::NotActive);
+        setupActive_ = true;
+        show();
+        return;
+    }
+    CloseDialogs();
+    ShowRuntimeWindow();
+    close();
+}
+
+void SetupWindow::ActivateVirtualInstrumentMode() {
+    ClosePortAnalyzer();
+    app_.Serial().SetPortName(PortNameFor(app_.Config().ComPort));
+    app_.SetMode(ActivationMode::VirtualInstrument);
+    hide();
+    ShowRuntimeWindow();
+    virtualDevice_ = new VirtualDeviceWindow(app_);
+    virtualDevice_->View().SetPickers(&PickerDialogs::Of(app_, *this));
+    virtualDevice_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(virtualDevice_, &VirtualDeviceWindow::quitRequested, this, [this] {
+        if (runtime_) runtime_->close();
+    });
+    if (runtime_) virtualDevice_->move(runtime_->pos() + QPoint(runtime_->frameGeometry().width() + 12, 0));
+    virtualDevice_->show();
+}
+
+void SetupWindow::ShowRuntimeWindow() {
+    runtime_ = new RuntimeWindow(app_, runtimeServices_, runtimeLink_.get());
+    runtime_->Load();
+}
+
+void SetupWindow::RuntimeUnloaded() {
+    setupActive_ = true;
+    if (virtualDevice_) {
+        VirtualDeviceWindow* device = virtualDevice_;
+        virtualDevice_ = nullptr;
+        disconnect(device, nullptr, this, nullptr);
+        app_.Serial().SetVirtualDisplay(nullptr);
+        device->close();
+    }
+    if (app_.Mode() == ActivationMode::Normal) {
+        EndProgram();
+        return;
+    }
+    show();
+}
+
+void SetupWindow::ToggleBeepOnInput() {
+    Configuration& c = app_.Config();
+    c.BeepOnInput = !c.BeepOnInput;
+    Action("PortBeepOnInput")->setChecked(c.BeepOnInput);
+    c.ConfigChanged = true;
+}
+
+void SetupWindow::ToggleMinimizeOnActivation() {
+    Configuration& c = app_.Config();
+    c.MinimizeOnActivation = !c.MinimizeOnActivation;
+    Action("ActivateMinimize")->setChecked(c.MinimizeOnActivation);
+    c.ConfigChanged = true;
+}
+
+void SetupWindow::ToggleAlwaysOnTop() {
+    Configuration& c = app_.Config();
+    c.AlwaysOnTop = !c.AlwaysOnTop;
+    Action("ActivateOnTop")->setChecked(c.AlwaysOnTop);
+    c.ConfigChanged = true;
+}
+
+void SetupWindow::ToggleDtrButton() {
+    Configuration& c = app_.Config();
+    c.RuntimeButtons = static_cast<int16_t>(c.RuntimeButtons ^ 1);
+    Action("ActivateDtrButton")->setChecked((c.RuntimeButtons & 1) != 0);
+    c.ConfigChanged = true;
+}
+
+void SetupWindow::ToggleBreakButton() {
+    Configuration& c = app_.Config();
+    c.RuntimeButtons = static_cast<int16_t>(c.RuntimeButtons ^ 2);
+    Action("ActivateBreakButton")->setChecked((c.RuntimeButtons & 2) != 0);
+    c.ConfigChanged = true;
+}
+
+void SetupWindow::DateTimeDisplay() {
+    Configuration& c = app_.Config();
+    c.ConfigChanged = true;
+    c.ShowDateTime = !c.ShowDateTime;
+    Action("ActivateDateTime")->setChecked(c.ShowDateTime);
+    if (!c.ShowDateTime) return;
+    const std::string answer = app_.Prompts().InputBox("Enter Format Expression for Date/Time Display",
+                                                       "Date/Time Format", c.DateTimeFormat);
+    if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
+}
+
+QString SetupWindow::HelpFilePath() {
+    HelpFileSearch search;
+    search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
+    search.DataDirsVariable = qgetenv("XDG_DATA_DIRS").toStdString();
+    return QFile::decodeName(FindHelpFile(search).c_str());
+}
+
+void SetupWindow::HelpIndex() {
+    const QString found = HelpFilePath();
+    if (found.isEmpty()) {
+        Message m;
+        m.Text = "The help file (README.md) was not found beside the program.";
+        m.Icon = MessageIcon::Information;
+        app_.Prompts().ShowMessage(m);
+        return;
+    }
+    const QString readable =
+        ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    urlOpener_(QUrl::fromLocalFile(readable.isEmpty() ? found : readable));
+}
+
+void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {
+    app_.Prompts().BeginWait();
+    const std::string address = app_.Settings().GetSetting("Tessaron", "Help", key, defaultAddress);
+    urlOpener_(QUrl(TextToQString(address)));
+    app_.Prompts().EndWait();
+}
+
+void SetupWindow::HelpWeb() { OpenWebSetting("WebAddress", DefaultWebAddress); }
+void SetupWindow::HelpSupport() { OpenWebSetting("SupportAddress", DefaultSupportAddress); }
+
+void SetupWindow::HelpAbout() {
+    AboutBox about(AboutBox::Use::Dialog, this);
+    about.exec();
+}
+
+}  // namespace tessaron

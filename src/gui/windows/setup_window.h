@@ -1,0 +1,154 @@
+// The setup window: the configuration's file binding (new, open, save, recent files), the
+// menus that reach every setup dialog, the three activations and the start-up sequence.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/config_file.h"
+#include "config/modes.h"
+#include "gui/dialogs/setup_dialog.h"
+#include "gui/windows/port_analyzer_window.h"
+#include "gui/windows/recent_files.h"
+#include "gui/windows/runtime_window.h"
+#include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/virtual_device_window.h"
+#include "runtime/application.h"
+
+class QAction;
+class QMenu;
+
+namespace tessaron {
+
+// Settings of the Help menu's web entries (application "Tessaron", section "Help").
+inline constexpr const char* DefaultWebAddress = "https://tessaron.example.org/";
+inline constexpr const char* DefaultSupportAddress = "https://tessaron.example.org/support/";
+
+class SetupWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class StartResult { ShowSetup, Activated, EndProgram };
+
+    SetupWindow(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
+    ~SetupWindow() override;
+
+    // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
+    // dialog is disabled while no row names it.
+    void SetDialogs(std::vector<SetupDialogRow> rows);
+    // How web addresses and the help file are opened (tests replace it).
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // Whether Start shows the splash (tests switch it off).
+    void SetShowSplash(bool show) { showSplash_ = show; }
+
+    // Start-up: the window's load with the command line (already trimmed). Shows the setup
+    // window when the result says so.
+    StartResult Start(const std::string& commandLine);
+
+    // File menu.
+    void PromptSave();
+    void FileNew();
+    void FileOpen();
+    void OpenRecent(int index);  // 0-based entry of the recent-file list
+    void FileSave();
+    void FileSaveAs();
+    void UpdateRecentFiles(const std::string& path);
+    void RefreshTitle();
+
+    // Port menu.
+    void OpenPortAnalyzer();
+    void ClosePortAnalyzer();
+
+    // Mode menu.
+    void ModeKeystrokes();
+    void ModeDdeServer();
+    void ModeLogToDisk();
+
+    // Activate menu.
+    void ActivateTestMode();
+    void ActivateNormalMode();
+    void ActivateVirtualInstrumentMode();
+
+    // Help menu.
+    void HelpIndex();
+    void HelpWeb();
+    void HelpSupport();
+    void HelpAbout();
+
+    // Hidden items that still act.
+    void ToggleBeepOnInput();
+    void ToggleMinimizeOnActivation();
+    void ToggleAlwaysOnTop();
+    void ToggleDtrButton();
+    void ToggleBreakButton();
+    void DateTimeDisplay();
+
+    QAction* Action(const QString& name) const;
+    const RecentFiles& Recent() const { return recent_; }
+    bool SetupActive() const { return setupActive_; }
+    bool ProgramEnded() const { return programEnded_; }
+    RuntimeWindow* Runtime() const { return runtime_; }
+    VirtualDeviceWindow* VirtualDevice() const { return virtualDevice_; }
+    // The open port analyzer, or null.
+    PortAnalyzerWindow* PortAnalyzer() const { return analyzer_; }
+
+    // Help file opened by "&Index" and F1.
+    static QString HelpFilePath();
+
+signals:
+    // The program should end now (the desktop command quits its event loop).
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class RuntimeLink;
+
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     void (SetupWindow::*slot)() = nullptr);
+    QAction* AddDialogEntry(QMenu* menu, const char* name, const QString& caption);
+    QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
+    void RefreshRecentMenu();
+    void RefreshModeMenu();
+    void RefreshActivateMenu();
+    void CheckMode(int16_t transferMode);
+    void SetTransferMode(TransferMode mode);
+    void EnableDialogEntries();
+    void OpenDialog(size_t row);
+    // Normal Mode activation unloads every setup dialog and the analyzer.
+    void CloseDialogs();
+    void FileExit();
+    void OpenWebSetting(const char* key, const char* defaultAddress);
+    ConfigFileEnvironment FileEnvironment();
+    void LoadOrResetNow();
+    void ShowRuntimeWindow();
+    void RuntimeUnloaded();
+    void EndProgram();
+
+    Application& app_;
+    RuntimeWindowServices runtimeServices_;
+    std::vector<SetupDialogRow> dialogRows_;
+    std::vector<QPointer<SetupDialog>> dialogs_;  // one per row, created on first use
+    std::vector<QMetaObject::Connection> dialogConnections_;
+    std::vector<QString> dialogEntries_;
+    std::function<bool(const QUrl&)> urlOpener_;
+    std::map<QString, QAction*> actions_;
+    std::unique_ptr<RuntimeLink> runtimeLink_;
+    QPointer<RuntimeWindow> runtime_;
+    QPointer<VirtualDeviceWindow> virtualDevice_;
+    QPointer<PortAnalyzerWindow> analyzer_;
+    RecentFiles recent_;
+    bool setupActive_ = false;
+    bool cmdLineStart_ = false;
+    bool programEnded_ = false;
+    bool showSplash_ = true;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,23 @@
+// Follows what the runtime window shows of the records without standing between the session
+// and its view: the data-exchange items follow the boxes through it, and so can any other
+// publisher of records. Observers join a RuntimeSession with AddRecordObserver.
+#pragma once
+
+#include <string>
+
+namespace tessaron {
+
+// The boxes of the runtime window that show records.
+enum class RecordBox { Field, RecordNumber, DateTime };
+
+class RecordObserver {
+public:
+    virtual ~RecordObserver() = default;
+    // A box shows a new text: field box `field` (1..NumFields) for RecordBox::Field; `field`
+    // is 0 for the record number (`RecordNumber`) and the date and time (`DateTime`).
+    virtual void BoxShown(RecordBox box, int field, const std::string& text) = 0;
+    // A record has been delivered: its fields and its number are in the boxes.
+    virtual void RecordDelivered() {}
+};
+
+}  // namespace tessaron
