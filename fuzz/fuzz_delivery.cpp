@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Dispatcher dispatcher(config, fields, ports);
     dispatcher.Activate();
     (void)dispatcher.Deliver();
-    // The log gets exactly the record text, and the slots are emptied for the next record.
+    // The records of a tick reach the log together, at its end.
+    dispatcher.FlushLog();
+    // The log gets exactly the record text.
     if (log.Data != macro) std::abort();
     if (view.RecordNumber != "1") std::abort();
     return 0;
