@@ -258,7 +258,7 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Mode", "&Port", "&Define", "&Activate", "&Help"}));
 
     const std::pair<const char*, bool> shown[] = {
-        {"ModeKeystrokes", true},     {"ModeLogToDisk", false},    {"PortBeepOnInput", false},
+        {"ModeKeystrokes", true},     {"ModeLogToDisk", true},     {"PortBeepOnInput", false},
         {"DefineCommandLink", false}, {"ActivateTest", true},      {"ActivateSuspended", false},
         {"ActivateOnTop", false},     {"ActivateDdeTopic", false}, {"HelpSupport", true},
     };
@@ -306,6 +306,47 @@ TEST(SetupWindow, ModeMenuSetsTheTransferModeAndLogToDiskAsksForTheFile) {
     EXPECT_EQ(rig.Config().LogFileName, rig.Folder.File("Data.Log"));
     EXPECT_TRUE(rig.Config().ConfigChanged);
     EXPECT_TRUE(form.findChild<QAction*>("ModeLogToDisk")->isChecked());
+}
+
+TEST(SetupWindow, LogToDiskIsShownInTheModeMenuAndAsksForTheFileByItsRules) {
+    Rig rig;
+    SetupWindow form(*rig.App, Rig::Services());
+    auto* menu = form.findChild<QMenu*>("ModeMenu");
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        if (a->isVisible()) shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"&Send Keystrokes To...", "&DDE Server...", "&Log To Disk..."}));
+    QAction* log = form.findChild<QAction*>("ModeLogToDisk");
+
+    // Cancelled from the menu: nothing changes, and the entry's own toggle is undone.
+    log->trigger();
+    ASSERT_EQ(rig.Prompts.FileDialogs.size(), 1u);
+    const FileDialogRequest& asked = rig.Prompts.FileDialogs[0];
+    EXPECT_TRUE(asked.PathMustExist);
+    EXPECT_FALSE(asked.FileMustExist);  // a new log file may be named
+    EXPECT_FALSE(asked.Save);
+    EXPECT_FALSE(log->isChecked());
+    EXPECT_EQ(rig.Config().TransferMode, 0);
+    EXPECT_FALSE(rig.Config().ConfigChanged);
+
+    // The same file while already in Log To Disk mode changes nothing; another file does.
+    const std::string logFile = rig.Folder.File("balance.log");
+    rig.Config().TransferMode = 2;
+    rig.Config().LogFileName = logFile;
+    emit menu->aboutToShow();
+    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(form.findChild<QAction*>("ModeKeystrokes")->isChecked());
+    rig.Prompts.FileAnswers = {logFile};
+    log->trigger();
+    EXPECT_EQ(rig.Prompts.FileDialogs.back().InitialName, logFile);
+    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(rig.Config().ConfigChanged);
+    rig.Prompts.FileAnswers = {rig.Folder.File("other.log")};
+    log->trigger();
+    EXPECT_EQ(rig.Config().LogFileName, rig.Folder.File("other.log"));
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+    EXPECT_TRUE(log->isChecked());
 }
 
 TEST(SetupWindow, HiddenItemsStillActOnTheConfiguration) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "gui/twips.h"
 #include "gui/widgets/item_box.h"
 #include "gui/windows/keystroke_relay.h"
+#include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "runtime/dde_command_host.h"
@@ -29,6 +31,8 @@ namespace tessaron {
 namespace {
 
 constexpr int TickMs = 50;
+// The frame above the client area before the window manager has told its real size.
+constexpr int AssumedTitleBarHeight = 24;
 
 QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
 
@@ -418,16 +422,26 @@ void RuntimeWindow::ShowNormalNoActivate() {
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
+// The position saved and restored is the client area's (below the title bar): the window
+// manager's frame is known only once the window is on screen, and a frame position given
+// before that would put the client area, not the frame, at the stored place.
 bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
     if (refused_) return false;  // never placed: the stored position stays
-    const QPoint p = pos();
+    const QPoint p = geometry().topLeft();
     leftTwips = PixelsToTwips(p.x());
     topTwips = PixelsToTwips(p.y());
     return true;
 }
 
 void RuntimeWindow::MoveWindow(int leftTwips, int topTwips) {
-    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    const QRect stored(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), width(), height());
+    // The frame's height when the window has been on screen, else a common title bar's.
+    const int frameTop = isVisible() && frameGeometry().top() < geometry().top()
+                             ? geometry().top() - frameGeometry().top()
+                             : AssumedTitleBarHeight;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+    setGeometry(QRect(PlaceOnScreens(stored, frameTop, screens), size()));
 }
 
 void RuntimeWindow::ApplyTopmost(bool topmost) {
