@@ -227,9 +227,10 @@ TEST(RuntimeWindow, APlaceWithTheTitleBarOffEveryScreenIsPulledBackOntoTheScreen
         a.form->ActivateTestMode();
         ASSERT_NE(a.form->Runtime(), nullptr);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect client = a.form->Runtime()->geometry();
-        EXPECT_GE(client.top(), screen.top() + 20) << c.Left << "," << c.Top;  // room for the title bar
-        EXPECT_TRUE(screen.contains(client)) << c.Left << "," << c.Top;
+        RuntimeWindow* window = a.form->Runtime();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << c.Left << "," << c.Top;
+        EXPECT_GT(window->geometry().top(), screen.top())
+            << c.Left << "," << c.Top;  // room for the title bar
     }
 }
 

@@ -31,8 +31,9 @@ namespace tessaron {
 namespace {
 
 constexpr int TickMs = 50;
-// The frame above the client area before the window manager has told its real size.
+// The frame around the client area before the window manager has told its real size.
 constexpr int AssumedTitleBarHeight = 24;
+constexpr int AssumedFrameBorder = 2;
 
 QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
 
@@ -427,6 +428,7 @@ void RuntimeWindow::ShowNormalNoActivate() {
 // before that would put the client area, not the frame, at the stored place.
 bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
     if (refused_) return false;  // never placed: the stored position stays
+    NoteFrame();
     const QPoint p = geometry().topLeft();
     leftTwips = PixelsToTwips(p.x());
     topTwips = PixelsToTwips(p.y());
@@ -435,13 +437,25 @@ bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
 
 void RuntimeWindow::MoveWindow(int leftTwips, int topTwips) {
     const QRect stored(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), width(), height());
-    // The frame's height when the window has been on screen, else a common title bar's.
-    const int frameTop = isVisible() && frameGeometry().top() < geometry().top()
-                             ? geometry().top() - frameGeometry().top()
-                             : AssumedTitleBarHeight;
+    NoteFrame();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
-    setGeometry(QRect(PlaceOnScreens(stored, frameTop, screens), size()));
+    setGeometry(QRect(PlaceOnScreens(stored, FrameSeen(), screens), size()));
+}
+
+// The window manager's frame as last seen around a runtime window of this run; a common
+// title bar and border before any was seen.
+QMargins& RuntimeWindow::FrameSeen() {
+    static QMargins seen(AssumedFrameBorder, AssumedTitleBarHeight, AssumedFrameBorder, AssumedFrameBorder);
+    return seen;
+}
+
+void RuntimeWindow::NoteFrame() {
+    if (!isVisible()) return;
+    const QRect client = geometry(), outer = frameGeometry();
+    if (outer.top() >= client.top()) return;  // not framed (yet)
+    FrameSeen() = QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                           outer.right() - client.right(), outer.bottom() - client.bottom());
 }
 
 void RuntimeWindow::ApplyTopmost(bool topmost) {

@@ -21,15 +21,14 @@ int DistanceSquared(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QPoint PlaceOnScreens(const QRect& client, int titleBarHeight, const QList<QRect>& screens) {
-    const int frameTop = std::max(titleBarHeight, 1);
-    const QRect titleBar(client.left(), client.top() - frameTop, client.width(), frameTop);
+QPoint PlaceOnScreens(const QRect& client, const QMargins& frame, const QList<QRect>& screens) {
+    const QRect outer = client.marginsAdded(frame);
+    const QRect titleBar(outer.left(), outer.top(), outer.width(), std::max(frame.top(), 1));
     if (screens.isEmpty()) return client.topLeft();
     for (const QRect& screen : screens)
         if (TitleBarReachable(titleBar, screen)) return client.topLeft();
 
     // The screen the window is on most, else the nearest one.
-    const QRect outer = client.adjusted(0, -frameTop, 0, 0);
     const QRect* best = &screens.front();
     int bestArea = -1, bestDistance = INT_MAX;
     for (const QRect& screen : screens) {
@@ -44,10 +43,9 @@ QPoint PlaceOnScreens(const QRect& client, int titleBarHeight, const QList<QRect
     }
     // Moved as little as it takes to bring the whole window, title bar first, onto that screen.
     const QRect& s = *best;
-    const int left = std::clamp(client.left(), s.left(), std::max(s.left(), s.right() + 1 - client.width()));
-    const int top = std::clamp(client.top(), s.top() + frameTop,
-                               std::max(s.top() + frameTop, s.bottom() + 1 - client.height()));
-    return {left, top};
+    const int left = std::clamp(outer.left(), s.left(), std::max(s.left(), s.right() + 1 - outer.width()));
+    const int top = std::clamp(outer.top(), s.top(), std::max(s.top(), s.bottom() + 1 - outer.height()));
+    return {left + frame.left(), top + frame.top()};
 }
 
 }  // namespace tessaron

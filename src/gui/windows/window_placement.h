@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -11,9 +12,9 @@ namespace tessaron {
 // The part of the title bar that must lie on one screen for the window to count as reachable.
 inline constexpr int ReachableTitleBarWidth = 48;
 
-// `client` is the window's client area at the stored place, `titleBarHeight` the height of the
-// frame above it, `screens` the available area of each screen. Returns the client area's
-// top-left corner to use.
-QPoint PlaceOnScreens(const QRect& client, int titleBarHeight, const QList<QRect>& screens);
+// `client` is the window's client area at the stored place, `frame` the window manager's frame
+// around it (its top is the title bar), `screens` the available area of each screen. Returns
+// the client area's top-left corner to use.
+QPoint PlaceOnScreens(const QRect& client, const QMargins& frame, const QList<QRect>& screens);
 
 }  // namespace tessaron
