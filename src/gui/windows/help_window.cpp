@@ -44,7 +44,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addLayout(buttons);
-    resize(760, 620);
+    resize(860, 680);
 }
 
 bool HelpWindow::ShowFile(const QString& path) {
