@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <algorithm>
+#include <filesystem>
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
@@ -396,6 +397,12 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
 
 TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
     Rig rig;
+    // Wherever the build is, a README is found: at the latest in a data folder of our own.
+    const std::string docDir = rig.Folder.File("share/doc/tessaron");
+    std::filesystem::create_directories(docDir);
+    std::filesystem::copy_file(std::string(TESSARON_SOURCE_DIR) + "/README.md", docDir + "/README.md");
+    const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(rig.Folder.File("share")));
     SetupWindow form(*rig.App, Rig::Services());
     std::vector<QString> launched;
     bool viewerTakesIt = true;
@@ -432,6 +439,7 @@ TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
     help->close();
     FlushDeletes();
     EXPECT_EQ(form.Help(), nullptr);
+    qputenv("XDG_DATA_DIRS", savedDataDirs);
 }
 
 TEST(SetupWindow, Screenshot) {
