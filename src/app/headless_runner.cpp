@@ -23,6 +23,7 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
+#include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
 
 namespace tessaron {
@@ -116,6 +117,13 @@ int RunHeadless(const HeadlessOptions& options) {
     RuntimeSession session(app, view, transfer.Ports);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
+    // Hot keys belong to the desktop; a configuration's hot keys are told about once.
+    HotKeyRegistration hotKeys(nullptr, [] {
+        std::fprintf(stderr,
+                     "tessaron: hot keys do nothing without the desktop program; this configuration's hot "
+                     "keys are ignored\n");
+    });
+    session.AddParticipant(hotKeys);
     session.Activate();
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
