@@ -4,9 +4,12 @@
 // and suspend acquisition; a "{CONFIG(" reload frees the old keys and grabs the new ones.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,12 +71,12 @@ private:
     std::unique_ptr<X11Connection> x_;
 };
 
-#define START_X(session)                                                                       \
+#define START_X(session)                                                                          \
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (scripts/test starts Xvfb)"; \
-    XSession session;                                                                          \
-    {                                                                                          \
-        std::string why;                                                                       \
-        if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;    \
+    XSession session;                                                                             \
+    {                                                                                             \
+        std::string why;                                                                          \
+        if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;      \
     }
 
 TEST(X11HotKeys, FireWithNumLockAndCapsLockOnAndRefuseWhatAnotherClientHolds) {
@@ -124,12 +127,15 @@ TEST(X11HotKeys, FireWithNumLockAndCapsLockOnAndRefuseWhatAnotherClientHolds) {
 // The desktop program on the configuration at `configPath`, its COM1 on `device`.
 class DesktopProcess {
 public:
-    explicit DesktopProcess(const QTemporaryDir& home) {
+    // `edit` changes the environment the program gets.
+    explicit DesktopProcess(const QTemporaryDir& home,
+                            const std::function<void(QProcessEnvironment&)>& edit = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("LC_ALL", "C");
+        if (edit) edit(env);
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(home.path());
     }
@@ -141,15 +147,30 @@ public:
         }
     }
     bool Start(const std::string& configPath, const std::string& device) {
-        process_.start(QString::fromStdString(e2e::TessaronBinary()),
-                       {QString::fromStdString(configPath), "--port", QString::fromStdString("COM1=" + device)});
+        process_.start(
+            QString::fromStdString(e2e::TessaronBinary()),
+            {QString::fromStdString(configPath), "--port", QString::fromStdString("COM1=" + device)});
         return process_.waitForStarted(10000);
     }
-    std::string Stderr() { return process_.readAllStandardError().toStdString(); }
+    // Everything written to standard error so far.
+    std::string Stderr() {
+        stderr_ += process_.readAllStandardError().toStdString();
+        return stderr_;
+    }
+    bool WaitForStderr(const std::string& text, int limitMs) {
+        return WaitUntil([&] { return Stderr().find(text) != std::string::npos; }, limitMs);
+    }
 
 private:
     QProcess process_;
+    std::string stderr_;
 };
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 WindowId FindWindow(X11WindowSystem& windows, const std::string& title) {
     for (const WindowId w : windows.TopLevelWindows())
@@ -270,6 +291,60 @@ TEST(DesktopHotKeys, AConfigReloadFreesTheOldKeysAndGrabsTheNewOnes) {
     EXPECT_FALSE(r.other.Grab(XK_l, ControlMask | Mod1Mask));
     ASSERT_TRUE(PressKeys("ctrl+alt+l"));
     EXPECT_EQ(r.line.Read(2, 10000), "L\r");
+}
+
+TEST(DesktopHotKeys, OnWaylandWithoutXSayOnceThatTheyNeedAnX11Session) {
+    QTemporaryDir home;
+    e2e::PtyPair line;
+    ASSERT_TRUE(line.Ok());
+    const std::string configPath = home.path().toStdString() + "/HOTKEYS.QR3";
+    ASSERT_TRUE(
+        e2e::SaveConfiguration(HotKeyConfiguration(home.path().toStdString() + "/r.log"), configPath));
+    DesktopProcess program(home, [](QProcessEnvironment& env) {
+        env.remove("DISPLAY");
+        env.insert("WAYLAND_DISPLAY", "wayland-tessaron-test");
+        env.insert("QT_QPA_PLATFORM", "offscreen");  // the windows need no compositor here
+    });
+    ASSERT_TRUE(program.Start(configPath, line.SlavePath()));
+    ASSERT_TRUE(program.WaitForStderr("hot keys need an X11 session", 20000)) << program.Stderr();
+    ASSERT_TRUE(line.Write("1\r"));  // the program goes on working
+    EXPECT_EQ(e2e::WaitForFileSize(home.path().toStdString() + "/r.log", 2, 10000), "1\r");
+    EXPECT_EQ(Occurrences(program.Stderr(), "tessaron: system-wide hot keys"), 1u) << program.Stderr();
+}
+
+TEST(HeadlessHotKeys, DoNothingAndSaySoOnce) {
+    QTemporaryDir home;
+    e2e::PtyPair line;
+    ASSERT_TRUE(line.Ok());
+    const std::string logPath = home.path().toStdString() + "/r.log";
+    const std::string configPath = home.path().toStdString() + "/HOTKEYS.QR3";
+    ASSERT_TRUE(e2e::SaveConfiguration(HotKeyConfiguration(logPath), configPath));
+    e2e::HeadlessProcess run(home);
+    ASSERT_TRUE(run.Start(configPath, line.SlavePath()));
+    ASSERT_TRUE(run.WaitUntilHolding(line.SlavePath(), 20000)) << run.Stderr();
+    ASSERT_TRUE(line.Write("1\r"));
+    EXPECT_EQ(e2e::WaitForFileSize(logPath, 2, 10000), "1\r");
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitForExit(20000), 0);
+    const std::string messages = run.Stderr();
+    EXPECT_EQ(Occurrences(messages, "hot keys do nothing without the desktop program"), 1u) << messages;
+}
+
+TEST(HeadlessHotKeys, SayNothingWhenTheConfigurationHasNone) {
+    QTemporaryDir home;
+    e2e::PtyPair line;
+    ASSERT_TRUE(line.Ok());
+    const std::string logPath = home.path().toStdString() + "/r.log";
+    const std::string configPath = home.path().toStdString() + "/PLAIN.QR3";
+    Configuration plain = e2e::LogToDiskConfiguration(logPath);
+    plain.HotKeyCode[0] = 512;  // a modifier without a key defines nothing
+    ASSERT_TRUE(e2e::SaveConfiguration(plain, configPath));
+    e2e::HeadlessProcess run(home);
+    ASSERT_TRUE(run.Start(configPath, line.SlavePath()));
+    ASSERT_TRUE(run.WaitUntilHolding(line.SlavePath(), 20000)) << run.Stderr();
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitForExit(20000), 0);
+    EXPECT_EQ(run.Stderr().find("hot keys"), std::string::npos) << run.Stderr();
 }
 
 }  // namespace
