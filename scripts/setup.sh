@@ -11,25 +11,38 @@ PACKAGES=(
   libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3
+  libmosquitto-dev mosquitto mosquitto-clients
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
 )
+# Installed without their recommended packages (gnumeric would bring a PDF viewer and more).
+LEAN_PACKAGES=(gnumeric)
 
-tessaron_install_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+tessaron_missing_packages() {
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
+      echo "$p"
     fi
   done
-  if [ ${#missing[@]} -eq 0 ]; then
+}
+
+tessaron_install_packages() {
+  local missing lean
+  mapfile -t missing < <(tessaron_missing_packages "${PACKAGES[@]}")
+  mapfile -t lean < <(tessaron_missing_packages "${LEAN_PACKAGES[@]}")
+  if [ ${#missing[@]} -eq 0 ] && [ ${#lean[@]} -eq 0 ]; then
     return 0
   fi
-  echo "Installing missing packages: ${missing[*]}"
+  echo "Installing missing packages: ${missing[*]} ${lean[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
   # sudo drops the caller's environment, so the front-end setting goes through env.
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  if [ ${#missing[@]} -gt 0 ]; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ ${#lean[@]} -gt 0 ]; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lean[@]}"
+  fi
 }
 
 tessaron_build() {

@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
+#include "app/desktop_mqtt.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "gui/app_icon.h"
@@ -25,6 +26,7 @@ namespace {
 
 struct DesktopArguments {
     std::vector<std::string> PortOverrides;
+    std::string MqttUrl;   // --mqtt: the broker for this run
     std::string FileName;  // the rest of the command line, taken whole
     std::string Error;
 };
@@ -41,6 +43,14 @@ DesktopArguments ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string value;
+        if (arg == "--mqtt" || arg.rfind("--mqtt=", 0) == 0) {
+            if (arg == "--mqtt" && i + 1 >= argc) {
+                parsed.Error = "--mqtt needs a broker URL (mqtt://HOST[:PORT])";
+                return parsed;
+            }
+            parsed.MqttUrl = arg == "--mqtt" ? argv[++i] : arg.substr(7);
+            continue;
+        }
         if (arg == "--port") {
             if (i + 1 >= argc) {
                 parsed.Error = "--port needs COMn=PATH";
@@ -102,7 +112,8 @@ int DesktopCommand(int argc, char** argv) {
     DesktopRuntimeServices desktop(app);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
-    base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {
+    base.Extend = [&app, &refusedNormalMode, &args](RuntimeWindow& window) {
+        AttachMqttPublisher(app, window, args.MqttUrl);
         QObject::connect(&window, &RuntimeWindow::activationRefused,
                          [&app, &refusedNormalMode](const QString& reason) {
                              std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());

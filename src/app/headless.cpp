@@ -17,6 +17,14 @@ int HeadlessCommand(const Arguments& args) {
             options.PortOverrides.push_back(args[++i]);
         } else if (arg.rfind("--port=", 0) == 0) {
             options.PortOverrides.push_back(arg.substr(7));
+        } else if (arg == "--mqtt") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "tessaron: --mqtt needs a broker URL (mqtt://HOST[:PORT])\n");
+                return 2;
+            }
+            options.MqttUrl = args[++i];
+        } else if (arg.rfind("--mqtt=", 0) == 0) {
+            options.MqttUrl = arg.substr(7);
         } else if (options.ConfigFile.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
             options.ConfigFile = arg;
         } else {
@@ -25,7 +33,7 @@ int HeadlessCommand(const Arguments& args) {
         }
     }
     if (options.ConfigFile.empty()) {
-        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]...\n");
+        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL]\n");
         return 2;
     }
     return RunHeadless(options);

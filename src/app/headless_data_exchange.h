@@ -17,6 +17,8 @@ struct HeadlessDataExchange {
     DdeCommandClient* ExecuteClient = nullptr;  // TransferPorts::Dde
     SessionParticipant* Participant = nullptr;  // added to the session before activation
     RecordObserver* Observer = nullptr;         // likewise: the items follow the boxes
+    // The command language of the session (what the bus's Execute runs).
+    std::function<bool(const std::string&)> Execute;
 };
 
 // notice: told once when nobody else can reach the items (no session bus, name taken).

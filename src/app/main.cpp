@@ -9,7 +9,7 @@ namespace {
 const char* const HelpText =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
-    "  tessaron --headless FILE [--port COMn=PATH]...\n"
+    "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE\n"
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
@@ -19,7 +19,9 @@ const char* const HelpText =
     "  tessaron --help                      print this text\n"
     "\n"
     "Options of the desktop program and --headless:\n"
-    "  --port COMn=PATH                     use device PATH for COMn during this run\n";
+    "  --port COMn=PATH                     use device PATH for COMn during this run\n"
+    "  --mqtt URL                           publish every record to this MQTT broker\n"
+    "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n";
 
 tessaron::Arguments Rest(int argc, char** argv, int from) {
     tessaron::Arguments args;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -154,6 +155,41 @@ TEST_F(KeystrokesOnX, RestoresAMinimizedTargetAndMinimizesItAgain) {
     EXPECT_TRUE(WaitUntil([&] { return windows.IsMinimized(hiddenId); }, 5000));
     EXPECT_TRUE(WaitUntil([&] { return windows.ForegroundWindow() == frontId; }, 5000));
     EXPECT_EQ(front->Text(), "");
+}
+
+TEST_F(KeystrokesOnX, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
+    std::string why;
+    if (!session.StartWindowManager(why)) GTEST_SKIP() << "focus stealing needs a window manager: " << why;
+    auto target = OpenTarget("Keys Target Steady");
+    const std::string trigger = session.Folder() + "/grab-now";
+    TargetWindow helper("Keys Helper", session.Folder() + "/helper", false, false, trigger);
+    ASSERT_TRUE(helper.Started());
+    ASSERT_TRUE(WaitUntil([&] { return WindowTitled("Keys Helper") != 0; }, 20000));
+    X11WindowSystem& windows = transfer->Windows();
+    const WindowId targetId = WindowTitled("Keys Target Steady");
+    ASSERT_TRUE(windows.Activate(targetId));
+    ASSERT_TRUE(WaitUntil([&] { return windows.ForegroundWindow() == targetId; }, 5000));
+
+    // A few keys into the record, the helper activates itself (in the middle of a pause, its
+    // timer being finer than the delay).
+    ActiveWindowLog focusChanges;
+    ASSERT_TRUE(focusChanges.Ok());
+    focusChanges.Reset();
+    config.KeyAppTitle = "steady";
+    config.InterCharDelay = 20;
+    int waits = 0;
+    pump.OnWait = [&] {
+        if (++waits == 12) std::ofstream(trigger).put('\n');
+    };
+    const std::string record = "The quick brown fox 0123456789 jumps over the lazy dog~";
+    TypeRecord(record);
+    pump.OnWait = nullptr;
+    // To the helper and back: the target was in front at the start and stays there.
+    EXPECT_GE(focusChanges.Changes(), 2) << "the helper never took the focus";
+    EXPECT_TRUE(target->WaitForText("The quick brown fox 0123456789 jumps over the lazy dog\n"))
+        << target->Text();
+    EXPECT_EQ(helper.Text(), "");
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(KeystrokesOnX, StartsTheTargetFromItsCommandLine) {

@@ -3,7 +3,7 @@
 // `xdotool type --delay 0` into the same window, and prints both rates; every character of
 // both runs is checked. It measures two targets: a text box (QPlainTextEdit, whose layout of
 // one long line bounds the rate) and a bare key recorder (bound by the typing itself).
-// Usage: keys_speed [N [ALPHABET]]
+// Usage: keys_speed [N [ALPHABET [both|textbox|light]]]
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
     const std::string alphabet =
-        argc > 2 ? argv[2] : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        argc > 2 && *argv[2] ? argv[2] : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string targets = argc > 3 ? argv[3] : "both";
     XSession session;
     std::string why;
     if (!session.Start(why)) {
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     std::printf("%d characters, InterCharDelay 0\n", count);
     bool exact = true;
     for (const bool light : {false, true}) {
+        if (targets != "both" && targets != (light ? "light" : "textbox")) continue;
         config.KeyAppTitle = light ? "speed target light" : "speed target text box";
         exact = Measure(session, *transfer, text, light) && exact;
     }

@@ -2,15 +2,20 @@
 // whole text (UTF-8) to OUT, and one line per key press typed with Ctrl or Alt to OUT.keys.
 // F12 empties the text box. With --light the window is a bare key recorder instead of a text
 // box (it keeps the text of each key press), so that typing speed is not bound by text layout.
-// Usage: keys_target --title TITLE --out OUT [--minimized] [--light]
+// With --grab-when FILE the window activates itself as soon as FILE exists (a program that
+// takes the focus in the middle of someone's typing).
+// Usage: keys_target --title TITLE --out OUT [--minimized] [--light] [--grab-when FILE]
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
 
 #include <functional>
+
+#include "pager_activation.h"
 
 namespace {
 
@@ -68,7 +73,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QString title = "Keys Target", out;
+    QString title = "Keys Target", out, grabWhen;
     bool minimized = false, light = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -80,6 +85,8 @@ int main(int argc, char** argv) {
             minimized = true;
         else if (args[i] == "--light")
             light = true;
+        else if (args[i] == "--grab-when" && i + 1 < args.size())
+            grabWhen = args[++i];
     }
 
     QPlainTextEdit edit;
@@ -105,6 +112,17 @@ int main(int argc, char** argv) {
     QObject::connect(&edit, &QPlainTextEdit::textChanged, &writer, qOverload<>(&QTimer::start));
     lightRecorder.Changed = [&] { writer.start(); };
     writer.start();
+
+    QTimer grabber;
+    if (!grabWhen.isEmpty()) {
+        grabber.setInterval(5);
+        QObject::connect(&grabber, &QTimer::timeout, [&] {
+            if (!QFileInfo::exists(grabWhen)) return;
+            grabber.stop();
+            ActivateLikeAPager(window);
+        });
+        grabber.start();
+    }
 
     if (minimized) {
         window.showMinimized();

@@ -20,6 +20,9 @@
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_system.h"
 
+// Xlib after Qt: its macros break Qt's headers.
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace tessaron {
@@ -27,6 +30,7 @@ namespace tessaron {
 void QtEventPump::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void QtEventPump::WaitMs(uint32_t ms) {
+    if (OnWait) OnWait();
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
     loop.exec();
@@ -158,11 +162,41 @@ bool XSession::StartWindowManager(std::string& why) {
     return true;
 }
 
-TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized, bool light)
+ActiveWindowLog::ActiveWindowLog() {
+    std::string error;
+    connection_ = X11Connection::Open(error);
+    if (!connection_) return;
+    XSelectInput(connection_->Dpy(), connection_->Root(), PropertyChangeMask);
+    XSync(connection_->Dpy(), False);
+}
+
+ActiveWindowLog::~ActiveWindowLog() = default;
+
+int ActiveWindowLog::Changes() {
+    if (!connection_) return 0;
+    Display* display = connection_->Dpy();
+    XSync(display, False);
+    const unsigned long active = connection_->Atom("_NET_ACTIVE_WINDOW");
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == PropertyNotify && event.xproperty.atom == active) ++changes_;
+    }
+    return changes_;
+}
+
+void ActiveWindowLog::Reset() {
+    Changes();
+    changes_ = 0;
+}
+
+TargetWindow::TargetWindow(const std::string& title, const std::string& outPath, bool minimized, bool light,
+                           const std::string& grabWhen)
     : process_(std::make_unique<QProcess>()), outPath_(outPath) {
     QStringList args{"--title", QString::fromStdString(title), "--out", QString::fromStdString(outPath)};
     if (minimized) args << "--minimized";
     if (light) args << "--light";
+    if (!grabWhen.empty()) args << "--grab-when" << QString::fromStdString(grabWhen);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     process_->setProcessEnvironment(env);

@@ -19,6 +19,8 @@ class QtEventPump : public EventPump {
 public:
     void ProcessEvents() override;
     void WaitMs(uint32_t ms) override;
+    // Runs at the start of every wait: something else happening while the typing yields.
+    std::function<void()> OnWait;
 };
 
 class SteadyClock : public Clock {
@@ -46,16 +48,36 @@ private:
     std::string folder_;
 };
 
+class X11Connection;
+
+// Watches _NET_ACTIVE_WINDOW on the root window from a connection of its own: every change
+// the window manager makes is counted, also while nobody reads (the server queues the events).
+class ActiveWindowLog {
+public:
+    ActiveWindowLog();
+    ~ActiveWindowLog();
+    bool Ok() const { return connection_ != nullptr; }
+    // The changes seen since the last Reset().
+    int Changes();
+    void Reset();
+
+private:
+    std::unique_ptr<X11Connection> connection_;
+    int changes_ = 0;
+};
+
 // One keys_target window.
 class TargetWindow {
 public:
+    // `grabWhen`: the window activates itself once that file exists (keys_target --grab-when).
     TargetWindow(const std::string& title, const std::string& outPath, bool minimized = false,
-                 bool light = false);
+                 bool light = false, const std::string& grabWhen = "");
     ~TargetWindow();
     bool Started() const { return started_; }
     // The text box's text as UTF-8, and the Ctrl/Alt key presses it saw.
     std::string Text() const { return ReadWholeFile(outPath_); }
     std::string Keys() const { return ReadWholeFile(outPath_ + ".keys"); }
+
     // Waits until the text box holds `utf8`; false when it did not within `limitMs`.
     bool WaitForText(const std::string& utf8, int limitMs = 20000) const;
 

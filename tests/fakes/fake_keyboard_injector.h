@@ -1,8 +1,12 @@
 // KeyboardInjector with a US layout that records every key event and what a text box would
 // receive from them (Shift and Caps Lock applied; keys pressed with Ctrl or Alt as "<^x>" and
-// "<%x>").
+// "<%x>"), and, when the test says which window has the keyboard focus, what each window
+// received.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +32,9 @@ public:
     std::set<unsigned char> NeedAltGr;  // characters typed with Ctrl+Alt on this layout
     bool DirectTyping = false;          // CanTypeCharacter() for Missing and NeedAltGr
     int Refreshes = 0, Saves = 0, Clears = 0, Restores = 0;
+    std::function<uint64_t()> FocusedWindow;  // where a typed character goes
+    std::map<uint64_t, std::string> TypedInto;
+    std::function<void(const Event&)> AfterEvent;  // e.g. another window takes the focus
 
     void RefreshLayout() override { ++Refreshes; }
 
@@ -43,7 +50,6 @@ public:
     }
 
     void KeyDown(int vk) override {
-        Events.push_back({vk, true});
         if (vk == 16)
             shift_ = true;
         else if (vk == 17)
@@ -54,21 +60,22 @@ public:
             CapsLock = !CapsLock;
         else
             Type(vk);
+        Record({vk, true});
     }
     void KeyUp(int vk) override {
-        Events.push_back({vk, false});
         if (vk == 16)
             shift_ = false;
         else if (vk == 17)
             ctrl_ = false;
         else if (vk == 18)
             alt_ = false;
+        Record({vk, false});
     }
     void CharacterDown(unsigned char c) override {
-        Events.push_back({c, true, true});
-        Typed += static_cast<char>(c);
+        Add(std::string(1, static_cast<char>(c)));
+        Record({c, true, true});
     }
-    void CharacterUp(unsigned char c) override { Events.push_back({c, false, true}); }
+    void CharacterUp(unsigned char c) override { Record({c, false, true}); }
 
     KeyboardSnapshot SaveState() override {
         ++Saves;
@@ -120,9 +127,18 @@ private:
         return layout;
     }
 
+    void Record(const Event& event) {
+        Events.push_back(event);
+        if (AfterEvent) AfterEvent(event);
+    }
+    void Add(const std::string& text) {
+        Typed += text;
+        if (FocusedWindow) TypedInto[FocusedWindow()] += text;
+    }
+
     void Type(int vk) {
         if (vk == 13) {
-            Typed += ctrl_ ? "<^\r>" : "\r";
+            Add(ctrl_ ? "<^\r>" : "\r");
             return;
         }
         const bool letter = vk >= 'A' && vk <= 'Z';
@@ -130,10 +146,10 @@ private:
         for (const Entry& e : Layout())
             if (e.VirtualKey == vk && e.Shift == shifted) {
                 if (ctrl_ || alt_)
-                    Typed += std::string("<") + (ctrl_ ? "^" : "") + (alt_ ? "%" : "") +
-                             static_cast<char>(e.Character) + ">";
+                    Add(std::string("<") + (ctrl_ ? "^" : "") + (alt_ ? "%" : "") +
+                        static_cast<char>(e.Character) + ">");
                 else
-                    Typed += static_cast<char>(e.Character);
+                    Add(std::string(1, static_cast<char>(e.Character)));
                 return;
             }
     }

@@ -1,5 +1,7 @@
 // WindowSystem over a list of windows (topmost first) that the test arranges. Activation
-// moves a window to the top and gives it the foreground; every call is recorded.
+// moves a window to the top and gives it the foreground (and so the keyboard focus), at once or,
+// like a real window manager, some rounds of the event loop later (RunEventLoopRound); every
+// call is recorded.
 #pragma once
 
 #include <algorithm>
@@ -23,8 +25,10 @@ public:
     WindowId Foreground = 0;
     bool ActivationWorks = true;  // Activate() takes effect at once
     LaunchResult NextLaunch{true, true, ""};
-    std::function<void()> OnLaunch;  // e.g. arrange for the program's window to appear
-    std::vector<std::string> Calls;  // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
+    std::function<void()> OnLaunch;           // e.g. arrange for the program's window to appear
+    std::vector<std::string> Calls;           // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
+    int ActivationLagRounds = 0;              // rounds of the event loop before an activation takes effect
+    std::vector<WindowId> ForegroundChanges;  // every window that became the foreground, in order
 
     std::vector<WindowId> TopLevelWindows() override {
         std::vector<WindowId> ids;
@@ -39,11 +43,31 @@ public:
     bool Activate(WindowId id) override {
         Calls.push_back("Activate " + std::to_string(id));
         if (!ActivationWorks || !Find(id)) return false;
-        Foreground = id;
+        if (ActivationLagRounds > 0)
+            pending_.push_back({id, ActivationLagRounds});
+        else
+            BringToTop(id);
+        return true;
+    }
+    // What the window manager does in one round of the event loop: carries out the
+    // activations whose time has come, in the order they were asked for.
+    void RunEventLoopRound() {
+        std::vector<Pending> waiting;
+        for (Pending& p : pending_)
+            if (--p.Rounds <= 0)
+                BringToTop(p.Id);
+            else
+                waiting.push_back(p);
+        pending_ = waiting;
+    }
+    // Another program takes the foreground (not recorded as a call).
+    void BringToTop(WindowId id) {
         const auto it =
             std::find_if(Windows.begin(), Windows.end(), [&](const Window& w) { return w.Id == id; });
+        if (it == Windows.end()) return;
         std::rotate(Windows.begin(), it, it + 1);
-        return true;
+        if (Foreground != id) ForegroundChanges.push_back(id);
+        Foreground = id;
     }
     bool IsMinimized(WindowId id) override {
         const Window* w = Find(id);
@@ -69,6 +93,13 @@ public:
             if (w.Id == id) return &w;
         return nullptr;
     }
+
+private:
+    struct Pending {
+        WindowId Id;
+        int Rounds;
+    };
+    std::vector<Pending> pending_;
 };
 
 }  // namespace tessaron

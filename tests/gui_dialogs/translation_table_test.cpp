@@ -8,10 +8,10 @@
 #include "config/name_tables.h"
 #include "dialog_rig.h"
 #include "gui/dialogs/translation_table_dialog.h"
-#include "gui/windows/setup_window.h"
 #include "gui/widgets/glyph_text.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/setup_dialog_table.h"
+#include "gui/windows/setup_window.h"
 
 namespace tessaron {
 namespace {

@@ -42,6 +42,53 @@ TEST(KeyEventSource, ModifierEntriesToggle) {
     EXPECT_EQ(events.NextKeyEvent(), (KeyEvent{16, true}));
 }
 
+TEST_F(KeystrokeSenderTest, TheFocusGuardIsAskedBeforePressesThatFollowAPauseOrAModifierChange) {
+    struct GuardCase {
+        std::string Macro;
+        int32_t Delay;
+        std::string TypedBeforeEachAsk;  // what had been typed at each ask, "|" between them
+    };
+    const std::vector<GuardCase> cases = {
+        {"abc", 0, ""},           // back to back: once, before the first key
+        {"abc", 1, "|a|ab"},      // after every pause
+        {"aBCd", 0, "|a|aBC"},    // the first key after Shift went down and after it came up
+        {"a^bc", 0, "|a|a<^b>"},  // the same around Ctrl
+        {"a%bc", 0, "|a|a<%b>"},  // and Alt, whose release is followed by a pause
+    };
+    for (const GuardCase& c : cases) {
+        SCOPED_TRACE(c.Macro + " delay " + std::to_string(c.Delay));
+        keyboard.Typed.clear();
+        std::string asks;
+        int count = 0;
+        sender.SetInterCharDelay(c.Delay);
+        sender.SetFocusGuard([&] {
+            asks += (count++ ? "|" : "") + keyboard.Typed;
+            return true;
+        });
+        EXPECT_EQ(sender.SendMacro(c.Macro), 0);
+        EXPECT_EQ(asks, c.TypedBeforeEachAsk);
+        EXPECT_FALSE(sender.Stopped());
+    }
+}
+
+TEST_F(KeystrokeSenderTest, AGuardThatSaysNoStopsTheMacroAndReleasesTheModifiersHeld) {
+    int asks = 0;
+    sender.SetFocusGuard([&] { return ++asks < 2; });  // refuses the second ask: before the B
+    EXPECT_EQ(sender.SendMacro("aBCd"), 0);
+    EXPECT_TRUE(sender.Stopped());
+    EXPECT_EQ(keyboard.Typed, "a");
+    // a down, a up, Shift down, then Shift released without another key.
+    EXPECT_EQ(keyboard.Events, (std::vector<Event>{{'A', true}, {'A', false}, {16, true}, {16, false}}));
+    EXPECT_EQ(sender.EventsSent(), 3);
+    EXPECT_EQ(keyboard.Restores, 1);
+
+    // The next macro starts afresh.
+    sender.SetFocusGuard({});
+    EXPECT_EQ(sender.SendMacro("x"), 0);
+    EXPECT_FALSE(sender.Stopped());
+    EXPECT_EQ(keyboard.Typed, "ax");
+}
+
 TEST_F(KeystrokeSenderTest, TypesTextWithShiftAndModifiers) {
     struct TypeCase {
         std::string Macro;

@@ -17,6 +17,7 @@ constexpr WindowId Runtime = 1;
 constexpr WindowId Other = 2;
 constexpr WindowId Sheet = 3;
 constexpr WindowId Editor = 4;
+constexpr WindowId Helper = 5;
 
 class RecordTransferTest : public ::testing::Test {
 protected:
@@ -201,6 +202,156 @@ TEST_F(RecordTransferTest, EveryActivationTakesANewCopyOfTheCommand) {
     dispatcher.Activate();
     Transfer().TransferRecord(fields);
     EXPECT_EQ(windows.Calls, (std::vector<std::string>{"Launch first", "Launch second"}));
+}
+
+// The window manager carries out activations a few event loop rounds after they are asked
+// for, and the keys go to whichever window has the focus when they are pressed.
+class FocusTest : public RecordTransferTest {
+protected:
+    FocusTest() {
+        config.KeyAppTitle = "sheet";
+        windows.Windows.push_back({Helper, "Helper"});
+        windows.ActivationLagRounds = 3;
+        pump.OnPump = [this] { windows.RunEventLoopRound(); };
+        keyboard.FocusedWindow = [this] { return windows.Foreground; };
+    }
+    void TypeRecord(const std::string& weight, const std::string& unit) {
+        fields[1] = Value::Text(weight);
+        fields[2] = Value::Text(unit);
+        Transfer().TransferRecord(fields);
+    }
+    // What the windows other than the target received.
+    std::string TypedElsewhere() const {
+        std::string elsewhere;
+        for (const auto& [window, text] : keyboard.TypedInto)
+            if (window != Sheet) elsewhere += text;
+        return elsewhere;
+    }
+};
+
+TEST_F(FocusTest, ABurstFromTheRuntimeWindowGoesWholeIntoTheTargetAndTheFocusStaysThere) {
+    // With a delay the event loop runs while a record is typed, and with it the window manager.
+    for (const int32_t delay : {0, 1}) {
+        SCOPED_TRACE("delay " + std::to_string(delay));
+        config.InterCharDelay = delay;
+        keyboard.TypedInto.clear();
+        windows.BringToTop(Runtime);
+        windows.ForegroundChanges.clear();
+        std::string expected;
+        for (int i = 0; i < 5; ++i) {
+            TypeRecord(std::to_string(i) + ".5", "g");
+            expected += std::to_string(i) + ".5\tg\r";
+        }
+        EXPECT_EQ(keyboard.TypedInto[Sheet], expected);
+        EXPECT_EQ(TypedElsewhere(), "");
+        // One change of the focus for the whole burst: the runtime window takes no keys, so
+        // the focus is not handed back to it after each record.
+        EXPECT_EQ(windows.ForegroundChanges, (std::vector<WindowId>{Sheet}));
+    }
+}
+
+TEST_F(FocusTest, TheReturnToAnotherProgramIsDoneBeforeTheNextRecordStarts) {
+    struct Case {
+        int lagRounds;
+        int32_t interCharDelay;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{3, 1}, Case{20, 1}}) {
+        SCOPED_TRACE("lag " + std::to_string(c.lagRounds) + ", delay " + std::to_string(c.interCharDelay));
+        keyboard.TypedInto.clear();
+        windows.ForegroundChanges.clear();
+        windows.BringToTop(Other);
+        windows.ForegroundChanges.clear();
+        windows.ActivationLagRounds = c.lagRounds;
+        config.InterCharDelay = c.interCharDelay;
+        for (const char* weight : {"1.5", "2.5", "3.5"}) {
+            TypeRecord(weight, "g");
+            EXPECT_EQ(windows.Foreground, Other) << "back where the user was before the next record";
+        }
+        EXPECT_EQ(keyboard.TypedInto[Sheet], "1.5\tg\r2.5\tg\r3.5\tg\r");
+        EXPECT_EQ(TypedElsewhere(), "");
+        EXPECT_EQ(windows.ForegroundChanges,
+                  (std::vector<WindowId>{Sheet, Other, Sheet, Other, Sheet, Other}));
+    }
+}
+
+TEST_F(FocusTest, AWindowThatTakesTheFocusMidRecordGetsNothingAndTheRecordArrivesWhole) {
+    struct Case {
+        const char* name;
+        int32_t interCharDelay;
+        FakeKeyboardInjector::Event stealAfter;  // the key event after which the helper steals
+    };
+    const Case cases[] = {
+        {"during the pause after a key", 1, {'2', false}},
+        {"after Shift went down", 0, {16, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard.TypedInto.clear();
+        windows.BringToTop(Other);
+        config.InterCharDelay = c.interCharDelay;
+        bool stolen = false;
+        keyboard.AfterEvent = [&](const FakeKeyboardInjector::Event& event) {
+            if (stolen || !(event == c.stealAfter)) return;
+            stolen = true;
+            windows.BringToTop(Helper);
+        };
+        TypeRecord("12.5", "Kg");
+        EXPECT_TRUE(stolen);
+        EXPECT_EQ(keyboard.TypedInto[Sheet], "12.5\tKg\r");
+        EXPECT_EQ(TypedElsewhere(), "");
+        EXPECT_TRUE(prompts.Messages.empty());
+        EXPECT_EQ(windows.Foreground, Other);
+    }
+}
+
+TEST_F(FocusTest, ATargetThatCannotGetTheFocusBackLosesTheRestOfTheRecordWithOneMessage) {
+    windows.Foreground = Other;
+    bool helperHolds = false;
+    keyboard.AfterEvent = [&](const FakeKeyboardInjector::Event& event) {
+        if (!helperHolds && event == FakeKeyboardInjector::Event{16, true}) {
+            helperHolds = true;
+            windows.BringToTop(Helper);
+        }
+    };
+    // The helper takes the focus back in every round, whatever is asked for.
+    pump.OnPump = [&] {
+        windows.RunEventLoopRound();
+        if (helperHolds) windows.BringToTop(Helper);
+    };
+    const uint32_t start = clock.Ticks;
+    TypeRecord("12.5", "Kg");
+    EXPECT_EQ(keyboard.TypedInto[Sheet], "12.5\t");
+    EXPECT_EQ(TypedElsewhere(), "");
+    EXPECT_GE(clock.Ticks - start, TargetWindowFinder::ForegroundWaitMs);
+    EXPECT_LE(clock.Ticks - start, 3 * TargetWindowFinder::ForegroundWaitMs);
+    // No key is left down for the window that has the focus now.
+    ASSERT_FALSE(keyboard.Events.empty());
+    EXPECT_EQ(keyboard.Events.back(), (FakeKeyboardInjector::Event{16, false}));
+    ExpectFieldsEmptied();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "Tessaron Error");
+    EXPECT_EQ(prompts.Messages[0].Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(prompts.Messages[0].Text,
+              "Cannot Type Into Window: SHEET\rThe window did not take the keyboard focus within 2 "
+              "seconds; the rest of the record was not typed.");
+
+    // The next record cannot get the focus either: nothing typed, nothing told again.
+    TypeRecord("13.5", "g");
+    EXPECT_EQ(keyboard.TypedInto[Sheet], "12.5\t");
+    EXPECT_EQ(TypedElsewhere(), "");
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+
+    // Once the helper lets go, records arrive again; a later failure is told again.
+    helperHolds = false;
+    TypeRecord("14.5", "g");
+    EXPECT_EQ(keyboard.TypedInto[Sheet], "12.5\t14.5\tg\r");
+    helperHolds = true;
+    windows.BringToTop(Helper);
+    TypeRecord("15.5", "g");
+    ASSERT_EQ(prompts.Messages.size(), 2u);
+    EXPECT_EQ(prompts.Messages[1].Text,
+              "Cannot Type Into Window: SHEET\rThe window did not take the keyboard focus within 2 "
+              "seconds; the record was not typed.");
 }
 
 TEST_F(RecordTransferTest, WaitsBetweenKeysKeepTheEventLoopRunning) {

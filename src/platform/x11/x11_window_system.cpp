@@ -152,6 +152,68 @@ WindowId X11WindowSystem::ForegroundWindow() {
     }
 }
 
+bool X11WindowSystem::TakeFocusEvents(WindowId window) {
+    // What has arrived on the socket, without a round trip.
+    XEventsQueued(x_.Dpy(), QueuedAfterReading);
+    // Focus events, and unmapping or destroying (which moves the focus without a focus event
+    // to the window); a move or a resize only costs one question more.
+    auto isFocusEvent = [](Display*, XEvent* event, XPointer arg) -> Bool {
+        return event->xany.window == *reinterpret_cast<::Window*>(arg);
+    };
+    ::Window target = window;
+    bool any = false;
+    XEvent event;
+    while (XCheckIfEvent(x_.Dpy(), &event, isFocusEvent, reinterpret_cast<XPointer>(&target))) any = true;
+    return any;
+}
+
+bool X11WindowSystem::HasKeyboardFocus(WindowId window) {
+    if (window == 0) return false;
+    if (window != watched_) {
+        if (watched_ != 0) {
+            x_.ClearErrors();
+            XSelectInput(x_.Dpy(), watched_, NoEventMask);
+            x_.Sync();
+            TakeFocusEvents(watched_);
+        }
+        watched_ = window;
+        watchedHasFocus_ = false;
+        x_.ClearErrors();
+        XSelectInput(x_.Dpy(), window, FocusChangeMask | StructureNotifyMask);
+        if (!x_.Sync()) watched_ = 0;  // gone
+    }
+    // An event for the window (the focus moving away or within it) means asking the server.
+    if (TakeFocusEvents(window)) watchedHasFocus_ = false;
+    if (watchedHasFocus_ && watched_ == window) return true;
+    const bool has = AskKeyboardFocus(window);
+    watchedHasFocus_ = has && watched_ == window;
+    return has;
+}
+
+bool X11WindowSystem::AskKeyboardFocus(WindowId window) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_.Dpy(), &focus, &revert);
+    if (focus == window) return true;
+    if (focus == None || focus == PointerRoot) return false;
+    if (focus == focusChild_ && window == focusTop_) return true;
+    for (::Window at = focus;;) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        x_.ClearErrors();
+        const Status status = XQueryTree(x_.Dpy(), at, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        if (!x_.Sync() || !status || parent == 0 || parent == root) return false;
+        if (parent == window) {
+            focusChild_ = focus;
+            focusTop_ = window;
+            return true;
+        }
+        at = parent;
+    }
+}
+
 bool X11WindowSystem::Activate(WindowId window) {
     if (window == 0) return false;
     if (Supports("_NET_ACTIVE_WINDOW")) {

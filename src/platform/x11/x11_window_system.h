@@ -18,6 +18,10 @@ public:
     std::vector<WindowId> TopLevelWindows() override;
     std::string WindowTitle(WindowId window) override;
     WindowId ForegroundWindow() override;
+    // The input focus is the window or one of its descendants (toolkits such as GTK focus a
+    // child of the top-level window). Once the server has said so, the answer stands until a
+    // focus event for the window arrives: asking again between two keys costs no round trip.
+    bool HasKeyboardFocus(WindowId window) override;
     bool Activate(WindowId window) override;
     bool IsMinimized(WindowId window) override;
     void Restore(WindowId window) override;
@@ -33,8 +37,20 @@ private:
     bool ReadProperty(unsigned long window, unsigned long property, unsigned long type,
                       std::vector<unsigned char>& bytes, int& format, unsigned long& items);
     std::vector<WindowId> RootChildren();
+    bool AskKeyboardFocus(WindowId window);
+    // Takes the events of `window` (focus, unmap, destroy) out of the queue; true when there
+    // were any.
+    bool TakeFocusEvents(WindowId window);
 
     X11Connection& x_;
+    // The last focus window found inside a top-level window, so that the next check of the
+    // same pair needs no walk up the tree.
+    unsigned long focusChild_ = 0;
+    WindowId focusTop_ = 0;
+    // The window whose focus events this connection receives, and whether the server said it
+    // has the focus with no focus event for it since.
+    WindowId watched_ = 0;
+    bool watchedHasFocus_ = false;
 };
 
 }  // namespace tessaron

@@ -13,6 +13,8 @@ uint16_t KeystrokeSender::ParseMacro(std::string_view macro) {
 }
 
 uint16_t KeystrokeSender::SendMacro(std::string_view macro) {
+    stopped_ = false;
+    eventsSent_ = 0;
     const uint16_t code = ParseMacro(macro);
     if (code == macro_result::Ok) SendQueue();
     return code;
@@ -43,6 +45,8 @@ void KeystrokeSender::SendQueue() {
     std::vector<KeyEvent> events;
     while (const std::optional<KeyEvent> event = events_.NextKeyEvent()) events.push_back(*event);
 
+    bool askGuard = true;
+    bool modifiersDown[3] = {false, false, false};  // Shift, Ctrl, Alt as sent
     for (size_t i = 0; i < events.size(); ++i) {
         const KeyEvent* event = &events[i];
         // Back to back, a Shift or Ctrl release followed at once by its press changes nothing
@@ -53,6 +57,13 @@ void KeystrokeSender::SendQueue() {
             events[i + 1] == KeyEvent{event->Code, true}) {
             ++i;
             continue;
+        }
+        if (event->Press && askGuard && focusGuard_) {
+            if (!focusGuard_()) {
+                stopped_ = true;
+                break;
+            }
+            askGuard = false;
         }
         if (event->Code >= keycode::DirectCharacter) {
             const auto c = static_cast<unsigned char>(event->Code - keycode::DirectCharacter);
@@ -65,9 +76,23 @@ void KeystrokeSender::SendQueue() {
         } else {
             keyboard_.KeyUp(event->Code);
         }
-        if (!event->Press && event->Code == keycode::Alt) Wait(AltPauseMs);
-        if (interCharDelay_ > 0) Wait(static_cast<uint32_t>(interCharDelay_));
+        ++eventsSent_;
+        if (keycode::IsToggle(event->Code)) {
+            modifiersDown[event->Code - keycode::Shift] = event->Press;
+            askGuard = true;
+        }
+        if (!event->Press && event->Code == keycode::Alt) {
+            Wait(AltPauseMs);
+            askGuard = true;
+        }
+        if (interCharDelay_ > 0) {
+            Wait(static_cast<uint32_t>(interCharDelay_));
+            askGuard = true;
+        }
     }
+    if (stopped_)
+        for (uint16_t code = keycode::Shift; code <= keycode::Alt; ++code)
+            if (modifiersDown[code - keycode::Shift]) keyboard_.KeyUp(code);
 
     keyboard_.RestoreState(saved);
     if (saved.CapsLock) PressAndReleaseCapsLock();

@@ -69,6 +69,30 @@ bool KeystrokeRecordTransfer::LaunchTarget(WindowId& target, WindowId& returnTo)
     return true;
 }
 
+bool KeystrokeRecordTransfer::KeepFocus(WindowId target) {
+    return windows_.HasKeyboardFocus(target) || finder_.BringToFront(target);
+}
+
+void KeystrokeRecordTransfer::ReportLostFocus(bool partly) {
+    if (lostFocusReported_) return;
+    lostFocusReported_ = true;
+    const std::string seconds = std::to_string(TargetWindowFinder::ForegroundWaitMs / 1000);
+    ShowError("Cannot Type Into Window: " + config_.KeyAppTitle + "\r" +
+              "The window did not take the keyboard focus within " + seconds + " seconds; " +
+              (partly ? "the rest of the record was not typed." : "the record was not typed."));
+}
+
+void KeystrokeRecordTransfer::ReturnTo(WindowId window, WindowId target) {
+    // The runtime window takes no keys: going back to it after every record would only move
+    // the focus away from the target and back for each record of a burst.
+    if (window == 0 || window == target || window == runtimeWindow_) return;
+    if (window == windows_.ForegroundWindow() && windows_.HasKeyboardFocus(window)) return;
+    if (!windows_.Activate(window)) return;
+    // Done before the next record looks for its target, which would otherwise still find
+    // itself in front and have its keys land wherever the return takes the focus.
+    finder_.WaitForForeground(window, TargetWindowFinder::ForegroundWaitMs);
+}
+
 void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
     WindowId returnTo = windows_.ForegroundWindow();
     WindowId target = 0;
@@ -83,13 +107,24 @@ void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
     fields.Empty(1, numFields + 1);
 
     if (!typing) return;
-    const WindowId front = windows_.ForegroundWindow();
-    if (runtimeWindow_ != 0 && front == runtimeWindow_) return;
-    if (isOwnWindow_ && isOwnWindow_(front)) return;
-    sender_.SetInterCharDelay(config_.InterCharDelay);
-    sender_.SendMacro(macro);
+    if (target != 0 && !finder_.TargetGotFocus()) {
+        // Typing now would put the record into whichever window has the focus instead.
+        ReportLostFocus(false);
+    } else {
+        const WindowId front = windows_.ForegroundWindow();
+        if (runtimeWindow_ != 0 && front == runtimeWindow_) return;
+        if (isOwnWindow_ && isOwnWindow_(front)) return;
+        sender_.SetInterCharDelay(config_.InterCharDelay);
+        if (target != 0) sender_.SetFocusGuard([this, target] { return KeepFocus(target); });
+        sender_.SendMacro(macro);
+        sender_.SetFocusGuard({});
+        if (sender_.Stopped())
+            ReportLostFocus(sender_.EventsSent() > 0);
+        else if (target != 0)
+            lostFocusReported_ = false;
+    }
     if (target != 0 && finder_.TargetWasMinimized()) windows_.Minimize(target);
-    if (returnTo != 0 && returnTo != windows_.ForegroundWindow()) windows_.Activate(returnTo);
+    ReturnTo(returnTo, target);
 }
 
 }  // namespace tessaron

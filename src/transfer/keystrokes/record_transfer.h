@@ -1,7 +1,9 @@
 // The keystroke transfer of one record: find, activate or start the target window, build the
 // record's macro, empty the record's slots, type the macro unless the runtime window is in
 // front, minimize the target again when it had to be restored, and return to the window that
-// was in front.
+// was in front. Every change of the focus is waited for (a bounded wait with the event loop
+// running) before the next step, and the keys of a record go only into a target that holds
+// the keyboard focus.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,8 @@ public:
 
     // At activation: keeps a copy of KeyAppCommand for starting the target.
     void Activate() override;
-    // The runtime window: nothing is typed while it is in front. 0: there is none.
+    // The runtime window: nothing is typed while it is in front, and the focus does not go
+    // back to it after a record. 0: there is none.
     void SetRuntimeWindow(WindowId window) { runtimeWindow_ = window; }
     // The program's other windows (the setup window, the virtual device window): typing into
     // them is never wanted and would feed records back in (a typed blank presses a focused
@@ -52,6 +55,12 @@ public:
 private:
     // Starts the target program; false when there is nothing to type into.
     bool LaunchTarget(WindowId& target, WindowId& returnTo);
+    // Before a key press into the target: true when it holds the keyboard focus, also after
+    // bringing it back to the front.
+    bool KeepFocus(WindowId target);
+    // Once until a record is typed whole again; `partly` when some of the record was typed.
+    void ReportLostFocus(bool partly);
+    void ReturnTo(WindowId window, WindowId target);
     void ShowError(const std::string& text);
     void Wait(uint32_t ms);
 
@@ -65,6 +74,9 @@ private:
     std::string launchCommand_;
     WindowId runtimeWindow_ = 0;
     std::function<bool(WindowId)> isOwnWindow_;
+    // A record was lost because the target did not take the focus; told once until a record
+    // is typed whole again.
+    bool lostFocusReported_ = false;
 };
 
 }  // namespace tessaron

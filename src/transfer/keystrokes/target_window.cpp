@@ -1,5 +1,7 @@
 #include "transfer/keystrokes/target_window.h"
 
+#include <algorithm>
+
 #include "transfer/dde/execute_string.h"
 
 namespace tessaron {
@@ -15,15 +17,28 @@ TargetWindowFinder::TargetWindowFinder(WindowSystem& windows, Clock& clock, Even
 
 bool TargetWindowFinder::WaitForForeground(WindowId window, uint32_t limitMs) {
     const uint32_t start = clock_.TickCount();
-    while (windows_.ForegroundWindow() != window) {
+    // An activation is done only when the window manager has made the window the active one
+    // and the keyboard focus has moved into it: keys sent before then go elsewhere.
+    while (windows_.ForegroundWindow() != window || !windows_.HasKeyboardFocus(window)) {
         if (clock_.TickCount() - start >= limitMs) return false;
         pump_.WaitMs(PollMs);
     }
     return true;
 }
 
+bool TargetWindowFinder::BringToFront(WindowId window) {
+    const uint32_t start = clock_.TickCount();
+    for (;;) {
+        const uint32_t elapsed = clock_.TickCount() - start;
+        if (elapsed >= ForegroundWaitMs) return false;
+        if (!windows_.Activate(window)) return false;
+        if (WaitForForeground(window, std::min(ActivationRepeatMs, ForegroundWaitMs - elapsed))) return true;
+    }
+}
+
 WindowId TargetWindowFinder::FindTargetWindow(std::string& title) {
     targetWasMinimized_ = false;
+    targetGotFocus_ = true;
     if (title.empty()) return 0;
     title = TrimmedUpperText(title);
     // A blank title would match every window.
@@ -40,14 +55,17 @@ WindowId TargetWindowFinder::FindTargetWindow(std::string& title) {
 
         // Asking to activate a minimized window may already restore it: look first.
         const bool minimized = windows_.IsMinimized(window);
-        if (!windows_.Activate(window)) return window;
+        if (!windows_.Activate(window)) {
+            targetGotFocus_ = false;
+            return window;
+        }
         if (minimized) {
             windows_.Restore(window);
             targetWasMinimized_ = true;
         } else {
             windows_.Show(window);
         }
-        WaitForForeground(window, ForegroundWaitMs);
+        targetGotFocus_ = WaitForForeground(window, ActivationRepeatMs) || BringToFront(window);
         return window;
     }
     return 0;

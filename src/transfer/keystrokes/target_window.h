@@ -14,6 +14,9 @@ class TargetWindowFinder {
 public:
     // How long to wait at most for an activated window to take the keyboard focus.
     static constexpr uint32_t ForegroundWaitMs = 2000;
+    // While waiting, the activation is asked for again this often (a window manager may drop
+    // a request that came while it was busy with another window).
+    static constexpr uint32_t ActivationRepeatMs = 500;
 
     TargetWindowFinder(WindowSystem& windows, Clock& clock, EventPump& pump);
 
@@ -23,16 +26,23 @@ public:
     WindowId FindTargetWindow(std::string& title);
     // True when the last search had to restore a minimized window.
     bool TargetWasMinimized() const { return targetWasMinimized_; }
+    // False when the last search found a window but could not give it the keyboard focus
+    // within ForegroundWaitMs.
+    bool TargetGotFocus() const { return targetGotFocus_; }
 
-    // Waits, with the event loop running, until `window` is the foreground window or
-    // `limitMs` has passed; true when it is.
+    // Waits, with the event loop running, until `window` is the foreground window and holds
+    // the keyboard focus, or `limitMs` has passed; true when it is.
     bool WaitForForeground(WindowId window, uint32_t limitMs);
+    // Asks for `window` to come to the front and waits (ForegroundWaitMs at most) until it has
+    // the keyboard focus, asking again every ActivationRepeatMs; true when it has.
+    bool BringToFront(WindowId window);
 
 private:
     WindowSystem& windows_;
     Clock& clock_;
     EventPump& pump_;
     bool targetWasMinimized_ = false;
+    bool targetGotFocus_ = true;
 };
 
 // Text in upper case with the spaces at both ends removed.

@@ -23,8 +23,12 @@ public:
     virtual std::vector<WindowId> TopLevelWindows() = 0;
     // The title bar text as 8-bit Windows-1252 text ("" when it has none).
     virtual std::string WindowTitle(WindowId window) = 0;
-    // The window that receives keyboard input now; 0 when none.
+    // The window in front now (the active window where a window manager keeps one); 0 when
+    // none.
     virtual WindowId ForegroundWindow() = 0;
+    // True when keyboard input goes to the window now: the keyboard focus is in it. Asked of
+    // the display itself, so it is cheap enough to ask between the keys of one record.
+    virtual bool HasKeyboardFocus(WindowId window) { return window != 0 && ForegroundWindow() == window; }
     // Asks to bring the window into the foreground with the keyboard focus; false when the
     // request could not be made. The change may take effect a moment later.
     virtual bool Activate(WindowId window) = 0;
