@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -178,8 +179,16 @@ WindowId FindWindow(X11WindowSystem& windows, const std::string& title) {
     return 0;
 }
 
+// A topic of its own for each program the tests start: tests run side by side on one session
+// bus, and a command must reach the program it is meant for.
+std::string UniqueTopic() {
+    static int count = 0;
+    return "HotKeys" + std::to_string(::getpid()) + "N" + std::to_string(++count);
+}
+
 Configuration HotKeyConfiguration(const std::string& logPath) {
     Configuration config = e2e::LogToDiskConfiguration(logPath);
+    config.DdeTopic = UniqueTopic();
     config.HotKeyCode[0] = CtrlAltJ;
     config.HotKeyAction[0] = 1;  // Transmit String
     config.HotKeyString[0] = "T\r";
@@ -268,20 +277,24 @@ TEST(DesktopHotKeys, AConfigReloadFreesTheOldKeysAndGrabsTheNewOnes) {
     START_X(x);
     DesktopRig r;
     ASSERT_TRUE(r.other.Ok());
-    r.Start(HotKeyConfiguration(r.logPath));
+    const Configuration first = HotKeyConfiguration(r.logPath);
+    r.Start(first);
     if (HasFatalFailure()) return;
     EXPECT_FALSE(r.other.Grab(XK_j, ControlMask | Mod1Mask));  // the program has it
 
     Configuration next = e2e::LogToDiskConfiguration(r.logPath);
+    next.DdeTopic = UniqueTopic();
     next.HotKeyCode[7] = CtrlAltL;
     next.HotKeyAction[7] = 1;
     next.HotKeyString[7] = "L\r";
     const std::string nextPath = r.home.path().toStdString() + "/NEXT.QR3";
     ASSERT_TRUE(e2e::SaveConfiguration(next, nextPath));
     QProcess gdbus;
-    gdbus.start("gdbus", {"call", "--session", "--dest", "org.tessaron.dde.Tessaron.COM1", "--object-path",
-                          "/org/tessaron/dde", "--method", "org.tessaron.DataExchange1.Execute",
-                          QString::fromStdString("{CONFIG(" + nextPath + ")}")});
+    gdbus.start(
+        "gdbus",
+        {"call", "--session", "--dest", QString::fromStdString("org.tessaron.dde.Tessaron." + first.DdeTopic),
+         "--object-path", "/org/tessaron/dde", "--method", "org.tessaron.DataExchange1.Execute",
+         QString::fromStdString("{CONFIG(" + nextPath + ")}")});
     ASSERT_TRUE(gdbus.waitForFinished(20000));
     EXPECT_EQ(gdbus.readAllStandardOutput().trimmed().toStdString(), "(true,)") << r.program->Stderr();
 

@@ -118,8 +118,11 @@ TEST(HotKeyEditorDialog, APressedKeyBecomesTheHotKeyAndNothingIsTypedIntoTheBox)
     QTest::keyClick(r.Key(), Qt::Key_Control, Qt::ControlModifier);  // alone: nothing
     QTest::keyClick(r.Key(), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(r.editor->Working().KeyCode[2], 1648);
-    QTest::keyClick(r.Key(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);  // no mnemonic
+    QTest::keyClick(r.Key(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(r.Key()->text(), "ALT+CTRL+J");
+    QTest::keyClick(r.Key(), Qt::Key_C, Qt::AltModifier);  // not the "&Cancel" mnemonic here
+    EXPECT_EQ(r.Key()->text(), "ALT+C");
+    EXPECT_TRUE(r.editor->isVisible());
     QTest::keyClick(r.Key(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(r.Key()->text(), "SHIFT+F6");
     EXPECT_EQ(r.editor->Working().KeyCode[2], 256 + 117);
