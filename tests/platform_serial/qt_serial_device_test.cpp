@@ -272,7 +272,7 @@ TEST_F(PtySerial, LockFileOfAProcessThatHasEndedDoesNotStandInTheWay) {
         WriteLockFile(lock, DeadPid(), form);
         Station s(pty.slavePath);
         EXPECT_TRUE(s.driver.OpenPort())
-            << static_cast<int>(form) << (s.prompts.Messages.empty() ? "" : s.prompts.Messages[0].Detail);
+            << static_cast<int>(form) << (s.prompts.Messages.empty() ? "" : s.prompts.Messages[0].Text);
         pty.Send("after\r");
         EXPECT_EQ(s.ReadBytes(6), "after\r");
         s.driver.ClosePort();
@@ -288,7 +288,7 @@ TEST_F(PtySerial, LockFileOfARunningProcessIsHonoured) {
     Station s(pty.slavePath);
     EXPECT_FALSE(s.driver.OpenPort());
     ASSERT_EQ(s.prompts.Messages.size(), 1u);
-    EXPECT_THAT(s.prompts.Messages[0].Detail, HasSubstr("in use by another program"));
+    EXPECT_THAT(s.prompts.Messages[0].Text, HasSubstr("in use by another program"));
     ::unlink(lock.c_str());
 }
 
