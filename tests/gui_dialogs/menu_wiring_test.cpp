@@ -41,8 +41,11 @@ struct SetupRig {
 
 TEST(SetupMenus, EntriesAreEnabledAndEveryRowOfTheTableCounts) {
     SetupRig s;
-    for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "DefineHotKeys"})
+    for (const char* name :
+         {"PortSettings", "PortAnalyze", "DefineRecords", "DefinePreferences", "DefineHotKeys"}) {
+        ASSERT_NE(s.Action(name), nullptr) << name;
         EXPECT_TRUE(s.Action(name)->isEnabled()) << name;
+    }
 }
 
 TEST(SetupMenus, ModeEntriesSetTheModeAndOpenTheirTargetDialogFilledFromTheConfiguration) {

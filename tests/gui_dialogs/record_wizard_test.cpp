@@ -102,7 +102,7 @@ struct Chain {
         Action("FileNew")->trigger();
         {
             ModalScript script(std::move(steps));
-            Action("DefineRecordStructure")->trigger();
+            Action("DefineRecords")->trigger();
             EXPECT_TRUE(script.Done()) << "the chain stopped after " << script.Seen().size() << " dialogs";
         }
         const std::string path = folder.File(name);
@@ -294,7 +294,7 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
              Press(d, "CancelButton");
          }},
     });
-    c.Action("DefineRecordStructure")->trigger();
+    c.Action("DefineRecords")->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(shown, "field(1)+1");
     EXPECT_EQ(c.rig.Config().ClockTicks, 2);
@@ -326,7 +326,7 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
              Press(d, "OkButton");
          }},
     });
-    c.Action("DefineRecordStructure")->trigger();
+    c.Action("DefineRecords")->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(fields, 2);
 }
