@@ -116,6 +116,9 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     next_ = Button("Next Field", "NextButton", this);
     keyButton_ = Button("&Keystroke List...", "KeyButton", this);
     asciiButton_ = Button("&ASCII Chart...", "AsciiButton", this);
+    // The insert buttons never take the focus, so the macro box keeps its selection.
+    keyButton_->setFocusPolicy(Qt::NoFocus);
+    asciiButton_->setFocusPolicy(Qt::NoFocus);
     ok_ = Button("OK", "OkButton", this);
     ok_->setAutoDefault(true);  // Enter while OK has the focus
     cancel_ = Button("Cancel", "CancelButton", this);
