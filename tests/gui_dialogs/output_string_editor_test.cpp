@@ -150,6 +150,7 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(r.rig.Prompts.Messages[0].Text, "Timer interval must be less than 100000000 milliseconds.");
     EXPECT_EQ(r.rig.Prompts.Messages[0].Buttons, MessageButtons::Ok);
+    EXPECT_EQ(r.rig.Beeper.Beeps, 2);  // the refusal shows its message without a beep
     EXPECT_TRUE(r.editor->isVisible());
     EXPECT_EQ(r.editor->focusWidget(), interval);
     EXPECT_EQ(r.rig.Config().TimerInterval, 0);

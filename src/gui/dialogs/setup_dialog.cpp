@@ -35,7 +35,7 @@ void SetupDialog::OnOk() {
 void SetupDialog::OnCancel() { reject(); }
 
 void SetupDialog::Reject(const SetupOutcome& outcome, QWidget* focus) {
-    app_.Beeper().Beep();
+    if (outcome.Beeps) app_.Beeper().Beep();
     Message m;
     m.Text = outcome.Text;
     m.Title = outcome.Title;
