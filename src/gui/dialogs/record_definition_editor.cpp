@@ -281,6 +281,7 @@ void RecordDefinitionEditor::OnOk() {
 void RecordDefinitionEditor::done(int result) {
     pickers_.Keys().SetNulOffered(true);
     model_.Field = 1;
+    model_.CameBack = false;
     Display();
     if (preamble_->isVisible()) preamble_->setFocus();
     QDialog::done(result);
