@@ -331,6 +331,35 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
     EXPECT_EQ(fields, 2);
 }
 
+TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {
+    struct Case {
+        std::function<SetupDialog*(Application&)> Make;
+        const char* Box;
+        const char* Cancel;
+    };
+    const Case cases[] = {
+        {[](Application& app) { return new TimedDialog(app, nullptr); }, "ClockTicks", "CancelButton"},
+        {[](Application& app) { return new FixedDialog(app, nullptr); }, "Text1", "Command2"},
+        {[](Application& app) { return new DelimDialog(app, nullptr); }, "Text1", "Command2"},
+    };
+    for (const Case& k : cases) {
+        Rig rig;
+        rig.Config().ClockTicks = 18;
+        rig.Config().RecordLength = 12;
+        rig.Config().NumFields = 40;
+        std::unique_ptr<SetupDialog> dialog(k.Make(*rig.App));
+        dialog->Load();
+        dialog_test::ShowActive(*dialog);
+        auto* box = Child<QLineEdit>(*dialog, k.Box);
+        Child(*dialog, k.Cancel)->setFocus();
+        QCoreApplication::processEvents();
+        box->setFocus();
+        QTest::keyClicks(box, "3");
+        EXPECT_EQ(box->text(), "3") << dialog->objectName().toStdString();
+        dialog->close();
+    }
+}
+
 TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
     Rig rig;
     PickerDialogs pickers(*rig.App, nullptr);
