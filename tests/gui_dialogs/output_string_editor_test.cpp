@@ -123,8 +123,9 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     r.Focus(names);  // leaving the caption box keeps its text
     EXPECT_EQ(r.rig.Config().StringCaption[1], "Zero");
     r.rig.Config().ConfigChanged = false;
+    r.Get<QLineEdit>("StringControlCaption")->setText("One");  // not left before the switch
     names->setCurrentIndex(2);
-    emit names->activated(2);
+    EXPECT_EQ(r.rig.Config().StringCaption[1], "One");
     EXPECT_EQ(r.Box("StringText")->String(), "three");
     EXPECT_EQ(r.Get<QLineEdit>("StringControlCaption")->text(), "String3");
     r.Focus(r.Box("StringText"));
@@ -132,6 +133,13 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     EXPECT_EQ(r.rig.Config().StringText[3], "three\r\n");
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
     EXPECT_EQ(r.rig.Config().StringText[1], "");
+
+    // Opened again over another configuration: its captions stay as they are.
+    r.editor->hide();
+    r.rig.Config().StringCaption[3] = "Loaded";
+    r.editor->Load();
+    EXPECT_EQ(r.rig.Config().StringCaption[3], "Loaded");
+    EXPECT_EQ(r.Get<QComboBox>("StringNames")->currentIndex(), 0);
 }
 
 TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTimerOptions) {

@@ -40,7 +40,12 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     stringNames_->setEditable(true);
     stringNames_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& name : OutputStringNames()) stringNames_->addItem(QString::fromStdString(name));
-    connect(stringNames_, &QComboBox::activated, this, &OutputStringEditor::OnStringNameChosen);
+    // Any change of the selection, by the list or by the program: the caption typed for the
+    // string shown so far is kept before the next string is shown.
+    connect(stringNames_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        CommitCaption();
+        OnStringNameChosen(index);
+    });
     // Typing a name and leaving the combo renames the entry while the program runs.
     connect(stringNames_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { stringNames_->setItemText(current_, stringNames_->lineEdit()->text()); });
@@ -128,7 +133,11 @@ ControlCharBox* OutputStringEditor::AddStringBox(const char* name, QWidget* pare
 void OutputStringEditor::ShowModel(const OutputStringEditorModel& model) {
     Configuration& config = App().Config();
     ackString_->Attach(config.AckString);
-    stringNames_->setCurrentIndex(0);
+    {
+        // The caption box still shows the string of the last showing, maybe of another file.
+        const QSignalBlocker quiet(stringNames_);
+        stringNames_->setCurrentIndex(0);
+    }
     OnStringNameChosen(0);
     interval_->setText(QString::fromStdString(model.Interval));
     timerString_->Attach(config.TimerString);
