@@ -456,8 +456,10 @@ TEST(RecordDefinitionEditor, ControlsOfEachTransferModeAndNoNulWhileOpen) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Child(editor, "KeyButton")->isEnabled());
     Type(editor, "FieldLength", "4");
+    Child<QComboBox>(editor, "FilterTypes")->setCurrentIndex(2);  // chosen by the program
     Press(editor, "OkButton");
     EXPECT_EQ(c.FieldPostamble[1], "{TAB}b");
+    EXPECT_EQ(c.FieldFilter[1], "N");
     EXPECT_EQ(c.NumFields, 1);
 }
 

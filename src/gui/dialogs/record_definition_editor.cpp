@@ -147,8 +147,8 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
 
     // What the user sets goes into the working copy of the displayed field at once, so a
     // value typed but not yet left is there when OK is pressed.
-    connect(filter_, &QComboBox::activated, this, [this](int position) {
-        if (!filling_) model_.Filter[model_.Field] = FilterCode(position);
+    connect(filter_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (!filling_ && position >= 0) model_.Filter[model_.Field] = FilterCode(position);
     });
     connect(format_, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!filling_) model_.Format[model_.Field] = QStringToBytes(text);
