@@ -80,9 +80,19 @@ TEST(OutputStringEditorDialog, LoadsTheConfigurationIntoItsControls) {
     EXPECT_EQ(r.Get<QPushButton>("AsciiChartButton")->text(), "&ASCII Chart...");
     EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "OK");
     EXPECT_FALSE(r.Chart()->isEnabled());
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);  // loading is no change
     r.Get<QRadioButton>("Action0")->click();
     EXPECT_TRUE(r.Box("TimerString")->isVisible());
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    // Chosen by the program as by a click.
+    r.rig.Config().ConfigChanged = false;
+    r.Get<QRadioButton>("Action2")->setChecked(true);
+    EXPECT_FALSE(r.Box("TimerString")->isVisible());
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    r.rig.Config().ConfigChanged = false;
+    r.Get<QCheckBox>("TimerOn")->setChecked(false);
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    r.Get<QRadioButton>("Action0")->setChecked(true);
     EXPECT_EQ(r.Box("TimerString")->text(), QString("P") + QChar(0x266A) + QChar(0x25D9));
     EXPECT_EQ(r.Box("AckString")->String(), "\x06");
 }

@@ -68,12 +68,13 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
         action_[i] = new QRadioButton(actionCaptions[i], actionFrame);
         action_[i]->setObjectName(QString("Action%1").arg(i));
         actionColumn->addWidget(action_[i]);
-        connect(action_[i], &QRadioButton::clicked, this,
-                [this, i] { OnActionChosen(static_cast<TimerAction>(i)); });
+        connect(action_[i], &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen) OnActionChosen(static_cast<TimerAction>(i));
+        });
     }
     timerOn_ = new QCheckBox("Enable Timer On Activation", timedFrame);
     timerOn_->setObjectName("TimerOn");
-    connect(timerOn_, &QCheckBox::clicked, this, [this] { App().Config().ConfigChanged = true; });
+    connect(timerOn_, &QCheckBox::toggled, this, [this] { App().Config().ConfigChanged = true; });
     interval_ = new QLineEdit(timedFrame);
     interval_->setObjectName("Interval");
     interval_->installEventFilter(this);
@@ -141,8 +142,13 @@ void OutputStringEditor::ShowModel(const OutputStringEditorModel& model) {
     OnStringNameChosen(0);
     interval_->setText(QString::fromStdString(model.Interval));
     timerString_->Attach(config.TimerString);
-    timerOn_->setChecked(model.TimerOn);
-    action_[static_cast<int>(model.Action)]->setChecked(true);
+    {
+        // Showing the configuration is no change of it.
+        const QSignalBlocker quietTimer(timerOn_);
+        const QSignalBlocker quietAction(action_[static_cast<int>(model.Action)]);
+        timerOn_->setChecked(model.TimerOn);
+        action_[static_cast<int>(model.Action)]->setChecked(true);
+    }
     timerString_->setVisible(TimerStringShown(model.Action));
     timerStringLabel_->setVisible(TimerStringShown(model.Action));
 }
