@@ -28,14 +28,17 @@ void SetupDialog::OnOk() {
         accept();
         return;
     }
-    Reject(outcome,
-           outcome.Focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(outcome.Focus)));
+    Reject(outcome, RefusedBox(outcome));
+}
+
+QWidget* SetupDialog::RefusedBox(const SetupOutcome& outcome) {
+    return outcome.Focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(outcome.Focus));
 }
 
 void SetupDialog::OnCancel() { reject(); }
 
 void SetupDialog::Reject(const SetupOutcome& outcome, QWidget* focus) {
-    app_.Beeper().Beep();
+    if (outcome.Beeps) app_.Beeper().Beep();
     Message m;
     m.Text = outcome.Text;
     m.Title = outcome.Title;
