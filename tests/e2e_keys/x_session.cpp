@@ -77,6 +77,38 @@ int Spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t
     return pid;
 }
 
+// Maps a window of our own until the window manager has framed and shown it, then destroys it.
+// openbox announces itself on the root window before its event loop runs, and a window mapped
+// in between is never managed: its map request is lost, so the map is asked for again.
+bool WindowManagerFramesNewWindows(X11Connection& x, int limitMs) {
+    using namespace std::chrono;
+    Display* display = x.Dpy();
+    const Window probe = XCreateSimpleWindow(display, x.Root(), 0, 0, 16, 16, 0, 0, 0);
+    XSelectInput(display, probe, StructureNotifyMask);
+    bool framed = false, shown = false;
+    const auto deadline = steady_clock::now() + milliseconds(limitMs);
+    auto nextMap = steady_clock::now();
+    while (!(framed && shown) && steady_clock::now() < deadline) {
+        if (!framed && steady_clock::now() >= nextMap) {
+            XMapWindow(display, probe);
+            XFlush(display);
+            nextMap = steady_clock::now() + milliseconds(250);
+        }
+        pollfd readable{ConnectionNumber(display), POLLIN, 0};
+        poll(&readable, 1, 10);
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.xany.window != probe) continue;
+            if (event.type == ReparentNotify) framed = event.xreparent.parent != x.Root();
+            if (event.type == MapNotify) shown = true;
+        }
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return framed && shown;
+}
+
 }  // namespace
 
 XSession::~XSession() {
@@ -157,6 +189,10 @@ bool XSession::StartWindowManager(std::string& why) {
     X11WindowSystem windows(*connection);
     if (!WaitUntil([&] { return windows.Supports("_NET_ACTIVE_WINDOW"); }, 20000)) {
         why = "openbox did not take over the screen";
+        return false;
+    }
+    if (!WindowManagerFramesNewWindows(*connection, 20000)) {
+        why = "openbox does not frame new windows";
         return false;
     }
     return true;

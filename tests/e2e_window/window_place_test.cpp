@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,18 @@ protected:
         EXPECT_NE(window, nullptr);
         if (!window) return seen;
         EXPECT_FALSE(window->ActivationRefused());
-        const bool framed = WaitUntil(
-            [&] { return window->isVisible() && window->frameGeometry().top() < window->geometry().top(); },
-            30000);  // generous: a loaded machine frames slowly; the wait ends as soon as it is framed
+        // The frame as openbox last told it (_NET_FRAME_EXTENTS), through the native window: the
+        // widget's frameGeometry() keeps the margins of its last configure, often none at all.
+        const auto frame = [&] {
+            return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->geometry();
+        };
+        const bool framed =
+            WaitUntil([&] { return window->isVisible() && frame().top() < window->geometry().top(); },
+                      30000);  // generous for a loaded machine; the wait ends as soon as it is framed
         EXPECT_TRUE(framed) << "openbox did not frame the runtime window";
         QTest::qWait(150);  // the last configure events of the mapping
         seen.Client = window->geometry();
-        seen.Frame = window->frameGeometry();
+        seen.Frame = frame();
         window->findChild<QAction*>("ExitMenu")->trigger();
         EXPECT_TRUE(WaitUntil(
             [&] {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "config/config_file.h"
@@ -461,12 +462,14 @@ QMargins& RuntimeWindow::FrameSeen() {
     return seen;
 }
 
+// Read from the native window, which follows the window manager's _NET_FRAME_EXTENTS: the
+// widget's frameGeometry() keeps the margins of its last move or resize, and when the extents
+// arrive after the last configure of the mapping, that is no frame at all.
 void RuntimeWindow::NoteFrame() {
-    if (!isVisible()) return;
-    const QRect client = geometry(), outer = frameGeometry();
-    if (outer.top() >= client.top()) return;  // not framed (yet)
-    FrameSeen() = QMargins(client.left() - outer.left(), client.top() - outer.top(),
-                           outer.right() - client.right(), outer.bottom() - client.bottom());
+    if (!isVisible() || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.top() <= 0) return;  // not framed (yet)
+    FrameSeen() = frame;
 }
 
 void RuntimeWindow::ApplyTopmost(bool topmost) {
