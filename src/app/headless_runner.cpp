@@ -23,6 +23,7 @@
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
@@ -116,8 +117,11 @@ int RunHeadless(const HeadlessOptions& options) {
     QtSettingsStore settings;
     QtEventPump pump;
     QtSerialDevice device;
+    QtDeviceWatch watch;
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
     app.SetDecimalSeparator(SystemDecimalSeparator());
+    app.SetDeviceWatch(&watch);
+    if (options.NoReconnect) app.DisableReconnectForRun();
 
     for (const std::string& text : options.PortOverrides) {
         if (!app.PortMap().AddOverride(text)) {
@@ -171,18 +175,11 @@ int RunHeadless(const HeadlessOptions& options) {
         session.Quit();
     });
 
-    bool lostReported = false;
+    // A lost device is told by the session through the view (one line on stderr).
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(TickIntervalMs);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        session.Timer1_Timer();
-        if (!lostReported && app.Serial().InputLost()) {
-            lostReported = true;
-            std::fprintf(stderr, "tessaron: the device of %s has gone away; nothing more can be read\n",
-                         app.Serial().PortName().c_str());
-        }
-    });
+    QObject::connect(&tick, &QTimer::timeout, [&] { session.Timer1_Timer(); });
     tick.start();
 
     const int status = qapp.exec();

@@ -100,6 +100,18 @@ void RecordEngine::ResetFraming() {
     framing_.InRecord = false;
 }
 
+bool RecordEngine::DiscardPartialRecord() {
+    bool partial = framing_.InRecord || pendingLength_ > 0;
+    for (int i = 1; i < FieldTable::Slots; ++i)
+        if (!fields_[i].IsEmpty()) partial = true;
+    pendingLength_ = 0;
+    fields_.Empty(1, FieldTable::Slots - 1);
+    ResetFraming();
+    framing_.VoidRecord = false;
+    framing_.PrevSpace = false;
+    return partial;
+}
+
 // The byte loop is compiled once per framing mode, so no byte pays for choosing the mode.
 template <FramingMode Mode>
 std::optional<bool> RecordEngine::ReadBytes() {

@@ -1,6 +1,7 @@
 #include "runtime/runtime_session.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "config/config_file.h"
 #include "engine/format.h"
@@ -19,6 +20,12 @@ int TwipsSetting(SettingsStore& store, const std::string& application, const cha
     const double value = LeadingNumberValue(text);
     if (value < -1e9 || value > 1e9) return DefaultWindowPositionTwips;
     return static_cast<int>(value);
+}
+
+std::string ClockTime(const LocalDateTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
+    return text;
 }
 
 bool SameSecond(const LocalDateTime& a, const LocalDateTime& b) {
@@ -44,7 +51,8 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     : app_(app),
       view_(view),
       engine_(app.Config(), app.Fields()),
-      dispatcher_(app.Config(), app.Fields(), {}) {
+      dispatcher_(app.Config(), app.Fields(), {}),
+      reconnect_(app.Serial(), app.Prompts()) {
     RecordEngine::Ports enginePorts;
     enginePorts.Input = &app.Serial();
     enginePorts.Output = &app.Serial();
@@ -72,6 +80,7 @@ void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
     publisher_ = publisher;
     dispatcher_.SetPublisher(publisher);
     if (publisher_) publisher_->SetSuspended(suspended_);
+    if (publisher_) publisher_->SetPortState(reconnect_.State());
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -115,6 +124,8 @@ std::string RuntimeSession::Caption() const {
     std::string caption = settingsKey_;
     if (suspended_) caption += " (S)";
     if (app_.VirtualInstrument()) caption += VirtualDeviceSuffix;
+    if (reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening)
+        caption += DeviceLostSuffix;
     return caption;
 }
 
@@ -132,6 +143,14 @@ void RuntimeSession::Activate() {
 
     const std::string topic = ServerTopic(config, serial.PortName());
     for (auto* p : participants_) p->SetServerTopic(*this, topic);
+
+    reconnect_.SetWatch(app_.VirtualInstrument() ? nullptr : app_.Watch());
+    reconnect_.SetEnabled(app_.ReconnectOnDeviceLoss());
+    if (!app_.VirtualInstrument() && serial.IsPortOpen()) {
+        reconnect_.Opened();
+    } else {
+        reconnect_.Closed();
+    }
 
     settingsKey_ = SettingsKeyPrefix + serial.PortName();
     suspended_ = false;
@@ -170,6 +189,37 @@ void RuntimeSession::Activate() {
 
     if (config.ActivateSuspended) SuspendToggle();
     if (config.AlwaysOnTop) view_.SetTopmost(true);
+    TellPortState();
+}
+
+void RuntimeSession::TellPortState() {
+    const PortState state = reconnect_.State();
+    for (auto* o : observers_) o->PortStateChanged(state);
+    if (publisher_) publisher_->SetPortState(state);
+}
+
+void RuntimeSession::StepPort() {
+    const PortReconnect::Change change = reconnect_.Step();
+    if (change != PortReconnect::Change::None) PortChanged(change);
+}
+
+void RuntimeSession::PortChanged(PortReconnect::Change change) {
+    SerialDriver& serial = app_.Serial();
+    const std::string at = ClockTime(app_.Time().Now());
+    std::string line = serial.PortName() + ": ";
+    if (change == PortReconnect::Change::Lost) {
+        const bool partial = engine_.DiscardPartialRecord();
+        if (partial) ++discardedRecords_;
+        line += "device lost at " + at + ": " + (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) +
+                " has gone away";
+        if (partial) line += "; a half-received record was discarded";
+        line += reconnect_.Enabled() ? "; waiting for it to come back" : "; nothing more can be read";
+    } else {
+        line += "reconnected at " + at + " (" + serial.DevicePath() + ")";
+    }
+    view_.SetCaption(Caption());
+    view_.ShowPortStatus(line);
+    TellPortState();
 }
 
 void RuntimeSession::Timer1_Timer() {
@@ -178,14 +228,21 @@ void RuntimeSession::Timer1_Timer() {
 
     for (auto* p : participants_) p->ServiceLinkRequests(*this);
     if (unloaded_) return;
+    StepPort();
+    if (unloaded_) return;
     app_.Serial().TickBreak();
     ShowDateTime();
     StepTimedOutput();
     app_.Serial().FlushOutputQueue();
+    // A device gone during the flush or the poll is noticed at once, before a silent
+    // interval could end its half-received record.
+    if (reconnect_.State() == PortState::Open) StepPort();
 
     if (suspended_) return;
-    if (engine_.PollInput()) return;
+    const bool stopped = engine_.PollInput();
     if (unloaded_) return;
+    if (reconnect_.State() == PortState::Open) StepPort();
+    if (stopped || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
@@ -275,6 +332,7 @@ void RuntimeSession::Unload() {
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();
+    reconnect_.Closed();
 
     switch (app_.Mode()) {
         case ActivationMode::VirtualInstrument:
@@ -289,6 +347,7 @@ void RuntimeSession::Unload() {
             app_.Serial().ClosePort();
             break;
     }
+    TellPortState();
     for (auto* p : participants_) p->Unloaded(*this);
 }
 
@@ -298,6 +357,7 @@ void RuntimeSession::Reload(const std::string& path) {
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
 
     app_.Serial().ClosePort();
+    reconnect_.Closed();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

@@ -25,6 +25,9 @@ public:
     virtual void SetTimedOutputMenuCaption(const std::string& caption) = 0;
     virtual void SetTimedOutputMenuVisible(bool visible) = 0;
     virtual void SetTimedOutputMenuEnabled(bool enabled) = 0;
+    // One line about the port ("COM1: device lost at 14:03:22 ..."), for the status line; a
+    // window without one may print it.
+    virtual void ShowPortStatus(const std::string& line) { (void)line; }
     // The `DateTime` box.
     virtual void SetDateTimeText(const std::string& text) = 0;
 
