@@ -37,4 +37,10 @@ std::optional<SerialAdapter> FindSameAdapter(const AdapterIdentity& wanted,
     return std::nullopt;
 }
 
+bool MayBeSameAdapter(const AdapterIdentity& wanted, const std::optional<SerialAdapter>& atPath) {
+    if (wanted.Unknown() || !atPath) return true;
+    if (IdentityOf(*atPath).Unknown() && !atPath->VendorId) return true;
+    return FindSameAdapter(wanted, {*atPath}).has_value();
+}
+
 }  // namespace tessaron

@@ -40,6 +40,11 @@ AdapterIdentity IdentityOf(const SerialAdapter& adapter);
 // when `wanted` is unknown).
 std::optional<SerialAdapter> FindSameAdapter(const AdapterIdentity& wanted, const std::vector<SerialAdapter>& adapters);
 
+// Whether the device now at the lost adapter's own path may be taken for it: when the system
+// tells something of that device, it must be the same adapter (another adapter that got the
+// node is not the instrument); when it tells nothing, the path decides.
+bool MayBeSameAdapter(const AdapterIdentity& wanted, const std::optional<SerialAdapter>& atPath);
+
 // The file name of a path (after the last '/').
 std::string FileNameOf(const std::string& path);
 

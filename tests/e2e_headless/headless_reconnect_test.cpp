@@ -13,6 +13,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "e2e_headless/headless_harness.h"
@@ -67,9 +68,10 @@ protected:
         return messages.find(part) != std::string::npos;
     }
 
-    // Logs the first device's records, pulls it with half a record received, and lets
-    // `replug` bring the second one; then logs the second device's records.
-    void RunThroughReplug(const std::function<void()>& replug) {
+    // Logs the first device's records, pulls it with half a record received (its links go with
+    // it, as udev removes them), and lets `replug` bring the second one; then logs the second
+    // device's records.
+    void RunThroughReplug(const std::vector<std::string>& links, const std::function<void()>& replug) {
         ASSERT_TRUE(program.WaitUntilHolding(first->SlavePath(), WaitMs)) << program.Stderr();
         const std::string before = Records("first", 20);
         ASSERT_TRUE(first->Write(before));
@@ -78,6 +80,7 @@ protected:
         QThread::msleep(300);  // read, and waiting for its end
 
         first->Unplug();
+        for (const std::string& link : links) ::unlink(link.c_str());
         ASSERT_TRUE(WaitForMessage("device lost")) << messages;
         replug();
         ASSERT_TRUE(program.WaitUntilHolding(second->SlavePath(), WaitMs)) << messages << program.Stderr();
@@ -110,7 +113,7 @@ TEST_F(HeadlessReconnect, TheMappedLinkPointedAtANewDeviceIsReopened) {
     const std::string link = home.filePath("scale").toStdString();
     ASSERT_TRUE(PointLink(link, first->SlavePath()));
     ASSERT_TRUE(program.Start(configPath, link));
-    RunThroughReplug([&] { ASSERT_TRUE(PointLink(link, second->SlavePath())); });
+    RunThroughReplug({link}, [&] { ASSERT_TRUE(PointLink(link, second->SlavePath())); });
 }
 
 TEST_F(HeadlessReconnect, TheSameAdapterUnderAnotherNameIsFoundByItsStableName) {
@@ -119,13 +122,18 @@ TEST_F(HeadlessReconnect, TheSameAdapterUnderAnotherNameIsFoundByItsStableName) 
     const std::string stable = (byId + "/usb-Acme_Scale_SN4711-if00-port0").toStdString();
     ASSERT_TRUE(PointLink(stable, first->SlavePath()));
     program.SetEnvironment("TESSARON_SERIAL_BY_ID_DIR", byId);
-    // Mapped to the device node itself, which does not come back.
-    ASSERT_TRUE(program.Start(configPath, first->SlavePath()));
-    RunThroughReplug([&] {
+    // Mapped to the device's own name (ttyUSB0 in a folder of the test), which does not come back:
+    // the adapter returns as ttyUSB1.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("dev")));
+    const std::string node = home.filePath("dev/ttyUSB0").toStdString();
+    ASSERT_TRUE(PointLink(node, first->SlavePath()));
+    ASSERT_TRUE(program.Start(configPath, node));
+    RunThroughReplug({node, stable}, [&] {
         // Another adapter appears first: it is not taken.
         ASSERT_TRUE(PointLink((byId + "/usb-Other_Meter_SN1-if00-port0").toStdString(), second->SlavePath()));
         EXPECT_FALSE(WaitForMessageWithin("reconnected", 1500));
         ::unlink((byId + "/usb-Other_Meter_SN1-if00-port0").toLocal8Bit().constData());
+        ASSERT_TRUE(PointLink(home.filePath("dev/ttyUSB1").toStdString(), second->SlavePath()));
         ASSERT_TRUE(PointLink(stable, second->SlavePath()));
     });
 }
@@ -136,6 +144,7 @@ TEST_F(HeadlessReconnect, WithNoReconnectALostDeviceStaysLost) {
     ASSERT_TRUE(program.Start(configPath, link, {"--no-reconnect"}));
     ASSERT_TRUE(program.WaitUntilHolding(first->SlavePath(), WaitMs)) << program.Stderr();
     first->Unplug();
+    ::unlink(link.c_str());
     ASSERT_TRUE(WaitForMessage("nothing more can be read")) << messages;
     ASSERT_TRUE(PointLink(link, second->SlavePath()));
     EXPECT_FALSE(program.WaitUntilHolding(second->SlavePath(), 2500));

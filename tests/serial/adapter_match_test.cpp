@@ -56,3 +56,33 @@ TEST(AdapterMatch, FindsTheSameAdapterUnderAnotherNameAndNothingElse) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST(AdapterMatch, TheOwnPathCountsUnlessAnotherAdapterHasTakenIt) {
+    const AdapterIdentity scale = IdentityOf(Usb("/dev/ttyUSB0", 0x0403, 0x6001, "A1"));
+    struct Case {
+        const char* name;
+        AdapterIdentity wanted;
+        std::optional<SerialAdapter> atPath;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the same adapter", scale, Usb("/dev/ttyUSB0", 0x0403, 0x6001, "A1"), true},
+        {"another adapter with a serial number", scale, Usb("/dev/ttyUSB0", 0x0403, 0x6001, "B2"), false},
+        {"another adapter without one", scale, Usb("/dev/ttyUSB0", 0x2341, 0x0043, ""), false},
+        {"a device the system tells nothing of", scale, std::nullopt, true},
+        {"an adapter nothing told apart", AdapterIdentity{}, Usb("/dev/ttyUSB0", 0x0403, 0x6001, "B2"), true},
+        {"another stable name", IdentityOf(Plain("/dev/pts/3", "/d/usb-Acme")), Plain("/dev/pts/3", "/d/usb-Other"),
+         false},
+        {"no stable name now", IdentityOf(Plain("/dev/pts/3", "/d/usb-Acme")), Plain("/dev/pts/3", ""), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MayBeSameAdapter(c.wanted, c.atPath), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace tessaron

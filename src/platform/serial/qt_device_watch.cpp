@@ -100,15 +100,25 @@ std::string QtDeviceWatch::FoldersStamp() const {
 }
 
 std::string QtDeviceWatch::Locate() {
-    if (Exists(path_)) return path_;
+    const bool here = Exists(path_);
+    if (here && identity_.Unknown()) return path_;
     if (identity_.Unknown()) return {};
     const std::string stamp = FoldersStamp();
     if (stamp != listedStamp_) {
         listed_ = ListSerialAdapters();
         listedStamp_ = stamp;
     }
+    if (here) {
+        const std::string canonical = CanonicalDevicePath(path_);
+        std::optional<SerialAdapter> atPath;
+        for (const SerialAdapter& adapter : listed_)
+            if (adapter.Path == canonical) atPath = adapter;
+        if (MayBeSameAdapter(identity_, atPath)) return path_;
+    }
+    // Under its stable name when it has one, so that it is followed by that name from now on.
     const auto same = FindSameAdapter(identity_, listed_);
-    return same ? same->Path : std::string();
+    if (!same) return {};
+    return same->StablePath.empty() ? same->Path : same->StablePath;
 }
 
 }  // namespace tessaron
