@@ -15,6 +15,11 @@ int HeadlessCommand(const Arguments& args) {
                 return 2;
             }
             options.PortOverrides.push_back(args[++i]);
+        } else if (arg == "--on-log-error=retry" || arg == "--on-log-error=exit") {
+            options.ExitOnLogError = arg == "--on-log-error=exit";
+        } else if (arg.rfind("--on-log-error", 0) == 0) {
+            std::fprintf(stderr, "tessaron: --on-log-error is retry or exit, not \"%s\"\n", arg.c_str());
+            return 2;
         } else if (arg.rfind("--port=", 0) == 0) {
             options.PortOverrides.push_back(arg.substr(7));
         } else if (arg == "--no-reconnect") {
@@ -35,7 +40,9 @@ int HeadlessCommand(const Arguments& args) {
         }
     }
     if (options.ConfigFile.empty()) {
-        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] [--no-reconnect]\n");
+        std::fprintf(stderr,
+                     "usage: tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] "
+                     "[--on-log-error=retry|exit] [--no-reconnect]\n");
         return 2;
     }
     return RunHeadless(options);

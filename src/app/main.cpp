@@ -9,7 +9,8 @@ namespace {
 const char* const HelpText =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
-    "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] [--no-reconnect]\n"
+    "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] [--on-log-error=retry|exit]\n"
+    "                    [--no-reconnect]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE\n"
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"

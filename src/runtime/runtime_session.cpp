@@ -71,6 +71,7 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Time = &app.Time();
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
+    ports.Held = transfer.Held;
     ports.Publisher = transfer.Publisher;
     publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
@@ -199,6 +200,8 @@ void RuntimeSession::TellPortState() {
 }
 
 void RuntimeSession::StepPort() {
+    // What was received before the device went away is framed first.
+    if (reconnect_.State() == PortState::Open && engine_.InputPending()) return;
     const PortReconnect::Change change = reconnect_.Step();
     if (change != PortReconnect::Change::None) PortChanged(change);
 }
@@ -210,8 +213,8 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     if (change == PortReconnect::Change::Lost) {
         const bool partial = engine_.DiscardPartialRecord();
         if (partial) ++discardedRecords_;
-        line += "device lost at " + at + ": " + (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) +
-                " has gone away";
+        line += "device lost at " + at + ": " +
+                (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) + " has gone away";
         if (partial) line += "; a half-received record was discarded";
         line += reconnect_.Enabled() ? "; waiting for it to come back" : "; nothing more can be read";
     } else {
@@ -238,17 +241,44 @@ void RuntimeSession::Timer1_Timer() {
     // interval could end its half-received record.
     if (reconnect_.State() == PortState::Open) StepPort();
 
-    if (suspended_) return;
-    const bool stopped = engine_.PollInput();
+    // The tick's records go to the log file in one write, also when the poll stopped early.
+    const bool stopped = suspended_ || engine_.PollInput();
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
+    dispatcher_.FlushLog();
     if (stopped || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
 
+bool RuntimeSession::ContinueInput() {
+    if (inTick_ || unloaded_ || suspended_) return false;
+    FlagScope inTick(inTick_);
+    engine_.ReadMoreInput();
+    if (unloaded_) return false;
+    dispatcher_.FlushLog();
+    return !unloaded_ && !suspended_ && engine_.InputPending();
+}
+
+bool RuntimeSession::CanSleep() const {
+    if (unloaded_) return true;
+    const Configuration& config = app_.Config();
+    SerialDriver& serial = app_.Serial();
+    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0) return false;
+    // Output kept for a device that has gone waits for it to come back, which the device
+    // watch announces (its events wake the tick).
+    const bool deviceAway =
+        reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening;
+    if ((!serial.PendingOutput().empty() && !deviceAway) || dispatcher_.LogPending()) return false;
+    if (dateTimeShown_ && config.ShowDateTime) return false;
+    // A time-delay record ends by counting silent ticks.
+    if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
+    // While suspended nothing is read, so waiting input needs no tick.
+    return suspended_ || (!engine_.InputPending() && !serial.HasBufferedInput());
+}
+
 void RuntimeSession::ShowDateTime() {
-    if (!app_.Config().ShowDateTime) return;
+    if (!app_.Config().ShowDateTime || !dateTimeShown_) return;
     const LocalDateTime now = app_.Time().Now();
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
     const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());
@@ -329,6 +359,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainLeft", std::to_string(left));
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
+    dispatcher_.FlushLog();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

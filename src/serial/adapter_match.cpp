@@ -27,8 +27,8 @@ std::optional<SerialAdapter> FindSameAdapter(const AdapterIdentity& wanted,
     for (const SerialAdapter& adapter : adapters) {
         const AdapterIdentity candidate = IdentityOf(adapter);
         if (wanted.Usb) {
-            if (candidate.Usb && candidate.VendorId == wanted.VendorId && candidate.ProductId == wanted.ProductId &&
-                candidate.SerialNumber == wanted.SerialNumber)
+            if (candidate.Usb && candidate.VendorId == wanted.VendorId &&
+                candidate.ProductId == wanted.ProductId && candidate.SerialNumber == wanted.SerialNumber)
                 return adapter;
         } else if (!candidate.Usb && candidate.StableName == wanted.StableName) {
             return adapter;

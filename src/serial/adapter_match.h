@@ -38,7 +38,8 @@ AdapterIdentity IdentityOf(const SerialAdapter& adapter);
 
 // The adapter of `adapters` that is the one `wanted` describes; nullopt when none is (or
 // when `wanted` is unknown).
-std::optional<SerialAdapter> FindSameAdapter(const AdapterIdentity& wanted, const std::vector<SerialAdapter>& adapters);
+std::optional<SerialAdapter> FindSameAdapter(const AdapterIdentity& wanted,
+                                             const std::vector<SerialAdapter>& adapters);
 
 // Whether the device now at the lost adapter's own path may be taken for it: when the system
 // tells something of that device, it must be the same adapter (another adapter that got the

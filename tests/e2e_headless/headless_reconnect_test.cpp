@@ -13,8 +13,8 @@
 #include <QThread>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "e2e_headless/headless_harness.h"
 

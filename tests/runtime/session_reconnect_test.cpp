@@ -48,7 +48,7 @@ TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {
     struct Case {
         const char* name;
         int16_t endOfRecordEvent;
-        bool nodeVanishes;  // else a read says the device is gone
+        bool nodeVanishes;   // else a read says the device is gone
         const char* first;   // the log after the record before the loss
         const char* logged;  // and after the one after the reopen
     };

@@ -26,11 +26,11 @@ SerialAdapter Plain(const std::string& path, const std::string& stable) {
 
 TEST(AdapterMatch, FindsTheSameAdapterUnderAnotherNameAndNothingElse) {
     const std::vector<SerialAdapter> now = {
-        Usb("/dev/ttyUSB0", 0x0403, 0x6001, "B2"),          // same kind, another serial number
-        Usb("/dev/ttyUSB1", 0x067b, 0x2303, "A1"),          // same serial number, another product
-        Usb("/dev/ttyUSB2", 0x0403, 0x6001, "A1"),          // the one
+        Usb("/dev/ttyUSB0", 0x0403, 0x6001, "B2"),              // same kind, another serial number
+        Usb("/dev/ttyUSB1", 0x067b, 0x2303, "A1"),              // same serial number, another product
+        Usb("/dev/ttyUSB2", 0x0403, 0x6001, "A1"),              // the one
         Plain("/dev/pts/7", "/x/by-id/usb-Acme_Scale_SN4711"),  // known by its stable name only
-        Usb("/dev/ttyACM0", 0x2341, 0x0043, ""),            // no serial number
+        Usb("/dev/ttyACM0", 0x2341, 0x0043, ""),                // no serial number
     };
     struct Case {
         const char* name;
@@ -74,8 +74,8 @@ TEST(AdapterMatch, TheOwnPathCountsUnlessAnotherAdapterHasTakenIt) {
         {"another adapter without one", scale, Usb("/dev/ttyUSB0", 0x2341, 0x0043, ""), false},
         {"a device the system tells nothing of", scale, std::nullopt, true},
         {"an adapter nothing told apart", AdapterIdentity{}, Usb("/dev/ttyUSB0", 0x0403, 0x6001, "B2"), true},
-        {"another stable name", IdentityOf(Plain("/dev/pts/3", "/d/usb-Acme")), Plain("/dev/pts/3", "/d/usb-Other"),
-         false},
+        {"another stable name", IdentityOf(Plain("/dev/pts/3", "/d/usb-Acme")),
+         Plain("/dev/pts/3", "/d/usb-Other"), false},
         {"no stable name now", IdentityOf(Plain("/dev/pts/3", "/d/usb-Acme")), Plain("/dev/pts/3", ""), true},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,9 @@ namespace tessaron {
 namespace {
 
 std::string LocalPath(const QString& path) { return path.toLocal8Bit().toStdString(); }
-QString QtPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
+QString QtPath(const std::string& path) {
+    return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+}
 
 }  // namespace
 
