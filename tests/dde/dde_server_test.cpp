@@ -35,8 +35,8 @@ TEST(DdeServer, ServesFieldsRecordNumberAndDateTime) {
     EXPECT_EQ(server.RequestItem("portstate"), "lost");
     EXPECT_EQ(server.RequestItem("Field(4)"), std::nullopt);
     EXPECT_EQ(server.RequestItem("Field(0)"), std::nullopt);
-    EXPECT_EQ(server.ItemNames(),
-              (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)", "RecordNumber", "DateTime", "PortState"}));
+    EXPECT_EQ(server.ItemNames(), (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)",
+                                                            "RecordNumber", "DateTime", "PortState"}));
 }
 
 TEST(DdeServer, EveryUpdateReachesTheLinksEvenWhenUnchanged) {
