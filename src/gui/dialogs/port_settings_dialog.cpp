@@ -25,7 +25,8 @@ std::vector<DetectedDevice> DevicesForPicker(const std::vector<SerialAdapter>& a
         if (!a.StablePath.empty())
             devices.push_back({a.StablePath, a.Description.empty() ? a.Path : a.Description + ", " + a.Path,
                                a.Manufacturer, a.SerialNumber});
-    for (const SerialAdapter& a : adapters) devices.push_back({a.Path, a.Description, a.Manufacturer, a.SerialNumber});
+    for (const SerialAdapter& a : adapters)
+        devices.push_back({a.Path, a.Description, a.Manufacturer, a.SerialNumber});
     return devices;
 }
 
