@@ -27,7 +27,7 @@ namespace {
 
 struct DesktopArguments {
     std::vector<std::string> PortOverrides;
-    std::string MqttUrl;   // --mqtt: the broker for this run
+    std::string MqttUrl;  // --mqtt: the broker for this run
     bool NoReconnect = false;
     std::string FileName;  // the rest of the command line, taken whole
     std::string Error;
