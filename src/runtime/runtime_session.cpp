@@ -210,6 +210,8 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     SerialDriver& serial = app_.Serial();
     const std::string at = ClockTime(app_.Time().Now());
     std::string line = serial.PortName() + ": ";
+    const std::string brief =
+        (change == PortReconnect::Change::Lost ? "Device lost at " : "Reconnected at ") + at;
     if (change == PortReconnect::Change::Lost) {
         const bool partial = engine_.DiscardPartialRecord();
         if (partial) ++discardedRecords_;
@@ -221,7 +223,7 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
         line += "reconnected at " + at + " (" + serial.DevicePath() + ")";
     }
     view_.SetCaption(Caption());
-    view_.ShowPortStatus(line);
+    view_.ShowPortStatus(brief, line);
     TellPortState();
 }
 

@@ -86,6 +86,7 @@ TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {
         EXPECT_EQ(f.view.PortStatus[0],
                   "COM1: device lost at 14:03:22: /dev/ttyS0 has gone away; a half-received record was "
                   "discarded; waiting for it to come back");
+        EXPECT_EQ(f.view.PortStatusBrief, "Device lost at 14:03:22");
         EXPECT_FALSE(f.device.IsOpen());
         f.Tick(20);  // no silence ends the dropped record while the device is away
         EXPECT_EQ(f.log.Data, first);
@@ -96,6 +97,7 @@ TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {
         EXPECT_EQ(f.session->Port(), PortState::Open);
         EXPECT_EQ(f.view.Caption, "Tessaron - COM1");
         EXPECT_EQ(f.view.PortStatus.back(), "COM1: reconnected at 14:03:22 (/dev/ttyS0)");
+        EXPECT_EQ(f.view.PortStatusBrief, "Reconnected at 14:03:22");
         if (c.endOfRecordEvent == 1) f.Tick(4);
         EXPECT_EQ(f.log.Data, c.logged);
         EXPECT_EQ(f.states.Seen, (std::vector<std::string>{"open", "lost", "open"}));

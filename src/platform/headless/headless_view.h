@@ -32,7 +32,7 @@ public:
     void SetTimedOutputMenuVisible(bool) override {}
     void SetTimedOutputMenuEnabled(bool) override {}
     void SetDateTimeText(const std::string& text) override { dateTime_ = text; }
-    void ShowPortStatus(const std::string& line) override {
+    void ShowPortStatus(const std::string&, const std::string& line) override {
         std::fprintf(stderr, "tessaron: %s\n", line.c_str());
     }
     bool IsMinimized() override { return false; }
