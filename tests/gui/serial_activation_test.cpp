@@ -30,8 +30,8 @@ namespace tessaron {
 namespace {
 
 using gui_test::FlushDeletes;
-using gui_test::SaveScreenshot;
 using gui_test::Rig;
+using gui_test::SaveScreenshot;
 using gui_test::TickUntil;
 
 class PseudoTerminal {
