@@ -102,6 +102,7 @@ public:
 private:
     bool OpenSequence(const std::string& devicePath, UserPrompts& prompts);
     bool FailOpen(UserPrompts& prompts, const std::string& text);
+    // The lines under "Device COMn Not Available.": the device path and why it did not open.
     std::string OpenFailureDetail(const std::string& devicePath) const;
 
     SerialDevice& device_;

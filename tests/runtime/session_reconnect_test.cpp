@@ -146,8 +146,8 @@ TEST(SessionReconnect, AFailingReopenIsTriedAgainAndItsMessageToldOnce) {
     EXPECT_EQ(f.session->Reconnect().Attempts(), 6);
     EXPECT_EQ(f.device.CountCalls("Open "), 1 + 6);
     ASSERT_EQ(f.prompts.Messages.size(), 1u);
-    EXPECT_EQ(f.prompts.Messages[0].Text, "Device COM1 Not Available.");
-    EXPECT_NE(f.prompts.Messages[0].Detail.find("dialout"), std::string::npos);
+    EXPECT_EQ(f.prompts.Messages[0].Text.rfind("Device COM1 Not Available.", 0), 0u);
+    EXPECT_NE(f.prompts.Messages[0].Text.find("dialout"), std::string::npos);
     EXPECT_EQ(f.session->Port(), PortState::Lost);
 
     // Nothing is tried while the watch has seen no change.
