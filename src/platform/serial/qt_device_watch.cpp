@@ -36,16 +36,23 @@ QtDeviceWatch::QtDeviceWatch() {
 }
 
 void QtDeviceWatch::WatchFolders() {
+    // Only folders where the adapter's names appear: a folder that changes for other reasons
+    // (/dev/pts, whenever a terminal opens) would wake the program for nothing.
     std::vector<std::string> folders = {"/dev", StableNameFolder(), FolderOf(StableNameFolder())};
-    if (!path_.empty()) {
-        folders.push_back(FolderOf(path_));
-        folders.push_back(FolderOf(CanonicalDevicePath(path_)));
-    }
-    const QStringList watched = watcher_.directories();
+    if (!path_.empty()) folders.push_back(FolderOf(path_));
+    QStringList wanted;
     for (const std::string& folder : folders) {
         const QString name = QString::fromLocal8Bit(folder.data(), static_cast<qsizetype>(folder.size()));
-        if (!watched.contains(name) && QFileInfo(name).isDir()) watcher_.addPath(name);
+        if (!wanted.contains(name) && QFileInfo(name).isDir()) wanted.push_back(name);
     }
+    const QStringList watched = watcher_.directories();
+    QStringList gone, added;
+    for (const QString& name : watched)
+        if (!wanted.contains(name)) gone.push_back(name);
+    for (const QString& name : wanted)
+        if (!watched.contains(name)) added.push_back(name);
+    if (!gone.isEmpty()) watcher_.removePaths(gone);
+    if (!added.isEmpty()) watcher_.addPaths(added);
 }
 
 void QtDeviceWatch::OnChange() {

@@ -1,6 +1,6 @@
-// DeviceWatch on Qt: a QFileSystemWatcher on /dev, the stable-name folder and the folders of
-// the followed path (a link's own folder and its target's), and while the device is away a
-// one-second timer as a fallback for changes the watcher does not report. Both only set a
+// DeviceWatch on Qt: a QFileSystemWatcher on /dev, the stable-name folder and the folder of
+// the followed path, and while the device is away a one-second timer as a fallback for
+// changes the watcher does not report. Both only set a
 // flag (and their events wake a sleeping tick); the tick then looks.
 #pragma once
 
