@@ -17,6 +17,7 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_user_prompts.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "serial/com_port_map.h"
@@ -26,7 +27,8 @@ namespace {
 
 struct DesktopArguments {
     std::vector<std::string> PortOverrides;
-    std::string MqttUrl;   // --mqtt: the broker for this run
+    std::string MqttUrl;  // --mqtt: the broker for this run
+    bool NoReconnect = false;
     std::string FileName;  // the rest of the command line, taken whole
     std::string Error;
 };
@@ -49,6 +51,10 @@ DesktopArguments ParseArguments(int argc, char** argv) {
                 return parsed;
             }
             parsed.MqttUrl = arg == "--mqtt" ? argv[++i] : arg.substr(7);
+            continue;
+        }
+        if (arg == "--no-reconnect") {
+            parsed.NoReconnect = true;
             continue;
         }
         if (arg == "--port") {
@@ -102,7 +108,10 @@ int DesktopCommand(int argc, char** argv) {
     QtSettingsStore settings;
     QtEventPump pump;
     QtSerialDevice device;
+    QtDeviceWatch watch;
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
+    app.SetDeviceWatch(&watch);
+    if (args.NoReconnect) app.DisableReconnectForRun();
     for (const std::string& mapping : args.PortOverrides) app.PortMap().AddOverride(mapping);
 
     // Data exchange on the session bus and keystrokes on the X display, for every runtime

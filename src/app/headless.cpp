@@ -22,6 +22,8 @@ int HeadlessCommand(const Arguments& args) {
             return 2;
         } else if (arg.rfind("--port=", 0) == 0) {
             options.PortOverrides.push_back(arg.substr(7));
+        } else if (arg == "--no-reconnect") {
+            options.NoReconnect = true;
         } else if (arg == "--mqtt") {
             if (i + 1 >= args.size()) {
                 std::fprintf(stderr, "tessaron: --mqtt needs a broker URL (mqtt://HOST[:PORT])\n");
@@ -40,7 +42,7 @@ int HeadlessCommand(const Arguments& args) {
     if (options.ConfigFile.empty()) {
         std::fprintf(stderr,
                      "usage: tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] "
-                     "[--on-log-error=retry|exit]\n");
+                     "[--on-log-error=retry|exit] [--no-reconnect]\n");
         return 2;
     }
     return RunHeadless(options);

@@ -24,6 +24,7 @@
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
@@ -199,8 +200,11 @@ int RunHeadless(const HeadlessOptions& options) {
     QtSettingsStore settings;
     QtEventPump pump;
     QtSerialDevice device;
+    QtDeviceWatch watch;
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
     app.SetDecimalSeparator(SystemDecimalSeparator());
+    app.SetDeviceWatch(&watch);
+    if (options.NoReconnect) app.DisableReconnectForRun();
 
     for (const std::string& text : options.PortOverrides) {
         const std::string problem = PortOverrideProblem(text);
@@ -279,15 +283,10 @@ int RunHeadless(const HeadlessOptions& options) {
         session.Quit();
     });
 
-    bool lostReported = false;
+    // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
     TickDriver ticks(session, clock, [&] {
-        if (!lostReported && app.Serial().InputLost()) {
-            lostReported = true;
-            std::fprintf(stderr, "tessaron: the device of %s has gone away; nothing more can be read\n",
-                         app.Serial().PortName().c_str());
-        }
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {

@@ -14,7 +14,8 @@ struct HeadlessOptions {
     // --on-log-error=exit: the first failed log write ends the run with status 1 (for a
     // supervisor to restart it); otherwise records are held in memory and retried.
     bool ExitOnLogError = false;
-    std::string MqttUrl;  // the broker for this run; empty: the settings' one
+    std::string MqttUrl;       // the broker for this run; empty: the settings' one
+    bool NoReconnect = false;  // --no-reconnect: a lost device stays lost
 };
 
 // Exit status: 0 after a clean end, 1 when the port or the transfer mode cannot be used (or

@@ -11,6 +11,7 @@ const char* const HelpText =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL] [--on-log-error=retry|exit]\n"
+    "                    [--no-reconnect]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE\n"
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
@@ -22,7 +23,9 @@ const char* const HelpText =
     "Options of the desktop program and --headless:\n"
     "  --port COMn=PATH                     use device PATH for COMn during this run\n"
     "  --mqtt URL                           publish every record to this MQTT broker\n"
-    "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n";
+    "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
+    "  --no-reconnect                       a device that goes away is not reopened when it\n"
+    "                                       comes back (setting ReconnectOnDeviceLoss)\n";
 
 tessaron::Arguments Rest(int argc, char** argv, int from) {
     tessaron::Arguments args;

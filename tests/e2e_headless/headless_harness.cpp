@@ -60,6 +60,12 @@ void PtyPair::CloseMaster() {
     master_ = -1;
 }
 
+void PtyPair::Unplug() {
+    CloseMaster();
+    if (slave_ >= 0) ::close(slave_);
+    slave_ = -1;
+}
+
 bool PtyPair::Write(const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -147,6 +153,12 @@ HeadlessProcess::HeadlessProcess(const QTemporaryDir& home) {
     env.insert("LC_ALL", "C");
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(home.path());
+}
+
+void HeadlessProcess::SetEnvironment(const QString& name, const QString& value) {
+    QProcessEnvironment env = process_.processEnvironment();
+    env.insert(name, value);
+    process_.setProcessEnvironment(env);
 }
 
 HeadlessProcess::~HeadlessProcess() {

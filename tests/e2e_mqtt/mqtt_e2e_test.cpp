@@ -91,6 +91,7 @@ TEST_F(MqttRun, PublishesEveryRecordInOrderAsLoggedRetainsFieldsAndLeavesAWill) 
         << program.Stderr();
     ExpectRecordsMatchTheLog(subscriber.Payloads(Root + "/record"), 200);
     EXPECT_EQ(subscriber.Payloads(Root + "/status").front(), "online");
+    EXPECT_EQ(subscriber.Payloads(Root + "/port"), std::vector<std::string>{"open"});
 
     // A subscriber that comes later finds the last value of the field kept by the broker.
     const std::string lastField = FirstFieldOf(subscriber.Payloads(Root + "/record").back());

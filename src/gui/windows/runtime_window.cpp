@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
@@ -410,6 +411,16 @@ void RuntimeWindow::SetTimedOutputMenuCaption(const std::string& caption) {
 void RuntimeWindow::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
 void RuntimeWindow::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
 void RuntimeWindow::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
+
+void RuntimeWindow::ShowPortStatus(const std::string& brief, const std::string& line) {
+    QStatusBar* status = statusBar();
+    status->setObjectName("StatusBar");
+    status->showMessage(TextToQString(brief));
+    status->setToolTip(TextToQString(line));
+    // The window has a fixed size: it grows by the status line once.
+    const int height = central_->height() + menuBar()->sizeHint().height() + status->sizeHint().height();
+    if (this->height() < height) setFixedSize(central_->width(), height);
+}
 
 bool RuntimeWindow::IsMinimized() { return hiddenInTray_ || isMinimized(); }
 

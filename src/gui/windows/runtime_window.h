@@ -129,6 +129,7 @@ public:
     void SetTimedOutputMenuVisible(bool visible) override;
     void SetTimedOutputMenuEnabled(bool enabled) override;
     void SetDateTimeText(const std::string& text) override;
+    void ShowPortStatus(const std::string& brief, const std::string& line) override;
     bool IsMinimized() override;
     void Minimize() override;
     void ShowNormalNoActivate() override;
