@@ -188,7 +188,8 @@ void RuntimeSession::Timer1_Timer() {
     const bool stopped = suspended_ || engine_.PollInput();
     if (unloaded_) return;
     dispatcher_.FlushLog();
-    if (stopped || unloaded_) return;
+    // Cancel of a log error in the flush ends the tick as it would have during the poll.
+    if (stopped || suspended_ || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }

@@ -21,14 +21,13 @@
 #include "gui/windows/keystroke_relay.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_tick_driver.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/timed_output.h"
 #include "transfer/dde/dde_names.h"
 
 namespace tessaron {
 namespace {
-
-constexpr int TickMs = 50;
 
 QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
 
@@ -66,15 +65,14 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("Timer1");
-    timer_->setInterval(TickMs);
-    connect(timer_, &QTimer::timeout, this, &RuntimeWindow::OnTick);
+    ticks_ = new QtTickDriver(
+        *session_, app_.Time(), [this] { ReportDroppedInput(); }, this);
 
     if (services_.Extend) services_.Extend(*this);
 }
 
 RuntimeWindow::~RuntimeWindow() {
+    ticks_->Stop();  // before the session goes
     if (session_ && !session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
     dde_.reset();  // leaves the session while it still exists
@@ -235,7 +233,7 @@ void RuntimeWindow::Load() {
     // Activated before it is shown, so the window appears at its stored place at once.
     session_->Activate();
     if (!hiddenInTray_ && !isVisible()) show();
-    timer_->start();
+    ticks_->Start();
 }
 
 std::string RuntimeWindow::FieldText(int i) const {
@@ -243,16 +241,21 @@ std::string RuntimeWindow::FieldText(int i) const {
     return fieldTexts_[static_cast<size_t>(i)];
 }
 
-void RuntimeWindow::OnTick() {
-    if (session_) session_->Timer1_Timer();
-    ContinueInputSoon();
-}
+void RuntimeWindow::OnTick() { ticks_->Tick(); }
 
-void RuntimeWindow::ContinueInputSoon() {
-    if (!session_ || !session_->Engine().InputPending()) return;
-    QTimer::singleShot(0, this, [this] {
-        if (session_ && session_->ContinueInput()) ContinueInputSoon();
-    });
+bool RuntimeWindow::TickRunning() const { return ticks_->Running() && !ticks_->Sleeping(); }
+
+// Bytes the device had to drop because its input buffer was full: the caption says how many,
+// updated at most once per second.
+void RuntimeWindow::ReportDroppedInput() {
+    const uint64_t dropped = app_.Serial().DroppedInput();
+    if (dropped == dropsShown_) return;
+    const uint32_t now = app_.Time().TickCount();
+    if (dropped > dropsShown_ && dropsShown_ != 0 && now - dropShownAt_ < 1000) return;
+    dropsShown_ = dropped;
+    dropShownAt_ = now;
+    dropNotice_ = dropped == 0 ? std::string() : " - " + std::to_string(dropped) + " received bytes dropped";
+    ShowCaption();
 }
 
 void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }
@@ -388,6 +391,12 @@ void RuntimeWindow::SetRecordNumberText(const std::string& text) {
 }
 
 void RuntimeWindow::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    ShowCaption();
+}
+
+void RuntimeWindow::ShowCaption() {
+    const std::string caption = caption_ + dropNotice_;
     setWindowTitle(TextToQString(caption));
     if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
 }
@@ -477,7 +486,7 @@ void RuntimeWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    timer_->stop();
+    ticks_->Stop();
     if (!session_->IsUnloaded()) session_->Unload();
     event->accept();
 }
