@@ -170,10 +170,16 @@ void RuntimeWindow::BuildControls() {
 
     dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
     dtrButton_->setVisible(layout_.DtrVisible);
-    connect(dtrButton_, &QPushButton::clicked, this, [this] { session_->DTRToggleButton_Click(); });
+    connect(dtrButton_, &QPushButton::clicked, this, [this] {
+        session_->DTRToggleButton_Click();
+        ticks_->Wake();
+    });
     breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
     breakButton_->setVisible(layout_.BreakVisible);
-    connect(breakButton_, &QPushButton::clicked, this, [this] { session_->BreakButton_Click(); });
+    connect(breakButton_, &QPushButton::clicked, this, [this] {
+        session_->BreakButton_Click();
+        ticks_->Wake();
+    });
 
     stringButtons_.assign(Configuration::MaxStrings + 1, nullptr);
     for (int n = 1; n <= Configuration::MaxStrings; ++n) {
@@ -182,7 +188,10 @@ void RuntimeWindow::BuildControls() {
         auto* button = MakeButton(QString("StringButton%1").arg(n), TextToQString(config.StringCaption[n]),
                                   layout_.StringButtons[static_cast<size_t>(n)]);
         button->setVisible(shown);
-        connect(button, &QPushButton::clicked, this, [this, n] { session_->StringButton_Click(n); });
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            session_->StringButton_Click(n);
+            ticks_->Wake();
+        });
         stringButtons_[static_cast<size_t>(n)] = button;
     }
 
@@ -258,10 +267,24 @@ void RuntimeWindow::ReportDroppedInput() {
     ShowCaption();
 }
 
-void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }
-void RuntimeWindow::OnResumeOne() { session_->ResumeForOneRecord(); }
-void RuntimeWindow::OnReset() { session_->Reset(); }
-void RuntimeWindow::OnTimedOutput() { session_->ToggleTimedOutput(); }
+// Each command may leave work for the tick (input to read again, output, timed output), so
+// it starts a sleeping tick.
+void RuntimeWindow::OnSuspend() {
+    session_->SuspendToggle();
+    ticks_->Wake();
+}
+void RuntimeWindow::OnResumeOne() {
+    session_->ResumeForOneRecord();
+    ticks_->Wake();
+}
+void RuntimeWindow::OnReset() {
+    session_->Reset();
+    ticks_->Wake();
+}
+void RuntimeWindow::OnTimedOutput() {
+    session_->ToggleTimedOutput();
+    ticks_->Wake();
+}
 void RuntimeWindow::OnExit() { session_->Quit(); }
 
 void RuntimeWindow::ShowAboutBox() {
@@ -365,14 +388,28 @@ void RuntimeWindow::OnEditMenu() {
 // The links are made by the next tick, never inside the menu handler.
 void RuntimeWindow::OnPasteCommandLink() {
     dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link());
+    ticks_->Wake();
 }
 void RuntimeWindow::OnPasteBufferLink() {
     dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link());
+    ticks_->Wake();
 }
-void RuntimeWindow::OnRefreshCommandLink() { dde_->Links().Refresh(LinkKind::Command); }
-void RuntimeWindow::OnRefreshBufferLink() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
-void RuntimeWindow::OnKillCommandLink() { dde_->Links().Terminate(LinkKind::Command); }
-void RuntimeWindow::OnKillBufferLink() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
+void RuntimeWindow::OnRefreshCommandLink() {
+    dde_->Links().Refresh(LinkKind::Command);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnRefreshBufferLink() {
+    dde_->Links().Refresh(LinkKind::OutputBuffer);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnKillCommandLink() {
+    dde_->Links().Terminate(LinkKind::Command);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnKillBufferLink() {
+    dde_->Links().Terminate(LinkKind::OutputBuffer);
+    ticks_->Wake();
+}
 
 void RuntimeWindow::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
 
