@@ -63,10 +63,8 @@ DesktopArguments ParseArguments(int argc, char** argv) {
             rest += (rest.empty() ? "" : " ") + arg;
             continue;
         }
-        if (!ParsePortOverride(value)) {
-            parsed.Error = "--port " + value + ": expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
-            return parsed;
-        }
+        parsed.Error = PortOverrideProblem(value);
+        if (!parsed.Error.empty()) return parsed;
         parsed.PortOverrides.push_back(value);
     }
     parsed.FileName = Trimmed(rest);

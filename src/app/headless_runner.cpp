@@ -30,6 +30,7 @@
 #include "runtime/dde_command_host.h"
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
+#include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
 #include "transfer/publish/mqtt_settings.h"
@@ -122,8 +123,9 @@ int RunHeadless(const HeadlessOptions& options) {
     app.SetDecimalSeparator(SystemDecimalSeparator());
 
     for (const std::string& text : options.PortOverrides) {
-        if (!app.PortMap().AddOverride(text)) {
-            std::fprintf(stderr, "tessaron: --port needs COMn=PATH, not \"%s\"\n", text.c_str());
+        const std::string problem = PortOverrideProblem(text);
+        if (!problem.empty() || !app.PortMap().AddOverride(text)) {
+            std::fprintf(stderr, "tessaron: %s\n", problem.c_str());
             return 2;
         }
     }
@@ -132,9 +134,13 @@ int RunHeadless(const HeadlessOptions& options) {
     config.ResetToDefaults();
     config.ConfigFileName = options.ConfigFile;
     bool commandLineStart = true;
-    LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart});
+    std::string loadProblem;
+    LoadOrResetHooks loadHooks;
+    loadHooks.Problem = &loadProblem;
+    LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart}, loadHooks);
     if (!config.ConfigLoaded) {
-        std::fprintf(stderr, "tessaron: %s could not be loaded\n", options.ConfigFile.c_str());
+        std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", options.ConfigFile.c_str(),
+                     loadProblem.empty() ? "unknown reason" : loadProblem.c_str());
         return 2;
     }
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +33,9 @@ tessaron::Arguments Rest(int argc, char** argv, int from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed stdout or stderr must not kill the program (and leave the port's lock behind):
+    // writes then fail with EPIPE like any other write error.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--version") {
         std::printf("Tessaron %s\n", TESSARON_VERSION);

@@ -82,10 +82,11 @@ int RunReplay(const Arguments& args, std::FILE* out) {
 
     CliStderrPrompts prompts;
     const int shownBefore = prompts.Shown;
-    if (CheckConfigFile(options.ConfigFile, prompts) < 0) {
+    const ConfigFileCheck check = CheckConfigFileWithProblem(options.ConfigFile, prompts);
+    if (check.Port < 0) {
         if (prompts.Shown == shownBefore)
-            std::fprintf(stderr, "tessaron: %s cannot be loaded as a configuration file.\n",
-                         options.ConfigFile.c_str());
+            std::fprintf(stderr, "tessaron: %s cannot be loaded as a configuration file: %s.\n",
+                         options.ConfigFile.c_str(), check.Problem.c_str());
         return ExitNotAConfiguration;
     }
     Configuration config;
