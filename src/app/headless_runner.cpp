@@ -24,13 +24,13 @@
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_tick_driver.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
-#include "runtime/tick_sleep.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
@@ -39,8 +39,6 @@
 namespace tessaron {
 
 namespace {
-
-constexpr int TickIntervalMs = 50;
 
 // SIGINT and SIGTERM become a byte on this pipe, read by the event loop.
 int signalPipe[2] = {-1, -1};
@@ -69,84 +67,6 @@ void RemoveSignalPipe() {
         fd = -1;
     }
 }
-
-// Stops the tick while the session can sleep; any event the loop delivers wakes it, with
-// the tick count and phase kept as if it had run. A poll that ran out of its budget is
-// continued as soon as the loop has handled what is waiting (signals, bus calls).
-class TickDriver : public QObject {
-public:
-    TickDriver(RuntimeSession& session, Clock& clock, std::function<void()> afterTick)
-        : session_(session), clock_(clock), afterTick_(std::move(afterTick)) {
-        tick_.setTimerType(Qt::PreciseTimer);
-        tick_.setInterval(TickIntervalMs);
-        QObject::connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
-        phase_.setTimerType(Qt::PreciseTimer);
-        phase_.setSingleShot(true);
-        QObject::connect(&phase_, &QTimer::timeout, this, [this] {
-            Tick();
-            if (!sleeping_) tick_.start();
-        });
-        more_.setSingleShot(true);
-        more_.setInterval(0);
-        QObject::connect(&more_, &QTimer::timeout, this, [this] { Continue(); });
-    }
-
-    void Start() {
-        sleep_.Ticked(clock_.TickCount());
-        tick_.start();
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    void Stop() {
-        QCoreApplication::instance()->removeEventFilter(this);
-        tick_.stop();
-        phase_.stop();
-        more_.stop();
-    }
-    void Wake() {
-        if (!sleeping_) return;
-        sleeping_ = false;
-        const TickSleep::Wake wake = sleep_.WakeAt(clock_.TickCount());
-        session_.SkipTicks(wake.SkippedTicks);
-        phase_.start(static_cast<int>(wake.DelayMs));
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        if (sleeping_) Wake();
-        return false;
-    }
-
-private:
-    void Tick() {
-        sleep_.Ticked(clock_.TickCount());
-        session_.Timer1_Timer();
-        if (afterTick_) afterTick_();
-        Settle();
-    }
-    void Continue() {
-        session_.ContinueInput();
-        Settle();
-    }
-    void Settle() {
-        if (session_.IsUnloaded()) return;
-        if (session_.Engine().InputPending() && !session_.IsSuspended()) {
-            more_.start();
-        } else if (session_.CanSleep() && !sleeping_) {
-            sleeping_ = true;
-            tick_.stop();
-            phase_.stop();
-        }
-    }
-
-    RuntimeSession& session_;
-    Clock& clock_;
-    std::function<void()> afterTick_;
-    QTimer tick_;
-    QTimer phase_;
-    QTimer more_;
-    TickSleep sleep_{TickIntervalMs};
-    bool sleeping_ = false;
-};
 
 void PrintLine(const std::string& line) { std::fprintf(stderr, "tessaron: %s\n", line.c_str()); }
 
@@ -286,7 +206,7 @@ int RunHeadless(const HeadlessOptions& options) {
     // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
-    TickDriver ticks(session, clock, [&] {
+    QtTickDriver ticks(session, clock, [&] {
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {

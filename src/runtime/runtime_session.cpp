@@ -248,7 +248,8 @@ void RuntimeSession::Timer1_Timer() {
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
-    if (stopped || unloaded_) return;
+    // Cancel of a log error in the flush ends the tick as it would have during the poll.
+    if (stopped || suspended_ || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
