@@ -1,33 +1,12 @@
-#include <cstdio>
-
 #include "app/commands.h"
 #include "app/headless_runner.h"
 
 namespace tessaron {
 
-int HeadlessCommand(const Arguments& args) {
+int HeadlessCommand(const CommandLine& line) {
     HeadlessOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--port") {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "tessaron: --port needs COMn=PATH\n");
-                return 2;
-            }
-            options.PortOverrides.push_back(args[++i]);
-        } else if (arg.rfind("--port=", 0) == 0) {
-            options.PortOverrides.push_back(arg.substr(7));
-        } else if (options.ConfigFile.empty() && (arg.empty() || arg[0] != '-' || arg == "-")) {
-            options.ConfigFile = arg;
-        } else {
-            std::fprintf(stderr, "tessaron: unexpected argument \"%s\"\n", arg.c_str());
-            return 2;
-        }
-    }
-    if (options.ConfigFile.empty()) {
-        std::fprintf(stderr, "usage: tessaron --headless FILE [--port COMn=PATH]...\n");
-        return 2;
-    }
+    options.ConfigFile = line.Operands.at(0);
+    options.PortOverrides = line.PortOverrides;
     return RunHeadless(options);
 }
 

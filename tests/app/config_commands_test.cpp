@@ -251,7 +251,7 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
 
 TEST(PrintConfig, WrongArgumentsPrintTheUsage) {
     const Outcome run = Capture(PrintConfigCommand, {});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--print-config FILE"), std::string::npos);
 }
 
@@ -298,7 +298,7 @@ TEST(Convert, ExitStatusForEachFailure) {
         EXPECT_NE(run.err.find(c.errHolds), std::string::npos) << c.what << ": " << run.err;
         EXPECT_FALSE(fs::exists(c.out)) << c.what;
     }
-    EXPECT_EQ(Capture(ConvertCommand, {"only-one"}).status, 1);
+    EXPECT_EQ(Capture(ConvertCommand, {"only-one"}).status, 2);
 }
 
 TEST(ProgramBinary, PrintConfigRunsWithoutAnyWindow) {
