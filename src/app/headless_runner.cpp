@@ -10,11 +10,13 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
 #include "platform/headless/headless_view.h"
+#include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
@@ -31,12 +33,14 @@ namespace {
 
 constexpr int TickIntervalMs = 50;
 
-// SIGINT and SIGTERM become a byte on this pipe, read by the event loop.
+// SIGINT and SIGTERM (end the run) and SIGHUP (read the configuration again) become a byte
+// on this pipe, the signal's number, read by the event loop.
 int signalPipe[2] = {-1, -1};
+constexpr int CaughtSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void OnSignal(int) {
+void OnSignal(int number) {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = static_cast<char>(number);
     (void)!::write(signalPipe[1], &byte, 1);
     errno = saved;
 }
@@ -47,12 +51,13 @@ bool InstallSignalPipe() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    for (int number : CaughtSignals)
+        if (::sigaction(number, &action, nullptr) != 0) return false;
+    return true;
 }
 
 void RemoveSignalPipe() {
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
+    for (int number : CaughtSignals) ::signal(number, SIG_DFL);
     for (int& fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;
@@ -80,7 +85,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     for (const std::string& text : options.PortOverrides) {
         if (!app.PortMap().AddOverride(text)) {
-            std::fprintf(stderr, "tessaron: --port needs COMn=PATH, not \"%s\"\n", text.c_str());
+            HeadlessMessage(LogPriority::Error, "--port needs COMn=PATH, not \"" + text + "\"");
             return 2;
         }
     }
@@ -91,14 +96,14 @@ int RunHeadless(const HeadlessOptions& options) {
     bool commandLineStart = true;
     LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart});
     if (!config.ConfigLoaded) {
-        std::fprintf(stderr, "tessaron: %s could not be loaded\n", options.ConfigFile.c_str());
+        HeadlessMessage(LogPriority::Error, options.ConfigFile + " could not be loaded");
         return 2;
     }
 
     HeadlessTransfer transfer;
     const std::string refusal = PrepareHeadlessTransfer(app, transfer);
     if (!refusal.empty()) {
-        std::fprintf(stderr, "tessaron: %s\n", refusal.c_str());
+        HeadlessMessage(LogPriority::Error, refusal);
         return 1;
     }
 
@@ -106,7 +111,7 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!app.Serial().OpenPort()) return 1;
 
     if (!InstallSignalPipe()) {
-        std::fprintf(stderr, "tessaron: cannot catch SIGINT and SIGTERM\n");
+        HeadlessMessage(LogPriority::Error, "cannot catch SIGINT, SIGTERM and SIGHUP");
         app.Serial().ClosePort();
         return 1;
     }
@@ -117,13 +122,32 @@ int RunHeadless(const HeadlessOptions& options) {
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
     session.Activate();
+    auto reportStart = [&app, &transfer] {
+        const std::string portName = app.Serial().PortName();
+        HeadlessMessage(LogPriority::Information,
+                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
+                                             transfer.BusName ? transfer.BusName() : std::string()));
+    };
+    reportStart();
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&session] {
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
         char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        bool quit = false, reload = false;
+        for (ssize_t got; (got = ::read(signalPipe[0], buffer, sizeof buffer)) > 0;)
+            for (ssize_t i = 0; i < got; ++i) (buffer[i] == SIGHUP ? reload : quit) = true;
+        if (quit) {
+            session.Quit();
+            return;
         }
-        session.Quit();
+        if (!reload) return;
+        // As the {CONFIG( command of the same file: the port closes, the file is read again
+        // and the activation runs afresh.
+        const std::string file =
+            app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
+        HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
+        session.Reload(file);
+        reportStart();
     });
 
     bool lostReported = false;
@@ -134,8 +158,8 @@ int RunHeadless(const HeadlessOptions& options) {
         session.Timer1_Timer();
         if (!lostReported && app.Serial().InputLost()) {
             lostReported = true;
-            std::fprintf(stderr, "tessaron: the device of %s has gone away; nothing more can be read\n",
-                         app.Serial().PortName().c_str());
+            HeadlessMessage(LogPriority::Error, "the device of " + app.Serial().PortName() +
+                                                    " has gone away; nothing more can be read");
         }
     });
     tick.start();

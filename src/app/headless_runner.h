@@ -1,5 +1,6 @@
 // Runs one configuration in Normal Mode without any window: load, open the port, activate,
-// tick every 50 ms on a Qt event loop until SIGINT, SIGTERM or the quit command.
+// tick every 50 ms on a Qt event loop until SIGINT, SIGTERM or the quit command. SIGHUP reads
+// the configuration file again, as the {CONFIG( command of that file does.
 #pragma once
 
 #include <string>
