@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
+#include "app/desktop_mqtt.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "gui/app_icon.h"
@@ -83,7 +84,8 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     DesktopRuntimeServices desktop(app);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
-    base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {
+    base.Extend = [&app, &refusedNormalMode, &line](RuntimeWindow& window) {
+        AttachMqttPublisher(app, window, line.MqttUrl);
         QObject::connect(&window, &RuntimeWindow::activationRefused,
                          [&app, &refusedNormalMode](const QString& reason) {
                              std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());

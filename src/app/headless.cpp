@@ -7,6 +7,7 @@ int HeadlessCommand(const CommandLine& line) {
     HeadlessOptions options;
     options.ConfigFile = line.Operands.at(0);
     options.PortOverrides = line.PortOverrides;
+    options.MqttUrl = line.MqttUrl;
     return RunHeadless(options);
 }
 

@@ -18,6 +18,8 @@ struct HeadlessDataExchange {
     SessionParticipant* Participant = nullptr;  // added to the session before activation
     RecordObserver* Observer = nullptr;         // likewise: the items follow the boxes
     std::function<std::string()> BusName;       // the name owned on the bus; empty when none
+    // The command language of the session (what the bus's Execute runs).
+    std::function<bool(const std::string&)> Execute;
 };
 
 // notice: told once when nobody else can reach the items (no session bus, name taken).

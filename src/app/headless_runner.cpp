@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
+#include "platform/mqtt/mqtt_publisher.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_locale.h"
@@ -25,7 +27,10 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
+#include "runtime/dde_command_host.h"
 #include "runtime/runtime_session.h"
+#include "transfer/dde/dde_names.h"
+#include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
 
@@ -62,6 +67,42 @@ void RemoveSignalPipe() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+}
+
+void PrintLine(const std::string& line) { std::fprintf(stderr, "tessaron: %s\n", line.c_str()); }
+
+// The broker named by the settings (or --mqtt), with commands through the run's command
+// language; a run without its own (Log To Disk, Send Keystrokes) gets one without a bus.
+std::unique_ptr<MqttPublisher> OpenMqtt(Application& app, const HeadlessOptions& options,
+                                        HeadlessTransfer& transfer) {
+    MqttSettings settings = LoadMqttSettings(app.Settings());
+    if (!options.MqttUrl.empty()) settings.Url = options.MqttUrl;
+    if (settings.Url.empty()) return nullptr;
+    MqttPublisherPorts ports;
+    ports.PostToMainThread = [](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    };
+    ports.Report = PrintLine;
+    std::string error;
+    std::unique_ptr<MqttPublisher> publisher =
+        MqttPublisher::Open(settings, QSysInfo::machineHostName().toStdString(),
+                            ServerTopic(app.Config(), app.Serial().PortName()), ports, error);
+    if (!publisher) {
+        PrintLine("MQTT: " + error + "; records are not published");
+        return nullptr;
+    }
+    if (settings.AcceptCommands) {
+        if (!transfer.Execute) {
+            auto host = std::make_shared<DataExchangeSession>(app, DataExchangeSession::Ports{});
+            transfer.Participants.push_back(host.get());
+            transfer.Owned.push_back(host);
+            transfer.Execute = [commands = host.get()](const std::string& command) {
+                return commands->Execute(command);
+            };
+        }
+        publisher->SetCommandHandler(transfer.Execute);
+    }
+    return publisher;
 }
 
 }  // namespace
@@ -115,6 +156,10 @@ int RunHeadless(const HeadlessOptions& options) {
         app.Serial().ClosePort();
         return 1;
     }
+
+    // Before the session, so that it outlives it.
+    std::unique_ptr<MqttPublisher> publisher = OpenMqtt(app, options, transfer);
+    transfer.Ports.Publisher = publisher.get();
 
     HeadlessView view;
     view.OnClose = [] { QCoreApplication::exit(0); };

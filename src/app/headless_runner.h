@@ -11,6 +11,7 @@ namespace tessaron {
 struct HeadlessOptions {
     std::string ConfigFile;
     std::vector<std::string> PortOverrides;  // "COMn=PATH"
+    std::string MqttUrl;                     // the broker for this run; empty: the settings' one
 };
 
 // Exit status: 0 after a clean end, 1 when the port or the transfer mode cannot be used,

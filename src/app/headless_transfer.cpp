@@ -30,6 +30,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);
             transfer.Observers.push_back(dde.Observer);
+            transfer.Execute = dde.Execute;
             return {};
         }
         default:

@@ -22,6 +22,8 @@ struct HeadlessTransfer {
     std::function<std::string()> BusName;
     // Objects the ports and participants point into; they live as long as the run.
     std::vector<std::shared_ptr<void>> Owned;
+    // The command language of the run, when the mode has one (DDE Server).
+    std::function<bool(const std::string&)> Execute;
 };
 
 // Prepares the configured TransferMode. Returns an empty text when the mode can run,

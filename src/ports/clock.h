@@ -10,6 +10,7 @@ struct LocalDateTime {
     int Year = 1899, Month = 12, Day = 30;
     int Hour = 0, Minute = 0, Second = 0;
     int Millisecond = 0;
+    int UtcOffsetMinutes = 0;  // local time minus UTC (+60 for UTC+01:00)
 };
 
 class Clock {

@@ -1,9 +1,11 @@
 // The program-wide state: the one configuration, the activation mode, the serial driver with
-// its output queue, the field-value table, the decimal separator and the platform's ports.
+// its output queue, the field-value table, the decimal separator, the internal clipboard of
+// the control-character boxes and the platform's ports.
 // main() creates one; tests build their own.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "config/configuration.h"
 #include "config/modes.h"
@@ -62,6 +64,10 @@ public:
     FormatLocale& Locale() { return locale_; }
     const FormatLocale& Locale() const { return locale_; }
 
+    // The copy buffer every control-character box shares; unlike the system clipboard it keeps
+    // NULs. Empty at start; lives as long as the program.
+    std::string& InternalClipboard() { return internalClipboard_; }
+
     UserPrompts& Prompts() { return ports_.Prompts; }
     Clock& Time() { return ports_.Time; }
     Sound& Beeper() { return ports_.Beeper; }
@@ -77,6 +83,7 @@ private:
     FieldTable fields_;
     RandomState random_;
     FormatLocale locale_ = FormatLocale::Dot();
+    std::string internalClipboard_;
 };
 
 }  // namespace tessaron

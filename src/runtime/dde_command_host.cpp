@@ -46,9 +46,11 @@ DataExchangeSession::DataExchangeSession(Application& app, const Ports& ports)
         [this](const std::string& command) { language_->Form_LinkExecute(command); },
         [this](std::string_view text) { app_.Serial().QueueOutput(text); });
     language_ = std::make_unique<CommandLanguage>(*this, server_, *links_, clipboard_);
-    server_.SetExecuteHandler([this](const std::string& command) {
-        return session_ != nullptr && language_->Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
-    });
+    server_.SetExecuteHandler([this](const std::string& command) { return Execute(command); });
+}
+
+bool DataExchangeSession::Execute(const std::string& command) {
+    return session_ != nullptr && language_->Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
 }
 
 DataExchangeSession::~DataExchangeSession() {

@@ -49,6 +49,10 @@ public:
     DdeExecuteClient& ExecuteClient() { return executeClient_; }
     DdeLinks& Links() { return *links_; }
     CommandLanguage& Language() { return *language_; }
+    // One execute string of the command language, as the server's Execute runs it (also for
+    // other transports, such as a message broker); true is the acknowledgement. Refused while
+    // no session has this object.
+    bool Execute(const std::string& command);
     // For the Edit menu: both paste entries need a link on the clipboard.
     EditMenuState MenuState();
 

@@ -63,7 +63,15 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Time = &app.Time();
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
+    ports.Publisher = transfer.Publisher;
+    publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
+}
+
+void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
+    publisher_ = publisher;
+    dispatcher_.SetPublisher(publisher);
+    if (publisher_) publisher_->SetSuspended(suspended_);
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -211,6 +219,7 @@ void RuntimeSession::StepTimedOutput() {
 
 void RuntimeSession::SuspendToggle() {
     suspended_ = !suspended_;
+    if (publisher_) publisher_->SetSuspended(suspended_);
     view_.SetCaption(Caption());
     view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
     if (!suspended_) timed_.RestartTiming();

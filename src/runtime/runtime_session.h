@@ -59,6 +59,8 @@ struct TransferPorts {
     DdeCommandClient* Dde = nullptr;
     // Where Log To Disk appends; null: the file named by LogFileName.
     LogSink* Log = nullptr;
+    // Told of every record and of suspend/resume (the message broker); null: not published.
+    RecordPublisher* Publisher = nullptr;
 };
 
 inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";
@@ -76,6 +78,10 @@ public:
     ~RuntimeSession() override;
     RuntimeSession(const RuntimeSession&) = delete;
     RuntimeSession& operator=(const RuntimeSession&) = delete;
+
+    // Replaces TransferPorts::Publisher (null: records are no longer published). The publisher
+    // must outlive the session or be replaced before it goes.
+    void SetRecordPublisher(RecordPublisher* publisher);
 
     // Participants must outlive the session (or be removed before they go).
     void AddParticipant(SessionParticipant& participant);
@@ -178,6 +184,7 @@ private:
     ObservedDelivery observedDelivery_{*this};
     std::vector<SessionParticipant*> participants_;
     std::vector<RecordObserver*> observers_;
+    RecordPublisher* publisher_ = nullptr;
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

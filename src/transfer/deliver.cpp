@@ -63,13 +63,16 @@ void Dispatcher::Activate() {
 
 void Dispatcher::ShowFields(bool emptySlots) {
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
+    // The first showing of a record is what gets published: the field texts before the
+    // keystroke transfer translates them.
+    const bool collect = collectFields_;
+    collectFields_ = false;
     for (int i = 1; i <= numFields; ++i) {
         Value& slot = fields_[i];
-        if (ports_.View) {
-            if (slot.Kind() == ValueKind::String)
-                ports_.View->SetFieldText(i, slot.AsString());
-            else
-                ports_.View->SetFieldText(i, slot.ToText());
+        if (ports_.View || collect) {
+            const std::string text = slot.Kind() == ValueKind::String ? slot.AsString() : slot.ToText();
+            if (ports_.View) ports_.View->SetFieldText(i, text);
+            if (collect) published_.Fields.push_back(text);
         }
         if (emptySlots) slot = Value();
     }
@@ -91,11 +94,22 @@ void Dispatcher::CountRecord() {
     ports_.View->SetRecordNumberText(recordNumber_);
 }
 
+void Dispatcher::Publish() {
+    if (!ports_.Publisher) return;
+    published_.Number = recordNumber_;
+    NoClock noClock;
+    published_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
+    ports_.Publisher->PublishRecord(published_);
+}
+
 bool Dispatcher::Deliver() {
+    published_.Fields.clear();
+    collectFields_ = ports_.Publisher != nullptr;
     switch (StoredAs<TransferMode>(config_.TransferMode)) {
         case TransferMode::SendKeystrokes:
             ShowFields(false);
             CountRecord();
+            Publish();
             if (ports_.Keys)
                 ports_.Keys->TransferRecord(fields_);
             else
@@ -106,6 +120,7 @@ bool Dispatcher::Deliver() {
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
             ShowFields(true);
             CountRecord();
+            Publish();
             if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
             break;
         default: {
@@ -113,6 +128,7 @@ bool Dispatcher::Deliver() {
             BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
             ShowFields(true);
             CountRecord();
+            Publish();
             if (ports_.Log) {
                 const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
                 AppendToLog(config_, *ports_.Log, record_, errorPorts);

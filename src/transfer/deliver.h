@@ -12,6 +12,7 @@
 #include "ports/user_prompts.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
+#include "transfer/publish/record_publisher.h"
 
 namespace tessaron {
 
@@ -27,11 +28,14 @@ public:
         Clock* Time = nullptr;
         Sound* Beeper = nullptr;
         UserPrompts* Prompts = nullptr;
+        // Also told of every record, in every transfer mode (a message broker).
+        RecordPublisher* Publisher = nullptr;
     };
 
     Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports);
 
     void SetPorts(const Ports& ports) { ports_ = ports; }
+    void SetPublisher(RecordPublisher* publisher) { ports_.Publisher = publisher; }
     // At activation: the execute client is used only in DDE Server mode with a DdeCommand.
     void Activate();
     bool DdeCommandEnabled() const { return ddeCommandEnabled_; }
@@ -41,6 +45,7 @@ public:
 private:
     void ShowFields(bool emptySlots);
     void CountRecord();
+    void Publish();
 
     const Configuration& config_;
     FieldTable& fields_;
@@ -49,6 +54,8 @@ private:
     std::string record_;          // the record text, reused from record to record
     std::string recordNumber_;    // the record number last written to the view
     bool numberIsPlain_ = false;  // recordNumber_ can be counted on digit by digit
+    PublishedRecord published_;   // the record being published, reused from record to record
+    bool collectFields_ = false;  // the next showing of the fields is collected into published_
 };
 
 // The record number after text: its number (0 when empty) plus 1, as a plain integer.

@@ -121,10 +121,12 @@ HeadlessProcess::~HeadlessProcess() {
     }
 }
 
-bool HeadlessProcess::Start(const std::string& configPath, const std::string& devicePath) {
+bool HeadlessProcess::Start(const std::string& configPath, const std::string& devicePath,
+                            const QStringList& extra) {
     process_.start(QString::fromStdString(TessaronBinary()),
-                   {"--headless", QString::fromStdString(configPath), "--port",
-                    QString::fromStdString("COM1=" + devicePath)});
+                   QStringList{"--headless", QString::fromStdString(configPath), "--port",
+                               QString::fromStdString("COM1=" + devicePath)} +
+                       extra);
     return process_.waitForStarted(10000);
 }
 

@@ -39,8 +39,8 @@ class HeadlessProcess {
 public:
     explicit HeadlessProcess(const QTemporaryDir& home);
     ~HeadlessProcess();
-    // Starts `tessaron --headless configPath --port COM1=devicePath`.
-    bool Start(const std::string& configPath, const std::string& devicePath);
+    // Starts `tessaron --headless configPath --port COM1=devicePath [extra...]`.
+    bool Start(const std::string& configPath, const std::string& devicePath, const QStringList& extra = {});
     // Waits until the program holds devicePath open (it is then reading the line).
     bool WaitUntilHolding(const std::string& devicePath, int waitMs);
     // User plus system CPU time of the process so far, in seconds; negative when unknown.

@@ -2,14 +2,22 @@
 // virtual device window as the instrument.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
+#include "config/config_dump.h"
+#include "gui/widgets/control_char_box.h"
+#include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/virtual_device_window.h"
 #include "gui_test_support.h"
 #include "platform/serial/qt_serial_device.h"
@@ -36,6 +44,18 @@ public:
     const std::string& Path() const { return path_; }
     void Write(const std::string& bytes) {
         ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // What the program has written to the port so far (without waiting).
+    std::string ReadAvailable() {
+        std::string bytes;
+        pollfd ready{master_, POLLIN, 0};
+        char chunk[256];
+        while (poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN)) {
+            const ssize_t n = read(master_, chunk, sizeof chunk);
+            if (n <= 0) break;
+            bytes.append(chunk, static_cast<size_t>(n));
+        }
+        return bytes;
     }
 
 private:
@@ -78,6 +98,100 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_FALSE(rig.App->Serial().IsPortOpen());
     EXPECT_TRUE(form->isVisible());
+    form.reset();
+    FlushDeletes();
+}
+
+// Runs `answer` on the modal window named `name` once it is up (above any other modal one).
+void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
+
+// The whole road of an output string with control characters: typed into the Output String
+// Editor with a CR and an ESC from the ASCII chart, saved, opened again, and sent in Normal
+// Mode by the runtime window's button to a pseudo terminal.
+TEST(SerialActivation, AnOutputStringEditedWithTheChartArrivesByteForByteInNormalMode) {
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.Path().empty());
+    QtSerialDevice device;
+    Rig rig(&device);
+    rig.App->PortMap().SetOverride(1, pty.Path());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
+    form->SetShowSplash(false);
+    form->SetDialogs(SetupDialogTable());
+    form->Start("");
+
+    auto chooseFromChart = [](int code) {
+        WhenModalNamed("AsciiChart", [code](QWidget& chart) {
+            chart.findChild<QListWidget*>("AsciiMenu")->setCurrentRow(code);
+            chart.findChild<QPushButton*>("AsciiOkButton")->click();
+        });
+    };
+    WhenModalNamed("OutputStringEditor", [&](QWidget& editor) {
+        auto* box = editor.findChild<ControlCharBox*>("StringText");
+        auto* chart = editor.findChild<QPushButton*>("AsciiChartButton");
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(box, "P");
+        chooseFromChart(13);
+        chart->click();
+        chooseFromChart(27);
+        chart->click();
+        QTest::keyClicks(box, "x");
+        editor.findChild<QLineEdit*>("StringControlCaption")->setText("Print");
+        editor.findChild<QPushButton*>("DoneButton")->click();
+    });
+    form->Action("DefineOutputStrings")->trigger();
+    const std::string sent = "P\r\x1bx";
+    ASSERT_EQ(rig.Config().StringText[1], sent);
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+
+    const std::string path = rig.Folder.File("output.QR3");
+    rig.Prompts.FileAnswers.push_back(path);
+    form->FileSaveAs();
+    ASSERT_FALSE(rig.Config().ConfigChanged);
+    form->FileNew();
+    ASSERT_EQ(rig.Config().StringText[1], "");
+    rig.Prompts.FileAnswers.push_back(path);
+    form->FileOpen();
+    ASSERT_EQ(rig.Config().StringText[1], sent);
+
+    // What `tessaron --print-config` lists for the file.
+    QProcess printConfig;
+    printConfig.start(QString(TESSARON_BINARY_DIR) + "/src/tessaron",
+                      {"--print-config", QString::fromStdString(path)});
+    ASSERT_TRUE(printConfig.waitForFinished(10000));
+    const std::string listing = printConfig.readAllStandardOutput().toStdString();
+    EXPECT_NE(listing.find("StringText[1]=" + QuoteBytes(sent) + "\n"), std::string::npos) << listing;
+
+    form->ActivateNormalMode();
+    ASSERT_TRUE(rig.Prompts.Messages.empty()) << rig.Prompts.Messages.front().Text;
+    RuntimeWindow* window = form->Runtime();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(rig.App->Mode(), ActivationMode::Normal);
+    auto* button = window->findChild<QPushButton*>("StringButton1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Print");
+    QTest::mouseClick(button, Qt::LeftButton);
+    std::string arrived;
+    EXPECT_TRUE(TickUntil(*window, [&] {
+        arrived += pty.ReadAvailable();
+        return arrived.size() >= sent.size();
+    }));
+    EXPECT_EQ(arrived, sent);
+
+    window->OnExit();
+    FlushDeletes();
     form.reset();
     FlushDeletes();
 }

@@ -24,8 +24,9 @@ class OutputBox : public ::testing::TestWithParam<EditCase> {};
 // NUL shows as the same character as 255 in the box; editing elsewhere keeps every byte.
 TEST_P(OutputBox, EditsKeepTheOtherBytesExactly) {
     const EditCase& c = GetParam();
+    dialog_test::Rig rig;
     QWidget window;
-    ByteView view(&window);
+    ByteView view(*rig.App, &window);
     view.SetOutputText(c.Start);
     ShowActive(window);
     auto* box = Child<QLineEdit>(view, "OutputBuffer");

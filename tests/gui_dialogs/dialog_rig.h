@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -61,6 +62,29 @@ inline void WhenModal(std::function<void(QWidget&)> answer) {
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
+
+// A double click on row `row` of a list, as the mouse gives it: a click, then the second press.
+inline void DoubleClickRow(QListWidget& list, int row) {
+    list.scrollToItem(list.item(row));
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+// Once the modal dialog named `name` is up (above any other modal one), runs `answer` on it.
+inline void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name) {
             poll->stop();
             poll->deleteLater();
             answer(*modal);

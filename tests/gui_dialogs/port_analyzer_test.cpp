@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <iterator>
 
 #include "dialog_rig.h"
+#include "gui/widgets/control_char_box.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/setup_window.h"
 #include "gui/windows/virtual_device_window.h"
@@ -170,6 +174,49 @@ TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
     r.Click("DTRButton");
     EXPECT_EQ(r.rig.Device.CountCalls("Escape 6"), lowered + 1);
     EXPECT_TRUE(r.rig.Device.Dtr);
+}
+
+TEST(PortAnalyzer, TheOutputBoxTakesCharactersFromTheAsciiChartAndEditsByTheTextEntryRules) {
+    AnalyzerRig r;
+    ASSERT_TRUE(r.Open());
+    dialog_test::ShowActive(*r.window);
+    auto* box = Child<ControlCharBox>(*r.window, "OutputBuffer");
+    auto* chart = Child<QPushButton>(*r.window, "AsciiChartButton");
+    ASSERT_TRUE(chart->isEnabled());
+    box->setFocus();
+    QTest::keyClicks(box, "P");
+    QImage withChart;
+    dialog_test::WhenModalNamed("AsciiChart", [&](QWidget& m) {
+        Child<QListWidget>(m, "AsciiMenu")->setCurrentRow(27);
+        // The analyzer with the chart over it, side by side in one picture.
+        const QPixmap analyzer = r.window->grab(), shown = m.grab();
+        withChart = QImage(analyzer.width() + shown.width(), std::max(analyzer.height(), shown.height()),
+                           QImage::Format_RGB32);
+        withChart.fill(Qt::white);
+        QPainter painter(&withChart);
+        painter.drawPixmap(0, 0, analyzer);
+        painter.drawPixmap(analyzer.width(), 0, shown);
+        Child<QPushButton>(m, "AsciiOkButton")->click();
+    });
+    chart->click();
+    EXPECT_EQ(r.window->OutputText(), "P\x1b");
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    EXPECT_TRUE(
+        withChart.save(QString::fromStdString(dialog_test::ScreenshotDir() + "/port_analyzer_chart.png")));
+
+    // Edit's Cut, Copy and Paste act on the output box once it is the active box.
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    auto* menu = Child<QMenu>(*r.window, "mnuEdit");
+    menu->findChild<QAction*>("mnuCut")->trigger();
+    EXPECT_EQ(r.window->OutputText(), "\x1b");
+    EXPECT_EQ(r.rig.App->InternalClipboard(), "P");
+    QTest::keyClick(box, Qt::Key_End);
+    menu->findChild<QAction*>("mnuPaste")->trigger();
+    EXPECT_EQ(r.window->OutputText(), "\x1bP");
+    r.Click("SendButton");
+    r.part->OnTick();
+    EXPECT_EQ(r.rig.Device.Written, "\x1bP");
 }
 
 TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {

@@ -7,6 +7,7 @@
 
 #include "app/cli/replay_clock.h"
 #include "serial/com_port_map.h"
+#include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
 
@@ -15,7 +16,7 @@ namespace {
 const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
-    "  tessaron --headless FILE [--port COMn=PATH]...\n"
+    "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -29,6 +30,8 @@ const char* const Help =
     "\n"
     "Options of the desktop program and --headless:\n"
     "  --port COMn=PATH                     use device PATH for COMn during this run\n"
+    "  --mqtt URL                           publish every record to this MQTT broker\n"
+    "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
     "\n"
     "The desktop program also takes the toolkit's own options, such as -platform xcb or\n"
     "-style fusion. Usage errors end with exit status 2.\n";
@@ -50,6 +53,7 @@ enum Option : int {
     OptNew,
     OptSet,
     OptPort,
+    OptMqtt,
     OptNow,
     OptDecimalSeparator,
 };
@@ -64,6 +68,7 @@ const option LongOptions[] = {
     {"new", no_argument, nullptr, OptNew},
     {"set", no_argument, nullptr, OptSet},
     {"port", required_argument, nullptr, OptPort},
+    {"mqtt", required_argument, nullptr, OptMqtt},
     {"now", required_argument, nullptr, OptNow},
     {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
     {nullptr, 0, nullptr, 0},
@@ -140,6 +145,8 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
     const std::string name = CommandOption(c);
     if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless)
         return "--port applies only to the desktop program and --headless, not to " + name;
+    if (!line.MqttUrl.empty() && c != Command::Desktop && c != Command::Headless)
+        return "--mqtt applies only to the desktop program and --headless, not to " + name;
     if ((sawNow || sawSeparator) && c != Command::Replay)
         return std::string(sawNow ? "--now" : "--decimal-separator") + " applies only to --replay";
     if (!line.ToolkitArguments.empty() && c != Command::Desktop)
@@ -226,6 +233,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.Error = "--port " + value + ": expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
                 else
                     line.PortOverrides.push_back(value);
+                break;
+            }
+            case OptMqtt: {
+                std::string problem;
+                ParseBrokerUrl(optarg, problem);
+                if (!problem.empty() && problem.back() == '.') problem.pop_back();
+                if (!problem.empty())
+                    line.Error = std::string("--mqtt ") + optarg + ": " + problem;
+                else
+                    line.MqttUrl = optarg;
                 break;
             }
             case OptNow: {

@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/mqtt_dialog.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -59,8 +61,18 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
     top->addWidget(frame1);
 
     CreateOkCancel("Command1", "Command2");
-    top->addLayout(OkCancelRow());
+    mqtt_ = new QPushButton("MQTT...", this);
+    mqtt_->setObjectName("MqttButton");
+    connect(mqtt_, &QPushButton::clicked, this, &PreferencesDialog::OnMqtt);
+    QHBoxLayout* buttons = OkCancelRow();
+    buttons->insertWidget(0, mqtt_);
+    top->addLayout(buttons);
     setMinimumWidth(420);
+}
+
+void PreferencesDialog::OnMqtt() {
+    if (!mqttDialog_) mqttDialog_ = new MqttDialog(App(), this);
+    mqttDialog_->ShowModal();
 }
 
 void PreferencesDialog::ShowModel(const PreferencesModel& model) {

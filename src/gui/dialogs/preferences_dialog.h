@@ -6,10 +6,13 @@
 #include "setup/preferences_model.h"
 
 class QCheckBox;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 
 namespace tessaron {
+
+class MqttDialog;
 
 class PreferencesDialog : public ModelDialog<PreferencesModel> {
     Q_OBJECT
@@ -22,12 +25,15 @@ protected:
 
 private:
     void RefreshEnabled();
+    void OnMqtt();  // `MqttButton`: the broker the records are published to
 
     QCheckBox* check_[8] = {};  // Check1..Check7 at 1..7
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
+    QPushButton* mqtt_ = nullptr;
+    MqttDialog* mqttDialog_ = nullptr;
 };
 
 }  // namespace tessaron

@@ -1,7 +1,7 @@
 // What the port analyzer and the virtual device windows share: the input box that shows what
-// arrives, the output box that composes the bytes Send sends (Enter puts CR LF in), the Clear
-// and Quit buttons and the Edit menu. It is the window's central area; each window places
-// these controls and adds its own.
+// arrives, the output box that composes the bytes Send sends (a control-character box: Enter
+// puts CR LF in, the ASCII chart any code), the Clear and Quit buttons and the Edit menu. It is
+// the window's central area; each window places these controls and adds its own.
 #pragma once
 
 #include <QWidget>
@@ -10,21 +10,34 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tessaron {
 
+class Application;
+class Clipboard;
+class ControlCharBox;
+class PickerDialogs;
+
 class ByteView : public QWidget {
     Q_OBJECT
 public:
-    explicit ByteView(QWidget* parent);
+    ByteView(Application& app, QWidget* parent);
 
     // The bytes composed in the output box (codes 0..255).
-    const std::string& OutputText() const { return outputText_; }
+    const std::string& OutputText() const;
     void SetOutputText(const std::string& text);
+
+    // The ASCII chart that "ASCII Chart" and Edit > "ASCII Chart..." open; without one both
+    // stay disabled.
+    void SetPickers(PickerDialogs* pickers);
+    // The chart: the chosen character in place of the output box's selection, the focus back
+    // in the box.
+    void OnAsciiChart();
+    // The system clipboard of the output box (tests give a fake); null: the real one.
+    void SetSystemClipboard(Clipboard* clipboard);
 
     // Text appended to the input box, as it arrives.
     void AppendInput(const std::string& text);
@@ -36,12 +49,15 @@ public:
     QPushButton* ClearButton() const { return clearButton_; }
     QPushButton* QuitButton() const { return quitButton_; }
     QGroupBox* OutputFrame() const { return outputFrame_; }
-    QLineEdit* OutputBox() const { return outputBox_; }
+    ControlCharBox* OutputBox() const { return outputBox_; }
     QPushButton* SendButton() const { return sendButton_; }
     QPushButton* AsciiChartButton() const { return asciiChartButton_; }
     QMenu* EditMenu() const { return editMenu_; }
-    // Edit > Copy; copies the input box's selection unless a window connects its own.
+    // Edit > Copy; copies the input box's selection unless a window connects its own, or the
+    // output box's when that box was the last of the two to have the focus.
     QAction* CopyAction() const { return copy_; }
+    // Whether Edit's commands act on the output box (it had the focus after the input box).
+    bool OutputBoxActive() const { return outputActive_; }
 
 signals:
     void sendClicked();
@@ -52,20 +68,20 @@ protected:
 
 private:
     void BuildEditMenu();
-    void OutputEdited(const QString& text);
 
-    std::string outputText_;
-    QString shownOutput_;  // the output box's text for outputText_
+    PickerDialogs* pickers_ = nullptr;
+    bool outputActive_ = false;
     QLabel* inputLabel_ = nullptr;
     QPlainTextEdit* inputBox_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* quitButton_ = nullptr;
     QGroupBox* outputFrame_ = nullptr;
-    QLineEdit* outputBox_ = nullptr;
+    ControlCharBox* outputBox_ = nullptr;
     QPushButton* sendButton_ = nullptr;
     QPushButton* asciiChartButton_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* copy_ = nullptr;
+    QAction* chartAction_ = nullptr;
 };
 
 }  // namespace tessaron

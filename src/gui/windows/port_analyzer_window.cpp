@@ -16,6 +16,7 @@
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
+#include "gui/widgets/control_char_box.h"
 #include "platform/qt/qt_clipboard.h"
 #include "setup/input_analysis.h"
 #include "setup/save_received.h"
@@ -47,7 +48,8 @@ PortAnalyzerWindow::PortAnalyzerWindow(Application& app, Clipboard* clipboard, Q
 PortAnalyzerWindow::~PortAnalyzerWindow() { Unload(); }
 
 void PortAnalyzerWindow::BuildControls() {
-    view_ = new ByteView(this);
+    view_ = new ByteView(app_, this);
+    view_->SetSystemClipboard(&clipboard_);
     setCentralWidget(view_);
     ByteView& v = *view_;
 
@@ -105,9 +107,9 @@ void PortAnalyzerWindow::BuildControls() {
     v.InputBox()->installEventFilter(this);
 
     // Tab order: the input box and its counters, the buttons under it, the output frame, Quit.
-    QWidget* order[] = {v.InputBox(),   byteCount_,   selStart_,      selCount_,      v.ClearButton(),
-                        analyzeButton_, preInput_,    v.OutputBox(),  v.SendButton(), v.AsciiChartButton(),
-                        dtrButton_,     breakButton_, v.QuitButton(), saveButton_};
+    QWidget* order[] = {v.InputBox(),   byteCount_,     selStart_,     selCount_,      v.ClearButton(),
+                        analyzeButton_, preInput_,      v.OutputBox(), v.SendButton(), dtrButton_,
+                        breakButton_,   v.QuitButton(), saveButton_};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

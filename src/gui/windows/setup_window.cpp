@@ -19,6 +19,8 @@
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
 #include "gui/help_file_copy.h"
+#include "gui/widgets/byte_view.h"
+#include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_locale.h"
@@ -122,12 +124,14 @@ void SetupWindow::CloseDialogs() {
         if (dialog) dialog->deleteLater();
         dialog = nullptr;
     }
+    PickerDialogs::Of(app_, *this).Unload();
 }
 
 void SetupWindow::OpenPortAnalyzer() {
     ClosePortAnalyzer();
     if (!app_.Serial().OpenPort()) return;  // the driver has told the user why
     analyzer_ = new PortAnalyzerWindow(app_);
+    analyzer_->View().SetPickers(&PickerDialogs::Of(app_, *this));
     analyzer_->setAttribute(Qt::WA_DeleteOnClose);
     analyzer_->setWindowTitle(TextToQString(AnalyzerCaption(app_.Config())));
     analyzer_->show();
@@ -212,8 +216,8 @@ void SetupWindow::BuildMenus() {
     define->setObjectName("DefineMenu");
     AddDialogEntry(define, "DefineRecordStructure", "Input Data Record &Structure...");
     AddSeparator(define, "DefineSeparator1");
-    AddDialogEntry(define, "DefinePreInput", "Pre-&Input Character Translations...");
-    AddDialogEntry(define, "DefinePreTransfer", "Pre-&Transfer Character Translations...");
+    AddDialogEntry(define, "PreInTrans", "Pre-&Input Character Translations...");
+    AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
     AddSeparator(define, "DefineSeparator2");
     AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
     AddDialogEntry(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
@@ -522,6 +526,7 @@ void SetupWindow::ActivateVirtualInstrumentMode() {
     hide();
     ShowRuntimeWindow();
     virtualDevice_ = new VirtualDeviceWindow(app_);
+    virtualDevice_->View().SetPickers(&PickerDialogs::Of(app_, *this));
     virtualDevice_->setAttribute(Qt::WA_DeleteOnClose);
     connect(virtualDevice_, &VirtualDeviceWindow::quitRequested, this, [this] {
         if (runtime_) runtime_->close();

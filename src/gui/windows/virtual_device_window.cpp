@@ -10,6 +10,7 @@
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
+#include "gui/widgets/control_char_box.h"
 
 namespace tessaron {
 
@@ -17,7 +18,7 @@ VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QM
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
     setWindowTitle("Tessaron - Virtual Serial Device");
-    view_ = new ByteView(this);
+    view_ = new ByteView(app_, this);
     setCentralWidget(view_);
     connect(view_, &ByteView::sendClicked, this, &VirtualDeviceWindow::OnSend);
     connect(view_, &ByteView::quitClicked, this, &VirtualDeviceWindow::OnQuit);

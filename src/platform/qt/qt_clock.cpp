@@ -33,6 +33,7 @@ LocalDateTime QtClock::Now() {
     out.Minute = t.minute();
     out.Second = t.second();
     out.Millisecond = t.msec();
+    out.UtcOffsetMinutes = now.offsetFromUtc() / 60;
     return out;
 }
 

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Measure the MQTT publisher of `tessaron --headless` on loopback.
+
+  measure_mqtt.py BUILD_DIR [--records 20000] [--rate 5000]
+
+Starts a broker of its own (mosquitto on a free 127.0.0.1 port) and a subscriber
+(mosquitto_sub, QoS 1), then feeds numbered records through a pseudo terminal at --rate
+records per second into a Log To Disk run that publishes to the broker. Prints the records per
+second that reached the subscriber (from its own arrival times), whether every record came,
+once and in order, and the run's CPU time. The same records are then fed to a run without
+publishing, for the CPU time with publishing off.
+"""
+import argparse
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import tty
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from log_config import write_log_config  # noqa: E402
+from measure_headless import cpu_seconds, holds  # noqa: E402
+
+ROOT = "measure/scale"
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def start_broker(work):
+    port = free_port()
+    conf = os.path.join(work, "mosquitto.conf")
+    with open(conf, "w") as f:
+        f.write("listener %d 127.0.0.1\nallow_anonymous true\nmax_queued_messages 0\nlog_dest none\n" % port)
+        if os.getuid() == 0:
+            f.write("user root\n")
+    broker = subprocess.Popen(["mosquitto", "-c", conf])
+    deadline = time.monotonic() + 10
+    while True:
+        try:
+            socket.create_connection(("127.0.0.1", port), 0.2).close()
+            return broker, port
+        except OSError:
+            if time.monotonic() > deadline:
+                raise SystemExit("the broker did not start")
+            time.sleep(0.05)
+
+
+def feed(build_dir, work, records, rate, mqtt_url):
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    device = os.ttyname(slave)
+    log = os.path.join(work, "measure.log")
+    config = os.path.join(work, "measure.QR3")
+    write_log_config(config, log, baud=11)
+    open(log, "w").close()
+    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), LC_ALL="C")
+    settings = os.path.join(work, "config", "Tessaron")
+    os.makedirs(settings, exist_ok=True)
+    with open(os.path.join(settings, "Tessaron.ini"), "w") as f:
+        f.write("[Mqtt]\nTopicRoot=%s\nQos=1\nRetain=0\nQueueLimit=1000000\n" % ROOT)
+    args = [os.path.join(build_dir, "src", "tessaron"), "--headless", config, "--port", "COM1=" + device]
+    if mqtt_url:
+        args += ["--mqtt", mqtt_url]
+    proc = subprocess.Popen(args, env=env)
+    deadline = time.monotonic() + 15
+    while not holds(proc.pid, device):
+        if time.monotonic() > deadline or proc.poll() is not None:
+            raise SystemExit("tessaron did not open %s" % device)
+        time.sleep(0.02)
+    time.sleep(0.5)
+    data = b"".join(b"%09d\r" % n for n in range(1, records + 1))
+    size = 10
+    start_cpu, start = cpu_seconds(proc.pid), time.monotonic()
+    sent = 0
+    while sent < len(data):
+        due = min(len(data), int((time.monotonic() - start) * rate) * size)
+        if due > sent:
+            sent += os.write(master, data[sent:due])
+        else:
+            time.sleep(0.001)
+    feed_seconds = time.monotonic() - start
+    deadline = time.monotonic() + 30
+    while os.path.getsize(log) < len(data) and time.monotonic() < deadline:
+        time.sleep(0.01)
+    return proc, master, slave, start_cpu, feed_seconds, log, len(data)
+
+
+def stop(proc, master, slave):
+    proc.send_signal(signal.SIGTERM)
+    proc.wait(15)
+    os.close(master)
+    os.close(slave)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("--records", type=int, default=20000)
+    parser.add_argument("--rate", type=int, default=5000, help="records per second fed to the line")
+    args = parser.parse_args()
+    for tool in ("mosquitto", "mosquitto_sub"):
+        if not shutil.which(tool):
+            raise SystemExit("%s is missing (Debian packages mosquitto, mosquitto-clients)" % tool)
+    work = tempfile.mkdtemp(prefix="tessaron-mqtt-measure.")
+    broker, port = start_broker(work)
+    try:
+        out = open(os.path.join(work, "sub.txt"), "w")
+        sub = subprocess.Popen(["mosquitto_sub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
+                                "-t", ROOT + "/record", "-F", "%U %p"], stdout=out)
+        time.sleep(0.5)
+        url = "mqtt://127.0.0.1:%d" % port
+        proc, master, slave, cpu0, feed_s, log, size = feed(args.build_dir, work, args.records, args.rate, url)
+        deadline = time.monotonic() + 60
+        lines = []
+        while time.monotonic() < deadline:
+            with open(os.path.join(work, "sub.txt")) as f:
+                lines = f.read().splitlines()
+            if len(lines) >= args.records:
+                break
+            time.sleep(0.1)
+        cpu_on = cpu_seconds(proc.pid) - cpu0
+        stop(proc, master, slave)
+        sub.terminate()
+        sub.wait(5)
+        times, numbers = [], []
+        for line in lines:
+            stamp, payload = line.split(" ", 1)
+            times.append(float(stamp))
+            numbers.append(json.loads(payload)["fields"][0].strip())
+        expected = ["%09d" % n for n in range(1, args.records + 1)]
+        complete = numbers == expected
+        span = times[-1] - times[0] if len(times) > 1 else 0
+        print("publishing on: %d records fed at %d/s in %.2f s; the log holds %d of %d bytes"
+              % (args.records, args.rate, feed_s, os.path.getsize(log), size))
+        print("  subscriber: %d records, %s; %.0f records/s from first to last arrival"
+              % (len(numbers), "all of them, once, in order" if complete else "GAPS OR DISORDER",
+                 (len(times) - 1) / span if span else 0))
+        print("  tessaron CPU %.2f s (%.1f %% of one core over the feed)" % (cpu_on, 100 * cpu_on / feed_s))
+
+        off = os.path.join(work, "off")
+        os.makedirs(off)
+        proc, master, slave, cpu0, feed_s, log, size = feed(args.build_dir, off, args.records, args.rate, None)
+        cpu_off = cpu_seconds(proc.pid) - cpu0
+        stop(proc, master, slave)
+        print("publishing off: tessaron CPU %.2f s (%.1f %% of one core over the feed)"
+              % (cpu_off, 100 * cpu_off / feed_s))
+        return 0 if complete else 1
+    finally:
+        broker.terminate()
+        broker.wait(10)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,108 @@
+#include "gui/dialogs/translation_table_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/twips.h"
+#include "gui/widgets/glyph_text.h"
+#include "gui/widgets/picker_dialogs.h"
+#include "setup/ascii_chart.h"
+
+namespace tessaron {
+
+TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& pickers, Opening opening,
+                                               QWidget* parent)
+    : SetupDialog(app, parent, "TransTbl", QString()), pickers_(pickers), opening_(opening) {
+    auto* top = new QVBoxLayout(this);
+    top->setSpacing(2);
+    for (const auto& [name, text] :
+         {std::pair{"Label1", "Ascii     Ansi     Ascii                  Current"},
+          std::pair{"Label2", "Value    Char    Control               Translation"}}) {
+        auto* heading = new QLabel(text, this);
+        heading->setObjectName(name);
+        heading->setFont(MonospaceFont());
+        heading->setIndent(6);
+        top->addWidget(heading);
+    }
+    list_ = new QListWidget(this);
+    list_->setObjectName("TransTable");
+    list_->setFont(MonospaceFont());
+    for (int c = 0; c < 256; ++c) list_->addItem(" ");
+    list_->setCurrentRow(0);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &TranslationTableDialog::OnTranslate);
+    top->addWidget(list_, 1);
+
+    auto* translate = new QPushButton("Translate...", this);
+    translate->setObjectName("Command1");
+    translate->setDefault(true);
+    connect(translate, &QPushButton::clicked, this, &TranslationTableDialog::OnTranslate);
+    auto* reset = new QPushButton("Reset All", this);
+    reset->setObjectName("Command3");
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, &TranslationTableDialog::OnResetAll);
+    // "OK" is the cancel button: Escape hides the editor as well.
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Command2");
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &SetupDialog::OnOk);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(translate);
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    top->addLayout(buttons);
+    resize(TwipsToPixels(6600), TwipsToPixels(6000));
+}
+
+void TranslationTableDialog::Load(const Configuration& config) {
+    const TransTableView view =
+        opening_ == Opening::PreInput ? PreInputTableView() : PreTransferTableView(config);
+    setWindowTitle(QString::fromStdString(view.Caption));
+    kind_ = view.Kind;
+    App().Prompts().BeginWait();
+    RewriteLines();
+    App().Prompts().EndWait();
+    list_->setFocus();
+}
+
+void TranslationTableDialog::showEvent(QShowEvent* event) {
+    if (kind_ == TransTableKind::PreInput) pickers_.Chart().SetExtraLines(PreInputChartExtraLines);
+    SetupDialog::showEvent(event);
+}
+
+void TranslationTableDialog::hideEvent(QHideEvent* event) {
+    if (kind_ == TransTableKind::PreInput && pickers_.ChartLoaded()) pickers_.Chart().ClearExtraLines();
+    SetupDialog::hideEvent(event);
+}
+
+void TranslationTableDialog::RewriteLines() {
+    const auto lines = TransTableLines(App().Config(), kind_);
+    for (int c = 0; c < 256; ++c) list_->item(c)->setText(ListLineGlyphs(lines[static_cast<size_t>(c)]));
+}
+
+void TranslationTableDialog::OnTranslate() {
+    const int code = list_->currentRow();
+    if (code < 0) return;
+    std::string picked;
+    if (kind_ == TransTableKind::Keystroke) {
+        KeyPicker& keys = pickers_.Keys();
+        keys.SetNulOffered(true);
+        picked = keys.Pick();
+    } else {
+        picked = pickers_.Chart().Pick();
+    }
+    if (!TranslateEntry(App().Config(), kind_, code, picked)) return;
+    list_->item(code)->setText(ListLineGlyphs(TransTableLine(App().Config(), kind_, code)));
+}
+
+void TranslationTableDialog::OnResetAll() {
+    App().Prompts().BeginWait();
+    ResetTable(App().Config(), kind_);
+    RewriteLines();
+    App().Prompts().EndWait();
+}
+
+}  // namespace tessaron

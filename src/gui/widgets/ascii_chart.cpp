@@ -1,0 +1,89 @@
+#include "gui/widgets/ascii_chart.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/app_icon.h"
+#include "gui/twips.h"
+#include "gui/widgets/glyph_text.h"
+#include "runtime/application.h"
+#include "setup/ascii_chart.h"
+
+namespace tessaron {
+
+AsciiChart::AsciiChart(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
+    setObjectName("AsciiChart");
+    setWindowTitle("ASCII Chart");
+    setWindowIcon(TessaronIcon());
+
+    auto* top = new QVBoxLayout(this);
+    for (const auto& [name, text] :
+         {std::pair{"Label1", "ASCII              Control"}, std::pair{"Label2", "Value   Char     Code"}}) {
+        auto* heading = new QLabel(text, this);
+        heading->setObjectName(name);
+        heading->setFont(MonospaceFont());
+        heading->setIndent(6);
+        top->addWidget(heading);
+    }
+    top->setSpacing(2);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName("AsciiMenu");
+    list_->setFont(MonospaceFont());
+    for (const std::string& line : AsciiChartLines()) list_->addItem(ListLineGlyphs(line));
+    list_->setCurrentRow(0);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &AsciiChart::OnOk);
+    top->addWidget(list_, 1);
+
+    okButton_ = new QPushButton("&OK", this);
+    okButton_->setObjectName("AsciiOkButton");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &AsciiChart::OnOk);
+    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_->setObjectName("AsciiCancelButton");
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &AsciiChart::OnCancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    top->addLayout(buttons);
+
+    resize(TwipsToPixels(3600), TwipsToPixels(5400));
+}
+
+void AsciiChart::SetExtraLines(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < extraLines_.size(); ++i) delete list_->takeItem(0);
+    extraLines_ = lines;
+    for (size_t i = 0; i < extraLines_.size(); ++i)
+        list_->insertItem(static_cast<int>(i), ListLineGlyphs(extraLines_[i]));
+    list_->setCurrentRow(0);
+}
+
+std::string AsciiChart::Pick() {
+    result_.clear();
+    list_->setFocus();
+    // The chart is a window of the setup window; the dialog that asked gets the keyboard
+    // back. Escape and the window's close button cancel like "&Cancel".
+    const QPointer<QWidget> caller = QApplication::activeWindow();
+    const int answer = exec();
+    if (caller) caller->activateWindow();
+    if (answer != QDialog::Accepted) result_.clear();
+    return result_;
+}
+
+void AsciiChart::OnOk() {
+    const int line = list_->currentRow();
+    if (line < 0) return;
+    result_ = ConfirmAsciiChart(app_.Config(), static_cast<size_t>(line), extraLines_);
+    accept();
+}
+
+void AsciiChart::OnCancel() { reject(); }
+
+}  // namespace tessaron

@@ -1,0 +1,112 @@
+#include "gui/widgets/key_picker.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/app_icon.h"
+#include "gui/twips.h"
+#include "platform/qt/qt_byte_text.h"
+#include "runtime/application.h"
+#include "setup/key_picker.h"
+
+namespace tessaron {
+
+namespace {
+constexpr const char* NulEntry = "NUL";
+}
+
+KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
+    setObjectName("GetAKey");
+    setWindowTitle("Select Keystroke:");
+    setWindowIcon(TessaronIcon());
+
+    list_ = new QListWidget(this);
+    list_->setObjectName("KeyList");
+    for (const std::string& entry : KeyPickerEntries(true)) {
+        auto* item = new QListWidgetItem(BytesToQString(entry), list_);
+        item->setData(Qt::UserRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
+    list_->setCurrentRow(0);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &KeyPicker::OnOk);
+
+    shift_ = new QCheckBox("Shift (+)", this);
+    shift_->setObjectName("Shift");
+    ctrl_ = new QCheckBox("Ctrl (^)", this);
+    ctrl_->setObjectName("Ctrl");
+    alt_ = new QCheckBox("Alt (%)", this);
+    alt_->setObjectName("Alt");
+    okButton_ = new QPushButton("&OK", this);
+    okButton_->setObjectName("OkButton");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &KeyPicker::OnOk);
+    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_->setObjectName("CancelButton");
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &KeyPicker::OnCancel);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(shift_);
+    side->addWidget(ctrl_);
+    side->addWidget(alt_);
+    side->addStretch(1);
+    side->addWidget(okButton_);
+    side->addWidget(cancelButton_);
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(list_, 1);
+    top->addLayout(side);
+    resize(TwipsToPixels(4200), TwipsToPixels(3600));
+}
+
+void KeyPicker::SetNulOffered(bool offered) {
+    if (offered == nulOffered_) return;
+    nulOffered_ = offered;
+    if (!offered) {
+        const bool nulSelected = list_->currentRow() == 0;
+        delete list_->takeItem(0);
+        if (nulSelected) list_->setCurrentRow(0);
+        return;
+    }
+    auto* item = new QListWidgetItem(NulEntry);
+    item->setData(Qt::UserRole, QByteArray(NulEntry));
+    list_->insertItem(0, item);
+}
+
+std::string KeyPicker::Pick() {
+    result_.clear();
+    list_->setFocus();
+    // The picker is a window of the setup window; the dialog that asked gets the keyboard
+    // back. Escape and the window's close button cancel like "&Cancel".
+    const QPointer<QWidget> caller = QApplication::activeWindow();
+    const int answer = exec();
+    if (caller) caller->activateWindow();
+    if (answer != QDialog::Accepted) {
+        result_.clear();
+        ClearModifiers();
+    }
+    return result_;
+}
+
+void KeyPicker::ClearModifiers() {
+    shift_->setChecked(false);
+    ctrl_->setChecked(false);
+    alt_->setChecked(false);
+}
+
+void KeyPicker::OnOk() {
+    QListWidgetItem* item = list_->currentItem();
+    if (!item) return;
+    const QByteArray entry = item->data(Qt::UserRole).toByteArray();
+    result_ = ConfirmKeyPick(app_.Config(), std::string(entry.constData(), static_cast<size_t>(entry.size())),
+                             {shift_->isChecked(), ctrl_->isChecked(), alt_->isChecked()});
+    ClearModifiers();
+    accept();
+}
+
+void KeyPicker::OnCancel() { reject(); }
+
+}  // namespace tessaron

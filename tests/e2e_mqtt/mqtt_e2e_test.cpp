@@ -1,0 +1,249 @@
+// tessaron --headless publishing to a real broker: every record in order and as logged,
+// retained field values, the will, a broker restart at QoS 1, commands, and the failures a
+// user meets (bad URL, unknown host, refused password) while the acquisition goes on.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <set>
+
+#include "e2e_headless/headless_harness.h"
+#include "e2e_mqtt/mqtt_fixture.h"
+
+namespace tessaron::e2e {
+namespace {
+
+constexpr int WaitMs = 15000;
+const std::string Root = "plant/scale1";
+
+size_t RecordCount(Subscriber& subscriber) { return subscriber.Payloads(Root + "/record").size(); }
+
+class MqttRun : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        logPath = home.filePath("data.log").toStdString();
+        configPath = home.filePath("scale.QR3").toStdString();
+        ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(logPath), configPath));
+    }
+
+    // Starts Tessaron on the instrument with these [Mqtt] settings (TopicRoot is added).
+    void StartTessaron(Instrument& instrument, std::vector<std::string> settings,
+                       const QStringList& extra = {}) {
+        settings.push_back("TopicRoot=" + Root);
+        ASSERT_TRUE(WriteMqttSettings(home, settings));
+        ASSERT_FALSE(instrument.Device().empty());
+        ASSERT_TRUE(program.Start(configPath, instrument.Device(), extra));
+        ASSERT_TRUE(program.WaitUntilHolding(instrument.Device(), WaitMs)) << program.Stderr();
+    }
+
+    // Record numbers as first received (a QoS 1 resend may repeat one), and whether they came
+    // in order.
+    static std::vector<long> FirstArrivals(const std::vector<std::string>& records, bool& inOrder) {
+        std::vector<long> numbers;
+        std::set<long> seen;
+        inOrder = true;
+        for (const std::string& json : records) {
+            const long n = RecordNumberOf(json);
+            if (seen.count(n)) continue;
+            if (!numbers.empty() && n < numbers.back()) inOrder = false;
+            seen.insert(n);
+            numbers.push_back(n);
+        }
+        return numbers;
+    }
+
+    // The log must hold exactly the fields published, record after record.
+    void ExpectRecordsMatchTheLog(const std::vector<std::string>& records, size_t atLeast) {
+        bool inOrder = false;
+        const std::vector<long> numbers = FirstArrivals(records, inOrder);
+        EXPECT_TRUE(inOrder);
+        ASSERT_GE(numbers.size(), atLeast);
+        for (size_t i = 0; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], static_cast<long>(i + 1)) << i;
+        std::string published;
+        std::set<long> seen;
+        for (const std::string& json : records)
+            if (seen.insert(RecordNumberOf(json)).second) published += FirstFieldOf(json);
+        const std::string log = FileContents(logPath);
+        ASSERT_GE(log.size(), published.size());
+        EXPECT_EQ(log.substr(0, published.size()), published);
+    }
+
+    QTemporaryDir home;
+    std::string logPath;
+    std::string configPath;
+    HeadlessProcess program{home};
+};
+
+TEST_F(MqttRun, PublishesEveryRecordInOrderAsLoggedRetainsFieldsAndLeavesAWill) {
+    Broker broker(home);
+    ASSERT_TRUE(broker.Start());
+    Subscriber subscriber(broker.Port(), "watcher");
+    ASSERT_TRUE(subscriber.Subscribe(Root + "/#"));
+    Instrument instrument({"--interval", "10", "--count", "200"});
+    StartTessaron(instrument, {"Url=" + broker.Url(), "Qos=1", "Retain=1"});
+
+    ASSERT_TRUE(subscriber.WaitFor([&](const auto&) { return RecordCount(subscriber) >= 200; }, WaitMs))
+        << program.Stderr();
+    ExpectRecordsMatchTheLog(subscriber.Payloads(Root + "/record"), 200);
+    EXPECT_EQ(subscriber.Payloads(Root + "/status").front(), "online");
+
+    // A subscriber that comes later finds the last value of the field kept by the broker.
+    const std::string lastField = FirstFieldOf(subscriber.Payloads(Root + "/record").back());
+    Subscriber late(broker.Port(), "late");
+    ASSERT_TRUE(late.Subscribe(Root + "/field/1"));
+    ASSERT_TRUE(late.WaitFor([](const auto& m) { return !m.empty(); }, WaitMs));
+    EXPECT_TRUE(late.Messages().front().Retained);
+    EXPECT_EQ(late.Messages().front().Payload, lastField);
+
+    // Killed without a chance to say goodbye: the broker publishes the will.
+    ASSERT_TRUE(program.Signal(SIGKILL));
+    EXPECT_TRUE(subscriber.WaitFor(
+        [&](const auto&) {
+            const auto status = subscriber.Payloads(Root + "/status");
+            return !status.empty() && status.back() == "offline";
+        },
+        WaitMs));
+}
+
+TEST_F(MqttRun, LosesNothingAndReordersNothingWhenTheBrokerIsAwayFiveSeconds) {
+    Broker broker(home);
+    ASSERT_TRUE(broker.Start());
+    auto subscriber = std::make_unique<Subscriber>(broker.Port(), "archive", true);
+    ASSERT_TRUE(subscriber->Subscribe(Root + "/record"));
+    ASSERT_TRUE(subscriber->WaitFor([](const auto&) { return true; }, 10));
+    QThread::msleep(300);  // the subscription is in place before anything is published
+    Instrument instrument({"--interval", "20"});
+    StartTessaron(instrument, {"Url=" + broker.Url(), "Qos=1"});
+    ASSERT_TRUE(subscriber->WaitFor([&](const auto&) { return RecordCount(*subscriber) >= 20; }, WaitMs));
+
+    broker.Stop();
+    QThread::msleep(5000);
+    ASSERT_TRUE(broker.Start());
+    // Records read while the broker was away, and after it: all of them arrive.
+    const size_t logged = FileContents(logPath).size();
+    ASSERT_GT(logged, 0u);
+    ASSERT_TRUE(subscriber->WaitFor(
+        [&](const auto&) {
+            std::string published;
+            for (const std::string& json : subscriber->Payloads(Root + "/record"))
+                published += FirstFieldOf(json);
+            return published.size() >= logged + 200;
+        },
+        WaitMs));
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(WaitMs), 0);
+    ExpectRecordsMatchTheLog(subscriber->Payloads(Root + "/record"), 250);
+    const std::string messages = program.Stderr();
+    EXPECT_NE(messages.find("MQTT: lost the connection to 127.0.0.1:"), std::string::npos) << messages;
+}
+
+TEST_F(MqttRun, RunsCommandsOnlyWhenTheyAreAccepted) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        Broker broker(home);
+        ASSERT_TRUE(broker.Start());
+        Subscriber client(broker.Port(), "operator");
+        ASSERT_TRUE(client.Subscribe(Root + "/execute/result"));
+        ASSERT_TRUE(client.Subscribe(Root + "/status"));
+        Instrument instrument({"--interval", "200"});
+        HeadlessProcess run(home);
+        ASSERT_TRUE(WriteMqttSettings(home, {"Url=" + broker.Url(), "TopicRoot=" + Root,
+                                             std::string("AcceptCommands=") + (accept ? "1" : "0")}));
+        ASSERT_TRUE(run.Start(configPath, instrument.Device()));
+        ASSERT_TRUE(
+            client.WaitFor([&](const auto&) { return !client.Payloads(Root + "/status").empty(); }, WaitMs))
+            << run.Stderr();
+        QThread::msleep(300);  // the command subscription follows the online status
+
+        ASSERT_TRUE(client.Publish(Root + "/execute", "{SEND(Hello)}"));
+        const bool sent = [&] {
+            QDeadlineTimer deadline(accept ? WaitMs : 2000);
+            while (!deadline.hasExpired()) {
+                if (instrument.Output().find("received: Hello") != std::string::npos) return true;
+                QThread::msleep(20);
+            }
+            return false;
+        }();
+        EXPECT_EQ(sent, accept) << instrument.Output();
+        if (accept) {
+            EXPECT_TRUE(client.WaitFor(
+                [&](const auto&) {
+                    return client.Payloads(Root + "/execute/result") == std::vector<std::string>{"true"};
+                },
+                WaitMs));
+            // A command the language refuses is answered false.
+            ASSERT_TRUE(client.Publish(Root + "/execute", "{NO-SUCH-COMMAND}"));
+            EXPECT_TRUE(client.WaitFor(
+                [&](const auto&) {
+                    return client.Payloads(Root + "/execute/result") ==
+                           std::vector<std::string>{"true", "false"};
+                },
+                WaitMs));
+        } else {
+            EXPECT_TRUE(client.Payloads(Root + "/execute/result").empty());
+        }
+        ASSERT_TRUE(run.Signal(SIGTERM));
+        EXPECT_EQ(run.WaitForExit(WaitMs), 0);
+    }
+}
+
+// Each failure gives one line naming what is wrong, and the log goes on growing.
+TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
+    const std::string passwords = home.filePath("passwords").toStdString();
+    ASSERT_EQ(QProcess::execute("mosquitto_passwd",
+                                {"-b", "-c", QString::fromStdString(passwords), "scale", "right"}),
+              0);
+    const std::string wrongPassword = home.filePath("wrong-password").toStdString();
+    {
+        QFile file(QString::fromStdString(wrongPassword));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("wrong\n");
+    }
+    Broker broker(home, passwords);
+    ASSERT_TRUE(broker.Start());
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> settings;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"bad URL",
+         {"Url=ftp://127.0.0.1"},
+         "MQTT: the broker URL \"ftp://127.0.0.1\" must start with mqtt:// or mqtts://"},
+        {"unknown host",
+         {"Url=mqtt://no-such-host.invalid:1883"},
+         "MQTT: cannot connect to no-such-host.invalid:1883: unknown host"},
+        {"refused password",
+         {"Url=" + broker.Url(), "UserName=scale", "PasswordFile=" + wrongPassword},
+         "MQTT: 127.0.0.1:" + std::to_string(broker.Port()) + " refused the connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> settings = c.settings;
+        settings.push_back("TopicRoot=" + Root);
+        ASSERT_TRUE(WriteMqttSettings(home, settings));
+        Instrument instrument({"--interval", "50"});
+        HeadlessProcess run(home);
+        ASSERT_TRUE(run.Start(configPath, instrument.Device()));
+        ASSERT_TRUE(run.WaitUntilHolding(instrument.Device(), WaitMs));
+        const size_t before = FileContents(logPath).size();
+        QThread::msleep(4000);  // long enough for several reconnect attempts
+        EXPECT_GT(FileContents(logPath).size(), before + 20);
+        ASSERT_TRUE(run.Signal(SIGTERM));
+        EXPECT_EQ(run.WaitForExit(WaitMs), 0);
+        const std::string messages = run.Stderr();
+        EXPECT_EQ(messages.find("tessaron: " + c.line), 0u) << messages;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+        EXPECT_EQ(messages.find("right"), std::string::npos);
+        EXPECT_EQ(messages.find("wrong"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tessaron::e2e

@@ -1,0 +1,130 @@
+// The shared ASCII chart and keystroke picker: what they list, what they return, and that they
+// stay loaded with their last choice.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "dialog_rig.h"
+#include "gui/widgets/picker_dialogs.h"
+#include "setup/ascii_chart.h"
+
+namespace tessaron {
+namespace {
+
+using namespace std::string_literals;
+using dialog_test::Child;
+using dialog_test::Rig;
+using dialog_test::SaveScreenshot;
+using dialog_test::WhenModal;
+
+// Chooses `row` in the modal list `list` and presses `button`.
+void Choose(QWidget& modal, const char* list, int row, const char* button) {
+    Child<QListWidget>(modal, list)->setCurrentRow(row);
+    Child<QPushButton>(modal, button)->click();
+}
+
+TEST(AsciiChartDialog, ListsTheCodesAndReturnsTheChosenCharacter) {
+    Rig rig;
+    PickerDialogs pickers(*rig.App, nullptr);
+    AsciiChart& chart = pickers.Chart();
+    EXPECT_EQ(chart.objectName(), "AsciiChart");
+    EXPECT_EQ(chart.windowTitle(), "ASCII Chart");
+    auto* list = Child<QListWidget>(chart, "AsciiMenu");
+    ASSERT_EQ(list->count(), 256);
+    EXPECT_EQ(list->item(0)->text(), " 0          NUL");  // the TAB reaches column 8
+    EXPECT_EQ(list->item(27)->text(), QString(" 27     ") + QChar(0x2190) + "ESC   ");
+    EXPECT_EQ(Child<QPushButton>(chart, "AsciiOkButton")->text(), "&OK");
+    EXPECT_TRUE(Child<QPushButton>(chart, "AsciiOkButton")->isDefault());
+    EXPECT_EQ(Child<QPushButton>(chart, "AsciiCancelButton")->text(), "&Cancel");
+
+    WhenModal([](QWidget& modal) { Choose(modal, "AsciiMenu", 27, "AsciiOkButton"); });
+    EXPECT_EQ(chart.Pick(), "\x1b");
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+    EXPECT_FALSE(chart.isVisible());
+
+    // Hidden, not unloaded: the last line stays selected; a double click is OK.
+    int selectedWhenShown = -1;
+    WhenModal([&](QWidget& modal) {
+        selectedWhenShown = Child<QListWidget>(modal, "AsciiMenu")->currentRow();
+        dialog_test::DoubleClickRow(*Child<QListWidget>(modal, "AsciiMenu"), 0);
+    });
+    EXPECT_EQ(chart.Pick(), "\0"s);
+    EXPECT_EQ(selectedWhenShown, 27);
+
+    WhenModal([](QWidget& modal) { Choose(modal, "AsciiMenu", 65, "AsciiCancelButton"); });
+    EXPECT_EQ(chart.Pick(), "");
+    EXPECT_EQ(chart.Result(), "");
+    EXPECT_TRUE(pickers.ChartLoaded());
+    pickers.Unload();
+    EXPECT_FALSE(pickers.ChartLoaded());
+}
+
+TEST(AsciiChartDialog, ExtraLinesOnTopAreReturnedAsTheirText) {
+    Rig rig;
+    PickerDialogs pickers(*rig.App, nullptr);
+    AsciiChart& chart = pickers.Chart();
+    chart.SetExtraLines(PreInputChartExtraLines);
+    auto* list = Child<QListWidget>(chart, "AsciiMenu");
+    ASSERT_EQ(list->count(), 258);
+    EXPECT_EQ(list->item(1)->text(), " Void Record");
+    EXPECT_TRUE(SaveScreenshot(chart, "ascii_chart"));
+    chart.hide();
+    const std::pair<int, std::string> picks[] = {{0, " Ignore"}, {1, " Void Record"}, {2, "\0"s}, {15, "\r"}};
+    for (const auto& [row, expected] : picks) {
+        WhenModal([row = row](QWidget& modal) { Choose(modal, "AsciiMenu", row, "AsciiOkButton"); });
+        EXPECT_EQ(chart.Pick(), expected) << row;
+    }
+    chart.ClearExtraLines();
+    EXPECT_EQ(list->count(), 256);
+    EXPECT_EQ(list->currentRow(), 0);
+    WhenModal([](QWidget& modal) { Child<QPushButton>(modal, "AsciiOkButton")->click(); });
+    EXPECT_EQ(chart.Pick(), "\0"s);
+}
+
+TEST(KeyPickerDialog, ReturnsTheKeyInMacroNotationAndClearsTheShiftBoxes) {
+    Rig rig;
+    PickerDialogs pickers(*rig.App, nullptr);
+    KeyPicker& picker = pickers.Keys();
+    EXPECT_EQ(picker.objectName(), "GetAKey");
+    EXPECT_EQ(picker.windowTitle(), "Select Keystroke:");
+    auto* list = Child<QListWidget>(picker, "KeyList");
+    ASSERT_EQ(list->count(), 228);
+    EXPECT_EQ(list->item(227)->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(Child<QCheckBox>(picker, "Shift")->text(), "Shift (+)");
+    EXPECT_EQ(Child<QCheckBox>(picker, "Ctrl")->text(), "Ctrl (^)");
+    EXPECT_EQ(Child<QCheckBox>(picker, "Alt")->text(), "Alt (%)");
+    EXPECT_TRUE(Child<QPushButton>(picker, "OkButton")->isDefault());
+
+    auto pick = [&](int row, std::initializer_list<const char*> ticks, const char* button = "OkButton") {
+        WhenModal([row, ticks, button](QWidget& modal) {
+            for (const char* box : ticks) Child<QCheckBox>(modal, box)->setChecked(true);
+            Choose(modal, "KeyList", row, button);
+        });
+        return picker.Pick();
+    };
+    EXPECT_EQ(pick(2, {"Ctrl"}), "^{ENTER}");  // "ENTER" follows "NUL" and "SPACE"
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+    EXPECT_FALSE(Child<QCheckBox>(picker, "Ctrl")->isChecked());
+    EXPECT_EQ(pick(23, {"Shift", "Ctrl", "Alt"}), "%^+{F1}");
+    EXPECT_EQ(pick(1, {"Alt"}), "% ");
+    EXPECT_EQ(pick(0, {"Shift"}), "NUL");
+    EXPECT_EQ(pick(5, {"Shift"}, "CancelButton"), "");
+    EXPECT_FALSE(Child<QCheckBox>(picker, "Shift")->isChecked());
+    EXPECT_TRUE(SaveScreenshot(picker, "get_a_key"));
+    picker.hide();
+
+    // Without "NUL" the list keeps the selected entry.
+    list->setCurrentRow(4);  // "TAB"
+    picker.SetNulOffered(false);
+    EXPECT_EQ(list->count(), 227);
+    WhenModal([](QWidget& modal) { Child<QPushButton>(modal, "OkButton")->click(); });
+    EXPECT_EQ(picker.Pick(), "{TAB}");
+    picker.SetNulOffered(true);
+    EXPECT_EQ(list->count(), 228);
+    EXPECT_EQ(list->item(0)->text(), "NUL");
+}
+
+}  // namespace
+}  // namespace tessaron
