@@ -69,7 +69,7 @@ void RemoveSignalPipe() {
     }
 }
 
-void PrintLine(const std::string& line) { std::fprintf(stderr, "tessaron: %s\n", line.c_str()); }
+void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
 // The broker named by the settings (or --mqtt), with commands through the run's command
 // language; a run without its own (Log To Disk, Send Keystrokes) gets one without a bus.

@@ -114,6 +114,12 @@ HeadlessProcess::HeadlessProcess(const QTemporaryDir& home) {
     process_.setWorkingDirectory(home.path());
 }
 
+void HeadlessProcess::SetEnvironment(const QString& name, const QString& value) {
+    QProcessEnvironment env = process_.processEnvironment();
+    env.insert(name, value);
+    process_.setProcessEnvironment(env);
+}
+
 HeadlessProcess::~HeadlessProcess() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
@@ -168,7 +174,15 @@ int HeadlessProcess::WaitForExit(int waitMs) {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
-std::string HeadlessProcess::Stderr() { return process_.readAllStandardError().toStdString(); }
+void HeadlessProcess::WaitForStderr(int waitMs) {
+    process_.setReadChannel(QProcess::StandardError);
+    process_.waitForReadyRead(waitMs);
+}
+
+std::string HeadlessProcess::Stderr() {
+    stderr_ += process_.readAllStandardError().toStdString();
+    return stderr_;
+}
 
 qint64 HeadlessProcess::Pid() const { return process_.processId(); }
 
