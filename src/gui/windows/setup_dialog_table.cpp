@@ -5,6 +5,7 @@
 #include "gui/dialogs/output_string_editor.h"
 #include "gui/dialogs/port_settings_dialog.h"
 #include "gui/dialogs/preferences_dialog.h"
+#include "gui/dialogs/record_wizard_dialogs.h"
 #include "gui/dialogs/translation_table_dialog.h"
 #include "gui/widgets/picker_dialogs.h"
 
@@ -26,6 +27,10 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         // The Mode entries open their target dialog after they have set the transfer mode.
         {"ModeKeystrokes", MakeSetupDialog<KeystrokeTargetDialog>},
         {"ModeDdeServer", MakeSetupDialog<DdeTargetDialog>},
+        {"DefineRecordStructure",
+         [](Application& app, QWidget* parent) -> SetupDialog* {
+             return new RecTypeDialog(app, PickerDialogs::Of(app, *parent), parent);
+         }},
         {"PreInTrans",
          [](Application& app, QWidget* parent) {
              return MakeTranslationTable(app, parent, TranslationTableDialog::Opening::PreInput);

@@ -1,0 +1,353 @@
+#include "gui/dialogs/record_wizard_dialogs.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/dialogs/record_definition_editor.h"
+#include "gui/twips.h"
+#include "gui/widgets/control_char_box.h"
+#include "gui/widgets/digit_box.h"
+#include "gui/widgets/glyph_text.h"
+#include "gui/widgets/picker_dialogs.h"
+
+namespace tessaron {
+
+namespace {
+
+QLabel* Text(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The label of a box, on one line.
+QLabel* BoxLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = Text(text, name, parent);
+    label->setWordWrap(false);
+    return label;
+}
+
+// Continue... (the default button) and Cancel (Esc).
+void ContinueCancel(SetupDialog& dialog, QPushButton* ok, QPushButton* cancel) {
+    (void)dialog;
+    ok->setText("Continue...");
+    cancel->setText("Cancel");
+}
+
+// Selects option `index` of a group (none when outside it).
+template <size_t N>
+void Select(const std::array<QRadioButton*, N>& options, int index) {
+    for (size_t i = 0; i < N; ++i)
+        if (static_cast<int>(i) == index) options[i]->setChecked(true);
+    if (index < 0 || index >= static_cast<int>(N)) {
+        for (QRadioButton* o : options) o->setAutoExclusive(false);
+        for (QRadioButton* o : options) o->setChecked(false);
+        for (QRadioButton* o : options) o->setAutoExclusive(true);
+    }
+}
+
+template <size_t N>
+int Selected(const std::array<QRadioButton*, N>& options) {
+    for (size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+DigitBox* NumberBox(Application& app, const char* name, int maxLength, QWidget* parent) {
+    auto* box = new DigitBox(app, true, parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(maxLength + 2, '0')) + 12);
+    return box;
+}
+
+}  // namespace
+
+// ---- Timed ---------------------------------------------------------------------------------
+
+TimedDialog::TimedDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "Timed", "Timed Input") {
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(
+        Text("Please enter the minimum amount of time in clock ticks between the input of each data "
+             "record (1 clock tick=1/18 sec).",
+             "Label1", this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(
+        BoxLabel("Min. time between the arrival of each data record (clock ticks):", "Label2", this), 1);
+    ticks_ = NumberBox(app, "ClockTicks", 3, this);
+    connect(ticks_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
+    row->addWidget(ticks_);
+    top->addLayout(row);
+    CreateOkCancel("OkButton", "CancelButton");
+    ContinueCancel(*this, OkButton(), CancelButton());
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(440);
+}
+
+void TimedDialog::ShowModel(const TimedModel& model) {
+    const QSignalBlocker quiet(ticks_);
+    ticks_->setText(QString::fromStdString(model.Ticks));
+    ticks_->setFocus();
+}
+
+void TimedDialog::ReadModel(TimedModel& model) const { model.Ticks = ticks_->text().toStdString(); }
+
+// ---- Fixed ---------------------------------------------------------------------------------
+
+FixedDialog::FixedDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "Fixed", "Fixed Length Record") {
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(
+        Text("Enter Total Record Length of Fixed Length Records (1-32766) Including trailing Cr or CrLf",
+             "Label1", this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(BoxLabel("Record Length:", "Label2", this));
+    length_ = NumberBox(app, "Text1", 5, this);
+    connect(length_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
+    row->addWidget(length_);
+    row->addStretch(1);
+    top->addLayout(row);
+    CreateOkCancel("Command1", "Command2");
+    ContinueCancel(*this, OkButton(), CancelButton());
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(400);
+}
+
+void FixedDialog::ShowModel(const FixedModel& model) {
+    const QSignalBlocker quiet(length_);
+    length_->setText(QString::fromStdString(model.Length));
+    length_->setFocus();
+}
+
+void FixedDialog::ReadModel(FixedModel& model) const { model.Length = length_->text().toStdString(); }
+
+// ---- RecStructure --------------------------------------------------------------------------
+
+RecStructureDialog::RecStructureDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "RecStructure", "Input Record Structure") {
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(
+        Text("Please select the overall structure of the data records that you will be receiving from "
+             "your serial device.",
+             "Label1", this));
+    const char* const captions[] = {"Each data record contains a single data field",
+                                    "Each record contains multiple delimited data fields",
+                                    "Each record contains multiple fixed length data fields"};
+    for (size_t i = 0; i < options_.size(); ++i) {
+        options_[i] = new QRadioButton(captions[i], this);
+        options_[i]->setObjectName(QString("RecStrucSel%1").arg(i));
+        top->addWidget(options_[i]);
+    }
+    CreateOkCancel("OkButton", "CancelButton");
+    ContinueCancel(*this, OkButton(), CancelButton());
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(420);
+}
+
+void RecStructureDialog::ShowModel(const RecStructureModel& model) {
+    Select(options_, model.Structure);
+    OkButton()->setFocus();
+}
+
+void RecStructureDialog::ReadModel(RecStructureModel& model) const {
+    const int selected = Selected(options_);
+    if (selected >= 0) model.Structure = selected;
+}
+
+// ---- Delim ---------------------------------------------------------------------------------
+
+DelimDialog::DelimDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "Delim", "Delimited Record") {
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(Text("Delimiter Character:", "Label1", this));
+    auto* heading = Text(ListLineGlyphs(" ASCII     Char    Ctrl"), "Label3", this);
+    heading->setWordWrap(false);
+    heading->setFont(MonospaceFont());
+    top->addWidget(heading);
+    list_ = new QListWidget(this);
+    list_->setObjectName("DelimOptions");
+    list_->setFont(MonospaceFont());
+    for (const std::string& row : DelimiterRows()) list_->addItem(ListLineGlyphs(row));
+    list_->setMinimumHeight(TwipsToPixels(2400));
+    top->addWidget(list_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(BoxLabel("Maximum Number of Data Fields:", "Label2", this));
+    count_ = NumberBox(app, "Text1", 2, this);
+    row->addWidget(count_);
+    row->addStretch(1);
+    top->addLayout(row);
+    CreateOkCancel("Command1", "Command2");
+    ContinueCancel(*this, OkButton(), CancelButton());
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(360);
+}
+
+void DelimDialog::ShowModel(const DelimModel& model) {
+    count_->setText(QString::fromStdString(model.Count));
+    list_->setCurrentRow(model.Row);
+    list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtCenter);
+    list_->setFocus();
+}
+
+void DelimDialog::ReadModel(DelimModel& model) const {
+    if (list_->currentRow() >= 0) model.Row = list_->currentRow();
+    model.Count = count_->text().toStdString();
+}
+
+// ---- RecType -------------------------------------------------------------------------------
+
+RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
+    : ModelDialog(app, parent, "RecType", "Start and End Of Record Events"), pickers_(pickers) {
+    auto* top = new QVBoxLayout(this);
+    const auto group = [&](const char* frameName, const QString& caption, const char* optionName,
+                           const std::array<const char*, 4>& captions, std::array<QRadioButton*, 4>& options,
+                           ControlCharBox*& box, const char* boxName) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(frameName);
+        auto* grid = new QGridLayout(frame);
+        for (size_t i = 0; i < 4; ++i) {
+            options[i] = new QRadioButton(captions[i], frame);
+            options[i]->setObjectName(QString("%1%2").arg(optionName).arg(i));
+            options[i]->installEventFilter(this);
+            grid->addWidget(options[i], static_cast<int>(i), 0);
+        }
+        box = new ControlCharBox(app, frame);
+        box->setObjectName(boxName);
+        box->SetLengthLimit(SpecialCharsLimit);
+        box->installEventFilter(this);
+        connect(box, &ControlCharBox::keyEntered, this, [this] { App().Config().ConfigChanged = true; });
+        grid->addWidget(box, 3, 1);
+        grid->setColumnStretch(1, 1);
+        connect(options[3], &QRadioButton::clicked, box, [box] { box->setFocus(); });
+        top->addWidget(frame);
+    };
+    group("Frame1", "Start Of Record Event", "StartOfRec",
+          {"Any Character Received", "Alpha/Numeric Char Received", "Numeric Char Received",
+           "Special Char Received:"},
+          start_, text1_, "Text1");
+    group("Frame2", "End Of Record Event", "RecTypeSel",
+          {"Carriage Return or CrLf Received", "Time Delay Between Records", "Fixed number of Bytes Received",
+           "Special Char Received:"},
+          end_, text2_, "Text2");
+
+    asciiButton_ = new QPushButton("&ASCII Chart...", this);
+    asciiButton_->setObjectName("Command1");
+    asciiButton_->setAutoDefault(false);
+    asciiButton_->setEnabled(false);
+    connect(asciiButton_, &QPushButton::clicked, this, &RecTypeDialog::OnAsciiChart);
+    CreateOkCancel("RectypeOkButton", "RectypeCancelButton");
+    ContinueCancel(*this, OkButton(), CancelButton());
+    OkButton()->installEventFilter(this);
+    CancelButton()->installEventFilter(this);
+    auto* row = OkCancelRow();
+    row->insertWidget(0, asciiButton_);
+    top->addLayout(row);
+    setMinimumWidth(460);
+    connect(this, &QDialog::accepted, this, &RecTypeDialog::RunChain);
+}
+
+RecTypeDialog::~RecTypeDialog() = default;
+
+void RecTypeDialog::ShowModel(const RecTypeModel& model) {
+    Select(start_, model.Start);
+    Select(end_, model.End);
+    text1_->SetString(model.StartChars);
+    text2_->SetString(model.EndChars);
+    active_ = nullptr;
+    asciiButton_->setEnabled(false);
+    OkButton()->setFocus();
+}
+
+void RecTypeDialog::ReadModel(RecTypeModel& model) const {
+    model.Start = Selected(start_);
+    model.End = Selected(end_);
+    model.StartChars = text1_->String();
+    model.EndChars = text2_->String();
+}
+
+void RecTypeDialog::SetActiveBox(ControlCharBox* box) {
+    active_ = box;
+    asciiButton_->setEnabled(box != nullptr);
+}
+
+bool RecTypeDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool isBox = watched == text1_ || watched == text2_;
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == text1_) {
+            start_[3]->setChecked(true);
+            SetActiveBox(text1_);
+        } else if (watched == text2_) {
+            end_[3]->setChecked(true);
+            SetActiveBox(text2_);
+        } else if (watched != start_[3] && watched != end_[3]) {
+            SetActiveBox(nullptr);
+        }
+    } else if (isBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            auto& options = watched == text1_ ? start_ : end_;
+            QRadioButton* target = options[key == Qt::Key_Up ? 2 : 0];
+            target->setChecked(true);
+            target->setFocus();
+            return true;
+        }
+    }
+    return ModelDialog::eventFilter(watched, event);
+}
+
+void RecTypeDialog::OnAsciiChart() {
+    ControlCharBox* box = active_;
+    const std::string picked = pickers_.Chart().Pick();
+    if (!box) return;
+    if (!picked.empty()) box->InsertText(picked);
+    box->setFocus();
+}
+
+TimedDialog& RecTypeDialog::Timed() {
+    if (!timed_) timed_ = new TimedDialog(App(), this);
+    return *timed_;
+}
+FixedDialog& RecTypeDialog::Fixed() {
+    if (!fixed_) fixed_ = new FixedDialog(App(), this);
+    return *fixed_;
+}
+RecStructureDialog& RecTypeDialog::Structure() {
+    if (!structure_) structure_ = new RecStructureDialog(App(), this);
+    return *structure_;
+}
+DelimDialog& RecTypeDialog::Delim() {
+    if (!delim_) delim_ = new DelimDialog(App(), this);
+    return *delim_;
+}
+RecordDefinitionEditor& RecTypeDialog::Editor() {
+    if (!editor_) editor_ = new RecordDefinitionEditor(App(), pickers_, this);
+    return *editor_;
+}
+
+void RecTypeDialog::RunChain() {
+    switch (model_.Next) {
+        case WizardStep::Fixed:
+            if (Fixed().ShowModal() == QDialog::Accepted) Editor().Open(FixedModel::Frame());
+            return;
+        case WizardStep::Timed:
+            if (Timed().ShowModal() != QDialog::Accepted) return;
+            break;
+        default:
+            break;
+    }
+    if (Structure().ShowModal() != QDialog::Accepted) return;
+    if (Structure().Next() == WizardStep::Delim && Delim().ShowModal() != QDialog::Accepted) return;
+    Editor().Open(Structure().Frame());
+}
+
+}  // namespace tessaron

@@ -1,0 +1,50 @@
+#include "gui/widgets/digit_box.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "runtime/application.h"
+#include "setup/record_wizard.h"
+
+namespace tessaron {
+
+DigitBox::DigitBox(Application& app, bool beepOnDrop, QWidget* parent)
+    : QLineEdit(parent), app_(app), beepOnDrop_(beepOnDrop) {}
+
+void DigitBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (consumeEnter_) {
+                emit enterPressed();
+                return;
+            }
+            [[fallthrough]];
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            QLineEdit::keyPressEvent(event);
+            return;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    const bool typesCharacter = !text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;
+    if (typesCharacter && !(event->modifiers() & Qt::ControlModifier) &&
+        !DigitBoxAccepts(static_cast<char>(text[0].unicode() < 0x80 ? text[0].unicode() : 0))) {
+        if (beepOnDrop_) app_.Beeper().Beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DigitBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // After the click that gave the focus has placed the caret.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) selectAll();
+    });
+}
+
+}  // namespace tessaron

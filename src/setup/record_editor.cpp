@@ -1,0 +1,183 @@
+#include "setup/record_editor.h"
+
+#include <algorithm>
+
+#include "config/modes.h"
+#include "engine/expression.h"
+#include "engine/field_table.h"
+#include "setup/record_wizard.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr int Fields = Configuration::MaxFields;
+constexpr int LongestLength = 32766;
+
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// Field values the check runs an expression on: a number, another number, a text, a zero.
+// An expression that fails on every one of them fails on anything a record brings.
+FieldTable SampleFields(const Value& value) {
+    FieldTable table;
+    for (int i = 0; i < FieldTable::Slots; ++i) table[i] = value;
+    return table;
+}
+
+}  // namespace
+
+int FilterPosition(const std::string& code) {
+    static const std::string codes = "INHOB";
+    if (code.size() != 1) return 0;
+    const size_t at = codes.find(code[0]);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+std::string FilterCode(int position) {
+    static const std::string codes = "CINHOB";
+    if (position < 0 || position >= static_cast<int>(codes.size())) return "C";
+    return std::string(1, codes[static_cast<size_t>(position)]);
+}
+
+SetupOutcome CheckMathExpression(const std::string& expression, int field) {
+    const std::string about = "The math expression of field " + std::to_string(field);
+    if (HasLineBreak(expression))
+        return SetupOutcome::Refused(about + " cannot hold a line break.", MathExpressionErrorTitle,
+                                     MessageIcon::Exclamation, "FieldExpression");
+    if (expression.empty()) return SetupOutcome::Accepted();
+    for (const Value& sample : {Value::Text("1"), Value::Text("2.5"), Value::Text("A"), Value::Text("0")}) {
+        Value result;
+        if (EvalExpression(expression, SampleFields(sample), result)) return SetupOutcome::Accepted();
+    }
+    return SetupOutcome::Refused(about + " cannot be evaluated:\r" + expression, MathExpressionErrorTitle,
+                                 MessageIcon::Exclamation, "FieldExpression");
+}
+
+SetupOutcome CheckFormatExpression(const std::string& format, int field) {
+    if (HasLineBreak(format))
+        return SetupOutcome::Refused(
+            "The format expression of field " + std::to_string(field) + " cannot hold a line break.",
+            FormatExpressionErrorTitle, MessageIcon::Exclamation, "FieldFormat");
+    return SetupOutcome::Accepted();
+}
+
+EditorLayout EditorLayoutFor(const Configuration& config) {
+    EditorLayout layout;
+    layout.Length = config.RecordStructure == RecordStructure::FixedLengthFields;
+    if (config.TransferMode == TransferMode::SendKeystrokes) {
+        layout.Caption = "Input Record Definition Editor - Send Keystrokes Mode";
+        layout.KeyButton = true;
+        layout.Macros = true;
+        layout.PreambleLabel = "Record Preamble Keystrokes";
+        layout.PostambleLabel = "Field Postamble Keystrokes";
+    } else if (config.TransferMode == TransferMode::DdeServer) {
+        layout.Caption = "Input Record Definition Editor - DDE Server Mode";
+    } else {
+        layout.Caption = "Input Record Definition Editor - Log To Disk Mode";
+        layout.AsciiButton = true;
+        layout.Macros = true;
+        layout.PreambleEveryField = true;
+        layout.PreambleLabel = "Record Preamble Characters";
+        layout.PostambleLabel = "Field Postamble Characters";
+    }
+    return layout;
+}
+
+void RecordEditor::Setup(const Configuration& config, EditorFrame frame) {
+    Frame = frame;
+    Preamble = config.RecordPreamble;
+    for (int i = 1; i <= Fields; ++i) {
+        Filter[i] = config.FieldFilter[i];
+        Length[i] = config.FieldLength[i];
+        Format[i] = config.FieldFormat[i];
+        Expression[i] = config.FieldExpression[i];
+        Postamble[i] = config.FieldPostamble[i];
+    }
+    Layout = EditorLayoutFor(config);
+    Field = 1;
+}
+
+int RecordEditor::ByteSum() const {
+    long sum = 0;
+    for (int i = 1; i <= Fields; ++i) sum += Length[i];
+    return sum > LongestLength ? LongestLength + 1 : static_cast<int>(sum);
+}
+
+bool RecordEditor::NextEnabled(const Configuration& config) const {
+    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount)
+        return Field < Fields && (Length[Field + 1] != 0 || ByteSum() < config.RecordLength);
+    return Field < config.NumFields;
+}
+
+SetupOutcome RecordEditor::LengthChanged(const Configuration& config, const std::string& text) {
+    const double v = DigitBoxValue(text);
+    if (v > LongestLength)
+        return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle, MessageIcon::Exclamation,
+                                     "FieldLength");
+    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount ||
+        config.RecordStructure == RecordStructure::FixedLengthFields)
+        Length[Field] = static_cast<int>(v);
+    return SetupOutcome::Accepted();
+}
+
+SetupOutcome RecordEditor::CheckLeaving() const {
+    SetupOutcome math = CheckMathExpression(Expression[Field], Field);
+    if (!math.Stored) return math;
+    return CheckFormatExpression(Format[Field], Field);
+}
+
+SetupOutcome RecordEditor::Next(const Configuration& config, const std::string& lengthText) {
+    if (config.RecordStructure == RecordStructure::FixedLengthFields) {
+        const double v = DigitBoxValue(lengthText);
+        if (v < 1 || v > LongestLength)
+            return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle,
+                                         MessageIcon::Exclamation, "FieldLength");
+    }
+    SetupOutcome left = CheckLeaving();
+    if (!left.Stored) return left;
+    if (Field < Fields) ++Field;
+    return SetupOutcome::Accepted();
+}
+
+SetupOutcome RecordEditor::Previous() {
+    SetupOutcome left = CheckLeaving();
+    if (!left.Stored) return left;
+    if (Field > 1) --Field;
+    return SetupOutcome::Accepted();
+}
+
+SetupOutcome RecordEditor::Commit(Configuration& config) {
+    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount && ByteSum() != config.RecordLength)
+        return SetupOutcome::Refused(
+            "Total sum of field lengths is not equal to the total record length. ( " +
+                std::to_string(config.RecordLength) + ").",
+            FieldLengthErrorTitle, MessageIcon::Exclamation, "FieldLength");
+    SetupOutcome left = CheckLeaving();
+    if (!left.Stored) return left;
+    int16_t numFields = config.NumFields;
+    if (config.RecordStructure == RecordStructure::FixedLengthFields) {
+        const auto zero = std::find(Length.begin() + 1, Length.end(), 0);
+        if (zero != Length.end()) numFields = static_cast<int16_t>(zero - Length.begin() - 1);
+        // A record without fields could be neither saved nor read back.
+        if (numFields < 1)
+            return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle,
+                                         MessageIcon::Exclamation, "FieldLength");
+    }
+    config.NumFields = numFields;
+    config.RecordPreamble = Preamble;
+    for (int i = 1; i <= Fields; ++i) {
+        if (Filter[i] != config.FieldFilter[i] || Expression[i] != config.FieldExpression[i] ||
+            Length[i] != config.FieldLength[i] || Postamble[i] != config.FieldPostamble[i] ||
+            Format[i] != config.FieldFormat[i])
+            config.ConfigChanged = true;
+        config.FieldFilter[i] = Filter[i];
+        config.FieldLength[i] = static_cast<int16_t>(Length[i]);
+        config.FieldFormat[i] = Format[i];
+        config.FieldExpression[i] = Expression[i];
+        config.FieldPostamble[i] = Postamble[i];
+    }
+    Field = 1;
+    return SetupOutcome::Accepted();
+}
+
+}  // namespace tessaron
