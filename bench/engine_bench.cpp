@@ -16,11 +16,8 @@ class BufferInput : public InputSource {
 public:
     std::string Data;
     size_t Position = 0;
-    int ReadInputByte(uint8_t& byte) override {
-        if (Position >= Data.size()) return 0;
-        byte = static_cast<uint8_t>(Data[Position++]);
-        return 1;
-    }
+    std::string_view PeekInput() override { return std::string_view(Data).substr(Position); }
+    void ConsumeInput(size_t count) override { Position += count; }
 };
 
 class DiscardOutput : public OutputQueue {
@@ -68,6 +65,8 @@ void Run(benchmark::State& state, Configuration& config, const std::string& reco
         input.Position = 0;
         log.Data.clear();
         engine.PollInput();
+        while (engine.InputPending()) engine.ReadMoreInput();
+        dispatcher.FlushLog();  // the tick's one write
         benchmark::DoNotOptimize(log.Data.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

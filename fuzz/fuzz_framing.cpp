@@ -104,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ports.Random = &random;
     engine.SetPorts(ports);
     engine.Activate(separator);
+    // Blocks of any size, so that plain runs are cut anywhere.
+    const uint8_t cut = in.Byte();
+    input.BlockLimit = cut == 0 ? SIZE_MAX : cut;
 
     // Each 0xFF byte in the stream ends a tick; a run of them lets time-delay records end.
     std::string_view rest = in.Rest();

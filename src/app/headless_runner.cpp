@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 
 #include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
@@ -29,7 +30,9 @@
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/runtime_session.h"
+#include "runtime/tick_sleep.h"
 #include "transfer/dde/dde_names.h"
+#include "transfer/held_log.h"
 #include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
@@ -68,6 +71,84 @@ void RemoveSignalPipe() {
         fd = -1;
     }
 }
+
+// Stops the tick while the session can sleep; any event the loop delivers wakes it, with
+// the tick count and phase kept as if it had run. A poll that ran out of its budget is
+// continued as soon as the loop has handled what is waiting (signals, bus calls).
+class TickDriver : public QObject {
+public:
+    TickDriver(RuntimeSession& session, Clock& clock, std::function<void()> afterTick)
+        : session_(session), clock_(clock), afterTick_(std::move(afterTick)) {
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.setInterval(TickIntervalMs);
+        QObject::connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
+        phase_.setTimerType(Qt::PreciseTimer);
+        phase_.setSingleShot(true);
+        QObject::connect(&phase_, &QTimer::timeout, this, [this] {
+            Tick();
+            if (!sleeping_) tick_.start();
+        });
+        more_.setSingleShot(true);
+        more_.setInterval(0);
+        QObject::connect(&more_, &QTimer::timeout, this, [this] { Continue(); });
+    }
+
+    void Start() {
+        sleep_.Ticked(clock_.TickCount());
+        tick_.start();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    void Stop() {
+        QCoreApplication::instance()->removeEventFilter(this);
+        tick_.stop();
+        phase_.stop();
+        more_.stop();
+    }
+    void Wake() {
+        if (!sleeping_) return;
+        sleeping_ = false;
+        const TickSleep::Wake wake = sleep_.WakeAt(clock_.TickCount());
+        session_.SkipTicks(wake.SkippedTicks);
+        phase_.start(static_cast<int>(wake.DelayMs));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        if (sleeping_) Wake();
+        return false;
+    }
+
+private:
+    void Tick() {
+        sleep_.Ticked(clock_.TickCount());
+        session_.Timer1_Timer();
+        if (afterTick_) afterTick_();
+        Settle();
+    }
+    void Continue() {
+        session_.ContinueInput();
+        Settle();
+    }
+    void Settle() {
+        if (session_.IsUnloaded()) return;
+        if (session_.Engine().InputPending() && !session_.IsSuspended()) {
+            more_.start();
+        } else if (session_.CanSleep() && !sleeping_) {
+            sleeping_ = true;
+            tick_.stop();
+            phase_.stop();
+        }
+    }
+
+    RuntimeSession& session_;
+    Clock& clock_;
+    std::function<void()> afterTick_;
+    QTimer tick_;
+    QTimer phase_;
+    QTimer more_;
+    TickSleep sleep_{TickIntervalMs};
+    bool sleeping_ = false;
+};
 
 void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
@@ -147,6 +228,17 @@ int RunHeadless(const HeadlessOptions& options) {
         HeadlessMessage(LogPriority::Error, refusal);
         return 1;
     }
+    int exitStatus = 0;
+    RuntimeSession* running = nullptr;
+    HeldLog heldLog([](const std::string& line) { HeadlessMessage(LogPriority::Error, line); },
+                    options.ExitOnLogError ? std::function<void()>([&] {
+                        exitStatus = 1;
+                        QTimer::singleShot(0, [&] {
+                            if (running) running->Quit();
+                        });
+                    })
+                                           : std::function<void()>());
+    transfer.Ports.Held = &heldLog;
 
     app.SetMode(ActivationMode::Normal);
     if (!app.Serial().OpenPort()) return 1;
@@ -162,8 +254,10 @@ int RunHeadless(const HeadlessOptions& options) {
     transfer.Ports.Publisher = publisher.get();
 
     HeadlessView view;
-    view.OnClose = [] { QCoreApplication::exit(0); };
+    view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
     RuntimeSession session(app, view, transfer.Ports);
+    running = &session;
+    session.SetDateTimeShown(false);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
     session.Activate();
@@ -196,22 +290,35 @@ int RunHeadless(const HeadlessOptions& options) {
     });
 
     bool lostReported = false;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(TickIntervalMs);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        session.Timer1_Timer();
+    uint64_t droppedReported = 0;
+    uint32_t lastDropReport = clock.TickCount();
+    TickDriver ticks(session, clock, [&] {
         if (!lostReported && app.Serial().InputLost()) {
             lostReported = true;
             HeadlessMessage(LogPriority::Error, "the device of " + app.Serial().PortName() +
                                                     " has gone away; nothing more can be read");
         }
+        // Input dropped beyond the input buffer's bound: said at most once per second.
+        const uint64_t dropped = app.Serial().DroppedInput();
+        if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
+            HeadlessMessage(LogPriority::Warning,
+                            app.Serial().PortName() + ": " + std::to_string(dropped - droppedReported) +
+                                " received bytes dropped (input faster than it is processed)");
+            droppedReported = dropped;
+            lastDropReport = clock.TickCount();
+        }
     });
-    tick.start();
+    device.SetInputArrived([&ticks] { ticks.Wake(); });
+    ticks.Start();
 
     const int status = qapp.exec();
-    tick.stop();
+    ticks.Stop();
+    device.SetInputArrived({});
     session.Unload();
+    if (heldLog.Holding())
+        HeadlessMessage(LogPriority::Error, std::to_string(heldLog.HeldBytes()) +
+                                                " bytes of records could not be written to " +
+                                                config.LogFileName);
     RemoveSignalPipe();
     return status;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/configuration.h"
 #include "engine/engine_ports.h"
@@ -56,9 +57,25 @@ public:
     // message sound instead of the standard beep.
     void Activate(char decimalSeparator, long specialBeep = 0);
 
-    // Reads and frames every available byte; true when it stopped early because the
-    // delivery asked to stop polling (acquisition suspended after a record).
+    // The tick's poll: reads and frames the available bytes, then ends a time-delay record
+    // whose silence is complete; true when it stopped early because the delivery asked to
+    // stop polling (acquisition suspended after a record). One call does a bounded amount of
+    // work (PollByteBudget bytes or PollTimeBudgetMs): what is left waits in the input, in
+    // order, for ReadMoreInput or the next tick.
     bool PollInput();
+    // Goes on reading between ticks after the budget ran out (not a tick: no silence is
+    // counted); true when the delivery asked to stop polling.
+    bool ReadMoreInput();
+    // True when the last poll left bytes unread because its budget ran out, or bytes taken
+    // from the input wait in the engine.
+    bool InputPending() const { return budgetRanOut_ || blockPos_ < blockEnd_; }
+    // Ticks that were not run (the tick slept while nothing could happen): counted as silence
+    // the way the ticks would have counted it.
+    void SkipTicks(uint32_t ticks);
+
+    static constexpr size_t PollByteBudget = size_t{1} << 20;
+    static constexpr uint32_t PollTimeBudgetMs = 20;
+    static constexpr size_t InputBlockBytes = size_t{64} << 10;
     // FieldIndex 1 and the counters 0, not in a record (void, space and prompt states kept).
     void ResetFraming();
 
@@ -84,7 +101,12 @@ private:
     // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)
     // or a record ended (std::nullopt).
     template <FramingMode Mode>
-    std::optional<bool> ReadBytes();
+    std::optional<bool> ReadBytes(size_t& budget);
+    bool ReadAvailable();
+    bool RefillBlock();
+    size_t PlainRun(const char* from, const char* end) const;
+    void AppendRun(int slot, const char* data, size_t size);
+    void BuildPlainTables();
     enum class ByteStep : uint8_t { Continue, RecordEnded, Stop };
     static ByteStep RecordEnded(bool stop) { return stop ? ByteStep::Stop : ByteStep::RecordEnded; }
     template <FramingMode Mode>
@@ -97,6 +119,7 @@ private:
     int FieldLengthOf(int index) const;
     void TranslateSlot(int i);
     void FlushPending();
+    void AppendToSlot(int slot, std::string_view text);
 
     const Configuration& config_;
     FieldTable& fields_;
@@ -130,6 +153,20 @@ private:
     std::array<char, 256> pending_{};
     size_t pendingLength_ = 0;
     int pendingSlot_ = 0;
+
+    // A block taken from the input and not yet framed (kept across polls, in order).
+    std::vector<char> block_;
+    size_t blockPos_ = 0;
+    size_t blockEnd_ = 0;
+    bool budgetRanOut_ = false;
+    // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
+    // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.
+    std::array<std::array<bool, 256>, FieldTable::Slots> plain_{};
+    // The one byte that is not plain for the slot (found with memchr), -1 when there are more,
+    // NoPlainByte when no byte is plain.
+    static constexpr int NoPlainByte = -2;
+    std::array<int, FieldTable::Slots> soleStop_{};
+    std::array<bool, FieldTable::Slots> dropsRun_{};  // the slot's filter drops every plain byte
 };
 
 }  // namespace tessaron

@@ -1,5 +1,8 @@
 #include "engine/framing.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "config/modes.h"
 #include "engine/engine.h"
 
@@ -35,51 +38,25 @@ std::string DeriveEndChars(const Configuration& config) {
                                                                     : std::string("\r");
 }
 
+void RecordEngine::AppendToSlot(int slotIndex, std::string_view text) {
+    Value& slot = fields_[slotIndex];
+    // A record that never ends (field lengths that never add up to the record length, a
+    // silence count that can never match) must not take all memory with it: a slot keeps
+    // at most MaxSlotBytes and drops the rest.
+    const size_t held = slot.IsString() ? slot.AsString().size() : 0;
+    text = text.substr(0, held < MaxSlotBytes ? MaxSlotBytes - held : 0);
+    if (slot.IsEmpty() || !text.empty()) slot.AppendText(text);
+}
+
 void RecordEngine::FlushPending() {
-    if (pendingLength_ > 0) {
-        std::string_view text(pending_.data(), pendingLength_);
-        Value& slot = fields_[pendingSlot_];
-        // A record that never ends (field lengths that never add up to the record length, a
-        // silence count that can never match) must not take all memory with it: a slot keeps
-        // at most MaxSlotBytes and drops the rest.
-        const size_t held = slot.IsString() ? slot.AsString().size() : 0;
-        text = text.substr(0, held < MaxSlotBytes ? MaxSlotBytes - held : 0);
-        if (slot.IsEmpty() || !text.empty()) slot.AppendText(text);
-    }
+    if (pendingLength_ > 0) AppendToSlot(pendingSlot_, std::string_view(pending_.data(), pendingLength_));
     pendingLength_ = 0;
     pendingSlot_ = 0;
 }
 
 bool RecordEngine::PollInput() {
     framing_.IdleTicks = static_cast<int16_t>((framing_.IdleTicks + 1) & 255);
-    std::optional<bool> stop;
-    while (ports_.Input && !stop) {
-        switch (framing_.Mode) {
-            case FramingMode::TimeDelaySingleField:
-                stop = ReadBytes<FramingMode::TimeDelaySingleField>();
-                break;
-            case FramingMode::TimeDelayDelimited:
-                stop = ReadBytes<FramingMode::TimeDelayDelimited>();
-                break;
-            case FramingMode::TimeDelayFixedLength:
-                stop = ReadBytes<FramingMode::TimeDelayFixedLength>();
-                break;
-            case FramingMode::ByteCount:
-                stop = ReadBytes<FramingMode::ByteCount>();
-                break;
-            case FramingMode::EndCharFixedLength:
-                stop = ReadBytes<FramingMode::EndCharFixedLength>();
-                break;
-            case FramingMode::EndCharDelimited:
-                stop = ReadBytes<FramingMode::EndCharDelimited>();
-                break;
-            default:
-                stop = false;
-                break;
-        }
-    }
-    FlushPending();
-    if (stop && *stop) return true;
+    if (ReadAvailable()) return true;
     if (config_.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && framing_.InRecord &&
         framing_.IdleTicks == config_.ClockTicks) {
         framing_.FieldIndex = 1;
@@ -90,6 +67,62 @@ bool RecordEngine::PollInput() {
     return false;
 }
 
+bool RecordEngine::ReadMoreInput() { return ReadAvailable(); }
+
+void RecordEngine::SkipTicks(uint32_t ticks) {
+    framing_.IdleTicks = static_cast<int16_t>((static_cast<uint32_t>(framing_.IdleTicks) + ticks) & 255);
+}
+
+// Frames input until it runs out, the delivery asks to stop (true) or the budget is spent.
+bool RecordEngine::ReadAvailable() {
+    budgetRanOut_ = false;
+    size_t budget = PollByteBudget;
+    const uint32_t started = ports_.Time ? ports_.Time->TickCount() : 0;
+    size_t nextTimeCheck = PollByteBudget - InputBlockBytes;  // the clock is read once per block
+    std::optional<bool> stop;
+    while (ports_.Input && !stop) {
+        switch (framing_.Mode) {
+            case FramingMode::TimeDelaySingleField:
+                stop = ReadBytes<FramingMode::TimeDelaySingleField>(budget);
+                break;
+            case FramingMode::TimeDelayDelimited:
+                stop = ReadBytes<FramingMode::TimeDelayDelimited>(budget);
+                break;
+            case FramingMode::TimeDelayFixedLength:
+                stop = ReadBytes<FramingMode::TimeDelayFixedLength>(budget);
+                break;
+            case FramingMode::ByteCount:
+                stop = ReadBytes<FramingMode::ByteCount>(budget);
+                break;
+            case FramingMode::EndCharFixedLength:
+                stop = ReadBytes<FramingMode::EndCharFixedLength>(budget);
+                break;
+            case FramingMode::EndCharDelimited:
+                stop = ReadBytes<FramingMode::EndCharDelimited>(budget);
+                break;
+            default:
+                stop = false;
+                break;
+        }
+        if (stop && *stop) break;
+        if (budget == 0) {
+            budgetRanOut_ = true;
+            break;
+        }
+        if (stop) break;  // nothing more has arrived
+        // Slow processing (long expressions, a slow delivery) ends the poll early too.
+        if (budget <= nextTimeCheck) {
+            nextTimeCheck = budget > InputBlockBytes ? budget - InputBlockBytes : 0;
+            if (ports_.Time && ports_.Time->TickCount() - started >= PollTimeBudgetMs) {
+                budgetRanOut_ = true;
+                break;
+            }
+        }
+    }
+    FlushPending();
+    return stop && *stop;
+}
+
 void RecordEngine::ResetFraming() {
     pendingLength_ = 0;
     pendingSlot_ = 0;
@@ -98,19 +131,130 @@ void RecordEngine::ResetFraming() {
     framing_.RecordByteCount = 0;
     framing_.IdleTicks = 0;
     framing_.InRecord = false;
+    // The bytes taken from the input go with the rest of what the port held.
+    blockPos_ = blockEnd_ = 0;
+    budgetRanOut_ = false;
+}
+
+// Takes the next block of input into the engine; false when nothing has arrived.
+bool RecordEngine::RefillBlock() {
+    const std::string_view available = ports_.Input->PeekInput();
+    if (available.empty()) return false;
+    if (block_.size() < InputBlockBytes) block_.resize(InputBlockBytes);
+    const size_t n = std::min(available.size(), block_.size());
+    std::memcpy(block_.data(), available.data(), n);
+    ports_.Input->ConsumeInput(n);
+    blockPos_ = 0;
+    blockEnd_ = n;
+    return true;
+}
+
+size_t RecordEngine::PlainRun(const char* from, const char* end) const {
+    const auto slot = static_cast<size_t>(framing_.FieldIndex);
+    const std::array<bool, 256>& plain = plain_[slot];
+    // Short runs (a reading of a few characters) are cheapest byte by byte; longer ones with
+    // memchr when a single byte ends them.
+    const char* p = from;
+    const char* near = end - from > 16 ? from + 16 : end;
+    while (p < near && plain[static_cast<uint8_t>(*p)]) ++p;
+    if (p < near || p == end) return static_cast<size_t>(p - from);
+    const int sole = soleStop_[slot];
+    if (sole >= 0) {
+        const void* stop = std::memchr(p, sole, static_cast<size_t>(end - p));
+        return static_cast<size_t>((stop ? static_cast<const char*>(stop) : end) - from);
+    }
+    while (p < end && plain[static_cast<uint8_t>(*p)]) ++p;
+    return static_cast<size_t>(p - from);
+}
+
+void RecordEngine::AppendRun(int slot, const char* data, size_t size) {
+    if (slot != pendingSlot_ || pendingLength_ + size + 2 > pending_.size()) {
+        FlushPending();
+        pendingSlot_ = slot;
+        if (slot > highestSlot_) highestSlot_ = slot;
+        if (size + 2 > pending_.size()) {
+            AppendToSlot(slot, std::string_view(data, size));
+            return;
+        }
+    }
+    std::memcpy(pending_.data() + pendingLength_, data, size);
+    pendingLength_ += size;
 }
 
 // The byte loop is compiled once per framing mode, so no byte pays for choosing the mode.
+// Inside a record of the end-character mode, runs of plain bytes are copied in one piece.
 template <FramingMode Mode>
-std::optional<bool> RecordEngine::ReadBytes() {
-    uint8_t byte = 0;
-    while (ports_.Input->ReadInputByte(byte) == 1) {
-        const ByteStep step = ProcessByte<Mode>(byte);
-        if (step == ByteStep::Stop) return true;
-        // The delivery may have changed the ports or the framing: look again.
-        if (step == ByteStep::RecordEnded) return std::nullopt;
+std::optional<bool> RecordEngine::ReadBytes(size_t& budget) {
+    while (budget > 0) {
+        if (blockPos_ == blockEnd_ && !RefillBlock()) return false;
+        const char* const begin = block_.data();
+        const char* p = begin + blockPos_;
+        const char* end = begin + std::min(blockEnd_, blockPos_ + budget);
+        while (p < end) {
+            if constexpr (Mode == FramingMode::EndCharDelimited) {
+                if (framing_.InRecord && soleStop_[static_cast<size_t>(framing_.FieldIndex)] != NoPlainByte) {
+                    const size_t run = PlainRun(p, end);
+                    if (run > 0) {
+                        if (!dropsRun_[static_cast<size_t>(framing_.FieldIndex)])
+                            AppendRun(framing_.FieldIndex, p, run);
+                        framing_.PrevSpace = p[run - 1] == ' ';
+                        p += run;
+                        if (p == end) break;
+                    }
+                }
+            }
+            const ByteStep step = ProcessByte<Mode>(static_cast<uint8_t>(*p++));
+            if (step == ByteStep::Continue) continue;
+            // The delivery may have reset the input (and emptied the block with it).
+            if (blockEnd_ != 0) {
+                budget -= static_cast<size_t>(p - (begin + blockPos_));
+                blockPos_ = static_cast<size_t>(p - begin);
+            }
+            if (step == ByteStep::Stop) return true;
+            // The delivery may have changed the ports or the framing: look again.
+            return std::nullopt;
+        }
+        budget -= static_cast<size_t>(p - (begin + blockPos_));
+        blockPos_ = static_cast<size_t>(p - begin);
     }
     return false;
+}
+
+void RecordEngine::BuildPlainTables() {
+    const bool singleField = config_.NumFields <= 1;
+    for (size_t slot = 0; slot < FieldTable::Slots; ++slot) {
+        int stops = 0;
+        int lastStop = -1;
+        for (int c = 0; c < 256; ++c) {
+            const auto u = static_cast<size_t>(c);
+            bool plain = framing_.Mode == FramingMode::EndCharDelimited && slot >= 1 &&
+                         preInputKind_[u] == PreInput::Translate && preInputByte_[u] == c &&
+                         !endsRecord_[u] && (singleField || c != delimiter_) &&
+                         !(c == 13 && config_.FlowControl == FlowControl::OptoRs);
+            if (plain && !keepsEveryByte_[slot]) {
+                switch (filter_[slot]) {
+                    case Filter::Numeric:
+                        plain = numericChar_[u];
+                        break;
+                    case Filter::Ignore:
+                        break;  // a run is dropped as a whole
+                    case Filter::ByteToHex:
+                        plain = false;
+                        break;
+                    default:
+                        plain = logMode_ || !dropAtInput_[u];
+                        break;
+                }
+            }
+            plain_[slot][u] = plain;
+            if (!plain) {
+                ++stops;
+                lastStop = c;
+            }
+        }
+        soleStop_[slot] = stops == 256 ? NoPlainByte : stops == 1 ? lastStop : -1;
+        dropsRun_[slot] = !keepsEveryByte_[slot] && filter_[slot] == Filter::Ignore;
+    }
 }
 
 template <FramingMode Mode>

@@ -93,6 +93,9 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
 
     delimiter_ = config_.Delimiter.size() == 1 ? static_cast<uint8_t>(config_.Delimiter[0]) : -1;
     spaceDelimiter_ = config_.Delimiter == " ";
+    BuildPlainTables();
+    blockPos_ = blockEnd_ = 0;
+    budgetRanOut_ = false;
 
     fields_.Empty(1, FieldTable::Slots - 1);
     highestSlot_ = 0;

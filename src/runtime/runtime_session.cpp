@@ -63,6 +63,7 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Time = &app.Time();
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
+    ports.Held = transfer.Held;
     ports.Publisher = transfer.Publisher;
     publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
@@ -183,15 +184,39 @@ void RuntimeSession::Timer1_Timer() {
     StepTimedOutput();
     app_.Serial().FlushOutputQueue();
 
-    if (suspended_) return;
-    if (engine_.PollInput()) return;
+    // The tick's records go to the log file in one write, also when the poll stopped early.
+    const bool stopped = suspended_ || engine_.PollInput();
     if (unloaded_) return;
+    dispatcher_.FlushLog();
+    if (stopped || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
 
+bool RuntimeSession::ContinueInput() {
+    if (inTick_ || unloaded_ || suspended_) return false;
+    FlagScope inTick(inTick_);
+    engine_.ReadMoreInput();
+    if (unloaded_) return false;
+    dispatcher_.FlushLog();
+    return !unloaded_ && !suspended_ && engine_.InputPending();
+}
+
+bool RuntimeSession::CanSleep() const {
+    if (unloaded_) return true;
+    const Configuration& config = app_.Config();
+    SerialDriver& serial = app_.Serial();
+    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0) return false;
+    if (!serial.PendingOutput().empty() || dispatcher_.LogPending()) return false;
+    if (dateTimeShown_ && config.ShowDateTime) return false;
+    // A time-delay record ends by counting silent ticks.
+    if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
+    // While suspended nothing is read, so waiting input needs no tick.
+    return suspended_ || (!engine_.InputPending() && !serial.HasBufferedInput());
+}
+
 void RuntimeSession::ShowDateTime() {
-    if (!app_.Config().ShowDateTime) return;
+    if (!app_.Config().ShowDateTime || !dateTimeShown_) return;
     const LocalDateTime now = app_.Time().Now();
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
     const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());
@@ -272,6 +297,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainLeft", std::to_string(left));
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
+    dispatcher_.FlushLog();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

@@ -59,6 +59,9 @@ struct TransferPorts {
     DdeCommandClient* Dde = nullptr;
     // Where Log To Disk appends; null: the file named by LogFileName.
     LogSink* Log = nullptr;
+    // Set when nobody can answer a log error (headless): records the file did not take are
+    // held and tried again instead of asking Retry/Cancel.
+    HeldLog* Held = nullptr;
     // Told of every record and of suspend/resume (the message broker); null: not published.
     RecordPublisher* Publisher = nullptr;
 };
@@ -103,6 +106,20 @@ public:
     // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
     // with the event loop running) is skipped.
     void Timer1_Timer();
+    // Between ticks: goes on reading what one tick's bounded poll left (no tick is counted).
+    // True when input is still waiting, so the caller comes back soon (after letting the
+    // event loop run).
+    bool ContinueInput();
+    // True when a tick now would change nothing until something arrives (bytes from the
+    // device, a command, a signal): no input waiting, no time-delay record being received,
+    // no timed output, no BREAK countdown, no output waiting, no log records waiting, no
+    // deferred quit. The tick's owner may then stop it, and call SkipTicks when it starts
+    // again.
+    bool CanSleep() const;
+    // Counts ticks that were not run while sleeping, as the ticks would have counted them.
+    void SkipTicks(uint32_t ticks) { engine_.SkipTicks(ticks); }
+    // False when nothing shows the `DateTime` box (no window): the tick does not format it.
+    void SetDateTimeShown(bool shown) { dateTimeShown_ = shown; }
 
     // AcquisitionControl; also the menu entries, hot keys and commands.
     bool IsSuspended() override { return suspended_; }
@@ -193,6 +210,7 @@ private:
     std::optional<LocalDateTime> lastDateTime_;
     bool inTick_ = false;
     bool unloaded_ = false;
+    bool dateTimeShown_ = true;
 };
 
 }  // namespace tessaron

@@ -139,6 +139,12 @@ public:
 
     // The reason of the last failed call.
     virtual SerialError LastError() const = 0;
+
+    // A device that gathers received bytes by itself (when the system says they have
+    // arrived) tells whether it holds some, and how many it had to drop because its bound
+    // was reached before they were read.
+    virtual bool HasBufferedInput() const { return false; }
+    virtual uint64_t DroppedInputBytes() const { return 0; }
 };
 
 }  // namespace tessaron

@@ -1,5 +1,6 @@
 #include "serial/serial_driver.h"
 
+#include <algorithm>
 #include <array>
 
 #include "config/name_tables.h"
@@ -17,7 +18,7 @@ constexpr std::array<uint32_t, 14> BaudTable = {110,   300,   600,   1200,  2400
 constexpr std::array<uint32_t, 4> FlowControlTable = {0x1011, 0x1311, 0x2015, 0x0011};
 
 constexpr const char* InitialSettings = "9600,E,7,1";
-constexpr size_t ReadChunk = 4096;
+constexpr size_t ReadChunk = 64 * 1024;
 constexpr uint32_t DtrPulseMs = 155;
 
 }  // namespace
@@ -136,27 +137,32 @@ void SerialDriver::ClosePort() {
 
 bool SerialDriver::IsPortOpen() const { return device_.IsOpen(); }
 
-int SerialDriver::ReadInputByte(uint8_t& byte) {
-    if (virtualMode_) {
-        if (virtualInputPos_ >= virtualInput_.size()) return 0;
-        byte = static_cast<uint8_t>(virtualInput_[virtualInputPos_++]);
-        if (virtualInputPos_ == virtualInput_.size()) ClearVirtualInput();
-        return 1;
-    }
-    if (inputPos_ < inputEnd_) {
-        byte = static_cast<uint8_t>(inputBuffer_[inputPos_++]);
-        return 1;
-    }
-    if (inputLost_ || !device_.IsOpen()) return 0;
+std::string_view SerialDriver::PeekInput() {
+    if (virtualMode_) return std::string_view(virtualInput_).substr(virtualInputPos_);
+    if (inputPos_ < inputEnd_) return {inputBuffer_.data() + inputPos_, inputEnd_ - inputPos_};
+    inputPos_ = inputEnd_ = 0;
+    if (inputLost_ || !device_.IsOpen()) return {};
     const long got = device_.Read(inputBuffer_.data(), inputBuffer_.size());
     if (got <= 0) {
         if (got < 0 && device_.LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
-        return 0;
+        return {};
     }
-    inputPos_ = 1;
     inputEnd_ = static_cast<size_t>(got);
-    byte = static_cast<uint8_t>(inputBuffer_[0]);
-    return 1;
+    return {inputBuffer_.data(), inputEnd_};
+}
+
+void SerialDriver::ConsumeInput(size_t count) {
+    if (virtualMode_) {
+        virtualInputPos_ = std::min(virtualInput_.size(), virtualInputPos_ + count);
+        if (virtualInputPos_ == virtualInput_.size()) ClearVirtualInput();
+        return;
+    }
+    inputPos_ = std::min(inputEnd_, inputPos_ + count);
+}
+
+bool SerialDriver::HasBufferedInput() const {
+    if (virtualMode_) return virtualInputPos_ < virtualInput_.size();
+    return inputPos_ < inputEnd_ || (device_.IsOpen() && device_.HasBufferedInput());
 }
 
 void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }

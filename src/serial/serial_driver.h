@@ -44,7 +44,13 @@ public:
 
     // InputSource: never waits. From the port, or the virtual input buffer in Virtual
     // Instrument Mode.
-    int ReadInputByte(uint8_t& byte) override;
+    std::string_view PeekInput() override;
+    void ConsumeInput(size_t count) override;
+    // True when bytes have been taken from the device and not yet handed out, or the device
+    // holds bytes it has received (it is not asked: only what it already gathered counts).
+    bool HasBufferedInput() const;
+    // Bytes the device dropped because the program did not read them in time.
+    uint64_t DroppedInput() const { return device_.IsOpen() ? device_.DroppedInputBytes() : 0; }
 
     // OutputQueue: appended now, transmitted on the next flush.
     void QueueOutput(std::string_view text) override;
@@ -75,7 +81,7 @@ public:
     bool VirtualMode() const { return virtualMode_; }
     // Where flushed output goes in Virtual Instrument Mode (nullptr: it is dropped).
     void SetVirtualDisplay(VirtualDeviceDisplay* display) { display_ = display; }
-    // What the virtual device window sends; read back by ReadInputByte.
+    // What the virtual device window sends; read back through PeekInput.
     void AppendVirtualInput(std::string_view text);
     void ClearVirtualInput();
     std::string VirtualInput() const;

@@ -94,6 +94,19 @@ void Dispatcher::CountRecord() {
     ports_.View->SetRecordNumberText(recordNumber_);
 }
 
+void Dispatcher::FlushLog() {
+    if (!ports_.Log) return;
+    if (ports_.Held) {
+        const uint32_t now = ports_.Time ? ports_.Time->TickCount() : 0;
+        ports_.Held->Write(*ports_.Log, config_.LogFileName, logBatch_, logBatchRecords_, now);
+    } else if (!logBatch_.empty()) {
+        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+        AppendToLog(config_, *ports_.Log, logBatch_, errorPorts);
+    }
+    logBatch_.clear();
+    logBatchRecords_ = 0;
+}
+
 void Dispatcher::Publish() {
     if (!ports_.Publisher) return;
     published_.Number = recordNumber_;
@@ -130,8 +143,8 @@ bool Dispatcher::Deliver() {
             CountRecord();
             Publish();
             if (ports_.Log) {
-                const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
-                AppendToLog(config_, *ports_.Log, record_, errorPorts);
+                logBatch_ += record_;
+                ++logBatchRecords_;
             }
             break;
         }

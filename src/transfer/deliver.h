@@ -12,6 +12,7 @@
 #include "ports/user_prompts.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
+#include "transfer/held_log.h"
 #include "transfer/publish/record_publisher.h"
 
 namespace tessaron {
@@ -28,6 +29,8 @@ public:
         Clock* Time = nullptr;
         Sound* Beeper = nullptr;
         UserPrompts* Prompts = nullptr;
+        // Set when nobody can answer a log error: failed records are held and retried.
+        HeldLog* Held = nullptr;
         // Also told of every record, in every transfer mode (a message broker).
         RecordPublisher* Publisher = nullptr;
     };
@@ -40,7 +43,13 @@ public:
     void Activate();
     bool DdeCommandEnabled() const { return ddeCommandEnabled_; }
 
+    // Log To Disk collects the records of a tick and FlushLog writes them: one open, one
+    // write and one close per tick. A failure asks Retry/Cancel as for one record (a retried
+    // write goes on after the bytes that made it; Cancel loses what was not written).
     bool Deliver() override;
+    void FlushLog();
+    // True while records wait for the log file (not yet flushed, or held after a failure).
+    bool LogPending() const { return !logBatch_.empty() || (ports_.Held && ports_.Held->Holding()); }
 
 private:
     void ShowFields(bool emptySlots);
@@ -51,7 +60,9 @@ private:
     FieldTable& fields_;
     Ports ports_;
     bool ddeCommandEnabled_ = false;
-    std::string record_;          // the record text, reused from record to record
+    std::string record_;    // the record text, reused from record to record
+    std::string logBatch_;  // records delivered to the log since the last flush
+    size_t logBatchRecords_ = 0;
     std::string recordNumber_;    // the record number last written to the view
     bool numberIsPlain_ = false;  // recordNumber_ can be counted on digit by digit
     PublishedRecord published_;   // the record being published, reused from record to record

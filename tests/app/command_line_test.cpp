@@ -51,6 +51,10 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
     EXPECT_EQ(headless.Error, "");
     EXPECT_EQ(headless.PortOverrides, (Args{"COM1=/dev/pts/3", "COM2=/dev/ttyS1"}));
     EXPECT_EQ(headless.MqttUrl, "mqtt://broker.local:1883");
+    EXPECT_FALSE(headless.ExitOnLogError);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error=exit"}).ExitOnLogError);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error", "exit"}).ExitOnLogError);
+    EXPECT_FALSE(ParseCommandLine({"--headless", "a", "--on-log-error=retry"}).ExitOnLogError);
 
     const CommandLine replay =
         ParseCommandLine({"--replay", "c", "b", "--now", "2026-12-18T10:00:00", "--decimal-separator", ","});
@@ -105,6 +109,8 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--replay", "c", "b", "--decimal-separator", ";"},
          "--decimal-separator is \".\" or \",\", not \";\""},
         {{"--headless", "a", "-style", "fusion"}, "option '-style' applies only to the desktop program"},
+        {{"--headless", "a", "--on-log-error=ignore"}, "--on-log-error is retry or exit, not \"ignore\""},
+        {{"a", "--on-log-error=exit"}, "--on-log-error applies only to --headless"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).Error, c.error) << testing::PrintToString(c.args);
@@ -152,9 +158,9 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
 
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--headless", "--print-config", "--new", "--set", "--convert", "--replay", "--now",
-          "--decimal-separator", "--port", "--mqtt", "-V, --version", "-h, --help", "-platform"})
+    for (const char* option : {"--headless", "--print-config", "--new", "--set", "--convert", "--replay",
+                               "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error",
+                               "-V, --version", "-h, --help", "-platform"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

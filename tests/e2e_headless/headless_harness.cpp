@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -72,6 +74,39 @@ bool PtyPair::Write(const std::string& bytes) {
         }
     }
     return true;
+}
+
+size_t PtyPair::WritePaced(const std::string& bytes, double bytesPerSecond, int slackMs) {
+    const int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    QElapsedTimer clock;
+    clock.start();
+    size_t done = 0;
+    size_t dropped = 0;
+    qint64 refusedSince = -1;
+    while (done < bytes.size()) {
+        const auto due =
+            std::min(bytes.size(), static_cast<size_t>(clock.nsecsElapsed() * 1e-9 * bytesPerSecond) + 1);
+        if (due > done) {
+            const ssize_t n = ::write(master_, bytes.data() + done, due - done);
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+                refusedSince = -1;
+            } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                dropped += bytes.size() - done;
+                break;
+            } else if (refusedSince < 0) {
+                refusedSince = clock.elapsed();
+            } else if (clock.elapsed() - refusedSince > slackMs) {
+                dropped += due - done;  // the line would have lost these
+                done = due;
+                refusedSince = -1;
+            }
+        }
+        ::usleep(500);
+    }
+    ::fcntl(master_, F_SETFL, flags);
+    return dropped;
 }
 
 std::string PtyPair::Read(size_t count, int waitMs) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     const std::string& SlavePath() const { return slavePath_; }
     // Writes everything (waiting while the terminal's buffer is full).
     bool Write(const std::string& bytes);
+    // Offers bytes at bytesPerSecond as a line without flow control does: what the terminal
+    // has not taken within slackMs of being offered is dropped. The number of bytes dropped.
+    size_t WritePaced(const std::string& bytes, double bytesPerSecond, int slackMs);
     // Reads until `count` bytes have arrived or `waitMs` has passed.
     std::string Read(size_t count, int waitMs);
     void CloseMaster();

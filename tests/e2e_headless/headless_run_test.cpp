@@ -5,10 +5,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "e2e_headless/headless_harness.h"
 
@@ -116,25 +120,127 @@ TEST_F(HeadlessRun, ASecondInstanceIsRefusedThePort) {
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
 }
 
-TEST_F(HeadlessRun, ALogThatCannotBeWrittenIsReportedAndSuspends) {
-    // A folder in place of the log file: the open for appending fails.
-    ASSERT_TRUE(QDir(home.path()).mkdir("folder.log"));
-    StartWith(LogToDiskConfiguration(home.filePath("folder.log").toStdString()));
-    ASSERT_TRUE(line.Write("lost\r"));
+// Reads stderr until it holds text (or the wait ends); everything read so far.
+std::string WaitForStderr(HeadlessProcess& program, std::string& seen, const std::string& text) {
     QDeadlineTimer deadline(DataWaitMs);
-    std::string messages;
-    while (messages.find("acquisition suspended") == std::string::npos && !deadline.hasExpired()) {
+    while (seen.find(text) == std::string::npos && !deadline.hasExpired()) {
         program.WaitForExit(50);
-        messages += program.Stderr();
+        seen += program.Stderr();
     }
-    EXPECT_NE(messages.find("Tessaron - COM1 ERROR!: File I/O Error Writing To: " +
-                            home.filePath("folder.log").toStdString() + "\n"),
-              std::string::npos)
+    return seen;
+}
+
+TEST_F(HeadlessRun, RecordsTheLogCannotTakeAreHeldAndWrittenInOrderOnceItCan) {
+    // The log's folder is missing at first: every open fails until it is made.
+    const std::string folder = home.filePath("later").toStdString();
+    const std::string log = folder + "/data.log";
+    StartWith(LogToDiskConfiguration(log));
+    std::string messages;
+    ASSERT_TRUE(line.Write("one\r"));
+    WaitForStderr(program, messages, "cannot write to " + log);
+    EXPECT_NE(
+        messages.find("cannot write to " + log + " (No such file or directory); records are held in memory"),
+        std::string::npos)
         << messages;
-    EXPECT_NE(messages.find("acquisition suspended"), std::string::npos) << messages;
-    EXPECT_TRUE(program.Running());
+    ASSERT_TRUE(line.Write("two\r"));
+    ASSERT_TRUE(line.Write("three\r"));
+    QThread::msleep(300);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    EXPECT_EQ(WaitForFileSize(log, 14, DataWaitMs), "one\rtwo\rthree\r");
+    WaitForStderr(program, messages, "writing to " + log + " again");
+    EXPECT_NE(messages.find("writing to " + log + " again"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("suspended"), std::string::npos) << messages;
+    ASSERT_TRUE(line.Write("four\r"));
+    EXPECT_EQ(WaitForFileSize(log, 19, DataWaitMs), "one\rtwo\rthree\rfour\r");
     ASSERT_TRUE(program.Signal(SIGTERM));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
+}
+
+TEST_F(HeadlessRun, OnLogErrorExitEndsWithStatusOneAtTheFirstFailedWrite) {
+    ASSERT_TRUE(QDir(home.path()).mkdir("folder.log"));  // a folder cannot be opened for appending
+    ASSERT_TRUE(
+        SaveConfiguration(LogToDiskConfiguration(home.filePath("folder.log").toStdString()), configPath));
+    ASSERT_TRUE(program.Start(configPath, line.SlavePath(), {"--on-log-error=exit"}));
+    ASSERT_TRUE(program.WaitUntilHolding(line.SlavePath(), StartWaitMs)) << program.Stderr();
+    ASSERT_TRUE(line.Write("lost\r"));
+    EXPECT_EQ(program.WaitForExit(DataWaitMs), 1);
+    EXPECT_NE(program.Stderr().find("folder.log (Is a directory); ending"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, AnUnknownOnLogErrorChoiceIsRefused) {
+    ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(logPath), configPath));
+    ASSERT_TRUE(program.Start(configPath, line.SlavePath(), {"--on-log-error=ignore"}));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 2);
+}
+
+// Numbered records of varying length, each ended by CR, until size bytes.
+std::string NumberedRecords(size_t size) {
+    std::string data;
+    for (int n = 0; data.size() < size; ++n) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%09d ", n);
+        data += number;
+        for (int i = 0; i < n % 53; ++i) data += static_cast<char>(33 + (n * 7 + i) % 94);
+        data += '\r';
+    }
+    return data;
+}
+
+TEST_F(HeadlessRun, TwoMegabytesPerSecondWithTheDefaultInputBufferAreLoggedByteForByte) {
+    Configuration config = LogToDiskConfiguration(logPath);
+    ASSERT_EQ(config.InBufferSize, 1024);
+    StartWith(config);
+    const std::string data = NumberedRecords(6'000'000);  // 3 s at 2 MB/s
+    // A line without flow control loses what the receiver has not taken; the slack only
+    // forgives a test machine's scheduling hiccups (a 50 ms tick reading 1 KiB is far off).
+    EXPECT_EQ(line.WritePaced(data, 2e6, 100), 0u);
+    const std::string logged = WaitForFileSize(logPath, data.size(), DataWaitMs);
+    EXPECT_EQ(logged.size(), data.size());
+    EXPECT_TRUE(logged == data) << "the log differs from what the line carried";
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
+}
+
+TEST_F(HeadlessRun, AFeederFasterThanProcessingLeavesSigtermActedOnWithinASecond) {
+    // Heavy records: ten numeric fields with expressions and formats on each.
+    Configuration config = LogToDiskConfiguration(logPath);
+    config.RecordStructure = 1;
+    config.NumFields = 10;
+    for (size_t i = 1; i <= 10; ++i) {
+        config.FieldFilter[i] = "N";
+        config.FieldExpression[i] = "field(1)*2+field(3)-field(4)/7+field(5)*field(6)";
+        config.FieldFormat[i] = "0.000";
+        config.FieldPostamble[i] = i == 10 ? "\r\n" : ";";
+    }
+    StartWith(config);
+    std::string chunk;
+    for (int i = 0; i < 4000; ++i) chunk += "12.5,3.25,7,100.5,-2,0.5,8.75,9,10.25,11\r";
+    std::atomic<bool> feeding{true};
+    std::thread feeder([&] {
+        // As fast as the line takes it (waiting while it is full: a dropped byte would spoil a
+        // record); once the program has gone, what is refused is dropped.
+        while (feeding) line.WritePaced(chunk, 1e9, 2000);
+    });
+    QThread::msleep(1500);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    const int status = program.WaitForExit(5000);
+    const qint64 tookMs = sinceSignal.elapsed();
+    feeding = false;
+    feeder.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(tookMs, 1000);
+    // Every record is the same, so the log must be that one record over and over, whole.
+    const std::string logged = FileContents(logPath);
+    const size_t first = logged.find("\r\n");
+    ASSERT_NE(first, std::string::npos);
+    const std::string record = logged.substr(0, first + 2);
+    EXPECT_EQ(logged.size() % record.size(), 0u);
+    size_t records = 0;
+    for (size_t at = 0; at + record.size() <= logged.size(); at += record.size(), ++records)
+        if (logged.compare(at, record.size(), record) != 0) FAIL() << "record " << records << " differs";
+    EXPECT_GT(records, 1000u);
 }
 
 TEST_F(HeadlessRun, RefusesAFileThatIsNoConfiguration) {

@@ -269,10 +269,11 @@ TEST(FramingPoll, StopsWhenDeliveryAsksAndLeavesTheRestUnread) {
     rig.Delivery.StopAfter = 1;
     rig.Activate();
     EXPECT_TRUE(rig.Tick("1\r2\r3\r"));
-    EXPECT_EQ(rig.Delivery.Records.size(), 1u);
-    EXPECT_EQ(rig.Input.Pending.size(), 4u);
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}}));
+    EXPECT_TRUE(rig.Engine.InputPending());
     EXPECT_FALSE(rig.Tick());
-    EXPECT_EQ(rig.Delivery.Records.size(), 3u);
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}, {"2\r"}, {"3\r"}}));
+    EXPECT_FALSE(rig.Engine.InputPending());
 }
 
 TEST(FramingReset, StartsTheNextRecordAfresh) {
@@ -298,6 +299,59 @@ TEST(FramingModes, DerivedFromEndEventAndStructure) {
         {2, 0, M::ByteCount},          {9, 2, M::EndCharFixedLength}};
     for (const auto& row : table)
         EXPECT_EQ(DeriveFramingMode(row.End, row.Structure), row.Mode) << row.End << "/" << row.Structure;
+}
+
+TEST(FramingPoll, ABoundedPollLeavesTheRestInOrderForTheNextRead) {
+    EngineRig rig;
+    rig.Activate();
+    std::string data;
+    std::vector<Record> expected;
+    for (int i = 0; data.size() < 3 * RecordEngine::PollByteBudget; ++i) {
+        const std::string text = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x') + "\r";
+        data += text;
+        expected.push_back({text});
+    }
+    rig.Input.BlockLimit = 1000;  // blocks that cut records anywhere
+    rig.Input.Push(data);
+    EXPECT_FALSE(rig.Engine.PollInput());
+    EXPECT_TRUE(rig.Engine.InputPending());  // one poll did not take it all
+    EXPECT_LT(rig.Delivery.Records.size(), expected.size() / 2);
+    int passes = 1;
+    while (rig.Engine.InputPending()) {
+        rig.Engine.ReadMoreInput();
+        ++passes;
+    }
+    EXPECT_GE(passes, 3);
+    EXPECT_EQ(rig.Delivery.Records, expected);
+}
+
+TEST(FramingRuns, PlainRunsAndSingleBytesGiveTheSameFieldsWhereverTheInputIsCut) {
+    // Delimited fields with a numeric filter, an ignored field and a translated byte.
+    const auto configure = [](EngineRig& rig) {
+        Delimited(rig.Config, 3);
+        rig.Config.FieldFilter[2] = "N";
+        rig.Config.FieldFilter[3] = "I";
+        rig.Config.PreInputTable[static_cast<size_t>('#')] = "+";
+    };
+    const std::string data = "ab c#,1x2.5 ,zz z\rq  r,77,\r" + std::string(600, 'w') + ",3,4\r";
+    std::vector<Record> whole;
+    {
+        EngineRig rig;
+        configure(rig);
+        rig.Activate();
+        rig.Tick(data);
+        whole = rig.Delivery.Records;
+    }
+    EXPECT_EQ(whole, (std::vector<Record>{
+                         {"ab c+", "12.5", ""}, {"q  r", "77", ""}, {std::string(600, 'w'), "3", ""}}));
+    for (size_t limit : {1u, 2u, 5u, 7u}) {
+        EngineRig rig;
+        configure(rig);
+        rig.Activate();
+        rig.Input.BlockLimit = limit;
+        rig.Tick(data);
+        EXPECT_EQ(rig.Delivery.Records, whole) << "blocks of " << limit;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// InputSource fed by the test: bytes pushed with Push are read one at a time.
+// InputSource fed by the test: bytes pushed with Push are handed out in blocks of at most
+// BlockLimit bytes (so a test can cut the input anywhere).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <string>
 #include <string_view>
 
 #include "engine/engine_ports.h"
@@ -11,17 +14,23 @@ namespace tessaron {
 
 class FakeInputSource : public InputSource {
 public:
-    std::deque<uint8_t> Pending;
+    size_t BlockLimit = SIZE_MAX;
 
-    void Push(std::string_view bytes) {
-        for (char c : bytes) Pending.push_back(static_cast<uint8_t>(c));
+    void Push(std::string_view bytes) { pending_.append(bytes); }
+    // Bytes not read yet.
+    std::string_view Unread() const { return std::string_view(pending_).substr(head_); }
+    std::string_view PeekInput() override { return Unread().substr(0, BlockLimit); }
+    void ConsumeInput(size_t count) override {
+        head_ = std::min(pending_.size(), head_ + count);
+        if (head_ > pending_.size() / 2) {  // dropped in one go, so small blocks stay cheap
+            pending_.erase(0, head_);
+            head_ = 0;
+        }
     }
-    int ReadInputByte(uint8_t& byte) override {
-        if (Pending.empty()) return 0;
-        byte = Pending.front();
-        Pending.pop_front();
-        return 1;
-    }
+
+private:
+    std::string pending_;
+    size_t head_ = 0;
 };
 
 }  // namespace tessaron

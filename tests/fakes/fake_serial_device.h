@@ -107,6 +107,7 @@ public:
         Incoming.erase(0, n);
         return static_cast<long>(n);
     }
+    bool HasBufferedInput() const override { return !Incoming.empty(); }
     long Write(const char* data, size_t size) override {
         Calls.push_back("Write " + std::to_string(size));
         if (!open_) return FailCount(SerialErrorKind::NotOpen);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,8 @@ TEST(DeliverLog, AppendsPreambleFieldsAndPostamblesWithTheDate) {
     rig.Config.FieldPostamble[2] = "\r\n";
     rig.DeliverRecord("1.5", "2");
     rig.DeliverRecord("3", "4");
+    EXPECT_EQ(rig.Log.Data, "");  // the tick's records are written together
+    rig.Deliverer.FlushLog();
     EXPECT_EQ(rig.Log.Data, "12/18 1.5,2\r\n12/18 3,4\r\n");
     EXPECT_EQ(rig.View.RecordNumber, "2");
     EXPECT_TRUE(rig.SlotsEmpty());
@@ -106,6 +111,7 @@ TEST(DeliverLog, AppendsPreambleFieldsAndPostamblesWithTheDate) {
 TEST(DeliverLog, AnyOtherModeLogsToo) {
     DeliverRig rig(7);
     rig.DeliverRecord("a", "b");
+    rig.Deliverer.FlushLog();
     EXPECT_EQ(rig.Log.Data, "ab");
 }
 
@@ -130,36 +136,99 @@ public:
     void Close() override {}
 };
 
-TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndStopsPollingForTheTick) {
+TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndSuspends) {
     DeliverRig rig(2);
     UnopenableSink sink;
     rig.Deliverer.SetPorts(
         {&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time, &rig.Beeper, &rig.Prompts});
     rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
-    EXPECT_TRUE(rig.DeliverRecord("1", "2"));
+    EXPECT_FALSE(rig.DeliverRecord("1", "2"));
+    rig.Deliverer.FlushLog();
     EXPECT_EQ(rig.Session.Resets, 1);
     EXPECT_TRUE(rig.Session.Suspended);
     EXPECT_EQ(rig.Prompts.Messages.size(), 1u);
     EXPECT_TRUE(rig.SlotsEmpty());
+    EXPECT_FALSE(rig.Deliverer.LogPending());
 }
 
-TEST(DeliverLog, AfterCancelTheRestOfTheTicksInputStaysUnread) {
-    DeliverRig rig(2);
-    rig.Config.NumFields = 1;
+// Counts the calls and takes at most Limit bytes per write, failing the first short write.
+class CountingSink : public LogSink {
+public:
+    std::string Data;
+    int Opens = 0, Writes = 0, Closes = 0;
+    size_t Limit = SIZE_MAX;
+    bool FailShortWrite = false;
+    std::optional<std::string> Open(const std::string&) override {
+        ++Opens;
+        return std::nullopt;
+    }
+    std::optional<std::string> Write(std::string_view data, size_t& written) override {
+        ++Writes;
+        written = std::min(data.size(), Limit);
+        Data.append(data.substr(0, written));
+        if (written < data.size() && FailShortWrite) {
+            FailShortWrite = false;
+            return "No space left on device";
+        }
+        return std::nullopt;
+    }
+    void Close() override { ++Closes; }
+};
+
+struct LoggingEngineRig {
+    DeliverRig Rig{2};
+    CountingSink Sink;
+    FakeInputSource Input;
+    RecordEngine Engine{Rig.Config, Rig.Fields};
+    LoggingEngineRig() {
+        Rig.Config.NumFields = 1;
+        Rig.Deliverer.SetPorts(
+            {&Rig.View, &Rig.Keys, &Rig.Dde, &Rig.Session, &Sink, &Rig.Time, &Rig.Beeper, &Rig.Prompts});
+        Rig.Deliverer.Activate();
+        Engine.SetPorts({&Input, nullptr, nullptr, &Rig.Deliverer, &Rig.Time});
+        Engine.Activate('.');
+    }
+    void Tick(std::string_view bytes) {
+        Input.Push(bytes);
+        Engine.PollInput();
+        Rig.Deliverer.FlushLog();
+    }
+};
+
+TEST(DeliverLog, OneOpenOneWriteAndOneClosePerTickWhateverTheNumberOfRecords) {
+    LoggingEngineRig r;
+    r.Tick("1\r2\r3\r");
+    EXPECT_EQ(r.Sink.Data, "1\r2\r3\r");
+    EXPECT_EQ(r.Sink.Opens, 1);
+    EXPECT_EQ(r.Sink.Writes, 1);
+    EXPECT_EQ(r.Sink.Closes, 1);
+    r.Tick("");  // a tick without records does not touch the file
+    EXPECT_EQ(r.Sink.Opens, 1);
+}
+
+TEST(DeliverLog, RetryAfterAShortWriteWritesOnlyTheRest) {
+    LoggingEngineRig r;
+    r.Sink.Limit = 5;
+    r.Sink.FailShortWrite = true;
+    r.Rig.Prompts.MessageAnswers = {MessageAnswer::Retry};
+    r.Tick("11\r22\r33\r");
+    // The first write took "11\r22" and failed; Retry went on with "\r33\r" only.
+    EXPECT_EQ(r.Sink.Data, "11\r22\r33\r");
+    EXPECT_EQ(r.Rig.Prompts.Messages.size(), 1u);
+    EXPECT_FALSE(r.Rig.Session.Suspended);
+}
+
+TEST(DeliverLog, CancelOfTheTicksWriteAsksOnceAndLosesWhatWasNotWritten) {
+    LoggingEngineRig r;
     UnopenableSink sink;
-    rig.Deliverer.SetPorts(
-        {&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time, &rig.Beeper, &rig.Prompts});
-    rig.Deliverer.Activate();
-    rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
-    FakeInputSource input;
-    RecordEngine engine(rig.Config, rig.Fields);
-    engine.SetPorts({&input, nullptr, nullptr, &rig.Deliverer, &rig.Time});
-    engine.Activate('.');
-    input.Push("1\r2\r3\r");
-    EXPECT_TRUE(engine.PollInput());
-    EXPECT_EQ(rig.Prompts.Messages.size(), 1u);  // one message, not one per waiting record
-    EXPECT_EQ(input.Pending.size(), 4u);
-    EXPECT_TRUE(rig.Session.Suspended);
+    r.Rig.Deliverer.SetPorts({&r.Rig.View, &r.Rig.Keys, &r.Rig.Dde, &r.Rig.Session, &sink, &r.Rig.Time,
+                              &r.Rig.Beeper, &r.Rig.Prompts});
+    r.Rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
+    r.Tick("1\r2\r3\r");
+    EXPECT_EQ(r.Rig.Prompts.Messages.size(), 1u);  // one message, not one per waiting record
+    EXPECT_TRUE(r.Rig.Session.Suspended);
+    EXPECT_EQ(r.Rig.Session.Resets, 1);
+    EXPECT_FALSE(r.Rig.Deliverer.LogPending());
 }
 
 TEST(RecordNumber, CountsOnFromTheBoxText) {

@@ -16,7 +16,7 @@ namespace {
 const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
-    "  tessaron --headless FILE [--port COMn=PATH]... [--mqtt URL]\n"
+    "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -32,6 +32,11 @@ const char* const Help =
     "  --port COMn=PATH                     use device PATH for COMn during this run\n"
     "  --mqtt URL                           publish every record to this MQTT broker\n"
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
+    "\n"
+    "Options of --headless:\n"
+    "  --on-log-error=retry|exit            when the log file takes no more: hold the records\n"
+    "                                       and try again each second (retry, the default), or\n"
+    "                                       end with status 1 (exit)\n"
     "\n"
     "The desktop program also takes the toolkit's own options, such as -platform xcb or\n"
     "-style fusion. Usage errors end with exit status 2.\n";
@@ -54,6 +59,7 @@ enum Option : int {
     OptSet,
     OptPort,
     OptMqtt,
+    OptOnLogError,
     OptNow,
     OptDecimalSeparator,
 };
@@ -69,6 +75,7 @@ const option LongOptions[] = {
     {"set", no_argument, nullptr, OptSet},
     {"port", required_argument, nullptr, OptPort},
     {"mqtt", required_argument, nullptr, OptMqtt},
+    {"on-log-error", required_argument, nullptr, OptOnLogError},
     {"now", required_argument, nullptr, OptNow},
     {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
     {nullptr, 0, nullptr, 0},
@@ -189,7 +196,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     const int argc = static_cast<int>(argv.size()) - 1;
 
-    bool commandGiven = false, sawNow = false, sawSeparator = false;
+    bool commandGiven = false, sawNow = false, sawSeparator = false, sawOnLogError = false;
     auto choose = [&](Command c) {
         if (commandGiven && line.Which != c && line.Error.empty())
             line.Error =
@@ -245,6 +252,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.MqttUrl = optarg;
                 break;
             }
+            case OptOnLogError: {
+                const std::string value = optarg;
+                sawOnLogError = true;
+                if (value != "retry" && value != "exit")
+                    line.Error = "--on-log-error is retry or exit, not \"" + value + "\"";
+                else
+                    line.ExitOnLogError = value == "exit";
+                break;
+            }
             case OptNow: {
                 LocalDateTime when;
                 sawNow = true;
@@ -283,6 +299,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!line.Error.empty()) return line;
     for (int i = optind; i < argc; ++i) line.Operands.emplace_back(argv[i]);
     line.Error = CheckCommand(line, sawNow, sawSeparator);
+    if (line.Error.empty() && sawOnLogError && line.Which != Command::Headless)
+        line.Error = "--on-log-error applies only to --headless";
     return line;
 }
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::vector<std::string> Operands;       // what is left after the options, in order
     std::vector<std::string> PortOverrides;  // --port COMn=PATH, checked
     std::string MqttUrl;                     // --mqtt URL, checked; empty: the settings' broker
+    bool ExitOnLogError = false;             // --on-log-error=exit (default retry)
     std::string Now;                         // --now, checked
     char DecimalSeparator = '.';             // --decimal-separator
     // The toolkit's own options (-platform NAME, -style NAME, ...) with their values, in

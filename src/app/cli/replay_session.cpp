@@ -160,12 +160,17 @@ public:
     void Tick(std::string_view arrived) {
         device_.Arrived.append(arrived);
         session_->Timer1_Timer();
+        // The program goes on reading between ticks when one poll's budget runs out.
+        while (session_->ContinueInput()) {
+        }
         time_.Advance(TickMs);
     }
     void Finish() { app_.Serial().FlushOutputQueue(); }
 
     void BoxShown(RecordBox, int, const std::string&) override {}
     void RecordDelivered() override {
+        // The dry run shows each record's log bytes with the record, not once per tick.
+        session_->Delivery().FlushLog();
         const Configuration& config = app_.Config();
         std::string line = "{\"record\":" + view_.RecordNumber + ",\"fields\":[";
         for (int i = 1; i <= config.NumFields && i <= Configuration::MaxFields; ++i) {

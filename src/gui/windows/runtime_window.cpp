@@ -245,6 +245,14 @@ std::string RuntimeWindow::FieldText(int i) const {
 
 void RuntimeWindow::OnTick() {
     if (session_) session_->Timer1_Timer();
+    ContinueInputSoon();
+}
+
+void RuntimeWindow::ContinueInputSoon() {
+    if (!session_ || !session_->Engine().InputPending()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (session_ && session_->ContinueInput()) ContinueInputSoon();
+    });
 }
 
 void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }

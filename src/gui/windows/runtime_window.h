@@ -99,6 +99,8 @@ public:
     void OnKillCommandLink();
     void OnKillBufferLink();
     void OnTick();
+    // Goes on reading what a tick's bounded poll left, once the event loop has run.
+    void ContinueInputSoon();
 
     // "{CONFIG(": reads the file and activates this window afresh with its controls rebuilt
     // for the new configuration; the data-exchange topic stays.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -67,6 +68,12 @@ bool QtSerialDevice::Open(const std::string& path) {
 
     QObject::connect(port.get(), &QSerialPort::errorOccurred, port.get(),
                      [this](QSerialPort::SerialPortError e) { OnPortError(e); });
+    QObject::connect(port.get(), &QSerialPort::readyRead, port.get(), [this] { GatherInput(); });
+    // Qt reads whatever has arrived; GatherInput moves it on at once and applies the bound.
+    port->setReadBufferSize(0);
+    input_.clear();
+    inputHead_ = 0;
+    dropped_ = 0;
     pseudoTerminal_ = IsPseudoTerminal(static_cast<int>(port->handle()));
     port_ = std::move(port);
     path_ = path;
@@ -78,6 +85,8 @@ bool QtSerialDevice::Open(const std::string& path) {
 }
 
 void QtSerialDevice::Close() {
+    input_.clear();
+    inputHead_ = 0;
     if (port_) {
         if (port_->isOpen()) port_->close();  // closing the descriptor also drops the flock
         port_.reset();
@@ -115,10 +124,38 @@ bool QtSerialDevice::Usable() {
 
 bool QtSerialDevice::SetBufferSizes(int32_t inSize, int32_t outSize) {
     if (!Usable()) return false;
-    // The system driver's buffers are fixed; the receive size bounds what Qt gathers between reads.
-    port_->setReadBufferSize(inSize > 0 ? inSize : 0);
+    // The system driver's buffers are fixed, and the bytes the system hands over are kept
+    // whatever the size asked for (up to MaxInputBytes): losing them would be worse.
+    (void)inSize;
     (void)outSize;
     return true;
+}
+
+void QtSerialDevice::GatherInput() {
+    if (!port_ || !port_->isOpen()) return;
+    const qint64 available = port_->bytesAvailable();
+    if (available <= 0) return;
+    if (inputHead_ > 0 && inputHead_ >= input_.size() / 2) {
+        input_.erase(0, inputHead_);
+        inputHead_ = 0;
+    }
+    const size_t room = MaxInputBytes - std::min(MaxInputBytes, Buffered());
+    const size_t take = std::min(room, static_cast<size_t>(available));
+    const size_t at = input_.size();
+    input_.resize(at + take);
+    const qint64 got = take > 0 ? port_->read(input_.data() + at, static_cast<qint64>(take)) : 0;
+    input_.resize(at + static_cast<size_t>(std::max<qint64>(got, 0)));
+    // Beyond the bound the newest bytes go, as a receiver's overrun drops them.
+    const qint64 rest = port_->bytesAvailable();
+    if (rest > 0) {
+        dropped_ += static_cast<uint64_t>(rest);
+        port_->skip(rest);
+    }
+    if (inputArrived_) inputArrived_();
+}
+
+bool QtSerialDevice::HasBufferedInput() const {
+    return Buffered() > 0 || (port_ && port_->isOpen() && port_->bytesAvailable() > 0);
 }
 
 bool QtSerialDevice::SetTimeouts(const CommTimeouts& timeouts) {
@@ -221,10 +258,19 @@ bool QtSerialDevice::SetCommState(const CommState& state) {
 
 long QtSerialDevice::Read(char* buffer, size_t max) {
     if (max == 0) return 0;
-    // What Qt's notifier gathered comes first, so bytes stay in order (also the last bytes
-    // before the device went away).
-    if (open_ && port_ && port_->isOpen() && port_->bytesAvailable() > 0)
-        return static_cast<long>(port_->read(buffer, static_cast<qint64>(max)));
+    // What was gathered comes first, so bytes stay in order (also the last bytes before the
+    // device went away).
+    if (open_ && Buffered() == 0) GatherInput();
+    if (open_ && Buffered() > 0) {
+        const size_t n = std::min(max, Buffered());
+        std::memcpy(buffer, input_.data() + inputHead_, n);
+        inputHead_ += n;
+        if (inputHead_ == input_.size()) {
+            input_.clear();
+            inputHead_ = 0;
+        }
+        return static_cast<long>(n);
+    }
     if (!Usable()) return -1;
 
     const int fd = static_cast<int>(port_->handle());
@@ -287,7 +333,11 @@ bool QtSerialDevice::Purge(uint32_t flags) {
     if (!Usable()) return false;
     QSerialPort::Directions directions;
     if (flags & (PurgeTxClear | PurgeTxAbort)) directions |= QSerialPort::Output;
-    if (flags & (PurgeRxClear | PurgeRxAbort)) directions |= QSerialPort::Input;
+    if (flags & (PurgeRxClear | PurgeRxAbort)) {
+        directions |= QSerialPort::Input;
+        input_.clear();
+        inputHead_ = 0;
+    }
     return directions == QSerialPort::Directions() || port_->clear(directions);
 }
 

@@ -1,10 +1,14 @@
 // SerialDevice on Qt SerialPort. Qt opens the device (exclusive: lock file and TIOCEXCL;
 // we add an flock so a second Tessaron is refused even where those are not honoured) and
-// sets the line parameters; data moves with plain non-blocking read/write on the descriptor
-// so that a read never waits and a write takes only what the driver can accept.
+// sets the line parameters. Whenever the system says bytes have arrived (Qt's read
+// notifier), they are moved into the device's own input buffer, so nothing the kernel hands
+// over is lost between ticks; that buffer is bounded (MaxInputBytes) and counts what it had
+// to drop. Writes are plain non-blocking writes on the descriptor, taking only what the
+// driver can accept.
 #pragma once
 
 #include <QSerialPort>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +41,13 @@ public:
     uint32_t ModemStatus() override;
 
     SerialError LastError() const override { return error_; }
+    bool HasBufferedInput() const override;
+    uint64_t DroppedInputBytes() const override { return dropped_; }
+
+    static constexpr size_t MaxInputBytes = size_t{64} << 20;
+
+    // Called after bytes have arrived and been gathered (from inside the event loop).
+    void SetInputArrived(std::function<void()> callback) { inputArrived_ = std::move(callback); }
 
     // True once the device went away while open (it is then released at once).
     bool Lost() const { return lost_; }
@@ -46,6 +57,8 @@ private:
     bool Usable();
     void MarkLost(const std::string& reason);
     void OnPortError(QSerialPort::SerialPortError error);
+    void GatherInput();
+    size_t Buffered() const { return input_.size() - inputHead_; }
 
     std::unique_ptr<QSerialPort> port_;
     std::string path_;
@@ -55,6 +68,10 @@ private:
     CommState state_{};
     CommTimeouts timeouts_{};
     SerialError error_{};
+    std::string input_;  // gathered bytes; the first inputHead_ of them are handed out
+    size_t inputHead_ = 0;
+    uint64_t dropped_ = 0;
+    std::function<void()> inputArrived_;
 };
 
 }  // namespace tessaron

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Measure how `tessaron --headless` keeps up with fast input on pseudo terminals, side by side
+with general tools that read a serial device into a file (cat, and tio, picocom and socat when
+installed). Not a test: it prints figures.
+
+  measure_serial_rates.py loss BUILD_DIR [--rates 11520,1200000,2000000] [--seconds 4]
+      A paced writer offers numbered records at each rate and drops what the line does not
+      accept (as a UART without flow control does). Loss = offered bytes not in the output;
+      Tessaron's log is also compared byte for byte with what the line accepted. The writer
+      drops only when the pty's buffer is full, i.e. when the reader was not scheduled in time.
+  measure_serial_rates.py speed BUILD_DIR [--megabytes 64]
+      Writes as fast as the line takes it; throughput and CPU seconds per MB of each reader.
+  measure_serial_rates.py idle BUILD_DIR [--instances 50] [--seconds 20]
+      CPU of that many idle instances on as many ports, in total.
+  measure_serial_rates.py all BUILD_DIR
+Tessaron runs with the default InBufferSize (1024) unless --in-buffer says otherwise.
+"""
+import argparse
+import os
+import pty
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import threading
+import time
+import tty
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from log_config import write_log_config  # noqa: E402
+
+
+def cpu_seconds(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except OSError:
+        return 0.0
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def holds(pid, path):
+    target = os.path.realpath(path)
+    try:
+        for fd in os.listdir("/proc/%d/fd" % pid):
+            try:
+                if os.readlink("/proc/%d/fd/%s" % (pid, fd)) == target:
+                    return True
+            except OSError:
+                pass
+    except OSError:
+        pass
+    return False
+
+
+def records(total):
+    out = bytearray()
+    n = 0
+    while len(out) < total:
+        body = "%09d " % n + "".join(chr(33 + (n * 7 + i) % 94) for i in range(n % 53))
+        out += body.encode() + b"\r"
+        n += 1
+    return bytes(out)
+
+
+def set_in_buffer(config, size):
+    with open(config, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[7] = (" %d " % size).encode()  # InBufferSize
+    with open(config, "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+class Line:
+    """A pty pair; the slave is held open (raw) so its settings stay for every reader."""
+
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        os.set_blocking(self.master, False)
+        self.device = os.ttyname(self.slave)
+
+    def close(self):
+        for fd in (self.master, self.slave):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+
+class Reader:
+    """One program reading the line into a file."""
+
+    def __init__(self, kind, build_dir, work, line, in_buffer):
+        self.kind = kind
+        self.out = os.path.join(work, kind + ".out")
+        self.term = None
+        env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), LC_ALL="C")
+        stdin = stdout = subprocess.DEVNULL
+        if kind == "tessaron":
+            config = os.path.join(work, "rates.QR3")
+            write_log_config(config, self.out, baud=11)
+            if in_buffer != 1024:
+                set_in_buffer(config, in_buffer)
+            argv = [os.path.join(build_dir, "src", "tessaron"), "--headless", config,
+                    "--port", "COM1=" + line.device]
+        elif kind == "cat":
+            argv = ["sh", "-c", 'exec cat "$0" > "$1"', line.device, self.out]
+        elif kind == "socat":
+            argv = ["socat", "-u", "OPEN:%s,raw,echo=0" % line.device,
+                    "OPEN:%s,creat,trunc,wronly" % self.out]
+        else:
+            # tio and picocom want a terminal of their own; what they show is thrown away.
+            self.term, term_slave = pty.openpty()
+            stdin = stdout = term_slave
+            if kind == "tio":
+                argv = ["tio", "--mute", "-b", "115200", "--log", "--log-file", self.out, line.device]
+            else:
+                argv = ["picocom", "-q", "-b", "115200", "--logfile", self.out, line.device]
+            threading.Thread(target=self._drain_terminal, daemon=True).start()
+        self.proc = subprocess.Popen(argv, env=env, stdin=stdin, stdout=stdout,
+                                     stderr=subprocess.DEVNULL if kind != "tessaron" else None,
+                                     start_new_session=True)
+        if self.term is not None:
+            os.close(term_slave)
+        pid = self.proc.pid
+        deadline = time.monotonic() + 15
+        while True:
+            if kind == "cat":
+                kids = self._children()
+                if kids:
+                    pid = kids[0]
+            if holds(pid, line.device):
+                break
+            if time.monotonic() > deadline or self.proc.poll() is not None:
+                raise SystemExit("%s did not open %s" % (kind, line.device))
+            time.sleep(0.02)
+        self.pid = pid
+        time.sleep(0.3)
+
+    def _children(self):
+        try:
+            with open("/proc/%d/task/%d/children" % (self.proc.pid, self.proc.pid)) as f:
+                return [int(x) for x in f.read().split()]
+        except OSError:
+            return []
+
+    def _drain_terminal(self):
+        while True:
+            try:
+                if not os.read(self.term, 65536):
+                    return
+            except OSError:
+                return
+
+    def size(self):
+        try:
+            return os.path.getsize(self.out)
+        except OSError:
+            return 0
+
+    def cpu(self):
+        return cpu_seconds(self.pid)
+
+    def stop(self):
+        try:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            self.proc.wait(15)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+            self.proc.wait()
+        if self.term is not None:
+            try:
+                os.close(self.term)
+            except OSError:
+                pass
+
+
+def available_readers():
+    kinds = ["tessaron", "cat"]
+    for tool in ("tio", "picocom", "socat"):
+        if shutil.which(tool):
+            kinds.append(tool)
+    return kinds
+
+
+def settle(reader, expected, quiet=1.0, limit=30.0):
+    """Waits until the output stops growing (or reaches expected); returns the time it ended."""
+    last, last_change = -1, time.monotonic()
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        size = reader.size()
+        if size >= expected:
+            return time.monotonic()
+        if size != last:
+            last, last_change = size, time.monotonic()
+        elif time.monotonic() - last_change > quiet:
+            return last_change
+        time.sleep(0.01)
+    return time.monotonic()
+
+
+def offer(line, data, rate):
+    """Offers data at rate bytes/s; what the line does not take is dropped. Returns what it took."""
+    accepted = bytearray()
+    sent = 0
+    start = time.monotonic()
+    while sent < len(data):
+        due = min(len(data), int((time.monotonic() - start) * rate) + 1)
+        if due > sent:
+            chunk = data[sent:due]
+            try:
+                n = os.write(line.master, chunk)
+            except BlockingIOError:
+                n = 0
+            accepted += chunk[:n]
+            sent = due
+        time.sleep(0.0005)
+    return bytes(accepted), time.monotonic() - start
+
+
+def measure_loss(kind, args, rate):
+    with tempfile.TemporaryDirectory(prefix="tessaron-rates.") as work:
+        line = Line()
+        reader = Reader(kind, args.build_dir, work, line, args.in_buffer)
+        data = records(int(rate * args.seconds))
+        cpu0 = reader.cpu()
+        accepted, elapsed = offer(line, data, rate)
+        settle(reader, len(accepted))
+        cpu = reader.cpu() - cpu0
+        got = reader.size()
+        identical = None
+        if kind == "tessaron":
+            with open(reader.out, "rb") as f:
+                identical = f.read() == accepted
+        reader.stop()
+        line.close()
+    lost = 100.0 * (len(data) - min(got, len(data))) / len(data)
+    mb = len(data) / 1e6
+    text = "%-9s %9.0f B/s: offered %d, line took %d, output %d: %.2f %% lost, %.3f CPU s/MB" % (
+        kind, rate, len(data), len(accepted), got, lost, cpu / mb)
+    if identical is not None:
+        text += ", log identical to what the line took: %s" % identical
+    print(text, flush=True)
+
+
+def measure_speed(kind, args):
+    with tempfile.TemporaryDirectory(prefix="tessaron-rates.") as work:
+        line = Line()
+        reader = Reader(kind, args.build_dir, work, line, args.in_buffer)
+        data = records(int(args.megabytes * 1e6))
+        os.set_blocking(line.master, True)
+        cpu0 = reader.cpu()
+        start = time.monotonic()
+        view = memoryview(data)
+        sent = 0
+        while sent < len(data):
+            sent += os.write(line.master, view[sent:sent + 65536])
+        end = settle(reader, len(data))
+        cpu = reader.cpu() - cpu0
+        got = reader.size()
+        reader.stop()
+        line.close()
+    elapsed = end - start
+    print("%-9s full speed: %d of %d bytes in %.2f s = %.1f MB/s, %.4f CPU s/MB" % (
+        kind, got, len(data), elapsed, got / elapsed / 1e6, cpu / (got / 1e6 or 1)), flush=True)
+
+
+def measure_idle(args):
+    with tempfile.TemporaryDirectory(prefix="tessaron-rates.") as work:
+        lines, readers = [], []
+        try:
+            for i in range(args.instances):
+                folder = os.path.join(work, str(i))
+                os.mkdir(folder)
+                line = Line()
+                lines.append(line)
+                readers.append(Reader("tessaron", args.build_dir, folder, line, args.in_buffer))
+            time.sleep(1)
+            cpu0 = sum(r.cpu() for r in readers)
+            start = time.monotonic()
+            time.sleep(args.seconds)
+            used = sum(r.cpu() for r in readers) - cpu0
+            elapsed = time.monotonic() - start
+        finally:
+            for r in readers:
+                r.stop()
+            for line in lines:
+                line.close()
+    print("idle: %d instances used %.2f CPU s in %.1f s = %.2f %% of one core in total" % (
+        args.instances, used, elapsed, 100.0 * used / elapsed), flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("what", choices=["loss", "speed", "idle", "all"])
+    parser.add_argument("build_dir")
+    parser.add_argument("--rates", default="11520,1200000,2000000")
+    parser.add_argument("--seconds", type=float, default=4)
+    parser.add_argument("--megabytes", type=float, default=64)
+    parser.add_argument("--instances", type=int, default=50)
+    parser.add_argument("--in-buffer", type=int, default=1024)
+    parser.add_argument("--readers", default=None, help="comma-separated; default: all installed")
+    args = parser.parse_args()
+    kinds = args.readers.split(",") if args.readers else available_readers()
+    if args.what in ("loss", "all"):
+        for rate in (float(r) for r in args.rates.split(",")):
+            for kind in kinds:
+                measure_loss(kind, args, rate)
+    if args.what in ("speed", "all"):
+        for kind in kinds:
+            measure_speed(kind, args)
+    if args.what in ("idle", "all"):
+        measure_idle(args)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

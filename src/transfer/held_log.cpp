@@ -1,0 +1,69 @@
+#include "transfer/held_log.h"
+
+#include <algorithm>
+
+namespace tessaron {
+
+HeldLog::HeldLog(std::function<void(const std::string&)> report, std::function<void()> giveUp,
+                 size_t maxHeldBytes)
+    : report_(std::move(report)), giveUp_(std::move(giveUp)), maxHeld_(maxHeldBytes) {}
+
+std::optional<std::string> HeldLog::WriteHeld(LogSink& sink, const std::string& fileName) {
+    if (auto error = sink.Open(fileName)) {
+        sink.Close();
+        return error;
+    }
+    size_t done = 0;
+    std::optional<std::string> error;
+    while (done < held_.size()) {
+        size_t written = 0;
+        error = sink.Write(std::string_view(held_).substr(done), written);
+        done += std::min(written, held_.size() - done);
+        if (error) break;
+    }
+    sink.Close();
+    held_.erase(0, done);
+    return error;
+}
+
+void HeldLog::Write(LogSink& sink, const std::string& fileName, std::string_view text, size_t records,
+                    uint32_t now) {
+    if (gaveUp_) return;
+    if (!text.empty()) {
+        if (held_.size() + text.size() > maxHeld_) {
+            dropped_ += records;
+        } else {
+            held_.append(text);
+        }
+    }
+    if (held_.empty()) return;
+    // While failing, the file is tried once per RetryMs; new records wait behind the held ones.
+    if (failing_ && now - lastTry_ < RetryMs) return;
+    lastTry_ = now;
+    const auto error = WriteHeld(sink, fileName);
+    if (!error) {
+        if (failing_) {
+            failing_ = false;
+            std::string line = "writing to " + fileName + " again; the records held meanwhile are written";
+            if (dropped_ > droppedReported_)
+                line += " (" + std::to_string(dropped_ - droppedReported_) +
+                        " records dropped beyond the memory bound)";
+            droppedReported_ = dropped_;
+            report_(line);
+        }
+        return;
+    }
+    if (giveUp_) {
+        gaveUp_ = true;
+        report_("cannot write to " + fileName + " (" + *error + "); ending");
+        giveUp_();
+        return;
+    }
+    if (!failing_) {
+        failing_ = true;
+        report_("cannot write to " + fileName + " (" + *error +
+                "); records are held in memory and the file is tried again every second");
+    }
+}
+
+}  // namespace tessaron

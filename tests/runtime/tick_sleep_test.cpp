@@ -1,0 +1,156 @@
+// The tick may sleep while nothing can happen; what the session does, and when, must be the
+// same as with a tick that never stops. Two sessions on the fake clock get the same events:
+// one ticks every 50 ms, the other sleeps whenever it may and is woken by each event.
+#include "runtime/tick_sleep.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime/session_fixture.h"
+
+namespace tessaron {
+namespace {
+
+constexpr uint32_t Base = 100000;
+
+// What changed after a tick: its time, the log, what went out on the line, the BREAK state.
+using Observation = std::tuple<uint32_t, std::string, std::string, bool>;
+
+struct ScriptedRun {
+    SessionFixture f;
+    std::vector<Observation> Seen;
+    int TicksRun = 0;
+
+    explicit ScriptedRun(const std::function<void(Configuration&)>& configure) {
+        configure(f.Config());
+        f.Start();
+    }
+    void Observe(uint32_t t) {
+        ++TicksRun;
+        Observation now{t, f.log.Data, f.device.Written, f.device.Break};
+        if (Seen.empty() ||
+            std::tie(std::get<1>(Seen.back()), std::get<2>(Seen.back()), std::get<3>(Seen.back())) !=
+                std::tie(std::get<1>(now), std::get<2>(now), std::get<3>(now)))
+            Seen.push_back(now);
+    }
+    void TickAt(uint32_t t) {
+        f.clock.Ticks = Base + t;
+        f.session->Timer1_Timer();
+        Observe(t);
+    }
+};
+
+using Events = std::map<uint32_t, std::function<void(ScriptedRun&)>>;
+
+// Runs the events for `endMs`, ticking always or sleeping whenever the session allows.
+ScriptedRun& Play(ScriptedRun& run, const Events& events, uint32_t endMs, bool sleep) {
+    TickSleep ticks;
+    ticks.Ticked(Base);
+    uint32_t nextTick = 50;
+    bool sleeping = false;
+    for (uint32_t t = 1; t <= endMs; ++t) {
+        auto event = events.find(t);
+        if (event != events.end()) {
+            run.f.clock.Ticks = Base + t;
+            event->second(run);
+            if (sleeping) {  // the event loop delivered something: the tick starts again
+                const TickSleep::Wake wake = ticks.WakeAt(Base + t);
+                run.f.session->SkipTicks(wake.SkippedTicks);
+                nextTick = t + wake.DelayMs;
+                sleeping = false;
+            }
+        }
+        if (sleeping || t != nextTick) continue;
+        run.TickAt(t);
+        ticks.Ticked(Base + t);
+        nextTick += 50;
+        if (sleep && run.f.session->CanSleep()) sleeping = true;
+    }
+    return run;
+}
+
+void Arrive(ScriptedRun& r, const std::string& bytes) { r.f.device.Incoming += bytes; }
+
+TEST(TickSleep, TimeDelayEndsTimedOutputAndBreakHappenWhenTheyWouldWithoutSleeping) {
+    const auto configure = [](Configuration& c) {
+        c.EndOfRecordEvent = 1;  // a silence of ClockTicks ticks ends the record
+        c.ClockTicks = 3;
+        c.AckString = "K";
+        c.TimerString = "T";
+        c.TimerInterval = 170;
+        c.TimerOptions = TimedOutputStringBit;  // shown, switched on later
+    };
+    const Events events = {
+        {1013, [](ScriptedRun& r) { Arrive(r, "abc"); }},
+        {1061, [](ScriptedRun& r) { Arrive(r, "def"); }},
+        {2222, [](ScriptedRun& r) { r.f.session->ToggleTimedOutput(); }},
+        {2900, [](ScriptedRun& r) { r.f.session->ToggleTimedOutput(); }},
+        {4007, [](ScriptedRun& r) { r.f.session->BreakButton_Click(); }},
+        {6130, [](ScriptedRun& r) { Arrive(r, "ghi"); }},
+        {9999, [](ScriptedRun& r) { Arrive(r, "j"); }},
+    };
+    ScriptedRun always(configure), sleeping(configure);
+    Play(always, events, 12000, false);
+    Play(sleeping, events, 12000, true);
+
+    EXPECT_EQ(sleeping.Seen, always.Seen);
+    EXPECT_EQ(always.f.log.Data, "abcdefghij");
+    EXPECT_EQ(always.f.device.Written, "KTTTKK");  // acknowledgements and timed strings
+    EXPECT_TRUE(std::any_of(always.Seen.begin(), always.Seen.end(),
+                            [](const Observation& o) { return std::get<3>(o); }));
+    EXPECT_FALSE(always.f.device.Break);
+    // It did sleep: far fewer ticks ran.
+    EXPECT_LT(sleeping.TicksRun, always.TicksRun / 3);
+    EXPECT_EQ(always.TicksRun, 240);
+}
+
+TEST(TickSleep, WakingCountsTheTicksThatFellDueAndKeepsThePhase) {
+    TickSleep ticks(50);
+    ticks.Ticked(1000);
+    const TickSleep::Wake first = ticks.WakeAt(1130);
+    EXPECT_EQ(first.SkippedTicks, 2u);  // 1050 and 1100
+    EXPECT_EQ(first.DelayMs, 20u);      // the next at 1150
+    ticks.Ticked(1150);
+    const TickSleep::Wake second = ticks.WakeAt(1160);
+    EXPECT_EQ(second.SkippedTicks, 0u);
+    EXPECT_EQ(second.DelayMs, 40u);
+    // Across the wrap of the 32-bit tick count.
+    ticks.Ticked(0xFFFFFFF0u);
+    const TickSleep::Wake wrapped = ticks.WakeAt(0x00000060u);
+    EXPECT_EQ(wrapped.SkippedTicks, 2u);  // 0x70 = 112 ms later
+    EXPECT_EQ(wrapped.DelayMs, 38u);
+}
+
+TEST(TickSleep, ASessionCannotSleepWhileATimeDelayRecordOrOutputIsPending) {
+    SessionFixture f;
+    f.Config().EndOfRecordEvent = 1;
+    f.Config().ClockTicks = 3;
+    f.Start();
+    f.Tick();
+    EXPECT_TRUE(f.session->CanSleep());
+    f.device.Incoming = "x";
+    EXPECT_FALSE(f.session->CanSleep());  // bytes have arrived
+    f.Tick();
+    EXPECT_FALSE(f.session->CanSleep());  // the record ends by counting silent ticks
+    f.Tick(3);
+    EXPECT_EQ(f.log.Data, "x");
+    EXPECT_TRUE(f.session->CanSleep());
+    f.session->StringButton_Click(1);
+    f.app.Serial().QueueOutput("out");
+    EXPECT_FALSE(f.session->CanSleep());  // output waits for the next tick's flush
+    f.Tick();
+    EXPECT_TRUE(f.session->CanSleep());
+    f.session->BreakButton_Click();
+    EXPECT_FALSE(f.session->CanSleep());  // the BREAK countdown runs on ticks
+    f.Tick(2);
+    EXPECT_TRUE(f.session->CanSleep());
+}
+
+}  // namespace
+}  // namespace tessaron
