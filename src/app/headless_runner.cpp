@@ -29,6 +29,7 @@
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
+#include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
 #include "runtime/tick_sleep.h"
 #include "transfer/dde/dde_names.h"
@@ -260,6 +261,13 @@ int RunHeadless(const HeadlessOptions& options) {
     session.SetDateTimeShown(false);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
+    // Hot keys belong to the desktop; a configuration's hot keys are told about once.
+    HotKeyRegistration hotKeys(nullptr, [] {
+        std::fprintf(stderr,
+                     "tessaron: hot keys do nothing without the desktop program; this configuration's hot "
+                     "keys are ignored\n");
+    });
+    session.AddParticipant(hotKeys);
     session.Activate();
     auto reportStart = [&app, &transfer] {
         const std::string portName = app.Serial().PortName();

@@ -129,6 +129,10 @@ public:
     void ClearSuspendAfterRecord() override { suspendAfterRecord_ = false; }
     void ResumeForOneRecord();  // `Resume1`
 
+    // A hot key fired: carries out the action of hot key entry id (0..49). In Virtual
+    // Instrument Mode the serial line actions do nothing.
+    void KbdHook(int id);
+
     // `ExitMenu`: asks the view to close; the view's close handling calls Unload().
     void Quit();
     // Unloading the window: position saved, participants released, port closed. Runs once.

@@ -19,11 +19,7 @@ struct SetupRig {
     Rig rig;
     SetupWindow form{*rig.App};
 
-    SetupRig() {
-        std::vector<SetupDialogRow> rows = SetupDialogTable();
-        rows.push_back({"DefineHotKeys", [](Application&, QWidget*) { return nullptr; }});
-        form.SetDialogs(rows);
-    }
+    SetupRig() { form.SetDialogs(SetupDialogTable()); }
     QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
     // Triggers the menu entry and answers the modal dialog it opens with `button`.
     std::string TriggerAndAnswer(const char* action, const char* button,
@@ -41,8 +37,22 @@ struct SetupRig {
 
 TEST(SetupMenus, EntriesAreEnabledAndEveryRowOfTheTableCounts) {
     SetupRig s;
-    for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "DefineHotKeys"})
+    for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "MHKActions"})
         EXPECT_TRUE(s.Action(name)->isEnabled()) << name;
+    // An entry without its row is disabled; the row alone enables it again.
+    std::vector<SetupDialogRow> rows = SetupDialogTable();
+    std::erase_if(rows, [](const SetupDialogRow& row) { return std::string(row.Action) == "MHKActions"; });
+    s.form.SetDialogs(rows);
+    EXPECT_FALSE(s.Action("MHKActions")->isEnabled());
+    rows.push_back({"MHKActions", [](Application&, QWidget*) { return nullptr; }});
+    s.form.SetDialogs(rows);
+    EXPECT_TRUE(s.Action("MHKActions")->isEnabled());
+}
+
+TEST(SetupMenus, HotKeysOpensTheHotKeyEditor) {
+    SetupRig s;
+    EXPECT_EQ(s.Action("MHKActions")->text(), "&Hot Keys and Hot Key Actions...");
+    EXPECT_EQ(s.TriggerAndAnswer("MHKActions", "CancelButton"), "HotKeyFrm");
 }
 
 TEST(SetupMenus, ModeEntriesSetTheModeAndOpenTheirTargetDialogFilledFromTheConfiguration) {

@@ -4,10 +4,12 @@
 #include <QWidget>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "config/modes.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
@@ -15,7 +17,10 @@ namespace tessaron {
 DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
     : app_(app),
       server_(std::make_unique<DBusDataExchangeServer>()),
-      client_(std::make_unique<DBusDataExchangeClient>()) {}
+      client_(std::make_unique<DBusDataExchangeClient>()) {
+    std::string error;
+    hotKeys_ = X11HotKeyRegistrar::Open(error);
+}
 
 DesktopRuntimeServices::~DesktopRuntimeServices() = default;
 
@@ -23,6 +28,8 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
     base.ExchangeServer = server_.get();
     base.ExchangeClient = client_.get();
     base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
+    base.HotKeys = hotKeys_.get();
+    base.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
     Application* app = &app_;
     base.OpenKeystrokes = [app](RuntimeWindow& window,
                                 std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
@@ -39,6 +46,21 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
         return keys;
     };
     return base;
+}
+
+void DesktopRuntimeServices::HotKeysUnavailable() {
+    if (hotKeysNoticeGiven_) return;
+    hotKeysNoticeGiven_ = true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && wayland && *wayland)
+        std::fprintf(stderr,
+                     "tessaron: system-wide hot keys need an X11 session; this Wayland session has no X "
+                     "display, so the hot keys of this configuration do nothing\n");
+    else
+        std::fprintf(stderr,
+                     "tessaron: system-wide hot keys need an X display, which cannot be opened; the hot keys "
+                     "of this configuration do nothing\n");
 }
 
 void DesktopRuntimeServices::Notice(const std::string& notice) {

@@ -1,6 +1,7 @@
 // What the desktop program plugs into every runtime window: the data exchange on the session
-// bus (items, executes, client links, the execute client) and Send Keystrokes on the X
-// display. Lives as long as the program; the runtime windows come and go.
+// bus (items, executes, client links, the execute client), Send Keystrokes and the
+// system-wide hot keys on the X display. Lives as long as the program; the runtime windows
+// come and go.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace tessaron {
 
 class DBusDataExchangeClient;
 class DBusDataExchangeServer;
+class X11HotKeyRegistrar;
 
 class DesktopRuntimeServices {
 public:
@@ -30,6 +32,10 @@ public:
     // a line on standard error does, since the user did not ask for the data exchange there.
     void Notice(const std::string& notice);
 
+    // Without an X display the hot keys do nothing; standard error says so once, the first
+    // time a configuration with hot keys is activated.
+    void HotKeysUnavailable();
+
     DBusDataExchangeServer& Server() { return *server_; }
     DBusDataExchangeClient& Client() { return *client_; }
 
@@ -37,6 +43,8 @@ private:
     Application& app_;
     std::unique_ptr<DBusDataExchangeServer> server_;
     std::unique_ptr<DBusDataExchangeClient> client_;
+    std::unique_ptr<X11HotKeyRegistrar> hotKeys_;
+    bool hotKeysNoticeGiven_ = false;
     bool boxShown_ = false;
     bool printed_ = false;
 };

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "runtime/dde_command_host.h"
+#include "runtime/hot_keys.h"
 #include "runtime/timed_output.h"
 #include "transfer/dde/dde_names.h"
 
@@ -63,6 +64,8 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
     if (!transfer.Dde) transfer.Dde = &dde_->ExecuteClient();
     session_ = std::make_unique<RuntimeSession>(app_, *this, transfer);
     dde_->Attach(*session_);
+    hotKeys_ = std::make_unique<HotKeyRegistration>(services_.HotKeys, services_.HotKeysUnavailable);
+    session_->AddParticipant(*hotKeys_);
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
 

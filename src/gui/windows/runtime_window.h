@@ -29,6 +29,8 @@ class Clipboard;
 class DataExchangeClient;
 class DataExchangeServer;
 class DataExchangeSession;
+class HotKeyRegistrar;
+class HotKeyRegistration;
 class ItemBox;
 class KeystrokeRelay;
 class KeystrokeTransfer;
@@ -55,6 +57,10 @@ struct RuntimeWindowServices {
     // the activation is then refused with that reason. Unset: records are not typed.
     std::function<std::shared_ptr<KeystrokeTransfer>(RuntimeWindow& window, std::string& reason)>
         OpenKeystrokes;
+    // System-wide hot keys; null: they do nothing, and HotKeysUnavailable is called when an
+    // activation has hot keys to register.
+    HotKeyRegistrar* HotKeys = nullptr;
+    std::function<void()> HotKeysUnavailable;
 };
 
 class RuntimeWindow : public QMainWindow, public RuntimeView {
@@ -158,6 +164,7 @@ private:
     RuntimeLayout layout_;
     std::unique_ptr<Clipboard> ownClipboard_;
     std::unique_ptr<KeystrokeRelay> keys_;
+    std::unique_ptr<HotKeyRegistration> hotKeys_;  // before session_: it outlives the session
     std::unique_ptr<RuntimeSession> session_;
     std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
 

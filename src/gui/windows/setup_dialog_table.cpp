@@ -1,6 +1,7 @@
 #include "gui/windows/setup_dialog_table.h"
 
 #include "gui/dialogs/dde_target_dialog.h"
+#include "gui/dialogs/hot_key_editor.h"
 #include "gui/dialogs/keystroke_target_dialog.h"
 #include "gui/dialogs/output_string_editor.h"
 #include "gui/dialogs/port_settings_dialog.h"
@@ -42,6 +43,10 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         {"DefineOutputStrings",
          [](Application& app, QWidget* parent) -> SetupDialog* {
              return new OutputStringEditor(app, PickerDialogs::Of(app, *parent), parent);
+         }},
+        {"MHKActions",
+         [](Application& app, QWidget* parent) -> SetupDialog* {
+             return new HotKeyEditor(app, PickerDialogs::Of(app, *parent), parent);
          }},
         {"DefinePreferences", MakeSetupDialog<PreferencesDialog>},
         {"ActivateSuspended", MakeSetupDialog<PreferencesDialog>},

@@ -220,7 +220,7 @@ void SetupWindow::BuildMenus() {
     AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
     AddSeparator(define, "DefineSeparator2");
     AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
-    AddDialogEntry(define, "DefineHotKeys", "&Hot Keys and Hot Key Actions...");
+    AddDialogEntry(define, "MHKActions", "&Hot Keys and Hot Key Actions...");
     AddSeparator(define, "DefineSeparator3");
     AddDialogEntry(define, "DefinePreferences", "&Preferences...");
     AddDialogEntry(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
