@@ -67,4 +67,24 @@ TEST(DesktopStart, OnXWaylandItSaysSoOnceAndAMissingFileGetsOneLine) {
     EXPECT_EQ(err.count("tessaron: " + missing + " could not be loaded"), 1) << err.toStdString();
 }
 
+// The toolkit's own options reach it: -platform offscreen starts without any display.
+TEST(DesktopStart, TheToolkitsPlatformOptionReachesIt) {
+    const QString program = QString(TESSARON_BINARY_DIR) + "/src/tessaron";
+    if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    const QString missing = home.filePath("missing.QR3");
+    process.start(program, {"-platform", "offscreen", missing});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("tessaron: " + missing + " could not be loaded")) << err.toStdString();
+}
+
 }  // namespace
