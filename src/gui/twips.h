@@ -8,7 +8,12 @@ namespace tessaron {
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+// Rounded to the nearest pixel on both sides of 0, so a position left of or above the screen
+// comes back to the same pixel.
+constexpr int TwipsToPixels(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
 constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {

@@ -28,6 +28,7 @@ struct FileDialogRequest {
     bool Save = false;
     bool OverwritePrompt = false;
     bool FileMustExist = false;
+    bool PathMustExist = false;  // the folder of the chosen name must exist (the file need not)
 };
 
 class UserPrompts {

@@ -47,6 +47,8 @@ bool ComPortMap::AddOverride(std::string_view text) {
 }
 
 void ComPortMap::SaveUserMapping(int comNumber, const std::string& devicePath) {
+    // The user's choice is newer than the command line's for this run.
+    overrides_.erase(comNumber);
     if (store_)
         store_->SaveSetting(PortsSettingsApplication, PortsSettingsSection, "COM" + std::to_string(comNumber),
                             devicePath);

@@ -40,7 +40,8 @@ public:
     bool AddOverride(std::string_view text);
 
     // Saves the user's device for COMn in the settings store, for this and later runs (an
-    // empty path gives COMn its default again). Nothing happens without a store.
+    // empty path gives COMn its default again); it replaces a command-line override of COMn.
+    // Without a store only the override goes.
     void SaveUserMapping(int comNumber, const std::string& devicePath);
 
     // The device path for "COMn"; empty when the name is not a COM name or nothing maps it.

@@ -86,7 +86,7 @@ std::string SerialDriver::OpenFailureDetail(const std::string& path) const {
             detail = path + " could not be opened.";
             break;
     }
-    if (!error.Reason.empty()) detail += "\n(" + error.Reason + ")";
+    if (!error.Reason.empty()) detail += "\r(" + error.Reason + ")";
     return detail;
 }
 
@@ -108,10 +108,10 @@ bool SerialDriver::OpenPort() {
     const std::string path = portMap_.DevicePath(portName_);
     if (path.empty() || !device_.Open(path)) {
         Message message;
-        message.Text = "Device " + portName_ + " Not Available.";
+        // The device and the system's reason are in the text itself, not behind a details button.
+        message.Text = "Device " + portName_ + " Not Available.\r" + OpenFailureDetail(path);
         message.Title = "Device Error";
         message.Icon = MessageIcon::Exclamation;
-        message.Detail = OpenFailureDetail(path);
         prompts_.ShowMessage(message);
         return false;
     }

@@ -91,6 +91,7 @@ public:
 
 private:
     bool FailOpen(const std::string& text);
+    // The lines under "Device COMn Not Available.": the device path and why it did not open.
     std::string OpenFailureDetail(const std::string& devicePath) const;
 
     SerialDevice& device_;

@@ -1,6 +1,7 @@
 #include "setup/port_settings_model.h"
 
 #include "serial/com_port_map.h"
+#include "setup/device_path_check.h"
 
 namespace tessaron {
 
@@ -57,6 +58,8 @@ PortSettingsOutcome CommitPortSettings(Configuration& config, const PortSettings
 }
 
 void PortSettingsModel::Load(const Configuration& c) {
+    Devices.clear();
+    RefusedConnector = -1;
     Boxes.ComPort = c.ComPort;
     Boxes.Baud = c.BaudRate;
     Boxes.Parity = c.Parity;
@@ -67,7 +70,35 @@ void PortSettingsModel::Load(const Configuration& c) {
     Boxes.OutBufferText = std::to_string(c.OutBufferSize);
 }
 
+SetupOutcome PortSettingsModel::CheckDevices() {
+    RefusedConnector = -1;
+    if (!PortMap) return SetupOutcome::Accepted();
+    for (const auto& [row, path] : Devices) {
+        if (path.empty() || path == PortMap->DevicePath(PortNameFor(row)) ||
+            path == DefaultDevicePath(row + 1))
+            continue;
+        const std::string problem = DevicePathProblem(path);
+        if (problem.empty()) continue;
+        RefusedConnector = row;
+        return SetupOutcome::Refused(problem, InvalidDeviceTitle, MessageIcon::Exclamation, "PortDevice",
+                                     true);
+    }
+    return SetupOutcome::Accepted();
+}
+
+void PortSettingsModel::SaveDevices() {
+    if (!PortMap) return;
+    for (const auto& [row, path] : Devices) {
+        const std::string name = PortNameFor(row);
+        if (path == PortMap->DevicePath(name)) continue;
+        const int number = row + 1;
+        PortMap->SaveUserMapping(number, path == DefaultDevicePath(number) ? std::string() : path);
+    }
+    Devices.clear();
+}
+
 SetupOutcome PortSettingsModel::Commit(Configuration& config) {
+    if (SetupOutcome refused = CheckDevices(); !refused.Stored) return refused;
     PortSettingsChoice choice = Boxes;
     if (choice.ComPort < 0) choice.ComPort = config.ComPort;
     switch (CommitPortSettings(config, choice)) {
@@ -80,6 +111,7 @@ SetupOutcome PortSettingsModel::Commit(Configuration& config) {
             return SetupOutcome::Refused(BufferSizeMessage, InvalidInputTitle, MessageIcon::Exclamation,
                                          "OutBuffSize");
     }
+    SaveDevices();
     return SetupOutcome::Accepted();
 }
 

@@ -1,9 +1,10 @@
 // The port settings dialog's model: the captions of its option groups, the buffer-size boxes
-// (typing filter, the range check while typing and on OK), and what the dialog loads from and
-// commits into the configuration.
+// (typing filter, the range check while typing and on OK), the devices chosen for connectors,
+// and what the dialog loads from and commits into the configuration and the COM map.
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
+
+class ComPortMap;
 
 inline constexpr int PortCount = 255;  // COM1..COM255
 inline constexpr std::array<const char*, 14> BaudCaptions = {"110",   "300",    "600",    "1200",  "2400",
@@ -54,11 +57,25 @@ PortSettingsOutcome CommitPortSettings(Configuration& config, const PortSettings
 
 // The dialog's boxes: loaded from the configuration, committed on OK. A ComPort below 0 (no
 // connector selected) keeps the configured port.
+//
+// Devices: the device path typed or picked for a connector (by list position), kept until OK.
+// OK first checks each one that differs from what the connector stands for now and from its
+// default (a refusal
+// changes nothing and names the connector in RefusedConnector), then commits the settings and
+// only then saves the devices in the user's COM map; an empty path, or the connector's default
+// device, gives the connector its default again. Cancel leaves the map as it was.
 struct PortSettingsModel {
     PortSettingsChoice Boxes;
+    std::map<int, std::string> Devices;
+    ComPortMap* PortMap = nullptr;  // where the devices go; none: they are dropped
+    int RefusedConnector = -1;
 
     void Load(const Configuration& config);
     SetupOutcome Commit(Configuration& config);
+
+private:
+    SetupOutcome CheckDevices();
+    void SaveDevices();
 };
 
 // "Port Analyze - COM1:9600,Even,Seven,1" for the configured port settings.

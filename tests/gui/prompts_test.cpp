@@ -89,6 +89,18 @@ TEST(QtPrompts, FileDialogTakesTitleFolderNameAndSaveOptions) {
     EXPECT_EQ(BuildFileDialog(r, nullptr)->fileMode(), QFileDialog::ExistingFile);
 }
 
+TEST(QtPrompts, APathThatMustExistIsRefusedWhenItsFolderIsMissing) {
+    gui_test::TempFolder folder;
+    FileDialogRequest r;
+    const QString newFile = QString::fromStdString(folder.File("new.log"));
+    const QString inMissingFolder = QString::fromStdString(folder.File("missing/new.log"));
+    EXPECT_EQ(FileDialogRefusal(r, inMissingFolder), "");
+    r.PathMustExist = true;
+    EXPECT_EQ(FileDialogRefusal(r, newFile), "");  // the file itself need not exist
+    EXPECT_TRUE(FileDialogRefusal(r, inMissingFolder).contains("does not exist"))
+        << inMissingFolder.toStdString();
+}
+
 TEST(QtClipboardTest, TextAndLinkTravelTogether) {
     QtClipboard clipboard;
     clipboard.SetTextAndLink("12.5", "Tessaron|COM1!Field(1)");

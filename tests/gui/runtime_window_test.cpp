@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "fakes/fake_clipboard.h"
@@ -185,7 +187,7 @@ TEST(RuntimeWindow, TimedOutputEntryIsHiddenWithoutAnInterval) {
 TEST(RuntimeWindow, QuitSavesThePositionOnlyWhenNotMinimized) {
     for (bool minimized : {false, true}) {
         Active a;
-        a.window->move(200, 100);
+        a.window->setGeometry(QRect(QPoint(200, 100), a.window->size()));  // the client area's place
         if (minimized) a.window->showMinimized();
         a.Find<QAction>("ExitMenu")->trigger();
         FlushDeletes();
@@ -207,7 +209,29 @@ TEST(RuntimeWindow, StoredPositionIsRestoredAtActivation) {
     a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainTop", "750");
     a.form->ActivateTestMode();
     ASSERT_NE(a.form->Runtime(), nullptr);
-    EXPECT_EQ(a.form->Runtime()->pos(), QPoint(100, 50));
+    EXPECT_EQ(a.form->Runtime()->geometry().topLeft(), QPoint(100, 50));
+}
+
+TEST(RuntimeWindow, APlaceWithTheTitleBarOffEveryScreenIsPulledBackOntoTheScreen) {
+    struct Case {
+        const char* Left;
+        const char* Top;
+    };
+    const Case cases[] = {{"705", "-480"}, {"-90000", "705"}, {"705", "900000"}, {"-3000", "-3000"}};
+    for (const Case& c : cases) {
+        Active a;
+        a.Find<QAction>("ExitMenu")->trigger();
+        FlushDeletes();
+        a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainLeft", c.Left);
+        a.rig.Settings.SaveSetting("Tessaron - COM1", "Settings", "MainTop", c.Top);
+        a.form->ActivateTestMode();
+        ASSERT_NE(a.form->Runtime(), nullptr);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        RuntimeWindow* window = a.form->Runtime();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << c.Left << "," << c.Top;
+        EXPECT_GT(window->geometry().top(), screen.top())
+            << c.Left << "," << c.Top;  // room for the title bar
+    }
 }
 
 TEST(RuntimeWindow, ItemBoxesTakeNoTypingButKeepTheirMovementKeys) {

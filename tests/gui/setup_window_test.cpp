@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <algorithm>
+#include <filesystem>
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
@@ -258,7 +262,7 @@ TEST(SetupWindow, MenuBarHasItsMenusInOrderWithTheHiddenItemsPresent) {
     EXPECT_EQ(titles, (QStringList{"&File", "&Mode", "&Port", "&Define", "&Activate", "&Help"}));
 
     const std::pair<const char*, bool> shown[] = {
-        {"ModeKeystrokes", true},     {"ModeLogToDisk", false},    {"PortBeepOnInput", false},
+        {"ModeKeystrokes", true},     {"ModeLogToDisk", true},     {"PortBeepOnInput", false},
         {"DefineCommandLink", false}, {"ActivateTest", true},      {"ActivateSuspended", false},
         {"ActivateOnTop", false},     {"ActivateDdeTopic", false}, {"HelpSupport", true},
     };
@@ -308,6 +312,47 @@ TEST(SetupWindow, ModeMenuSetsTheTransferModeAndLogToDiskAsksForTheFile) {
     EXPECT_TRUE(form.findChild<QAction*>("ModeLogToDisk")->isChecked());
 }
 
+TEST(SetupWindow, LogToDiskIsShownInTheModeMenuAndAsksForTheFileByItsRules) {
+    Rig rig;
+    SetupWindow form(*rig.App, Rig::Services());
+    auto* menu = form.findChild<QMenu*>("ModeMenu");
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        if (a->isVisible()) shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"&Send Keystrokes To...", "&DDE Server...", "&Log To Disk..."}));
+    QAction* log = form.findChild<QAction*>("ModeLogToDisk");
+
+    // Cancelled from the menu: nothing changes, and the entry's own toggle is undone.
+    log->trigger();
+    ASSERT_EQ(rig.Prompts.FileDialogs.size(), 1u);
+    const FileDialogRequest& asked = rig.Prompts.FileDialogs[0];
+    EXPECT_TRUE(asked.PathMustExist);
+    EXPECT_FALSE(asked.FileMustExist);  // a new log file may be named
+    EXPECT_FALSE(asked.Save);
+    EXPECT_FALSE(log->isChecked());
+    EXPECT_EQ(rig.Config().TransferMode, 0);
+    EXPECT_FALSE(rig.Config().ConfigChanged);
+
+    // The same file while already in Log To Disk mode changes nothing; another file does.
+    const std::string logFile = rig.Folder.File("balance.log");
+    rig.Config().TransferMode = 2;
+    rig.Config().LogFileName = logFile;
+    emit menu->aboutToShow();
+    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(form.findChild<QAction*>("ModeKeystrokes")->isChecked());
+    rig.Prompts.FileAnswers = {logFile};
+    log->trigger();
+    EXPECT_EQ(rig.Prompts.FileDialogs.back().InitialName, logFile);
+    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(rig.Config().ConfigChanged);
+    rig.Prompts.FileAnswers = {rig.Folder.File("other.log")};
+    log->trigger();
+    EXPECT_EQ(rig.Config().LogFileName, rig.Folder.File("other.log"));
+    EXPECT_TRUE(rig.Config().ConfigChanged);
+    EXPECT_TRUE(log->isChecked());
+}
+
 TEST(SetupWindow, HiddenItemsStillActOnTheConfiguration) {
     Rig rig;
     SetupWindow form(*rig.App, Rig::Services());
@@ -348,6 +393,53 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     EXPECT_EQ(opened[0], QUrl(DefaultWebAddress));
     EXPECT_EQ(opened[1], QUrl("https://support.example.org/tessaron"));
     EXPECT_EQ(rig.Prompts.WaitDepth, 0);
+}
+
+TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
+    Rig rig;
+    // Wherever the build is, a README is found: at the latest in a data folder of our own.
+    const std::string docDir = rig.Folder.File("share/doc/tessaron");
+    std::filesystem::create_directories(docDir);
+    std::filesystem::copy_file(std::string(TESSARON_SOURCE_DIR) + "/README.md", docDir + "/README.md");
+    const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(rig.Folder.File("share")));
+    SetupWindow form(*rig.App, Rig::Services());
+    std::vector<QString> launched;
+    bool viewerTakesIt = true;
+    form.SetHelpLauncher([&](const QString& path, std::function<void()> failed) {
+        launched.push_back(path);
+        if (!viewerTakesIt) failed();
+    });
+    form.findChild<QAction*>("HelpIndex")->trigger();
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(launched[0].endsWith("/README.md")) << launched[0].toStdString();
+    EXPECT_EQ(form.Help(), nullptr);
+
+    viewerTakesIt = false;
+    form.findChild<QAction*>("HelpIndex")->trigger();
+    HelpWindow* help = form.Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->objectName(), "HelpWindow");
+    EXPECT_EQ(help->windowTitle(), "Tessaron Help - README.md");
+    auto* text = help->findChild<QTextBrowser*>("HelpText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    QFile readme(launched[1]);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    QTextDocument expected;
+    expected.setMarkdown(QString::fromUtf8(readme.readAll()));
+    EXPECT_EQ(text->toPlainText(), expected.toPlainText());  // the Markdown shown as text, not as source
+    EXPECT_FALSE(text->toPlainText().contains("```"));
+    EXPECT_TRUE(gui_test::SaveScreenshot(*help, "help_window"));
+
+    // F1 again brings the same window forward.
+    form.HelpIndex();
+    EXPECT_EQ(form.Help(), help);
+    help->close();
+    FlushDeletes();
+    EXPECT_EQ(form.Help(), nullptr);
+    qputenv("XDG_DATA_DIRS", savedDataDirs);
 }
 
 TEST(SetupWindow, Screenshot) {

@@ -18,6 +18,7 @@ namespace tessaron {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 // One Tessaron side: the real device under the driver, COM1 mapped to the pty.
 struct Station {
@@ -114,10 +115,10 @@ TEST_F(PtySerial, SecondOpenerIsRefusedUntilTheFirstCloses) {
     EXPECT_FALSE(second.driver.OpenPort());
     ASSERT_EQ(second.prompts.Messages.size(), 1u);
     const Message& m = second.prompts.Messages[0];
-    EXPECT_EQ(m.Text, "Device COM1 Not Available.");
+    EXPECT_THAT(m.Text, StartsWith("Device COM1 Not Available.\r" + pty.slavePath));
     EXPECT_EQ(m.Title, "Device Error");
     EXPECT_EQ(m.Icon, MessageIcon::Exclamation);
-    EXPECT_THAT(m.Detail, HasSubstr("in use by another program"));
+    EXPECT_THAT(m.Text, HasSubstr("in use by another program"));
 
     first.driver.ClosePort();
     ASSERT_TRUE(second.driver.OpenPort());
@@ -134,7 +135,7 @@ TEST_F(PtySerial, DeviceLockedByAnotherProgramIsRefused) {
     EXPECT_FALSE(s.driver.OpenPort());
     ASSERT_EQ(s.prompts.Messages.size(), 1u);
     EXPECT_EQ(s.prompts.Messages[0].Title, "Device Error");
-    EXPECT_THAT(s.prompts.Messages[0].Detail, HasSubstr("in use by another program"));
+    EXPECT_THAT(s.prompts.Messages[0].Text, HasSubstr("in use by another program"));
 
     ::close(other);
     EXPECT_TRUE(s.driver.OpenPort());
@@ -144,8 +145,9 @@ TEST_F(PtySerial, MissingDeviceSaysSo) {
     Station s("/dev/tessaron-no-such-device");
     EXPECT_FALSE(s.driver.OpenPort());
     ASSERT_EQ(s.prompts.Messages.size(), 1u);
-    EXPECT_EQ(s.prompts.Messages[0].Text, "Device COM1 Not Available.");
-    EXPECT_THAT(s.prompts.Messages[0].Detail, HasSubstr("/dev/tessaron-no-such-device does not exist"));
+    EXPECT_THAT(s.prompts.Messages[0].Text,
+                StartsWith("Device COM1 Not Available.\r/dev/tessaron-no-such-device does not exist."));
+    EXPECT_THAT(s.prompts.Messages[0].Text, HasSubstr("(No such file or directory)"));
 }
 
 TEST_F(PtySerial, LineSignalsAPseudoTerminalLacksAreIgnored) {

@@ -44,6 +44,10 @@ TEST(ComPortMap, UserMapWinsOverDefaultsAndTheRunOverrideWinsOverBoth) {
     EXPECT_EQ(map.DevicePath("COM3"), "/dev/ttyACM4");
     map.SaveUserMapping(1, "");
     EXPECT_EQ(map.DevicePath("COM1"), "/dev/ttyS0");
+
+    // A device chosen in the port settings replaces the command line's for the rest of the run.
+    map.SaveUserMapping(2, "/dev/ttyUSB7");
+    EXPECT_EQ(map.DevicePath("COM2"), "/dev/ttyUSB7");
 }
 
 TEST(ComPortMap, CommandLineOverrideForms) {

@@ -8,6 +8,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TEST(OpenPort, ConfiguresTheDeviceInOrder) {
     SerialRig rig;
@@ -84,12 +85,14 @@ TEST(OpenPort, UnavailableDeviceNamesThePortAndGivesTheSystemReason) {
         EXPECT_FALSE(rig.driver.OpenPort());
         ASSERT_EQ(rig.prompts.Messages.size(), 1u);
         const Message& m = rig.prompts.Messages[0];
-        EXPECT_EQ(m.Text, "Device COM4 Not Available.");
+        // The first line as it always was; the device and the reason in the text itself.
+        EXPECT_THAT(m.Text, StartsWith("Device COM4 Not Available.\r"));
+        EXPECT_THAT(m.Text, HasSubstr(c.detailPart));
+        EXPECT_THAT(m.Text, HasSubstr("(system words)"));
+        EXPECT_EQ(m.Detail, "");
         EXPECT_EQ(m.Title, "Device Error");
         EXPECT_EQ(m.Icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.Buttons, MessageButtons::Ok);
-        EXPECT_THAT(m.Detail, HasSubstr(c.detailPart));
-        EXPECT_THAT(m.Detail, HasSubstr("system words"));
         EXPECT_EQ(rig.device.CountCalls("SetTimeouts"), 0);
     }
 }
@@ -100,8 +103,8 @@ TEST(OpenPort, PortWithoutAnyDeviceIsUnavailable) {
     EXPECT_FALSE(rig.driver.OpenPort());
     EXPECT_EQ(rig.device.CountCalls("Open"), 0);
     ASSERT_EQ(rig.prompts.Messages.size(), 1u);
-    EXPECT_EQ(rig.prompts.Messages[0].Text, "Device COM201 Not Available.");
-    EXPECT_THAT(rig.prompts.Messages[0].Detail, HasSubstr("--port COM201="));
+    EXPECT_THAT(rig.prompts.Messages[0].Text, StartsWith("Device COM201 Not Available.\r"));
+    EXPECT_THAT(rig.prompts.Messages[0].Text, HasSubstr("--port COM201="));
 }
 
 TEST(OpenPort, PortNumbersAboveNineKeepTheirPlainNameAndMapToTheirDevice) {

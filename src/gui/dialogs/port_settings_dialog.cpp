@@ -38,6 +38,22 @@ std::string DeviceChoiceText(const DetectedDevice& d) {
 
 namespace {
 
+// Tab reaches a group once, at its selected option (the first when none is); the arrow keys
+// move the selection within the group. So the focus always rests on the selected option and
+// Space never changes a setting.
+void KeepOneTabStop(const std::vector<QRadioButton*>& options) {
+    const auto refresh = [options] {
+        bool anyChecked = false;
+        for (QRadioButton* option : options) anyChecked = anyChecked || option->isChecked();
+        for (size_t i = 0; i < options.size(); ++i) {
+            const bool stop = options[i]->isChecked() || (!anyChecked && i == 0);
+            options[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* option : options) QObject::connect(option, &QRadioButton::toggled, option, refresh);
+    refresh();
+}
+
 template <size_t N>
 std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name,
                                       const std::array<const char*, N>& captions, int columns) {
@@ -51,6 +67,7 @@ std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name,
         grid->addWidget(option, static_cast<int>(i) % rows, static_cast<int>(i) / rows);
         options.push_back(option);
     }
+    KeepOneTabStop(options);
     return options;
 }
 
@@ -59,6 +76,16 @@ void SelectOption(const std::vector<QRadioButton*>& options, int index) {
     for (QRadioButton* option : options) option->setAutoExclusive(false);
     for (size_t i = 0; i < options.size(); ++i) options[i]->setChecked(static_cast<int>(i) == index);
     for (QRadioButton* option : options) option->setAutoExclusive(true);
+}
+
+// A key that types a character into the box (Backspace included). Enter, Esc, Tab, the arrows
+// and Ctrl or Alt combinations are the dialog's and the box's own keys and pass untouched.
+bool TypesACharacter(const QKeyEvent& key) {
+    if (key.text().isEmpty() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const char16_t c = key.text().at(0).unicode();
+    return c == '\b' || (c >= 0x20 && c != 0x7f);
 }
 
 // The first selected option from index 0 up.
@@ -74,6 +101,7 @@ PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"),
       app_(app),
       lister_(SystemSerialDevices) {
+    model_.PortMap = &app.PortMap();
     BuildControls();
     // Loading fills the connector list and selects its first entry.
     for (int n = 1; n <= PortCount; ++n) portList_->addItem(QString("COM%1").arg(n));
@@ -89,11 +117,13 @@ void PortSettingsDialog::BuildControls() {
     connectorLabel->setBuddy(portList_);
     connect(portList_, &QListWidget::currentRowChanged, this, [this] { RefreshDeviceShown(); });
 
-    auto* deviceLabel = new QLabel("Device:", this);
+    auto* deviceLabel = new QLabel("De&vice:", this);
     deviceLabel->setObjectName("PortDeviceLabel");
     portDevice_ = new QLineEdit(this);
     portDevice_->setObjectName("PortDevice");
-    portDevice_->setReadOnly(true);
+    portDevice_->setPlaceholderText("(none: type the path of the device)");
+    deviceLabel->setBuddy(portDevice_);
+    connect(portDevice_, &QLineEdit::textEdited, this, &PortSettingsDialog::DeviceEdited);
     auto* deviceListLabel = new QLabel("Devices found on this system:", this);
     deviceListLabel->setObjectName("DeviceListLabel");
     deviceList_ = new QComboBox(this);
@@ -155,8 +185,6 @@ void PortSettingsDialog::BuildControls() {
     sizes->addWidget(outLabel, 1, 0);
     sizes->addWidget(outBuffSize_, 1, 1);
     sizes->setColumnStretch(2, 1);
-    sizes->addWidget(OkButton(), 0, 3);
-    sizes->addWidget(CancelButton(), 1, 3);
     auto* device = new QGridLayout;
     device->addWidget(deviceLabel, 0, 0);
     device->addWidget(portDevice_, 0, 1, 1, 2);
@@ -169,11 +197,23 @@ void PortSettingsDialog::BuildControls() {
     right->addLayout(options);
     right->addLayout(device);
     right->addLayout(sizes);
+    right->addLayout(OkCancelRow());
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
 
-    setTabOrder(portList_, baud_.front());
+    SetTabOrder();
+}
+
+// Reading order: the connector, the option groups left to right and top to bottom, the device,
+// the buffer sizes, then OK and Cancel.
+void PortSettingsDialog::SetTabOrder() {
+    std::vector<QWidget*> chain{portList_};
+    for (const auto* group : {&baud_, &parity_, &dataBits_, &stopBits_, &flowCtrl_})
+        chain.insert(chain.end(), group->begin(), group->end());
+    chain.insert(chain.end(), {portDevice_, deviceList_, useDeviceButton_, buffSize_, outBuffSize_,
+                               OkButton(), CancelButton()});
+    for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PortSettingsDialog::SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister) {
@@ -194,6 +234,7 @@ void PortSettingsDialog::ShowModel(const PortSettingsModel& model) {
     restoring_ = false;
     previousIn_ = buffSize_->text();
     previousOut_ = outBuffSize_->text();
+    devicesChosen_ = model.Devices;
     portList_->setCurrentRow(b.ComPort >= 0 && b.ComPort < PortCount ? b.ComPort : -1);
     RefreshDeviceList();
     RefreshDeviceShown();
@@ -209,15 +250,22 @@ void PortSettingsDialog::ReadModel(PortSettingsModel& model) const {
     b.FlowControl = SelectedOption(flowCtrl_);
     b.InBufferText = QStringToBytes(buffSize_->text());
     b.OutBufferText = QStringToBytes(outBuffSize_->text());
+    model.Devices = devicesChosen_;
+}
+
+QWidget* PortSettingsDialog::RefusedBox(const SetupOutcome& outcome) {
+    if (outcome.Focus == portDevice_->objectName().toStdString() && model_.RefusedConnector >= 0)
+        portList_->setCurrentRow(model_.RefusedConnector);
+    return SetupDialog::RefusedBox(outcome);
 }
 
 bool PortSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = watched == buffSize_ ? buffSize_ : watched == outBuffSize_ ? outBuffSize_ : nullptr;
     if (box && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (TypesACharacter(*key)) {
             (box == buffSize_ ? previousIn_ : previousOut_) = box->text();
-            if (!IsBufferSizeKey(typed.at(0).unicode())) {
+            if (!IsBufferSizeKey(key->text().at(0).unicode())) {
                 app_.Beeper().Beep();
                 return true;
             }
@@ -251,21 +299,32 @@ void PortSettingsDialog::RefreshDeviceList() {
     deviceList_->addItem("(the default device for this connector)");
 }
 
+// The Device box shows what the selected connector stands for: the device chosen in this
+// showing of the dialog, else the one it is mapped to now.
 void PortSettingsDialog::RefreshDeviceShown() {
     const int row = portList_->currentRow();
-    const std::string path = row < 0 ? std::string() : app_.PortMap().DevicePath(PortNameFor(row));
-    portDevice_->setText(path.empty() ? QString("(none)") : TextToQString(path));
+    std::string path;
+    if (auto chosen = devicesChosen_.find(row); chosen != devicesChosen_.end())
+        path = chosen->second;
+    else if (row >= 0)
+        path = app_.PortMap().DevicePath(PortNameFor(row));
+    portDevice_->setText(TextToQString(path));
+    portDevice_->setEnabled(row >= 0);
     useDeviceButton_->setEnabled(row >= 0);
+}
+
+void PortSettingsDialog::DeviceEdited(const QString& text) {
+    const int row = portList_->currentRow();
+    if (row >= 0) devicesChosen_[row] = PathToBytes(text.trimmed());
 }
 
 void PortSettingsDialog::OnUseDevice() {
     const int row = portList_->currentRow();
     const int choice = deviceList_->currentIndex();
     if (row < 0 || choice < 0) return;
-    const std::string path = choice < static_cast<int>(devices_.size())
-                                 ? devices_[static_cast<size_t>(choice)].Path
-                                 : std::string();
-    app_.PortMap().SaveUserMapping(row + 1, path);
+    devicesChosen_[row] = choice < static_cast<int>(devices_.size())
+                              ? devices_[static_cast<size_t>(choice)].Path
+                              : DefaultDevicePath(row + 1);
     RefreshDeviceShown();
 }
 

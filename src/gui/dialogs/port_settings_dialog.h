@@ -1,9 +1,11 @@
 // The port settings dialog: connector, line settings, flow control and the driver's buffer
 // sizes of the configuration; beside the connector list, the device that the chosen COM name
-// stands for on this system, with the serial devices the system reports to pick from.
+// stands for on this system, typed as a path or picked from the serial devices the system
+// reports, and saved for the connector on OK.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ public:
     // Tests list their own devices.
     void SetDeviceLister(std::function<std::vector<DetectedDevice>()> lister);
 
-    // Saves the device picked in the device list for the COM name selected in the list.
+    // Puts the device picked in the device list into the Device box of the selected connector
+    // (saved on OK).
     void OnUseDevice();
 
 protected:
@@ -47,13 +50,17 @@ protected:
     // Opening: every group, box and the list from the configuration, the device list refreshed.
     void ShowModel(const PortSettingsModel& model) override;
     void ReadModel(PortSettingsModel& model) const override;
+    // A refused device: its connector is selected, so the Device box shows it.
+    QWidget* RefusedBox(const SetupOutcome& outcome) override;
 
 private:
     void BuildControls();
+    void SetTabOrder();
     void BufferChanged(QLineEdit* box);
     void ShowBufferMessage();
     void RefreshDeviceShown();
     void RefreshDeviceList();
+    void DeviceEdited(const QString& text);
 
     Application& app_;
     std::function<std::vector<DetectedDevice>()> lister_;
@@ -70,6 +77,8 @@ private:
     // The text of each buffer box before the latest key press.
     QString previousIn_, previousOut_;
     bool restoring_ = false;
+    // The devices typed or picked since the dialog opened, by connector list position.
+    std::map<int, std::string> devicesChosen_;
 };
 
 }  // namespace tessaron

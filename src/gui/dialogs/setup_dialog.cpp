@@ -28,8 +28,11 @@ void SetupDialog::OnOk() {
         accept();
         return;
     }
-    Reject(outcome,
-           outcome.Focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(outcome.Focus)));
+    Reject(outcome, RefusedBox(outcome));
+}
+
+QWidget* SetupDialog::RefusedBox(const SetupOutcome& outcome) {
+    return outcome.Focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(outcome.Focus));
 }
 
 void SetupDialog::OnCancel() { reject(); }

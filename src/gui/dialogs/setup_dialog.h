@@ -38,6 +38,9 @@ protected:
     // The refusal: a beep, the message, the focus back on `focus` (its text selected when the
     // outcome asks for it). The dialog stays open.
     void Reject(const SetupOutcome& outcome, QWidget* focus);
+    // The box a refusal of OK is about: the child named in the outcome. A dialog whose box
+    // shows one of several entries brings the refused entry into it first.
+    virtual QWidget* RefusedBox(const SetupOutcome& outcome);
 
     // Creates the OK (the default button) and Cancel buttons with their object names, where the
     // dialog wants them in its tab order.

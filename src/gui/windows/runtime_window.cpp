@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "gui/twips.h"
 #include "gui/widgets/item_box.h"
 #include "gui/windows/keystroke_relay.h"
+#include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "runtime/dde_command_host.h"
@@ -30,6 +32,9 @@ namespace tessaron {
 namespace {
 
 constexpr int TickMs = 50;
+// The frame around the client area before the window manager has told its real size.
+constexpr int AssumedTitleBarHeight = 24;
+constexpr int AssumedFrameBorder = 2;
 
 QRect ToPixels(const TwipRect& r) { return TwipsRect(r.Left, r.Top, r.Width, r.Height); }
 
@@ -429,16 +434,39 @@ void RuntimeWindow::ShowNormalNoActivate() {
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
+// The position saved and restored is the client area's (below the title bar): the window
+// manager's frame is known only once the window is on screen, and a frame position given
+// before that would put the client area, not the frame, at the stored place.
 bool RuntimeWindow::WindowPosition(int& leftTwips, int& topTwips) {
     if (refused_) return false;  // never placed: the stored position stays
-    const QPoint p = pos();
+    NoteFrame();
+    const QPoint p = geometry().topLeft();
     leftTwips = PixelsToTwips(p.x());
     topTwips = PixelsToTwips(p.y());
     return true;
 }
 
 void RuntimeWindow::MoveWindow(int leftTwips, int topTwips) {
-    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    const QRect stored(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), width(), height());
+    NoteFrame();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+    setGeometry(QRect(PlaceOnScreens(stored, FrameSeen(), screens), size()));
+}
+
+// The window manager's frame as last seen around a runtime window of this run; a common
+// title bar and border before any was seen.
+QMargins& RuntimeWindow::FrameSeen() {
+    static QMargins seen(AssumedFrameBorder, AssumedTitleBarHeight, AssumedFrameBorder, AssumedFrameBorder);
+    return seen;
+}
+
+void RuntimeWindow::NoteFrame() {
+    if (!isVisible()) return;
+    const QRect client = geometry(), outer = frameGeometry();
+    if (outer.top() >= client.top()) return;  // not framed (yet)
+    FrameSeen() = QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                           outer.right() - client.right(), outer.bottom() - client.bottom());
 }
 
 void RuntimeWindow::ApplyTopmost(bool topmost) {

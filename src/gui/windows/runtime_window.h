@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -157,6 +158,8 @@ private:
     void ShowEditMenuAt(const QPoint& globalPos);
     bool TrayAvailable() const;
     void ApplyTopmost(bool topmost);
+    static QMargins& FrameSeen();
+    void NoteFrame();
 
     Application& app_;
     RuntimeWindowServices services_;

@@ -68,6 +68,7 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
       app_(app),
       runtimeServices_(std::move(runtimeServices)),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      helpLauncher_(LaunchWithDesktop),
       runtimeLink_(std::make_unique<RuntimeLink>(*this)) {
     setObjectName("MainForm");
     setWindowIcon(TessaronIcon());
@@ -82,6 +83,7 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
 }
 
 SetupWindow::~SetupWindow() {
+    if (help_) delete help_.data();
     if (analyzer_) delete analyzer_.data();
     if (virtualDevice_) delete virtualDevice_.data();
     if (runtime_) {
@@ -196,9 +198,7 @@ void SetupWindow::BuildMenus() {
     AddItem(mode, "ModeKeystrokes", "&Send Keystrokes To...", &SetupWindow::ModeKeystrokes)
         ->setCheckable(true);
     AddItem(mode, "ModeDdeServer", "&DDE Server...", &SetupWindow::ModeDdeServer)->setCheckable(true);
-    QAction* log = AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk);
-    log->setCheckable(true);
-    log->setVisible(false);
+    AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk)->setCheckable(true);
     connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
 
     QMenu* port = bar->addMenu("&Port");
@@ -480,6 +480,7 @@ void SetupWindow::ModeLogToDisk() {
     request.Title = "Log Incoming Serial Data To File...";
     request.Filter = LogFilter;
     request.InitialName = c.LogFileName;
+    request.PathMustExist = true;  // the log file itself is made by the first record
     const std::string name = app_.Prompts().FileDialog(request);
     if (name.empty()) {
         CheckMode(c.TransferMode);
@@ -619,9 +620,28 @@ void SetupWindow::HelpIndex() {
         app_.Prompts().ShowMessage(m);
         return;
     }
-    const QString readable =
+    QString readable =
         ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    urlOpener_(QUrl::fromLocalFile(readable.isEmpty() ? found : readable));
+    if (readable.isEmpty()) readable = found;
+    QPointer<SetupWindow> self(this);
+    helpLauncher_(readable, [self, readable] {
+        if (self) self->ShowHelpWindow(readable);
+    });
+}
+
+void SetupWindow::ShowHelpWindow(const QString& path) {
+    if (!help_) help_ = new HelpWindow;
+    if (!help_->ShowFile(path)) {
+        delete help_.data();
+        Message m;
+        m.Text = "The help file " + PathToBytes(path) + " cannot be read.";
+        m.Icon = MessageIcon::Exclamation;
+        app_.Prompts().ShowMessage(m);
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {

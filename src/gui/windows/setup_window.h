@@ -14,6 +14,7 @@
 #include "config/config_file.h"
 #include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
+#include "gui/windows/help_window.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/recent_files.h"
 #include "gui/windows/runtime_window.h"
@@ -41,8 +42,11 @@ public:
     // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
     // dialog is disabled while no row names it.
     void SetDialogs(std::vector<SetupDialogRow> rows);
-    // How web addresses and the help file are opened (tests replace it).
+    // How web addresses are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
+    // How the help file is handed to the desktop's viewer (tests replace it); when no viewer
+    // takes it, the help window shows it.
+    void SetHelpLauncher(HelpLauncher launcher) { helpLauncher_ = std::move(launcher); }
     // Whether Start shows the splash (tests switch it off).
     void SetShowSplash(bool show) { showSplash_ = show; }
 
@@ -99,6 +103,8 @@ public:
 
     // Help file opened by "&Index" and F1.
     static QString HelpFilePath();
+    // The program's own help window, while it is open.
+    HelpWindow* Help() const { return help_; }
 
 signals:
     // The program should end now (the desktop command quits its event loop).
@@ -138,7 +144,11 @@ private:
     std::vector<QPointer<SetupDialog>> dialogs_;  // one per row, created on first use
     std::vector<QMetaObject::Connection> dialogConnections_;
     std::vector<QString> dialogEntries_;
+    void ShowHelpWindow(const QString& path);
+
     std::function<bool(const QUrl&)> urlOpener_;
+    HelpLauncher helpLauncher_;
+    QPointer<HelpWindow> help_;
     std::map<QString, QAction*> actions_;
     std::unique_ptr<RuntimeLink> runtimeLink_;
     QPointer<RuntimeWindow> runtime_;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_user_prompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -160,10 +161,22 @@ std::string QtUserPrompts::InputBox(const std::string& prompt, const std::string
     return ok ? QStringToBytes(answer) : std::string();
 }
 
+QString FileDialogRefusal(const FileDialogRequest& request, const QString& path) {
+    if (!request.PathMustExist) return {};
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (folder.exists()) return {};
+    return QString("%1\nThe folder %2 does not exist.").arg(path, folder.absolutePath());
+}
+
 std::string QtUserPrompts::FileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, DialogParent());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return PathToBytes(dialog->selectedFiles().front());
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+        const QString chosen = dialog->selectedFiles().front();
+        const QString refusal = FileDialogRefusal(request, chosen);
+        if (refusal.isEmpty()) return PathToBytes(chosen);
+        QMessageBox::warning(dialog.get(), dialog->windowTitle(), refusal);
+    }
 }
 
 void QtUserPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }

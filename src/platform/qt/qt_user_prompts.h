@@ -23,6 +23,9 @@ MessageAnswer AnswerForButton(int standardButton);
 
 // The file dialog for a request, ready to exec().
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, QWidget* parent);
+// Why the dialog's answer `path` cannot be taken for the request (the dialog is shown again);
+// empty when it can.
+QString FileDialogRefusal(const FileDialogRequest& request, const QString& path);
 
 class QtUserPrompts : public UserPrompts {
 public:
