@@ -53,8 +53,13 @@ void OutputStringEditorModel::Load(const Configuration& config) {
 
 SetupOutcome OutputStringEditorModel::Commit(Configuration& config) const {
     const int64_t value = IntervalValue(Interval);
-    if (value > MaxTimerInterval)
-        return SetupOutcome::Refused(IntervalTooLargeMessage, "", MessageIcon::None, "Interval");
+    if (value > MaxTimerInterval) {
+        // The message alone tells of the refusal: no beep.
+        SetupOutcome refused =
+            SetupOutcome::Refused(IntervalTooLargeMessage, "", MessageIcon::None, "Interval");
+        refused.Beeps = false;
+        return refused;
+    }
     if (value != config.TimerInterval) config.ConfigChanged = true;
     config.TimerInterval = static_cast<int32_t>(value);
     static constexpr int16_t actionBits[] = {2, DtrBit, BreakBit};

@@ -95,6 +95,7 @@ void RecordEditor::Setup(const Configuration& config, EditorFrame frame) {
     }
     Layout = EditorLayoutFor(config);
     Field = 1;
+    CameBack = false;
 }
 
 int RecordEditor::ByteSum() const {
@@ -104,7 +105,7 @@ int RecordEditor::ByteSum() const {
 }
 
 bool RecordEditor::NextEnabled(const Configuration& config) const {
-    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount)
+    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount && !CameBack)
         return Field < Fields && (Length[Field + 1] != 0 || ByteSum() < config.RecordLength);
     return Field < config.NumFields;
 }
@@ -114,9 +115,12 @@ SetupOutcome RecordEditor::LengthChanged(const Configuration& config, const std:
     if (v > LongestLength)
         return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle, MessageIcon::Exclamation,
                                      "FieldLength");
-    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount ||
-        config.RecordStructure == RecordStructure::FixedLengthFields)
+    if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount) {
         Length[Field] = static_cast<int>(v);
+        CameBack = false;
+    } else if (config.RecordStructure == RecordStructure::FixedLengthFields) {
+        Length[Field] = static_cast<int>(v);
+    }
     return SetupOutcome::Accepted();
 }
 
@@ -136,6 +140,7 @@ SetupOutcome RecordEditor::Next(const Configuration& config, const std::string& 
     SetupOutcome left = CheckLeaving();
     if (!left.Stored) return left;
     if (Field < Fields) ++Field;
+    CameBack = false;
     return SetupOutcome::Accepted();
 }
 
@@ -143,6 +148,7 @@ SetupOutcome RecordEditor::Previous() {
     SetupOutcome left = CheckLeaving();
     if (!left.Stored) return left;
     if (Field > 1) --Field;
+    CameBack = true;
     return SetupOutcome::Accepted();
 }
 
@@ -177,6 +183,7 @@ SetupOutcome RecordEditor::Commit(Configuration& config) {
         config.FieldPostamble[i] = Postamble[i];
     }
     Field = 1;
+    CameBack = false;
     return SetupOutcome::Accepted();
 }
 

@@ -61,6 +61,9 @@ struct RecordEditor {
     std::array<std::string, Configuration::MaxFields + 1> Postamble{};
     std::string Preamble;  // the PreambleMacro box
     int Field = 1;         // the displayed field
+    // Set by "Previous Field": "Next Field" then follows the field count alone, even after a
+    // fixed number of bytes, until the length box changes or another field is shown.
+    bool CameBack = false;
     EditorFrame Frame;
     EditorLayout Layout;
 

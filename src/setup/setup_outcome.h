@@ -15,6 +15,7 @@ struct SetupOutcome {
     MessageIcon Icon = MessageIcon::None;
     std::string Focus;             // object name of the box the refusal is about
     bool SelectFocusText = false;  // the box's text is selected, so typing replaces it
+    bool Beeps = true;             // the refusal beeps before its message
 
     static SetupOutcome Accepted() { return {}; }
     static SetupOutcome Refused(std::string text, std::string title, MessageIcon icon, std::string focus,

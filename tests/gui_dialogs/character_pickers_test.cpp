@@ -115,15 +115,17 @@ TEST(KeyPickerDialog, ReturnsTheKeyInMacroNotationAndClearsTheShiftBoxes) {
     EXPECT_TRUE(SaveScreenshot(picker, "get_a_key"));
     picker.hide();
 
-    // Without "NUL" the list keeps the selected entry.
+    // Taking "NUL" out selects the first remaining entry; putting it back selects "NUL".
     list->setCurrentRow(4);  // "TAB"
     picker.SetNulOffered(false);
     EXPECT_EQ(list->count(), 227);
     WhenModal([](QWidget& modal) { Child<QPushButton>(modal, "OkButton")->click(); });
-    EXPECT_EQ(picker.Pick(), "{TAB}");
+    EXPECT_EQ(picker.Pick(), " ");  // "SPACE"
+    list->setCurrentRow(3);         // "TAB"
     picker.SetNulOffered(true);
     EXPECT_EQ(list->count(), 228);
     EXPECT_EQ(list->item(0)->text(), "NUL");
+    EXPECT_EQ(list->currentRow(), 0);
 }
 
 }  // namespace

@@ -37,8 +37,11 @@ struct SetupRig {
 
 TEST(SetupMenus, EntriesAreEnabledAndEveryRowOfTheTableCounts) {
     SetupRig s;
-    for (const char* name : {"PortSettings", "PortAnalyze", "DefinePreferences", "MHKActions"})
+    for (const char* name :
+         {"PortSettings", "PortAnalyze", "DefineRecords", "DefinePreferences", "MHKActions"}) {
+        ASSERT_NE(s.Action(name), nullptr) << name;
         EXPECT_TRUE(s.Action(name)->isEnabled()) << name;
+    }
     // An entry without its row is disabled; the row alone enables it again.
     std::vector<SetupDialogRow> rows = SetupDialogTable();
     std::erase_if(rows, [](const SetupDialogRow& row) { return std::string(row.Action) == "MHKActions"; });

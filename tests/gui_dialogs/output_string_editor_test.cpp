@@ -80,9 +80,19 @@ TEST(OutputStringEditorDialog, LoadsTheConfigurationIntoItsControls) {
     EXPECT_EQ(r.Get<QPushButton>("AsciiChartButton")->text(), "&ASCII Chart...");
     EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "OK");
     EXPECT_FALSE(r.Chart()->isEnabled());
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);  // loading is no change
     r.Get<QRadioButton>("Action0")->click();
     EXPECT_TRUE(r.Box("TimerString")->isVisible());
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    // Chosen by the program as by a click.
+    r.rig.Config().ConfigChanged = false;
+    r.Get<QRadioButton>("Action2")->setChecked(true);
+    EXPECT_FALSE(r.Box("TimerString")->isVisible());
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    r.rig.Config().ConfigChanged = false;
+    r.Get<QCheckBox>("TimerOn")->setChecked(false);
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
+    r.Get<QRadioButton>("Action0")->setChecked(true);
     EXPECT_EQ(r.Box("TimerString")->text(), QString("P") + QChar(0x266A) + QChar(0x25D9));
     EXPECT_EQ(r.Box("AckString")->String(), "\x06");
 }
@@ -123,8 +133,9 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     r.Focus(names);  // leaving the caption box keeps its text
     EXPECT_EQ(r.rig.Config().StringCaption[1], "Zero");
     r.rig.Config().ConfigChanged = false;
+    r.Get<QLineEdit>("StringControlCaption")->setText("One");  // not left before the switch
     names->setCurrentIndex(2);
-    emit names->activated(2);
+    EXPECT_EQ(r.rig.Config().StringCaption[1], "One");
     EXPECT_EQ(r.Box("StringText")->String(), "three");
     EXPECT_EQ(r.Get<QLineEdit>("StringControlCaption")->text(), "String3");
     r.Focus(r.Box("StringText"));
@@ -132,6 +143,13 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     EXPECT_EQ(r.rig.Config().StringText[3], "three\r\n");
     EXPECT_TRUE(r.rig.Config().ConfigChanged);
     EXPECT_EQ(r.rig.Config().StringText[1], "");
+
+    // Opened again over another configuration: its captions stay as they are.
+    r.editor->hide();
+    r.rig.Config().StringCaption[3] = "Loaded";
+    r.editor->Load();
+    EXPECT_EQ(r.rig.Config().StringCaption[3], "Loaded");
+    EXPECT_EQ(r.Get<QComboBox>("StringNames")->currentIndex(), 0);
 }
 
 TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTimerOptions) {
@@ -150,6 +168,7 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(r.rig.Prompts.Messages[0].Text, "Timer interval must be less than 100000000 milliseconds.");
     EXPECT_EQ(r.rig.Prompts.Messages[0].Buttons, MessageButtons::Ok);
+    EXPECT_EQ(r.rig.Beeper.Beeps, 2);  // the refusal shows its message without a beep
     EXPECT_TRUE(r.editor->isVisible());
     EXPECT_EQ(r.editor->focusWidget(), interval);
     EXPECT_EQ(r.rig.Config().TimerInterval, 0);

@@ -102,7 +102,7 @@ struct Chain {
         Action("FileNew")->trigger();
         {
             ModalScript script(std::move(steps));
-            Action("DefineRecordStructure")->trigger();
+            Action("DefineRecords")->trigger();
             EXPECT_TRUE(script.Done()) << "the chain stopped after " << script.Seen().size() << " dialogs";
         }
         const std::string path = folder.File(name);
@@ -294,7 +294,7 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
              Press(d, "CancelButton");
          }},
     });
-    c.Action("DefineRecordStructure")->trigger();
+    c.Action("DefineRecords")->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(shown, "field(1)+1");
     EXPECT_EQ(c.rig.Config().ClockTicks, 2);
@@ -326,9 +326,38 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
              Press(d, "OkButton");
          }},
     });
-    c.Action("DefineRecordStructure")->trigger();
+    c.Action("DefineRecords")->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(fields, 2);
+}
+
+TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {
+    struct Case {
+        std::function<SetupDialog*(Application&)> Make;
+        const char* Box;
+        const char* Cancel;
+    };
+    const Case cases[] = {
+        {[](Application& app) { return new TimedDialog(app, nullptr); }, "ClockTicks", "CancelButton"},
+        {[](Application& app) { return new FixedDialog(app, nullptr); }, "Text1", "Command2"},
+        {[](Application& app) { return new DelimDialog(app, nullptr); }, "Text1", "Command2"},
+    };
+    for (const Case& k : cases) {
+        Rig rig;
+        rig.Config().ClockTicks = 18;
+        rig.Config().RecordLength = 12;
+        rig.Config().NumFields = 40;
+        std::unique_ptr<SetupDialog> dialog(k.Make(*rig.App));
+        dialog->Load();
+        dialog_test::ShowActive(*dialog);
+        auto* box = Child<QLineEdit>(*dialog, k.Box);
+        Child(*dialog, k.Cancel)->setFocus();
+        QCoreApplication::processEvents();
+        box->setFocus();
+        QTest::keyClicks(box, "3");
+        EXPECT_EQ(box->text(), "3") << dialog->objectName().toStdString();
+        dialog->close();
+    }
 }
 
 TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
@@ -353,17 +382,21 @@ TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOpti
     QTest::keyClick(text2, Qt::Key_Down);
     EXPECT_TRUE(Child<QRadioButton>(dialog, "RecTypeSel0")->isChecked());
 
-    // Special characters for both events, one of them a NUL picked from the chart.
+    // Special characters for both events, one of them a NUL picked from the chart in place
+    // of the selected character (the mouse click on the button leaves the selection alone).
     Child<QRadioButton>(dialog, "RecTypeSel3")->click();
     EXPECT_TRUE(text2->hasFocus());
+    QTest::keyClicks(text2, "xy");
+    text2->setSelection(0, 1);
     dialog_test::WhenModal([](QWidget& chartDialog) {
         Child<QListWidget>(chartDialog, "AsciiMenu")->setCurrentRow(0);
         Press(chartDialog, "AsciiOkButton");
     });
-    chart->click();
+    QTest::mousePress(chart, Qt::LeftButton);  // the press is where a button would take the focus
+    QTest::mouseRelease(chart, Qt::LeftButton);
     dialog_test::ShowActive(dialog);  // back from the chart
-    EXPECT_EQ(text2->String(), std::string(1, '\0'));
-    EXPECT_EQ(text2->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(text2->String(), std::string("\0y", 2));
+    EXPECT_EQ(text2->text(), QString(QChar(0xFF)) + "y");
     Child<QRadioButton>(dialog, "StartOfRec3")->click();
     EXPECT_TRUE(text1->hasFocus());
     Child(dialog, "RectypeOkButton")->setFocus();
@@ -407,21 +440,26 @@ TEST(RecordDefinitionEditor, ControlsOfEachTransferModeAndNoNulWhileOpen) {
     postamble->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Child(editor, "KeyButton")->isEnabled());
+    QTest::keyClicks(postamble, "ab");
+    postamble->setSelection(0, 1);
     dialog_test::WhenModal([](QWidget& picker) {
         auto* list = Child<QListWidget>(picker, "KeyList");
         EXPECT_NE(list->item(0)->text(), "NUL");
         list->setCurrentRow(list->row(list->findItems("TAB", Qt::MatchExactly).value(0)));
         Press(picker, "OkButton");
     });
-    Press(editor, "KeyButton");
-    EXPECT_EQ(postamble->String(), "{TAB}");
-    dialog_test::ShowActive(editor);  // back from the picker
+    QTest::mousePress(Child(editor, "KeyButton"), Qt::LeftButton);
+    QTest::mouseRelease(Child(editor, "KeyButton"), Qt::LeftButton);
+    EXPECT_EQ(postamble->String(), "{TAB}b");  // in place of the selected "a"
+    dialog_test::ShowActive(editor);           // back from the picker
     Child(editor, "FieldExpression")->setFocus();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Child(editor, "KeyButton")->isEnabled());
     Type(editor, "FieldLength", "4");
+    Child<QComboBox>(editor, "FilterTypes")->setCurrentIndex(2);  // chosen by the program
     Press(editor, "OkButton");
-    EXPECT_EQ(c.FieldPostamble[1], "{TAB}");
+    EXPECT_EQ(c.FieldPostamble[1], "{TAB}b");
+    EXPECT_EQ(c.FieldFilter[1], "N");
     EXPECT_EQ(c.NumFields, 1);
 }
 

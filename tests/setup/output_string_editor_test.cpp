@@ -42,6 +42,7 @@ TEST(OutputStringEditor, OkRefusesAnIntervalOf100000000AndStoresNothing) {
         EXPECT_EQ(outcome.Text, "Timer interval must be less than 100000000 milliseconds.");
         EXPECT_EQ(outcome.Title, "");  // the program's title
         EXPECT_EQ(outcome.Focus, "Interval");
+        EXPECT_FALSE(outcome.Beeps);
         EXPECT_EQ(config.TimerInterval, 10);
         EXPECT_EQ(config.TimerOptions, 5);
         EXPECT_FALSE(config.ConfigChanged);

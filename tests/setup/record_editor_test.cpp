@@ -94,6 +94,16 @@ TEST(RecordEditorBytes, NextFieldAfterAFixedNumberOfBytesFollowsTheSum) {
     EXPECT_EQ(sum.Focus, "FieldLength");
     EXPECT_EQ(short5.FieldLength[1], 0);  // nothing stored
 
+    // Back from an empty field 3 with the sum reached: "Previous Field" enables "Next Field"
+    // by the field count; a change of the length box goes back to the sum.
+    e.Length[1] = 4;
+    e.Length[2] = 6;
+    e.Field = 3;
+    ASSERT_TRUE(e.Previous().Stored);
+    EXPECT_TRUE(e.NextEnabled(short5));
+    ASSERT_TRUE(e.LengthChanged(short5, "6").Stored);
+    EXPECT_FALSE(e.NextEnabled(short5));
+
     e.Field = 40;
     e.Length[40] = 0;
     EXPECT_FALSE(e.NextEnabled(short5));  // never past field 40

@@ -40,7 +40,12 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     stringNames_->setEditable(true);
     stringNames_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& name : OutputStringNames()) stringNames_->addItem(QString::fromStdString(name));
-    connect(stringNames_, &QComboBox::activated, this, &OutputStringEditor::OnStringNameChosen);
+    // Any change of the selection, by the list or by the program: the caption typed for the
+    // string shown so far is kept before the next string is shown.
+    connect(stringNames_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        CommitCaption();
+        OnStringNameChosen(index);
+    });
     // Typing a name and leaving the combo renames the entry while the program runs.
     connect(stringNames_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { stringNames_->setItemText(current_, stringNames_->lineEdit()->text()); });
@@ -63,12 +68,13 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
         action_[i] = new QRadioButton(actionCaptions[i], actionFrame);
         action_[i]->setObjectName(QString("Action%1").arg(i));
         actionColumn->addWidget(action_[i]);
-        connect(action_[i], &QRadioButton::clicked, this,
-                [this, i] { OnActionChosen(static_cast<TimerAction>(i)); });
+        connect(action_[i], &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen) OnActionChosen(static_cast<TimerAction>(i));
+        });
     }
     timerOn_ = new QCheckBox("Enable Timer On Activation", timedFrame);
     timerOn_->setObjectName("TimerOn");
-    connect(timerOn_, &QCheckBox::clicked, this, [this] { App().Config().ConfigChanged = true; });
+    connect(timerOn_, &QCheckBox::toggled, this, [this] { App().Config().ConfigChanged = true; });
     interval_ = new QLineEdit(timedFrame);
     interval_->setObjectName("Interval");
     interval_->installEventFilter(this);
@@ -128,12 +134,21 @@ ControlCharBox* OutputStringEditor::AddStringBox(const char* name, QWidget* pare
 void OutputStringEditor::ShowModel(const OutputStringEditorModel& model) {
     Configuration& config = App().Config();
     ackString_->Attach(config.AckString);
-    stringNames_->setCurrentIndex(0);
+    {
+        // The caption box still shows the string of the last showing, maybe of another file.
+        const QSignalBlocker quiet(stringNames_);
+        stringNames_->setCurrentIndex(0);
+    }
     OnStringNameChosen(0);
     interval_->setText(QString::fromStdString(model.Interval));
     timerString_->Attach(config.TimerString);
-    timerOn_->setChecked(model.TimerOn);
-    action_[static_cast<int>(model.Action)]->setChecked(true);
+    {
+        // Showing the configuration is no change of it.
+        const QSignalBlocker quietTimer(timerOn_);
+        const QSignalBlocker quietAction(action_[static_cast<int>(model.Action)]);
+        timerOn_->setChecked(model.TimerOn);
+        action_[static_cast<int>(model.Action)]->setChecked(true);
+    }
     timerString_->setVisible(TimerStringShown(model.Action));
     timerStringLabel_->setVisible(TimerStringShown(model.Action));
 }

@@ -116,6 +116,9 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     next_ = Button("Next Field", "NextButton", this);
     keyButton_ = Button("&Keystroke List...", "KeyButton", this);
     asciiButton_ = Button("&ASCII Chart...", "AsciiButton", this);
+    // The insert buttons never take the focus, so the macro box keeps its selection.
+    keyButton_->setFocusPolicy(Qt::NoFocus);
+    asciiButton_->setFocusPolicy(Qt::NoFocus);
     ok_ = Button("OK", "OkButton", this);
     ok_->setAutoDefault(true);  // Enter while OK has the focus
     cancel_ = Button("Cancel", "CancelButton", this);
@@ -144,8 +147,8 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
 
     // What the user sets goes into the working copy of the displayed field at once, so a
     // value typed but not yet left is there when OK is pressed.
-    connect(filter_, &QComboBox::activated, this, [this](int position) {
-        if (!filling_) model_.Filter[model_.Field] = FilterCode(position);
+    connect(filter_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (!filling_ && position >= 0) model_.Filter[model_.Field] = FilterCode(position);
     });
     connect(format_, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!filling_) model_.Format[model_.Field] = QStringToBytes(text);
@@ -278,6 +281,7 @@ void RecordDefinitionEditor::OnOk() {
 void RecordDefinitionEditor::done(int result) {
     pickers_.Keys().SetNulOffered(true);
     model_.Field = 1;
+    model_.CameBack = false;
     Display();
     if (preamble_->isVisible()) preamble_->setFocus();
     QDialog::done(result);

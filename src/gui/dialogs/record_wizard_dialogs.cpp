@@ -243,6 +243,8 @@ RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* 
     asciiButton_ = new QPushButton("&ASCII Chart...", this);
     asciiButton_->setObjectName("Command1");
     asciiButton_->setAutoDefault(false);
+    // The button never takes the focus, so the box keeps its selection for the character.
+    asciiButton_->setFocusPolicy(Qt::NoFocus);
     asciiButton_->setEnabled(false);
     connect(asciiButton_, &QPushButton::clicked, this, &RecTypeDialog::OnAsciiChart);
     CreateOkCancel("RectypeOkButton", "RectypeCancelButton");

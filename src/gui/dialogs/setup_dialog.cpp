@@ -38,7 +38,7 @@ QWidget* SetupDialog::RefusedBox(const SetupOutcome& outcome) {
 void SetupDialog::OnCancel() { reject(); }
 
 void SetupDialog::Reject(const SetupOutcome& outcome, QWidget* focus) {
-    app_.Beeper().Beep();
+    if (outcome.Beeps) app_.Beeper().Beep();
     Message m;
     m.Text = outcome.Text;
     m.Title = outcome.Title;

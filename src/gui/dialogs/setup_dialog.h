@@ -35,8 +35,8 @@ protected:
     // The boxes into the configuration.
     virtual SetupOutcome Commit(Configuration& config) = 0;
 
-    // The refusal: a beep, the message, the focus back on `focus` (its text selected when the
-    // outcome asks for it). The dialog stays open.
+    // The refusal: a beep (unless the outcome has none), the message, the focus back on `focus` (its text
+    // selected when the outcome asks for it). The dialog stays open.
     void Reject(const SetupOutcome& outcome, QWidget* focus);
     // The box a refusal of OK is about: the child named in the outcome. A dialog whose box
     // shows one of several entries brings the refused entry into it first.

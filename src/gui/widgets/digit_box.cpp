@@ -41,7 +41,10 @@ void DigitBox::keyPressEvent(QKeyEvent* event) {
 
 void DigitBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // After the click that gave the focus has placed the caret.
+    // At once, so that what is typed next replaces the text; after a click once more, when the
+    // click that gave the focus has placed the caret.
+    selectAll();
+    if (event->reason() != Qt::MouseFocusReason) return;
     QTimer::singleShot(0, this, [this] {
         if (hasFocus()) selectAll();
     });

@@ -65,15 +65,15 @@ KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(
 void KeyPicker::SetNulOffered(bool offered) {
     if (offered == nulOffered_) return;
     nulOffered_ = offered;
+    // Either way the first entry is selected: "SPACE" without "NUL", "NUL" once it is back.
     if (!offered) {
-        const bool nulSelected = list_->currentRow() == 0;
         delete list_->takeItem(0);
-        if (nulSelected) list_->setCurrentRow(0);
-        return;
+    } else {
+        auto* item = new QListWidgetItem(NulEntry);
+        item->setData(Qt::UserRole, QByteArray(NulEntry));
+        list_->insertItem(0, item);
     }
-    auto* item = new QListWidgetItem(NulEntry);
-    item->setData(Qt::UserRole, QByteArray(NulEntry));
-    list_->insertItem(0, item);
+    list_->setCurrentRow(0);
 }
 
 std::string KeyPicker::Pick() {

@@ -28,7 +28,7 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         // The Mode entries open their target dialog after they have set the transfer mode.
         {"ModeKeystrokes", MakeSetupDialog<KeystrokeTargetDialog>},
         {"ModeDdeServer", MakeSetupDialog<DdeTargetDialog>},
-        {"DefineRecordStructure",
+        {"DefineRecords",
          [](Application& app, QWidget* parent) -> SetupDialog* {
              return new RecTypeDialog(app, PickerDialogs::Of(app, *parent), parent);
          }},

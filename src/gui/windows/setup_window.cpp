@@ -214,7 +214,7 @@ void SetupWindow::BuildMenus() {
 
     QMenu* define = bar->addMenu("&Define");
     define->setObjectName("DefineMenu");
-    AddDialogEntry(define, "DefineRecordStructure", "Input Data Record &Structure...");
+    AddDialogEntry(define, "DefineRecords", "Input Data Record &Structure...");
     AddSeparator(define, "DefineSeparator1");
     AddDialogEntry(define, "PreInTrans", "Pre-&Input Character Translations...");
     AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
