@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/cli/load_problem.h"
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
 #include "app/desktop_mqtt.h"
@@ -98,7 +99,9 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
         &form, &SetupWindow::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Start(fileName) == SetupWindow::StartResult::EndProgram) {
         // The program ends without a window, as asked; the terminal still learns why.
-        std::fprintf(stderr, "tessaron: %s could not be loaded\n", fileName.c_str());
+        const std::string problem = ConfigLoadProblem(fileName);
+        std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", fileName.c_str(),
+                     problem.empty() ? "it was read but not activated" : problem.c_str());
         return 1;
     }
     const int status = QApplication::exec();

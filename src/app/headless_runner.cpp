@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/cli/load_problem.h"
 #include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
 #include "config/config_file.h"
@@ -219,7 +220,8 @@ int RunHeadless(const HeadlessOptions& options) {
     bool commandLineStart = true;
     LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart});
     if (!config.ConfigLoaded) {
-        HeadlessMessage(LogPriority::Error, options.ConfigFile + " could not be loaded");
+        HeadlessMessage(LogPriority::Error, options.ConfigFile + " could not be loaded: " +
+                                                ConfigLoadProblem(options.ConfigFile));
         return 2;
     }
 

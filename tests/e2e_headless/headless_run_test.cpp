@@ -252,6 +252,9 @@ TEST_F(HeadlessRun, RefusesAFileThatIsNoConfiguration) {
     ASSERT_TRUE(program.Start(configPath, line.SlavePath()));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 2);
     EXPECT_NE(program.Stderr().find("is not a valid configuration file."), std::string::npos);
+    EXPECT_NE(program.Stderr().find(configPath + " could not be loaded: not a configuration file"),
+              std::string::npos)
+        << program.Stderr();
 }
 
 TEST_F(HeadlessRun, EndsWithStatusOneWhenThePortCannotBeOpened) {

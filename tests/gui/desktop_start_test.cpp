@@ -64,7 +64,8 @@ TEST(DesktopStart, OnXWaylandItSaysSoOnceAndAMissingFileGetsOneLine) {
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     EXPECT_EQ(err.count("running on XWayland"), 1) << err.toStdString();
     EXPECT_TRUE(err.contains("reach only X11 windows")) << err.toStdString();
-    EXPECT_EQ(err.count("tessaron: " + missing + " could not be loaded"), 1) << err.toStdString();
+    EXPECT_EQ(err.count("tessaron: " + missing + " could not be loaded: no such file"), 1)
+        << err.toStdString();
 }
 
 // The toolkit's own options reach it: -platform offscreen starts without any display.
