@@ -5,7 +5,8 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../build-fuzz}
 tests=$here/../tests
-for name in config_reader expression format framing port_text transfer_text; do mkdir -p "$out/corpus/$name"; done
+for name in config_reader expression format framing port_text transfer_text \
+    command_language bus_text link_text delivery input_analysis; do mkdir -p "$out/corpus/$name"; done
 
 "$out/seed_config" "$out/corpus/config_reader"
 printf '9600,E,7,1' >"$out/corpus/port_text/settings"
@@ -38,4 +39,16 @@ for i, s in enumerate(sorted(set().union(*(literals(f) for f in files)))):
 for i, s in enumerate([b"12,34,56\r", b"ABC\r\nDEF\r\n", b"1 2 3\r\xff\xff\xff", b"\x02data\x03"]):
     head = bytes([2, 0, i % 4, i % 4, 3, 0, 4, 0, 3, ord(","), 0, 1, 13, 0, 0, 1, 1, 5, 0, 1, 2]) 
     open(f"{corpus}/framing/seed{i}", "wb").write(head + s * 3)
+# Several commands per input: the dde test literals, a few to a line each.
+commands = sorted(set().union(*(literals(f) for f in glob.glob(f"{tests}/dde/*.cpp"))))
+for i in range(0, len(commands), 4):
+    open(f"{corpus}/command_language/seed{i}", "wb").write(bytes([i % 256]) + b"\n".join(commands[i:i + 4]))
+for i, s in enumerate([b"Tessaron\0COM3", b"My App 1\0_topic!", b"3com\0"]):
+    open(f"{corpus}/bus_text/seed{i}", "wb").write(s)
+for i, s in enumerate([b"Tessaron|COM3!Field(1)", b"App|Topic", b"App", b"a!b|c"]):
+    open(f"{corpus}/link_text/seed{i}", "wb").write(s)
+for i, s in enumerate([b"\x40\x05\x1d\x0d\x05\x09\x03{DATE}{HOUR}:{MINUTE}\0\x01abc\0,\0\x0012.5\0{SECOND}\r\n\0\x01x\0\0"]):
+    open(f"{corpus}/delivery/seed{i}", "wb").write(s)
+for i, s in enumerate([b"12,34,56\r\n", b"1 2  3\r", b"a\tb\tc", b"*A*B*", b"plain"]):
+    open(f"{corpus}/input_analysis/seed{i}", "wb").write(s)
 PY

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/cli/load_problem.h"
 #include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
 #include "config/config_file.h"
@@ -33,6 +32,7 @@
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
 #include "runtime/tick_sleep.h"
+#include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
 #include "transfer/publish/mqtt_settings.h"
@@ -208,8 +208,10 @@ int RunHeadless(const HeadlessOptions& options) {
     app.SetDecimalSeparator(SystemDecimalSeparator());
 
     for (const std::string& text : options.PortOverrides) {
-        if (!app.PortMap().AddOverride(text)) {
-            HeadlessMessage(LogPriority::Error, "--port needs COMn=PATH, not \"" + text + "\"");
+        const std::string problem = PortOverrideProblem(text);
+        if (!problem.empty() || !app.PortMap().AddOverride(text)) {
+            HeadlessMessage(LogPriority::Error,
+                            problem.empty() ? "--port " + text + " cannot be used" : problem);
             return 2;
         }
     }
@@ -218,10 +220,13 @@ int RunHeadless(const HeadlessOptions& options) {
     config.ResetToDefaults();
     config.ConfigFileName = options.ConfigFile;
     bool commandLineStart = true;
-    LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart});
+    std::string loadProblem;
+    LoadOrResetHooks loadHooks;
+    loadHooks.Problem = &loadProblem;
+    LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart}, loadHooks);
     if (!config.ConfigLoaded) {
         HeadlessMessage(LogPriority::Error, options.ConfigFile + " could not be loaded: " +
-                                                ConfigLoadProblem(options.ConfigFile));
+                                                (loadProblem.empty() ? "unknown reason" : loadProblem));
         return 2;
     }
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "app/commands.h"
 
 int main(int argc, char** argv) {
+    // A closed stdout or stderr must not kill the program (and leave the port's lock behind):
+    // writes then fail with EPIPE like any other write error.
+    std::signal(SIGPIPE, SIG_IGN);
     using namespace tessaron;
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.Error.empty()) return ReportUsageError(line.Error);

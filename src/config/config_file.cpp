@@ -3,20 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <random>
-#include <system_error>
 
 #include "config/config_reader.h"
 #include "config/config_writer.h"
 #include "config/value_reader.h"
+#include "files/open_file.h"
+#include "files/replace_file.h"
 
 namespace tessaron {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Far beyond any real configuration (the counted strings alone are at most about 5 MB), and
 // small enough that naming a huge file or a device by mistake costs nothing.
@@ -30,15 +27,17 @@ struct FileBytes {
     bool ReadFailed = false;
     bool TooLarge = false;  // more than the limit; Bytes holds the first part
     std::string Reason;
+    int Error = 0;  // errno of a failed open
 };
 
 std::string ErrnoText(int error) { return error ? std::strerror(error) : "unknown error"; }
 
 FileBytes ReadBytes(const std::string& name, size_t limit) {
     FileBytes result;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
+    // Never a blocking open: a FIFO or a terminal named here would freeze the program.
+    std::FILE* file = OpenFile(name, FileUse::Read, FileKinds::RegularOnly, result.Reason);
     if (!file) {
-        result.Reason = ErrnoText(errno);
+        result.Error = errno;
         return result;
     }
     result.Opened = true;
@@ -58,6 +57,25 @@ FileBytes ReadBytes(const std::string& name, size_t limit) {
     }
     std::fclose(file);
     return result;
+}
+
+// Why the file could not be taken, in words for a message.
+std::string FileProblem(const FileBytes& file) {
+    if (file.TooLarge) return "larger than any configuration file";
+    if (file.Reason == NotRegularFileText) return file.Reason;
+    switch (file.Error) {
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case ENOENT:
+        case ENOTDIR:
+            return "no such file";
+        default:
+            break;
+    }
+    std::string text = file.Reason;
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 std::string Upper(std::string text) {
@@ -95,77 +113,6 @@ void ShowIoError(const ConfigFileEnvironment& env, const std::string& reason) {
         {std::string(FileIoErrorText), {}, MessageIcon::None, MessageButtons::Ok, reason});
 }
 
-// Where the bytes finally go: through a symbolic link to its target, so the link survives.
-fs::path FinalTarget(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) return resolved;
-    }
-    return path;
-}
-
-bool WriteAll(std::FILE* file, const std::string& bytes, std::string& reason) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
-        reason = ErrnoText(errno);
-        std::fclose(file);
-        return false;
-    }
-    if (std::fclose(file) != 0) {
-        reason = ErrnoText(errno);
-        return false;
-    }
-    return true;
-}
-
-// A new file beside target that nobody else uses; null when none can be created.
-std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary, std::string& reason) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        temporary = target;
-        temporary.replace_filename("." + target.filename().string() + suffix);
-        // "x": fail rather than reuse a file that already exists.
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
-        if (errno != EEXIST) break;
-    }
-    reason = ErrnoText(errno);
-    return nullptr;
-}
-
-// Writes bytes to path so that path holds either its old content or all of the new one.
-bool ReplaceFile(const fs::path& path, const std::string& bytes, std::string& reason) {
-    const fs::path target = FinalTarget(path);
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        // A device or pipe cannot be replaced by renaming; write to it directly.
-        std::FILE* file = std::fopen(target.c_str(), "wb");
-        if (!file) {
-            reason = ErrnoText(errno);
-            return false;
-        }
-        return WriteAll(file, bytes, reason);
-    }
-    fs::path temporary;
-    std::FILE* file = CreateTemporary(target, temporary, reason);
-    if (!file) return false;
-    if (!WriteAll(file, bytes, reason)) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ec);
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        reason = ec.message();
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string InvalidFileText(const std::string& fileName) {
@@ -173,23 +120,28 @@ std::string InvalidFileText(const std::string& fileName) {
 }
 
 int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts) {
-    if (fileName.empty()) return -2;
+    return CheckConfigFileWithProblem(fileName, prompts).Port;
+}
+
+ConfigFileCheck CheckConfigFileWithProblem(const std::string& fileName, UserPrompts& prompts) {
+    if (fileName.empty()) return {-2, "no file name"};
     const FileBytes file = ReadBytes(fileName, HeaderCheckBytes);
-    if (!file.Opened || file.ReadFailed) return -1;
+    if (!file.Opened || file.ReadFailed) return {-1, FileProblem(file)};
     ValueReader r(file.Bytes);
     const auto header = r.NextLine();
-    if (!header) return -1;
+    if (!header) return {-1, std::string(NotConfigurationFileText)};
     if (!IsKnownHeader(*header)) {
         prompts.ShowMessage({InvalidFileText(fileName),
                              std::string(InvalidFileTitle),
                              MessageIcon::Question,
                              MessageButtons::Ok,
                              {}});
-        return -1;
+        return {-1, std::string(NotConfigurationFileText)};
     }
     int16_t port = -1;
     r.Int16(port, "ComPort");
-    return r.Ok() ? port : int16_t{-1};
+    if (!r.Ok()) return {-1, "damaged: " + r.Problem()};
+    return {port, {}};
 }
 
 ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironment& env) {
@@ -198,7 +150,7 @@ ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironme
     const FileBytes file = ReadBytes(name, MaxFileSize);
     if (!file.Opened || file.ReadFailed || file.TooLarge) {
         result.Problem = file.TooLarge ? "the file is larger than any configuration file"
-                                       : "the file cannot be read (" + file.Reason + ")";
+                                       : "the file cannot be read (" + FileProblem(file) + ")";
         env.Prompts.ShowMessage({"File: " + name + ": " + result.Problem + ". Nothing was read.",
                                  std::string(InvalidFileTitle),
                                  MessageIcon::Exclamation,
@@ -244,7 +196,7 @@ bool WriteConfigFile(const Configuration& config, const ConfigFileEnvironment& e
         return false;
     }
     std::string reason;
-    if (!ReplaceFile(config.ConfigFileName, FormatConfigFile(config), reason)) {
+    if (!ReplaceFileContent(config.ConfigFileName, FormatConfigFile(config), reason)) {
         ShowIoError(env, reason);
         return false;
     }

@@ -35,6 +35,16 @@ struct ConfigFileEnvironment {
 // The name is used as given: relative names are taken from the current directory.
 int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts);
 
+inline constexpr std::string_view NotConfigurationFileText = "not a configuration file";
+
+struct ConfigFileCheck {
+    int16_t Port = -1;    // what CheckConfigFile returns
+    std::string Problem;  // when Port < 0: "permission denied", "no such file", "not a regular
+                          // file", "not a configuration file", "damaged: ..."
+};
+// CheckConfigFile that also tells why the file cannot be loaded.
+ConfigFileCheck CheckConfigFileWithProblem(const std::string& fileName, UserPrompts& prompts);
+
 struct ReadConfigResult {
     bool Opened = false;  // false: the file could not be opened or read at all
     ConfigFormat Format = ConfigFormat::Current;

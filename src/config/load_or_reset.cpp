@@ -8,8 +8,12 @@ void ResetConfiguration(Configuration& config, const LoadOrResetHooks& hooks) {
 
 void LoadOrReset(Configuration& config, const ConfigFileEnvironment& env, const LoadOrResetHooks& hooks) {
     env.Prompts.BeginWait();
-    if (CheckConfigFile(config.ConfigFileName, env.Prompts) >= 0) {
-        ReadConfigFile(config, env);
+    const ConfigFileCheck check = CheckConfigFileWithProblem(config.ConfigFileName, env.Prompts);
+    if (hooks.Problem) *hooks.Problem = check.Problem;
+    if (check.Port >= 0) {
+        const ReadConfigResult read = ReadConfigFile(config, env);
+        if (hooks.Problem && !read.Complete)
+            *hooks.Problem = read.Opened ? "damaged: " + read.Problem : read.Problem;
     } else {
         config.ConfigFileName.clear();
         config.DdeTopic.clear();

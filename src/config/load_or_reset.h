@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "config/config_file.h"
 #include "config/configuration.h"
@@ -16,6 +17,8 @@ struct LoadOrResetHooks {
     // During a reset, right after the translation tables got their defaults: select the first
     // entry of the translation table editor's list and refresh the title.
     std::function<void()> TranslationTablesReset;
+    // When set, receives why the file was not loaded (empty when it was).
+    std::string* Problem = nullptr;
 };
 
 // Wait pointer on; header check of config.ConfigFileName; a valid file is read over the

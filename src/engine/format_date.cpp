@@ -61,9 +61,15 @@ struct Piece {
     std::string Text;  // literal text; for AmPm the written designator form
 };
 
+// The longest token is six letters ("dddddd"): a longer run is read six at a time, so the run
+// is counted no further than that (a run of n letters costs O(n), not O(n^2)).
+constexpr int LongestToken = 6;
+
 int RunLength(std::string_view s, size_t i, char lower) {
     int n = 0;
-    while (i + static_cast<size_t>(n) < s.size() && LowerAscii(s[i + static_cast<size_t>(n)]) == lower) ++n;
+    while (n < LongestToken && i + static_cast<size_t>(n) < s.size() &&
+           LowerAscii(s[i + static_cast<size_t>(n)]) == lower)
+        ++n;
     return n;
 }
 

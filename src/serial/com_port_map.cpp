@@ -31,8 +31,24 @@ std::optional<std::pair<int, std::string>> ParsePortOverride(std::string_view te
     if (equals == std::string_view::npos) return std::nullopt;
     const auto number = ComNumber(text.substr(0, equals));
     const std::string_view path = text.substr(equals + 1);
-    if (!number || path.empty()) return std::nullopt;
+    if (!number || *number > MaxComNumber || path.empty()) return std::nullopt;
     return std::make_pair(*number, std::string(path));
+}
+
+std::string PortOverrideProblem(std::string_view text) {
+    if (ParsePortOverride(text)) return {};
+    const std::string shown = "--port " + std::string(text) + ": ";
+    const size_t equals = text.find('=');
+    const std::string_view name = text.substr(0, equals);
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    // "COM" and digits, whatever their value (COM0, COM999, COM65536 and beyond).
+    const bool comDigits = name.size() > 3 && upper(name[0]) == 'C' && upper(name[1]) == 'O' &&
+                           upper(name[2]) == 'M' &&
+                           name.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
+    if (equals != std::string_view::npos && comDigits && equals + 1 < text.size())
+        return shown + std::string(name) + " is not a port name (COM1 to COM" + std::to_string(MaxComNumber) +
+               ")";
+    return shown + "expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
 }
 
 void ComPortMap::SetOverride(int comNumber, std::string devicePath) {

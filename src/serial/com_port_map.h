@@ -27,8 +27,15 @@ std::optional<int> ComNumber(std::string_view portName);
 // The default device of COMn; empty above COM96.
 std::string DefaultDevicePath(int comNumber);
 
-// "COMn=PATH" as given on the command line; nullopt when malformed (no COM name, empty path).
+// The COM names a configuration can choose: COM1 to COM255.
+inline constexpr int MaxComNumber = 255;
+
+// "COMn=PATH" as given on the command line; nullopt when malformed (no COM name, a number
+// outside 1..MaxComNumber, empty path).
 std::optional<std::pair<int, std::string>> ParsePortOverride(std::string_view text);
+// Empty when ParsePortOverride accepts text; otherwise the message that says what is wrong
+// with "--port text".
+std::string PortOverrideProblem(std::string_view text);
 
 class ComPortMap {
 public:

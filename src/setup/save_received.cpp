@@ -1,14 +1,13 @@
 #include "setup/save_received.h"
 
-#include <cstdio>
+#include "files/replace_file.h"
 
 namespace tessaron {
 
 bool WriteReceivedBytes(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    // Never a blocking open (a FIFO is refused), and never half a file in place of the old one.
+    std::string reason;
+    return ReplaceFileContent(path, std::string(bytes), reason);
 }
 
 void SaveReceivedBytes(UserPrompts& prompts, std::string_view bytes) {

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/open_file.h"
+
 namespace tessaron {
 
 namespace {
@@ -17,9 +19,10 @@ std::string SystemError(int error) {
 
 std::optional<std::string> FileLogSink::Open(const std::string& fileName) {
     Close();
-    errno = 0;
-    file_ = std::fopen(fileName.c_str(), "ab");
-    if (!file_) return SystemError(errno);
+    // Never a blocking open: a FIFO named as the log would freeze acquisition.
+    std::string error;
+    file_ = OpenFile(fileName, FileUse::Append, FileKinds::RegularOrCharacterDevice, error);
+    if (!file_) return error;
     std::setvbuf(file_, nullptr, _IONBF, 0);
     return std::nullopt;
 }

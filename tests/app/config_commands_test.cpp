@@ -1,7 +1,10 @@
 // The --print-config and --convert tools, called as main() calls them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -218,6 +221,10 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
     Write(folder.File("cut.QR3"), good.substr(0, good.size() / 2));
     std::string shownNotes = folder.File("notes.txt");
     for (char& ch : shownNotes) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string fifo = folder.File("fifo.QR3");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A proper header, then more than any configuration file holds.
+    Write(folder.File("huge.QR3"), good + std::string(17u << 20, ' '));
 
     struct Case {
         const char* what;
@@ -226,7 +233,16 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
         std::string errStart;  // stderr starts with this
         std::string outLine;   // a line stdout holds (empty: stdout is empty)
     } cases[] = {
-        {"missing file", folder.File("missing.QR3"), 2, "Tessaron: File: " + folder.File("missing.QR3"), ""},
+        {"missing file", folder.File("missing.QR3"), 2,
+         "Tessaron: File: " + folder.File("missing.QR3") +
+             " cannot be loaded as a configuration file: no such file.\n",
+         ""},
+        {"a FIFO", fifo, 2,
+         "Tessaron: File: " + fifo + " cannot be loaded as a configuration file: not a regular file.\n", ""},
+        {"over the size cap", folder.File("huge.QR3"), 1,
+         "Tessaron File Error: File: " + folder.File("huge.QR3") +
+             ": the file is larger than any configuration file. Nothing was read.\n",
+         ""},
         {"not a configuration", folder.File("notes.txt"), 2,
          "Tessaron File Error: File: " + shownNotes + " is not a valid configuration file.\n", ""},
         {"damaged", folder.File("cut.QR3"), 1,
@@ -316,6 +332,67 @@ TEST(ProgramBinary, PrintConfigRunsWithoutAnyWindow) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Lines(out).front(), "ComPort=2");
     EXPECT_TRUE(HasLine(out, "ConfigChanged=true"));
+}
+
+// Runs the program with args, stdout a pipe whose reader has gone; the wait status.
+int RunWithStdoutClosed(const std::vector<std::string>& args) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    close(channel[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(channel[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(channel[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(ProgramBinary, AClosedStdoutIsAWriteErrorNotADeath) {
+    const std::string binary = std::string(TESSARON_BINARY_DIR) + "/src/tessaron";
+    if (!fs::exists(binary)) GTEST_SKIP() << "the program is not built in this tree";
+    const int status = RunWithStdoutClosed({binary, "--print-config", Fixture("version200.qr3")});
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// Runs a command line through the shell; stderr and the exit status.
+Outcome RunProgram(const std::string& arguments) {
+    Outcome run;
+    const std::string binary = std::string(TESSARON_BINARY_DIR) + "/src/tessaron";
+    FILE* pipe = popen(
+        ("env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 '" + binary + "' " + arguments + " 2>&1").c_str(),
+        "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.err.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ProgramBinary, HeadlessRefusesAComNameOutsideTheMapAndSaysWhyAFileCannotBeLoaded) {
+    if (!fs::exists(std::string(TESSARON_BINARY_DIR) + "/src/tessaron")) GTEST_SKIP() << "not built here";
+    Folder folder;
+    const std::string config = SampleFile(folder);
+    for (const char* port : {"COM999", "COM65536", "COM0"}) {
+        const Outcome run = RunProgram("--headless '" + config + "' --port " + port + "=/dev/null");
+        EXPECT_EQ(run.status, 2) << port;
+        EXPECT_EQ(run.err, "tessaron: --port " + std::string(port) + "=/dev/null: " + port +
+                               " is not a port name (COM1 to COM255); try --help\n");
+    }
+    const Outcome missing = RunProgram("--headless '" + folder.File("missing.QR3") + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err,
+              "tessaron: " + folder.File("missing.QR3") + " could not be loaded: no such file\n");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
 
 #include "config/config_file.h"
@@ -69,6 +74,77 @@ TEST(ConfigHeaderCheck, NameIsUsedAsGivenWithoutChangingItsCase) {
     FakeUserPrompts prompts;
     EXPECT_EQ(CheckConfigFile(folder.File("Mixed.qr3"), prompts), 5);
     EXPECT_EQ(CheckConfigFile(folder.File("MIXED.QR3"), prompts), -1);
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// The check run by a user other than root, who cannot read a file of mode 0000; its problem.
+std::string ProblemSeenByAnotherUser(const std::string& path) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+        FakeUserPrompts prompts;
+        const std::string problem = CheckConfigFileWithProblem(path, prompts).Problem;
+        (void)!::write(channel[1], problem.data(), problem.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        problem.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return problem;
+}
+
+TEST(ConfigHeaderCheck, EachRefusalSaysWhyAndNoneWaits) {
+    TempFolder folder;
+    WriteBytes(folder.File("other.qr3"), "Some other file\r\n 0 \r\n");
+    WriteBytes(folder.File("damaged.qr3"), "Quindral Relay Version 3.00 Configuration File\r\nCOM1\r\n");
+    const std::string fifo = folder.File("fifo.qr3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string held = folder.File("held.qr3");  // like a pipe on stdin: a writer that never writes
+    ASSERT_EQ(::mkfifo(held.c_str(), 0600), 0);
+    const int writer = ::open(held.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    const struct {
+        std::string Path;
+        std::string Problem;
+    } cases[] = {
+        {folder.File("missing.qr3"), "no such file"},
+        {folder.Path().string(), "not a regular file"},
+        {fifo, "not a regular file"},
+        {held, "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {folder.File("other.qr3"), "not a configuration file"},
+        {folder.File("damaged.qr3"), "damaged: line 2 (ComPort) holds \"COM1\" where a number belongs"},
+    };
+    for (const auto& c : cases) {
+        FakeUserPrompts prompts;
+        const ConfigFileCheck check = CheckConfigFileWithProblem(c.Path, prompts);
+        EXPECT_EQ(check.Port, -1) << c.Path;
+        EXPECT_EQ(check.Problem, c.Problem) << c.Path;
+
+        // The reader refuses the same files without waiting for bytes that never come.
+        Configuration config;
+        config.ConfigFileName = c.Path;
+        if (c.Problem == "not a regular file")
+            EXPECT_FALSE(ReadConfigFile(config, {prompts}).Opened) << c.Path;
+    }
+    ::close(writer);
+
+    const std::string locked = folder.File("locked.qr3");
+    WriteBytes(locked, "Quindral Relay Version 3.00 Configuration File\r\n 0 \r\n");
+    ::chmod(locked.c_str(), 0);
+    EXPECT_EQ(ProblemSeenByAnotherUser(locked), "permission denied");
 }
 
 }  // namespace

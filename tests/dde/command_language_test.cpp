@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -285,6 +288,13 @@ TEST_F(SendFileCommand, UnreadablePathsAreRefused) {
     // Upper-casing the name would find another file here.
     Write("lower.txt", "data");
     EXPECT_FALSE(f.Acknowledged("{SENDFILE(" + (dir_ / "LOWER.TXT").string() + ")}"));
+    // Neither a FIFO without a writer (its open would wait) nor one whose writer never writes.
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(f.Acknowledged("{SENDFILE(" + fifo + ")}"));
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    EXPECT_FALSE(f.Acknowledged("{SENDFILE(" + fifo + ")}"));
+    ::close(writer);
     EXPECT_EQ(f.host.Queue, "");
 }
 

@@ -1,6 +1,7 @@
 // tessaron --headless in DDE Server mode, fed by tessaron-instrument on a pseudo terminal,
 // seen from other programs on the session bus.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -200,6 +201,46 @@ TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce)
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find(notice, first + 1), std::string::npos) << err;
     EXPECT_NE(err.find("no D-Bus session bus"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// {CONFIG( names a file from another program: a FIFO nobody writes, or the program's own
+// stdin (a pipe whose writer never writes), must be refused at once; the bus keeps being
+// served and SIGTERM still ends the run.
+TEST(HeadlessDataExchange, ConfigCommandOnAFifoOrStdinIsRefusedWithoutFreezing) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,7.5,OK\\r\\n", 20);
+    ASSERT_FALSE(pty.empty());
+    const std::string config = WriteDdeConfig(dir, "fifo.QR3", 13);  // COM14
+    const std::string fifo = dir.filePath("pipe.QR3").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
+                              QString::fromStdString("COM14=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM14");
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
+        << tessaron.Process.readAllStandardError().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return GdbusCall(busName, "Request", {"Field(2)"}).Out == "('7.5',)\n"; }));
+
+    for (const std::string& path : {fifo, std::string("/dev/stdin")}) {
+        const ProcessResult refused =
+            GdbusCall(busName, "Execute", {QString::fromStdString("{CONFIG(" + path + ")}")});
+        EXPECT_EQ(refused.Out, "(false,)\n") << path << ": " << refused.Err;
+        const ProcessResult field = GdbusCall(busName, "Request", {"Field(2)"});
+        EXPECT_EQ(field.Out, "('7.5',)\n") << path << ": " << field.Err;
+    }
+    tessaron.Process.terminate();
+    ASSERT_TRUE(tessaron.Process.waitForFinished(5000));
+    EXPECT_EQ(tessaron.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tessaron.Process.exitCode(), 0);
 }
 
 }  // namespace

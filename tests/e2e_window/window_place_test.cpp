@@ -57,7 +57,7 @@ protected:
         EXPECT_FALSE(window->ActivationRefused());
         const bool framed = WaitUntil(
             [&] { return window->isVisible() && window->frameGeometry().top() < window->geometry().top(); },
-            10000);
+            30000);  // generous: a loaded machine frames slowly; the wait ends as soon as it is framed
         EXPECT_TRUE(framed) << "openbox did not frame the runtime window";
         QTest::qWait(150);  // the last configure events of the mapping
         seen.Client = window->geometry();

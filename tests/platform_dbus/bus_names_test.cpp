@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+
 #include "platform/dbus/bus_names.h"
 
 namespace tessaron {
@@ -17,6 +19,26 @@ TEST(BusNames, EncodeKeepsLettersAndDigitsAndEscapesTheRest) {
     for (const Case& c : cases) EXPECT_EQ(EncodeBusNameElement(c.In), c.Out) << c.In;
     EXPECT_EQ(DataExchangeBusName("Tessaron", "COM1"), "org.tessaron.dde.Tessaron.COM1");
     EXPECT_EQ(DataExchangeBusName("Tessaron", "My Scale"), "org.tessaron.dde.Tessaron.My_20Scale");
+}
+
+TEST(BusNames, EveryApplicationAndTopicGivesANameTheBusTakes) {
+    EXPECT_EQ(DataExchangeBusName("Tessaron", ""), "org.tessaron.dde.Tessaron._");
+    EXPECT_EQ(DataExchangeBusName("", "COM1"), "org.tessaron.dde._.COM1");
+    // 300 characters that each take three: cut, with a digest of the whole text.
+    const std::string longTopic(300, '!'), otherLongTopic = std::string(299, '!') + "?";
+    const std::string name = DataExchangeBusName("Tessaron", longTopic);
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_EQ(name.substr(0, 30), "org.tessaron.dde.Tessaron._21_");
+    EXPECT_NE(name, DataExchangeBusName("Tessaron", otherLongTopic));
+    EXPECT_LE(DataExchangeBusName(longTopic, longTopic).size(), 255u);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) GTEST_SKIP() << "no session bus";
+    for (const std::string& busName :
+         {name, DataExchangeBusName("", ""), DataExchangeBusName(longTopic, longTopic)}) {
+        EXPECT_TRUE(bus.registerService(QString::fromStdString(busName))) << busName;
+        bus.unregisterService(QString::fromStdString(busName));
+    }
 }
 
 }  // namespace

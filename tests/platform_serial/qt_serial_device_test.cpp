@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
 #include "config/configuration.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_user_prompts.h"
+#include "platform/serial/serial_lock_file.h"
 #include "pty_pair.h"
 #include "serial/com_port_map.h"
 #include "serial/serial_driver.h"
@@ -225,6 +228,68 @@ TEST_F(PtySerial, VanishedDeviceStopsReadingWithoutSpinning) {
         s.driver.ClosePort();
         EXPECT_FALSE(s.driver.IsPortOpen());
     }
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// The PID of a process that has ended.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+enum class LockForm { Ascii, Binary, Qt };
+
+// The ASCII form of the convention ("%10d\n"), the binary one (a 4-byte integer), or what Qt
+// writes for this program (PID, program name and host on three lines).
+void WriteLockFile(const std::string& path, pid_t pid, LockForm form = LockForm::Ascii) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr) << path;
+    if (form == LockForm::Binary) {
+        const int32_t value = pid;
+        std::fwrite(&value, sizeof value, 1, file);
+    } else if (form == LockForm::Qt) {
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        std::fprintf(file, "%d\ntessaron\n%s\n", static_cast<int>(pid), host);
+    } else {
+        std::fprintf(file, "%10d\n", static_cast<int>(pid));
+    }
+    std::fclose(file);
+}
+
+// A run killed on the spot (SIGKILL, or SIGPIPE before it was ignored) leaves its lock behind.
+TEST_F(PtySerial, LockFileOfAProcessThatHasEndedDoesNotStandInTheWay) {
+    const std::string lock = SerialLockFilePath(pty.slavePath);
+    ASSERT_FALSE(lock.empty());
+    for (const LockForm form : {LockForm::Ascii, LockForm::Binary, LockForm::Qt}) {
+        WriteLockFile(lock, DeadPid(), form);
+        Station s(pty.slavePath);
+        EXPECT_TRUE(s.driver.OpenPort())
+            << static_cast<int>(form) << (s.prompts.Messages.empty() ? "" : s.prompts.Messages[0].Text);
+        pty.Send("after\r");
+        EXPECT_EQ(s.ReadBytes(6), "after\r");
+        s.driver.ClosePort();
+    }
+    ::unlink(lock.c_str());
+}
+
+TEST_F(PtySerial, LockFileOfARunningProcessIsHonoured) {
+    const std::string lock = SerialLockFilePath(pty.slavePath);
+    ASSERT_FALSE(lock.empty());
+    WriteLockFile(lock, ::getppid());  // alive for the whole test
+
+    Station s(pty.slavePath);
+    EXPECT_FALSE(s.driver.OpenPort());
+    ASSERT_EQ(s.prompts.Messages.size(), 1u);
+    EXPECT_THAT(s.prompts.Messages[0].Text, HasSubstr("in use by another program"));
+    ::unlink(lock.c_str());
 }
 
 }  // namespace

@@ -56,17 +56,37 @@ TEST(ComPortMap, CommandLineOverrideForms) {
         int number;
         const char* path;
     };
-    const Case good[] = {{"COM1=/dev/pts/5", 1, "/dev/pts/5"}, {"com12=/dev/a=b", 12, "/dev/a=b"}};
+    const Case good[] = {{"COM1=/dev/pts/5", 1, "/dev/pts/5"},
+                         {"com12=/dev/a=b", 12, "/dev/a=b"},
+                         {"COM255=/dev/ttyUSB9", 255, "/dev/ttyUSB9"}};
     for (const Case& c : good) {
         auto parsed = ParsePortOverride(c.text);
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(parsed->first, c.number);
         EXPECT_EQ(parsed->second, c.path);
+        EXPECT_EQ(PortOverrideProblem(c.text), "");
     }
-    for (const char* bad : {"COM1", "COM1=", "=/dev/x", "COM0=/dev/x", "PORT1=/dev/x", "COM-1=/dev/x"}) {
-        EXPECT_FALSE(ParsePortOverride(bad)) << bad;
+    const std::string form = ": expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
+    const struct {
+        const char* Text;
+        std::string Problem;
+    } bad[] = {
+        {"COM1", form},
+        {"COM1=", form},
+        {"=/dev/x", form},
+        {"PORT1=/dev/x", form},
+        {"COM-1=/dev/x", form},
+        {"COM0=/dev/x", ": COM0 is not a port name (COM1 to COM255)"},
+        {"COM256=/dev/x", ": COM256 is not a port name (COM1 to COM255)"},
+        {"COM999=/dev/pts/4", ": COM999 is not a port name (COM1 to COM255)"},
+        {"com65536=/dev/x", ": com65536 is not a port name (COM1 to COM255)"},
+        {"COM99999999999999999999=/dev/x", ": COM99999999999999999999 is not a port name (COM1 to COM255)"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(ParsePortOverride(c.Text)) << c.Text;
+        EXPECT_EQ(PortOverrideProblem(c.Text), "--port " + std::string(c.Text) + c.Problem);
         ComPortMap map;
-        EXPECT_FALSE(map.AddOverride(bad));
+        EXPECT_FALSE(map.AddOverride(c.Text));
     }
 }
 

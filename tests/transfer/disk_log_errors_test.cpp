@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,23 @@ TEST_F(DiskLogTest, FullDeviceReportsTheWriteErrorUntilCancelled) {
     EXPECT_EQ(prompts_.Messages[1].Text, "File I/O Error Writing To: /dev/full\rNo space left on device");
     EXPECT_EQ(session_.Resets, 1);
     EXPECT_TRUE(session_.Suspended);
+}
+
+TEST_F(DiskLogTest, FifoAsTheLogIsRefusedAtOnceWithOrWithoutAReader) {
+    config_.LogFileName = dir_ + "/fifo.log";
+    ASSERT_EQ(mkfifo(config_.LogFileName.c_str(), 0600), 0);
+    FileLogSink sink;
+    prompts_.MessageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(Append(sink, "12.5\r\n"));
+    // A reader that never reads: the pipe would fill and block the next record.
+    const int reader = open(config_.LogFileName.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    prompts_.MessageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(Append(sink, "12.5\r\n"));
+    close(reader);
+    ASSERT_EQ(prompts_.Messages.size(), 2u);
+    for (const Message& m : prompts_.Messages)
+        EXPECT_EQ(m.Text, "File I/O Error Writing To: " + config_.LogFileName + "\rnot a regular file");
 }
 
 // Takes a few bytes, then fails once; later writes succeed.

@@ -236,10 +236,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             case OptPort: {
                 const std::string value = optarg;
-                if (!ParsePortOverride(value))
-                    line.Error = "--port " + value + ": expected COMn=PATH (for example COM1=/dev/ttyUSB0)";
-                else
-                    line.PortOverrides.push_back(value);
+                line.Error = PortOverrideProblem(value);
+                if (line.Error.empty()) line.PortOverrides.push_back(value);
                 break;
             }
             case OptMqtt: {

@@ -21,6 +21,9 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitNotAConfiguration = 2;
+// The header was read but the whole file could not be (too large, unreadable): a failure
+// like any other, with nothing to print.
+constexpr int ExitNothingRead = -1;
 
 class StderrPrompts : public UserPrompts {
 public:
@@ -43,22 +46,24 @@ public:
 // Header check and reader on name into a fresh configuration; the exit status of the read.
 int Load(const std::string& name, Configuration& config, StderrPrompts& prompts) {
     const int shownBefore = prompts.Shown;
-    const int16_t check = CheckConfigFile(name, prompts);
-    if (check < 0) {
-        // The header check is silent about missing files; a tool should not be.
+    const ConfigFileCheck check = CheckConfigFileWithProblem(name, prompts);
+    if (check.Port < 0) {
+        // The header check is silent about unreadable files; a tool should not be.
         if (prompts.Shown == shownBefore)
-            prompts.ShowMessage({"File: " + name + " cannot be loaded as a configuration file.",
-                                 {},
-                                 MessageIcon::Exclamation,
-                                 MessageButtons::Ok,
-                                 {}});
+            prompts.ShowMessage(
+                {"File: " + name + " cannot be loaded as a configuration file: " + check.Problem + ".",
+                 {},
+                 MessageIcon::Exclamation,
+                 MessageButtons::Ok,
+                 {}});
         return ExitNotAConfiguration;
     }
     config.ConfigFileName = name;
     // The file is named on the command line, so a version 1.1 file's closing message stays unshown.
     bool commandLineStart = true;
     const ReadConfigResult read = ReadConfigFile(config, {prompts, nullptr, &commandLineStart});
-    return read.Opened && read.Complete ? ExitOk : ExitFailed;
+    if (!read.Opened) return ExitNothingRead;
+    return read.Complete ? ExitOk : ExitFailed;
 }
 
 int Usage(const char* synopsis) { return ReportUsageError(std::string("usage: tessaron ") + synopsis); }
@@ -93,9 +98,11 @@ int PrintConfigCommand(const Arguments& args) {
     Configuration config;
     const int status = Load(args[0], config, prompts);
     if (status == ExitNotAConfiguration) return status;
+    if (status == ExitNothingRead) return ExitFailed;
     const std::string listing = DumpConfiguration(config);
     std::fwrite(listing.data(), 1, listing.size(), stdout);
-    if (std::fflush(stdout) != 0) return ExitFailed;
+    // A closed pipe (EPIPE) or a full disk is a failure like any other.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return ExitFailed;
     return status;
 }
 
@@ -104,7 +111,8 @@ int ConvertCommand(const Arguments& args) {
     InitDefaultLogFileNameFromHome();
     StderrPrompts prompts;
     Configuration config;
-    const int status = Load(args[0], config, prompts);
+    int status = Load(args[0], config, prompts);
+    if (status == ExitNothingRead) status = ExitFailed;
     if (status != ExitOk) {
         if (status == ExitFailed) std::fprintf(stderr, "Tessaron: %s was not written.\n", args[1].c_str());
         return status;

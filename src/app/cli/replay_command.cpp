@@ -44,10 +44,11 @@ int RunReplay(const CommandLine& line, std::FILE* out) {
 
     CliStderrPrompts prompts;
     const int shownBefore = prompts.Shown;
-    if (CheckConfigFile(configFile, prompts) < 0) {
+    const ConfigFileCheck check = CheckConfigFileWithProblem(configFile, prompts);
+    if (check.Port < 0) {
         if (prompts.Shown == shownBefore)
-            std::fprintf(stderr, "tessaron: %s cannot be loaded as a configuration file.\n",
-                         configFile.c_str());
+            std::fprintf(stderr, "tessaron: %s cannot be loaded as a configuration file: %s.\n",
+                         configFile.c_str(), check.Problem.c_str());
         return ExitNotAConfiguration;
     }
     Configuration config;

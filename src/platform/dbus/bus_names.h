@@ -13,6 +13,8 @@ inline constexpr const char* DataExchangeBusPrefix = "org.tessaron.dde.";
 // Keeps A-Z a-z 0-9 and writes every other byte (and a leading digit) as "_" plus two
 // upper-case hex digits, so each part is a valid bus name element.
 std::string EncodeBusNameElement(const std::string& text);
+// The whole name stays one the bus accepts: an empty part is "_", and a part too long for the
+// bus's 255 characters keeps its start followed by "_Z" and 16 hex digits of a digest.
 std::string DataExchangeBusName(const std::string& application, const std::string& topic);
 
 }  // namespace tessaron

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/serial/serial_lock_file.h"
+
 namespace tessaron {
 
 namespace {
@@ -44,6 +46,11 @@ bool QtSerialDevice::Open(const std::string& path) {
     Close();
     error_ = {};
     if (::access(path.c_str(), F_OK) != 0) return Fail(SerialErrorKind::NotFound, SystemReason(errno));
+
+    // Qt takes a lock file without its own PID line for a stale one; a live holder is respected here.
+    if (const pid_t holder = LiveSerialLockHolder(path))
+        return Fail(SerialErrorKind::Busy,
+                    "locked by process " + std::to_string(holder) + " (" + SerialLockFilePath(path) + ")");
 
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));

@@ -1,25 +1,28 @@
 #include "transfer/dde/send_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdio>
+
+#include "files/open_file.h"
 
 namespace tessaron {
 
 bool SendFile(const std::string& path, std::size_t queuedLength, OutputQueue& queue) {
-    std::error_code error;
-    // Only regular files: a FIFO or a device would block or never end.
-    if (!std::filesystem::is_regular_file(path, error) || error) return false;
-    std::ifstream file(path, std::ios::binary);
+    // Only regular files, opened without blocking: a FIFO or a device would block or never end.
+    std::string error;
+    std::FILE* file = OpenFile(path, FileUse::Read, FileKinds::RegularOnly, error);
     if (!file) return false;
-    file.seekg(0, std::ios::end);
-    const std::streamoff length = file.tellg();
-    if (length < 0) return false;
-    if (queuedLength > SendFileLimit) return false;
-    if (static_cast<std::size_t>(length) > SendFileLimit - queuedLength) return false;
-    file.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0 && !file.read(bytes.data(), length)) return false;
+    std::string bytes;
+    const bool read = [&] {
+        if (std::fseek(file, 0, SEEK_END) != 0) return false;
+        const long length = std::ftell(file);
+        if (length < 0 || queuedLength > SendFileLimit) return false;
+        if (static_cast<std::size_t>(length) > SendFileLimit - queuedLength) return false;
+        if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+        bytes.resize(static_cast<std::size_t>(length));
+        return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }();
+    std::fclose(file);
+    if (!read) return false;
     queue.QueueOutput(bytes);
     return true;
 }

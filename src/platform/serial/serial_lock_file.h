@@ -1,0 +1,22 @@
+// The serial lock-file convention: a program using /dev/NAME writes its PID into
+// LCK..NAME ("/" as "_") in the system's lock folder. Qt writes and removes our own lock; this
+// reads the locks other programs leave, so that a live holder is respected and the lock of a
+// process that has ended does not stand in the way.
+#pragma once
+
+#include <sys/types.h>
+#include <string>
+
+namespace tessaron {
+
+// The lock file of device in the first lock folder that is readable and either holds it or is
+// writable (the folders and order Qt's serial port uses); empty when there is none.
+std::string SerialLockFilePath(const std::string& device);
+
+// The PID of a running process (not this one) that holds device's lock file; 0 when none
+// does. A lock file whose PID has ended is removed. The PID is read in the ASCII form (digits,
+// blanks around them) or the binary form (a 4-byte integer); Qt's own form (the program's
+// name on a second line) is left to Qt.
+pid_t LiveSerialLockHolder(const std::string& device);
+
+}  // namespace tessaron
