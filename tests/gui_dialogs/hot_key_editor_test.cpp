@@ -141,6 +141,45 @@ TEST(HotKeyEditorDialog, APressedKeyBecomesTheHotKeyAndNothingIsTypedIntoTheBox)
     EXPECT_FALSE(r.rig.Config().ConfigChanged);
 }
 
+TEST(HotKeyEditorDialog, TheKeyBoxSelectsItsWholeTextHoweverItGetsTheFocus) {
+    enum class Way { SetFocus, TabFromTheActions, Click, DoubleClick, ClickWhileFocused };
+    for (const Way way :
+         {Way::SetFocus, Way::TabFromTheActions, Way::Click, Way::DoubleClick, Way::ClickWhileFocused}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HotKeyRig r([](Configuration& c) {
+            c.HotKeyAction[0] = 2;
+            c.HotKeyCode[0] = CtrlAltF1;
+        });
+        r.Focus(r.Actions());
+        const QPoint inside(r.Key()->width() - 4, r.Key()->height() / 2);
+        switch (way) {
+            case Way::SetFocus:
+                r.Focus(r.Key());
+                break;
+            case Way::TabFromTheActions:
+                QTest::keyClick(r.Actions(), Qt::Key_Tab);
+                break;
+            case Way::Click:
+                QTest::mouseClick(r.Key(), Qt::LeftButton, {}, inside);
+                break;
+            case Way::DoubleClick:
+                QTest::mouseDClick(r.Key(), Qt::LeftButton, {}, inside);
+                break;
+            case Way::ClickWhileFocused:
+                r.Focus(r.Key());
+                QTest::mouseClick(r.Key(), Qt::LeftButton, {}, inside);
+                QTest::mouseClick(r.Key(), Qt::MiddleButton, {}, inside);  // no paste either
+                break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(r.Key()->hasFocus());
+        EXPECT_EQ(r.Key()->text(), "ALT+CTRL+F1");
+        EXPECT_EQ(r.Key()->selectedText(), "ALT+CTRL+F1");
+        EXPECT_TRUE(r.KeyList()->isVisible());
+        EXPECT_EQ(r.KeyList()->text(), "&Keystroke List...");
+    }
+}
+
 TEST(HotKeyEditorDialog, ThePickerGivesTheKeyAndMarksTheConfigurationChangedEvenWhenCancelled) {
     HotKeyRig r([](Configuration& c) { c.HotKeyAction[0] = 1; });
     r.Focus(r.Key());

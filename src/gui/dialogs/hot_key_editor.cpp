@@ -51,6 +51,7 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     key_->setObjectName("HKKey");
     key_->setAttribute(Qt::WA_InputMethodEnabled, false);
     key_->setContextMenuPolicy(Qt::NoContextMenu);
+    key_->setAcceptDrops(false);
     key_->installEventFilter(this);
 
     outputLabel_ = Label("Label4", "Output String:", this);
@@ -181,6 +182,16 @@ bool HotKeyEditor::eventFilter(QObject* watched, QEvent* event) {
                 if (OnKeyBoxKey(static_cast<QKeyEvent*>(event))) return true;
                 break;
             case QEvent::KeyRelease:
+                return true;
+            // A click only gives the box the focus, with its whole text selected: no caret is
+            // placed, nothing is dragged out and the middle button pastes nothing.
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                key_->setFocus(Qt::MouseFocusReason);
+                key_->selectAll();
+                return true;
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
                 return true;
             case QEvent::FocusIn:
                 key_->selectAll();
