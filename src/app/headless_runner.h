@@ -1,6 +1,7 @@
 // Runs one configuration in Normal Mode without any window: load, open the port, activate,
 // tick every 50 ms on a Qt event loop until SIGINT, SIGTERM or the quit command. The tick
-// sleeps while nothing can happen and any event (device, bus, signal) wakes it.
+// sleeps while nothing can happen and any event (device, bus, signal) wakes it. SIGHUP reads
+// the configuration file again, as the {CONFIG( command of that file does.
 #pragma once
 
 #include <string>

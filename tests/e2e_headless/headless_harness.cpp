@@ -215,7 +215,15 @@ int HeadlessProcess::WaitForExit(int waitMs) {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
-std::string HeadlessProcess::Stderr() { return process_.readAllStandardError().toStdString(); }
+void HeadlessProcess::WaitForStderr(int waitMs) {
+    process_.setReadChannel(QProcess::StandardError);
+    process_.waitForReadyRead(waitMs);
+}
+
+std::string HeadlessProcess::Stderr() {
+    stderr_ += process_.readAllStandardError().toStdString();
+    return stderr_;
+}
 
 qint64 HeadlessProcess::Pid() const { return process_.processId(); }
 

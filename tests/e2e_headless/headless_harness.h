@@ -57,11 +57,15 @@ public:
     bool Signal(int signalNumber);
     // Waits for the end; the exit status, or -1 when it did not end normally in time.
     int WaitForExit(int waitMs);
+    // Everything written to stderr so far.
     std::string Stderr();
+    // Waits up to waitMs for more on stderr.
+    void WaitForStderr(int waitMs);
     qint64 Pid() const;
 
 private:
     QProcess process_;
+    std::string stderr_;
 };
 
 std::string TessaronBinary();
