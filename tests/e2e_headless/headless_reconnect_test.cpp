@@ -62,8 +62,8 @@ protected:
     bool WaitForMessageWithin(const std::string& part, int waitMs) {
         QDeadlineTimer deadline(waitMs);
         while (messages.find(part) == std::string::npos && !deadline.hasExpired() && program.Running()) {
-            program.WaitForExit(20);  // lets the process object take in what stderr has
-            messages += program.Stderr();
+            program.WaitForExit(20);      // lets the process object take in what stderr has
+            messages = program.Stderr();  // Stderr() holds everything said so far
         }
         return messages.find(part) != std::string::npos;
     }
@@ -92,7 +92,7 @@ protected:
 
         ASSERT_TRUE(program.Signal(SIGTERM));
         EXPECT_EQ(program.WaitForExit(WaitMs), 0);
-        messages += program.Stderr();
+        messages = program.Stderr();  // Stderr() holds everything said so far
         EXPECT_EQ(FileContents(logPath), before + after);
         EXPECT_EQ(Count(messages, "device lost"), 1u) << messages;
         EXPECT_EQ(Count(messages, "reconnected"), 1u) << messages;

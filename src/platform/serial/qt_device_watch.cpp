@@ -107,6 +107,9 @@ std::string QtDeviceWatch::FoldersStamp() const {
 }
 
 std::string QtDeviceWatch::Locate() {
+    // A pseudo terminal's number goes to the next one opened: a node at that path again is
+    // another program's terminal, never the device that went away.
+    if (path_.rfind("/dev/pts/", 0) == 0) return {};
     const bool here = Exists(path_);
     if (here && identity_.Unknown()) return path_;
     if (identity_.Unknown()) return {};
