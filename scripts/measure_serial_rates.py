@@ -12,6 +12,10 @@ installed). Not a test: it prints figures.
       Writes as fast as the line takes it; throughput and CPU seconds per MB of each reader.
   measure_serial_rates.py idle BUILD_DIR [--instances 50] [--seconds 20]
       CPU of that many idle instances on as many ports, in total.
+  measure_serial_rates.py desktop-idle BUILD_DIR [--instances 1] [--seconds 20]
+      The same for the desktop program (a Log To Disk file activated at once in Normal Mode,
+      its runtime window on a private X server started here, each on a private session bus
+      when dbus-run-session is installed); also the wake-ups of its main thread per second.
   measure_serial_rates.py all BUILD_DIR
 Tessaron runs with the default InBufferSize (1024) unless --in-buffer says otherwise.
 """
@@ -296,14 +300,123 @@ def measure_idle(args):
         args.instances, used, elapsed, 100.0 * used / elapsed), flush=True)
 
 
+def wakeups(pid):
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for row in f:
+                if row.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    yield int(row.split()[1])
+    except OSError:
+        return
+
+
+def descendants(pid):
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        found.append(p)
+        try:
+            for task in os.listdir("/proc/%d/task" % p):
+                with open("/proc/%d/task/%s/children" % (p, task)) as f:
+                    todo += [int(x) for x in f.read().split()]
+        except OSError:
+            pass
+    return found
+
+
+def start_x_server():
+    for number in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
+            break
+    server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    deadline = time.monotonic() + 10
+    while not os.path.exists("/tmp/.X11-unix/X%d" % number):
+        if time.monotonic() > deadline or server.poll() is not None:
+            raise SystemExit("Xvfb did not start")
+        time.sleep(0.05)
+    return server, ":%d" % number
+
+
+def stop_group(proc):
+    try:
+        os.killpg(proc.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        proc.wait(15)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+
+
+def measure_desktop_idle(args):
+    if not shutil.which("Xvfb"):
+        raise SystemExit("desktop-idle needs Xvfb")
+    bus = shutil.which("dbus-run-session")
+    server, display = start_x_server()
+    procs, lines, pids = [], [], []
+    with tempfile.TemporaryDirectory(prefix="tessaron-desktop-idle.") as work:
+        try:
+            for i in range(args.instances):
+                folder = os.path.join(work, str(i))
+                os.mkdir(folder)
+                line = Line()
+                lines.append(line)
+                config = os.path.join(folder, "idle.QR3")
+                write_log_config(config, os.path.join(folder, "idle.log"), baud=11)
+                env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"), LC_ALL="C",
+                           DISPLAY=display, QT_QPA_PLATFORM="xcb")
+                argv = [os.path.join(args.build_dir, "src", "tessaron"), config, "--port", "COM1=" + line.device]
+                if bus:
+                    argv = [bus, "--"] + argv
+                proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                procs.append(proc)
+                deadline = time.monotonic() + 20
+                pid = None
+                while pid is None:
+                    pid = next((p for p in descendants(proc.pid) if holds(p, line.device)), None)
+                    if pid is None and (time.monotonic() > deadline or proc.poll() is not None):
+                        raise SystemExit("the desktop program did not open %s" % line.device)
+                    time.sleep(0.05)
+                pids.append(pid)
+            time.sleep(2)  # the window is up and painted
+            cpu0 = sum(cpu_seconds(p) for p in pids)
+            wake0 = sum(sum(wakeups(p)) for p in pids)
+            start = time.monotonic()
+            time.sleep(args.seconds)
+            used = sum(cpu_seconds(p) for p in pids) - cpu0
+            woke = sum(sum(wakeups(p)) for p in pids) - wake0
+            elapsed = time.monotonic() - start
+            # Still acquiring (not held by a dialog): one record on each line reaches its log.
+            for line in lines:
+                os.write(line.master, b"12.5\r")
+            deadline = time.monotonic() + 10
+            logs = [os.path.join(work, str(i), "idle.log") for i in range(args.instances)]
+            while not all(os.path.exists(f) and os.path.getsize(f) > 0 for f in logs):
+                if time.monotonic() > deadline:
+                    raise SystemExit("an idle desktop instance did not log the record it was sent")
+                time.sleep(0.05)
+        finally:
+            for proc in procs:
+                stop_group(proc)
+            for line in lines:
+                line.close()
+            stop_group(server)
+    print("desktop idle: %d instances used %.3f CPU s in %.1f s = %.3f %% of one core in total, "
+          "%.1f main-thread wake-ups per second each" % (
+              args.instances, used, elapsed, 100.0 * used / elapsed, woke / elapsed / args.instances), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=["loss", "speed", "idle", "all"])
+    parser.add_argument("what", choices=["loss", "speed", "idle", "desktop-idle", "all"])
     parser.add_argument("build_dir")
     parser.add_argument("--rates", default="11520,1200000,2000000")
     parser.add_argument("--seconds", type=float, default=4)
     parser.add_argument("--megabytes", type=float, default=64)
-    parser.add_argument("--instances", type=int, default=50)
+    parser.add_argument("--instances", type=int, default=None, help="default: 50 headless, 1 desktop")
     parser.add_argument("--in-buffer", type=int, default=1024)
     parser.add_argument("--readers", default=None, help="comma-separated; default: all installed")
     args = parser.parse_args()
@@ -316,7 +429,13 @@ def main():
         for kind in kinds:
             measure_speed(kind, args)
     if args.what in ("idle", "all"):
+        if args.instances is None:
+            args.instances = 50
         measure_idle(args)
+    if args.what == "desktop-idle":
+        if args.instances is None:
+            args.instances = 1
+        measure_desktop_idle(args)
     return 0
 
 

@@ -7,7 +7,7 @@ BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev zlib1g-dev
   libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3
@@ -42,6 +42,14 @@ tessaron_install_packages() {
   fi
   if [ ${#lean[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lean[@]}"
+  fi
+  # A name that apt resolves to another package (a virtual one) never shows as installed, so
+  # every later run would install again: name the real package in the lists above.
+  mapfile -t missing < <(tessaron_missing_packages "${PACKAGES[@]}" "${LEAN_PACKAGES[@]}")
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup.sh: still not installed under these names: ${missing[*]}" >&2
+    echo "setup.sh: each entry of PACKAGES must be the name of a real package" >&2
+    return 1
   fi
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/cli/load_problem.h"
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
 #include "app/desktop_mqtt.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_user_prompts.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "serial/com_port_map.h"
@@ -24,70 +26,44 @@
 namespace tessaron {
 namespace {
 
-struct DesktopArguments {
-    std::vector<std::string> PortOverrides;
-    std::string MqttUrl;   // --mqtt: the broker for this run
-    std::string FileName;  // the rest of the command line, taken whole
-    std::string Error;
-};
-
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-DesktopArguments ParseArguments(int argc, char** argv) {
-    DesktopArguments parsed;
+// The file name is the rest of the command line, taken whole.
+std::string FileName(const CommandLine& line) {
     std::string rest;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::string value;
-        if (arg == "--mqtt" || arg.rfind("--mqtt=", 0) == 0) {
-            if (arg == "--mqtt" && i + 1 >= argc) {
-                parsed.Error = "--mqtt needs a broker URL (mqtt://HOST[:PORT])";
-                return parsed;
-            }
-            parsed.MqttUrl = arg == "--mqtt" ? argv[++i] : arg.substr(7);
-            continue;
-        }
-        if (arg == "--port") {
-            if (i + 1 >= argc) {
-                parsed.Error = "--port needs COMn=PATH";
-                return parsed;
-            }
-            value = argv[++i];
-        } else if (arg.rfind("--port=", 0) == 0) {
-            value = arg.substr(7);
-        } else {
-            rest += (rest.empty() ? "" : " ") + arg;
-            continue;
-        }
-        parsed.Error = PortOverrideProblem(value);
-        if (!parsed.Error.empty()) return parsed;
-        parsed.PortOverrides.push_back(value);
-    }
-    parsed.FileName = Trimmed(rest);
-    return parsed;
+    for (const std::string& operand : line.Operands) rest += (rest.empty() ? "" : " ") + operand;
+    return Trimmed(rest);
 }
 
 }  // namespace
 
-int DesktopCommand(int argc, char** argv) {
-    const DesktopArguments args = ParseArguments(argc, argv);
-    if (!args.Error.empty()) {
-        std::fprintf(stderr, "tessaron: %s\n", args.Error.c_str());
-        return 2;
-    }
-    const std::string problem = DisplayProblem();
-    if (!problem.empty()) {
+int DesktopCommand(const CommandLine& line, const char* programName) {
+    const std::string fileName = FileName(line);
+    bool platformChosen = false;
+    for (const std::string& a : line.ToolkitArguments)
+        platformChosen = platformChosen || a == "-platform" || a.rfind("-platform=", 0) == 0;
+    const WindowSystemChoice windowSystem = ChooseWindowSystem(platformChosen);
+    if (!windowSystem.Problem.empty()) {
         std::fprintf(stderr,
                      "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",
-                     problem.c_str());
+                     windowSystem.Problem.c_str());
         return 2;
     }
+    if (windowSystem.UseXcb) ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (!windowSystem.Notice.empty()) std::fprintf(stderr, "tessaron: %s\n", windowSystem.Notice.c_str());
 
-    QApplication qt(argc, argv);
+    // The toolkit gets the program name and its own options, nothing of ours.
+    std::vector<std::string> toolkitArgs{programName};
+    toolkitArgs.insert(toolkitArgs.end(), line.ToolkitArguments.begin(), line.ToolkitArguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : toolkitArgs) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(argv.size()) - 1;
+    QApplication qt(argc, argv.data());
     QApplication::setApplicationName("Tessaron");
     QApplication::setApplicationVersion(TESSARON_VERSION);
     // Ties the windows to the installed desktop entry (its name and icon in docks and switchers).
@@ -102,16 +78,19 @@ int DesktopCommand(int argc, char** argv) {
     QtSettingsStore settings;
     QtEventPump pump;
     QtSerialDevice device;
+    QtDeviceWatch watch;
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
-    for (const std::string& mapping : args.PortOverrides) app.PortMap().AddOverride(mapping);
+    app.SetDeviceWatch(&watch);
+    if (line.NoReconnect) app.DisableReconnectForRun();
+    for (const std::string& mapping : line.PortOverrides) app.PortMap().AddOverride(mapping);
 
     // Data exchange on the session bus and keystrokes on the X display, for every runtime
     // window. A Normal Mode activation that is refused ends the program unsuccessfully.
     DesktopRuntimeServices desktop(app);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
-    base.Extend = [&app, &refusedNormalMode, &args](RuntimeWindow& window) {
-        AttachMqttPublisher(app, window, args.MqttUrl);
+    base.Extend = [&app, &refusedNormalMode, &line](RuntimeWindow& window) {
+        AttachMqttPublisher(app, window, line.MqttUrl);
         QObject::connect(&window, &RuntimeWindow::activationRefused,
                          [&app, &refusedNormalMode](const QString& reason) {
                              std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());
@@ -122,7 +101,13 @@ int DesktopCommand(int argc, char** argv) {
     form.SetDialogs(SetupDialogTable());
     QObject::connect(
         &form, &SetupWindow::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    if (form.Start(args.FileName) == SetupWindow::StartResult::EndProgram) return 1;
+    if (form.Start(fileName) == SetupWindow::StartResult::EndProgram) {
+        // The program ends without a window, as asked; the terminal still learns why.
+        const std::string problem = ConfigLoadProblem(fileName);
+        std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", fileName.c_str(),
+                     problem.empty() ? "it was read but not activated" : problem.c_str());
+        return 1;
+    }
     const int status = QApplication::exec();
     return refusedNormalMode ? 1 : status;
 }

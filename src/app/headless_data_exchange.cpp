@@ -30,6 +30,7 @@ HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
     result.ExecuteClient = &session->ExecuteClient();
     result.Participant = session;
     result.Observer = session;
+    result.BusName = [server = &parts->Server] { return server->BusName().toStdString(); };
     result.Execute = [session](const std::string& command) { return session->Execute(command); };
     result.Owner = parts;
     return result;

@@ -17,6 +17,7 @@ struct HeadlessDataExchange {
     DdeCommandClient* ExecuteClient = nullptr;  // TransferPorts::Dde
     SessionParticipant* Participant = nullptr;  // added to the session before activation
     RecordObserver* Observer = nullptr;         // likewise: the items follow the boxes
+    std::function<std::string()> BusName;       // the name owned on the bus; empty when none
     // The command language of the session (what the bus's Execute runs).
     std::function<bool(const std::string&)> Execute;
 };

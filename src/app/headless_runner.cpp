@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
 #include "platform/headless/headless_view.h"
+#include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
 #include "platform/mqtt/mqtt_publisher.h"
 #include "platform/qt/qt_clock.h"
@@ -24,12 +26,13 @@
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_tick_driver.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
-#include "runtime/tick_sleep.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
@@ -39,14 +42,14 @@ namespace tessaron {
 
 namespace {
 
-constexpr int TickIntervalMs = 50;
-
-// SIGINT and SIGTERM become a byte on this pipe, read by the event loop.
+// SIGINT and SIGTERM (end the run) and SIGHUP (read the configuration again) become a byte
+// on this pipe, the signal's number, read by the event loop.
 int signalPipe[2] = {-1, -1};
+constexpr int CaughtSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void OnSignal(int) {
+void OnSignal(int number) {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = static_cast<char>(number);
     (void)!::write(signalPipe[1], &byte, 1);
     errno = saved;
 }
@@ -57,97 +60,20 @@ bool InstallSignalPipe() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    for (int number : CaughtSignals)
+        if (::sigaction(number, &action, nullptr) != 0) return false;
+    return true;
 }
 
 void RemoveSignalPipe() {
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
+    for (int number : CaughtSignals) ::signal(number, SIG_DFL);
     for (int& fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
 }
 
-// Stops the tick while the session can sleep; any event the loop delivers wakes it, with
-// the tick count and phase kept as if it had run. A poll that ran out of its budget is
-// continued as soon as the loop has handled what is waiting (signals, bus calls).
-class TickDriver : public QObject {
-public:
-    TickDriver(RuntimeSession& session, Clock& clock, std::function<void()> afterTick)
-        : session_(session), clock_(clock), afterTick_(std::move(afterTick)) {
-        tick_.setTimerType(Qt::PreciseTimer);
-        tick_.setInterval(TickIntervalMs);
-        QObject::connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
-        phase_.setTimerType(Qt::PreciseTimer);
-        phase_.setSingleShot(true);
-        QObject::connect(&phase_, &QTimer::timeout, this, [this] {
-            Tick();
-            if (!sleeping_) tick_.start();
-        });
-        more_.setSingleShot(true);
-        more_.setInterval(0);
-        QObject::connect(&more_, &QTimer::timeout, this, [this] { Continue(); });
-    }
-
-    void Start() {
-        sleep_.Ticked(clock_.TickCount());
-        tick_.start();
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    void Stop() {
-        QCoreApplication::instance()->removeEventFilter(this);
-        tick_.stop();
-        phase_.stop();
-        more_.stop();
-    }
-    void Wake() {
-        if (!sleeping_) return;
-        sleeping_ = false;
-        const TickSleep::Wake wake = sleep_.WakeAt(clock_.TickCount());
-        session_.SkipTicks(wake.SkippedTicks);
-        phase_.start(static_cast<int>(wake.DelayMs));
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        if (sleeping_) Wake();
-        return false;
-    }
-
-private:
-    void Tick() {
-        sleep_.Ticked(clock_.TickCount());
-        session_.Timer1_Timer();
-        if (afterTick_) afterTick_();
-        Settle();
-    }
-    void Continue() {
-        session_.ContinueInput();
-        Settle();
-    }
-    void Settle() {
-        if (session_.IsUnloaded()) return;
-        if (session_.Engine().InputPending() && !session_.IsSuspended()) {
-            more_.start();
-        } else if (session_.CanSleep() && !sleeping_) {
-            sleeping_ = true;
-            tick_.stop();
-            phase_.stop();
-        }
-    }
-
-    RuntimeSession& session_;
-    Clock& clock_;
-    std::function<void()> afterTick_;
-    QTimer tick_;
-    QTimer phase_;
-    QTimer more_;
-    TickSleep sleep_{TickIntervalMs};
-    bool sleeping_ = false;
-};
-
-void PrintLine(const std::string& line) { std::fprintf(stderr, "tessaron: %s\n", line.c_str()); }
+void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
 // The broker named by the settings (or --mqtt), with commands through the run's command
 // language; a run without its own (Log To Disk, Send Keystrokes) gets one without a bus.
@@ -199,13 +125,17 @@ int RunHeadless(const HeadlessOptions& options) {
     QtSettingsStore settings;
     QtEventPump pump;
     QtSerialDevice device;
+    QtDeviceWatch watch;
     Application app(PlatformPorts{prompts, clock, sound, settings, pump}, device);
     app.SetDecimalSeparator(SystemDecimalSeparator());
+    app.SetDeviceWatch(&watch);
+    if (options.NoReconnect) app.DisableReconnectForRun();
 
     for (const std::string& text : options.PortOverrides) {
         const std::string problem = PortOverrideProblem(text);
         if (!problem.empty() || !app.PortMap().AddOverride(text)) {
-            std::fprintf(stderr, "tessaron: %s\n", problem.c_str());
+            HeadlessMessage(LogPriority::Error,
+                            problem.empty() ? "--port " + text + " cannot be used" : problem);
             return 2;
         }
     }
@@ -219,20 +149,20 @@ int RunHeadless(const HeadlessOptions& options) {
     loadHooks.Problem = &loadProblem;
     LoadOrReset(config, ConfigFileEnvironment{prompts, &sound, &commandLineStart}, loadHooks);
     if (!config.ConfigLoaded) {
-        std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", options.ConfigFile.c_str(),
-                     loadProblem.empty() ? "unknown reason" : loadProblem.c_str());
+        HeadlessMessage(LogPriority::Error, options.ConfigFile + " could not be loaded: " +
+                                                (loadProblem.empty() ? "unknown reason" : loadProblem));
         return 2;
     }
 
     HeadlessTransfer transfer;
     const std::string refusal = PrepareHeadlessTransfer(app, transfer);
     if (!refusal.empty()) {
-        std::fprintf(stderr, "tessaron: %s\n", refusal.c_str());
+        HeadlessMessage(LogPriority::Error, refusal);
         return 1;
     }
     int exitStatus = 0;
     RuntimeSession* running = nullptr;
-    HeldLog heldLog([](const std::string& line) { std::fprintf(stderr, "tessaron: %s\n", line.c_str()); },
+    HeldLog heldLog([](const std::string& line) { HeadlessMessage(LogPriority::Error, line); },
                     options.ExitOnLogError ? std::function<void()>([&] {
                         exitStatus = 1;
                         QTimer::singleShot(0, [&] {
@@ -246,7 +176,7 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!app.Serial().OpenPort()) return 1;
 
     if (!InstallSignalPipe()) {
-        std::fprintf(stderr, "tessaron: cannot catch SIGINT and SIGTERM\n");
+        HeadlessMessage(LogPriority::Error, "cannot catch SIGINT, SIGTERM and SIGHUP");
         app.Serial().ClosePort();
         return 1;
     }
@@ -270,30 +200,44 @@ int RunHeadless(const HeadlessOptions& options) {
     });
     session.AddParticipant(hotKeys);
     session.Activate();
+    auto reportStart = [&app, &transfer] {
+        const std::string portName = app.Serial().PortName();
+        HeadlessMessage(LogPriority::Information,
+                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
+                                             transfer.BusName ? transfer.BusName() : std::string()));
+    };
+    reportStart();
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&session] {
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
         char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        bool quit = false, reload = false;
+        for (ssize_t got; (got = ::read(signalPipe[0], buffer, sizeof buffer)) > 0;)
+            for (ssize_t i = 0; i < got; ++i) (buffer[i] == SIGHUP ? reload : quit) = true;
+        if (quit) {
+            session.Quit();
+            return;
         }
-        session.Quit();
+        if (!reload) return;
+        // As the {CONFIG( command of the same file: the port closes, the file is read again
+        // and the activation runs afresh.
+        const std::string file =
+            app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
+        HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
+        session.Reload(file);
+        reportStart();
     });
 
-    bool lostReported = false;
+    // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
-    TickDriver ticks(session, clock, [&] {
-        if (!lostReported && app.Serial().InputLost()) {
-            lostReported = true;
-            std::fprintf(stderr, "tessaron: the device of %s has gone away; nothing more can be read\n",
-                         app.Serial().PortName().c_str());
-        }
+    QtTickDriver ticks(session, clock, [&] {
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
-            std::fprintf(
-                stderr, "tessaron: %s: %llu received bytes dropped (input faster than it is processed)\n",
-                app.Serial().PortName().c_str(), static_cast<unsigned long long>(dropped - droppedReported));
+            HeadlessMessage(LogPriority::Warning,
+                            app.Serial().PortName() + ": " + std::to_string(dropped - droppedReported) +
+                                " received bytes dropped (input faster than it is processed)");
             droppedReported = dropped;
             lastDropReport = clock.TickCount();
         }
@@ -306,8 +250,9 @@ int RunHeadless(const HeadlessOptions& options) {
     device.SetInputArrived({});
     session.Unload();
     if (heldLog.Holding())
-        std::fprintf(stderr, "tessaron: %zu bytes of records could not be written to %s\n",
-                     heldLog.HeldBytes(), config.LogFileName.c_str());
+        HeadlessMessage(LogPriority::Error, std::to_string(heldLog.HeldBytes()) +
+                                                " bytes of records could not be written to " +
+                                                config.LogFileName);
     RemoveSignalPipe();
     return status;
 }

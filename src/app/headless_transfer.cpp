@@ -1,9 +1,8 @@
 #include "app/headless_transfer.h"
 
-#include <cstdio>
-
 #include "app/headless_data_exchange.h"
 #include "config/modes.h"
+#include "platform/headless/stderr_log.h"
 #include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
@@ -24,9 +23,9 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
         case TransferMode::DdeServer: {
             // Items, commands and the execute client on the session bus; without a bus the
             // records are still read and counted.
-            HeadlessDataExchange dde = MakeHeadlessDataExchange(app, [](const std::string& notice) {
-                std::fprintf(stderr, "tessaron: %s\n", notice.c_str());
-            });
+            HeadlessDataExchange dde = MakeHeadlessDataExchange(
+                app, [](const std::string& notice) { HeadlessMessage(LogPriority::Warning, notice); });
+            transfer.BusName = dde.BusName;
             transfer.Ports.Dde = dde.ExecuteClient;
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);

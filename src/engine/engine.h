@@ -78,6 +78,10 @@ public:
     static constexpr size_t InputBlockBytes = size_t{64} << 10;
     // FieldIndex 1 and the counters 0, not in a record (void, space and prompt states kept).
     void ResetFraming();
+    // The device has gone: the record being received is dropped (its fields emptied, the
+    // framing reset, a void record forgotten) so that no part of it is ever delivered as a
+    // record. True when there was such a record.
+    bool DiscardPartialRecord();
 
     // What byte b contributes to field fieldIndex (0, 1 or 2 characters).
     std::string FilterChar(uint8_t b, int fieldIndex) const;

@@ -181,6 +181,18 @@ void RecordEngine::AppendRun(int slot, const char* data, size_t size) {
     pendingLength_ += size;
 }
 
+bool RecordEngine::DiscardPartialRecord() {
+    bool partial = framing_.InRecord || pendingLength_ > 0;
+    for (int i = 1; i < FieldTable::Slots; ++i)
+        if (!fields_[i].IsEmpty()) partial = true;
+    pendingLength_ = 0;
+    fields_.Empty(1, FieldTable::Slots - 1);
+    ResetFraming();
+    framing_.VoidRecord = false;
+    framing_.PrevSpace = false;
+    return partial;
+}
+
 // The byte loop is compiled once per framing mode, so no byte pays for choosing the mode.
 // Inside a record of the end-character mode, runs of plain bytes are copied in one piece.
 template <FramingMode Mode>

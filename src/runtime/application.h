@@ -18,6 +18,7 @@
 #include "ports/sound.h"
 #include "ports/user_prompts.h"
 #include "serial/com_port_map.h"
+#include "serial/device_watch.h"
 #include "serial/serial_device.h"
 #include "serial/serial_driver.h"
 
@@ -51,6 +52,14 @@ public:
     // COM names to device paths (settings store, --port overrides, defaults).
     ComPortMap& PortMap() { return portMap_; }
 
+    // Watches for a lost device coming back; null: a lost device stays lost.
+    void SetDeviceWatch(DeviceWatch* watch) { deviceWatch_ = watch; }
+    DeviceWatch* Watch() { return deviceWatch_; }
+    // The per-user setting `ReconnectOnDeviceLoss` (application "Tessaron", section "Ports",
+    // default on), unless this run said --no-reconnect.
+    bool ReconnectOnDeviceLoss();
+    void DisableReconnectForRun() { noReconnect_ = true; }
+
     FieldTable& Fields() { return fields_; }
     RandomState& Random() { return random_; }
 
@@ -81,6 +90,8 @@ private:
     ComPortMap portMap_;
     SerialDriver serial_;
     FieldTable fields_;
+    DeviceWatch* deviceWatch_ = nullptr;
+    bool noReconnect_ = false;
     RandomState random_;
     FormatLocale locale_ = FormatLocale::Dot();
     std::string internalClipboard_;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "serial/port_state.h"
+
 namespace tessaron {
 
 // The boxes of the runtime window that show records.
@@ -18,6 +20,8 @@ public:
     virtual void BoxShown(RecordBox box, int field, const std::string& text) = 0;
     // A record has been delivered: its fields and its number are in the boxes.
     virtual void RecordDelivered() {}
+    // The port of the session opened, went away, came back or closed.
+    virtual void PortStateChanged(PortState state) { (void)state; }
 };
 
 }  // namespace tessaron

@@ -1,6 +1,7 @@
 #include "runtime/runtime_session.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "config/config_file.h"
 #include "engine/format.h"
@@ -19,6 +20,12 @@ int TwipsSetting(SettingsStore& store, const std::string& application, const cha
     const double value = LeadingNumberValue(text);
     if (value < -1e9 || value > 1e9) return DefaultWindowPositionTwips;
     return static_cast<int>(value);
+}
+
+std::string ClockTime(const LocalDateTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
+    return text;
 }
 
 bool SameSecond(const LocalDateTime& a, const LocalDateTime& b) {
@@ -44,7 +51,8 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     : app_(app),
       view_(view),
       engine_(app.Config(), app.Fields()),
-      dispatcher_(app.Config(), app.Fields(), {}) {
+      dispatcher_(app.Config(), app.Fields(), {}),
+      reconnect_(app.Serial(), app.Prompts()) {
     RecordEngine::Ports enginePorts;
     enginePorts.Input = &app.Serial();
     enginePorts.Output = &app.Serial();
@@ -73,6 +81,7 @@ void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
     publisher_ = publisher;
     dispatcher_.SetPublisher(publisher);
     if (publisher_) publisher_->SetSuspended(suspended_);
+    if (publisher_) publisher_->SetPortState(reconnect_.State());
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -116,6 +125,8 @@ std::string RuntimeSession::Caption() const {
     std::string caption = settingsKey_;
     if (suspended_) caption += " (S)";
     if (app_.VirtualInstrument()) caption += VirtualDeviceSuffix;
+    if (reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening)
+        caption += DeviceLostSuffix;
     return caption;
 }
 
@@ -133,6 +144,14 @@ void RuntimeSession::Activate() {
 
     const std::string topic = ServerTopic(config, serial.PortName());
     for (auto* p : participants_) p->SetServerTopic(*this, topic);
+
+    reconnect_.SetWatch(app_.VirtualInstrument() ? nullptr : app_.Watch());
+    reconnect_.SetEnabled(app_.ReconnectOnDeviceLoss());
+    if (!app_.VirtualInstrument() && serial.IsPortOpen()) {
+        reconnect_.Opened();
+    } else {
+        reconnect_.Closed();
+    }
 
     settingsKey_ = SettingsKeyPrefix + serial.PortName();
     suspended_ = false;
@@ -171,6 +190,41 @@ void RuntimeSession::Activate() {
 
     if (config.ActivateSuspended) SuspendToggle();
     if (config.AlwaysOnTop) view_.SetTopmost(true);
+    TellPortState();
+}
+
+void RuntimeSession::TellPortState() {
+    const PortState state = reconnect_.State();
+    for (auto* o : observers_) o->PortStateChanged(state);
+    if (publisher_) publisher_->SetPortState(state);
+}
+
+void RuntimeSession::StepPort() {
+    // What was received before the device went away is framed first.
+    if (reconnect_.State() == PortState::Open && engine_.InputPending()) return;
+    const PortReconnect::Change change = reconnect_.Step();
+    if (change != PortReconnect::Change::None) PortChanged(change);
+}
+
+void RuntimeSession::PortChanged(PortReconnect::Change change) {
+    SerialDriver& serial = app_.Serial();
+    const std::string at = ClockTime(app_.Time().Now());
+    std::string line = serial.PortName() + ": ";
+    const std::string brief =
+        (change == PortReconnect::Change::Lost ? "Device lost at " : "Reconnected at ") + at;
+    if (change == PortReconnect::Change::Lost) {
+        const bool partial = engine_.DiscardPartialRecord();
+        if (partial) ++discardedRecords_;
+        line += "device lost at " + at + ": " +
+                (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) + " has gone away";
+        if (partial) line += "; a half-received record was discarded";
+        line += reconnect_.Enabled() ? "; waiting for it to come back" : "; nothing more can be read";
+    } else {
+        line += "reconnected at " + at + " (" + serial.DevicePath() + ")";
+    }
+    view_.SetCaption(Caption());
+    view_.ShowPortStatus(brief, line);
+    TellPortState();
 }
 
 void RuntimeSession::Timer1_Timer() {
@@ -179,16 +233,23 @@ void RuntimeSession::Timer1_Timer() {
 
     for (auto* p : participants_) p->ServiceLinkRequests(*this);
     if (unloaded_) return;
+    StepPort();
+    if (unloaded_) return;
     app_.Serial().TickBreak();
     ShowDateTime();
     StepTimedOutput();
     app_.Serial().FlushOutputQueue();
+    // A device gone during the flush or the poll is noticed at once, before a silent
+    // interval could end its half-received record.
+    if (reconnect_.State() == PortState::Open) StepPort();
 
     // The tick's records go to the log file in one write, also when the poll stopped early.
     const bool stopped = suspended_ || engine_.PollInput();
     if (unloaded_) return;
+    if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
-    if (stopped || unloaded_) return;
+    // Cancel of a log error in the flush ends the tick as it would have during the poll.
+    if (stopped || suspended_ || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
@@ -207,7 +268,11 @@ bool RuntimeSession::CanSleep() const {
     const Configuration& config = app_.Config();
     SerialDriver& serial = app_.Serial();
     if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0) return false;
-    if (!serial.PendingOutput().empty() || dispatcher_.LogPending()) return false;
+    // Output kept for a device that has gone waits for it to come back, which the device
+    // watch announces (its events wake the tick).
+    const bool deviceAway =
+        reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening;
+    if ((!serial.PendingOutput().empty() && !deviceAway) || dispatcher_.LogPending()) return false;
     if (dateTimeShown_ && config.ShowDateTime) return false;
     // A time-delay record ends by counting silent ticks.
     if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
@@ -301,6 +366,7 @@ void RuntimeSession::Unload() {
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();
+    reconnect_.Closed();
 
     switch (app_.Mode()) {
         case ActivationMode::VirtualInstrument:
@@ -315,6 +381,7 @@ void RuntimeSession::Unload() {
             app_.Serial().ClosePort();
             break;
     }
+    TellPortState();
     for (auto* p : participants_) p->Unloaded(*this);
 }
 
@@ -324,6 +391,7 @@ void RuntimeSession::Reload(const std::string& path) {
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
 
     app_.Serial().ClosePort();
+    reconnect_.Closed();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

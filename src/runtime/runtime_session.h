@@ -18,6 +18,7 @@
 #include "runtime/record_observer.h"
 #include "runtime/runtime_view.h"
 #include "runtime/timed_output.h"
+#include "serial/port_reconnect.h"
 #include "transfer/deliver.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
@@ -71,6 +72,7 @@ inline constexpr const char* ResumeMenuCaption = "Re&sume Tessaron";
 inline constexpr const char* SettingsKeyPrefix = "Tessaron - ";
 inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* VirtualDeviceSuffix = " (Virtual Device)";
+inline constexpr const char* DeviceLostSuffix = " (device lost)";
 inline constexpr int DefaultWindowPositionTwips = 1000;
 
 class RuntimeSession : public AcquisitionControl {
@@ -168,6 +170,12 @@ public:
     std::string Caption() const;
     bool DdeCommandEnabled() const { return dispatcher_.DdeCommandEnabled(); }
 
+    // The port's state: open, lost (and reopening) or closed.
+    PortState Port() const { return reconnect_.State(); }
+    PortReconnect& Reconnect() { return reconnect_; }
+    // Half-received records dropped because the device went away.
+    int DiscardedRecords() const { return discardedRecords_; }
+
 private:
     // The view as the dispatcher sees it: every box change is also told to the observers.
     class ObservedView : public RecordView {
@@ -194,6 +202,10 @@ private:
     void ShowRecordNumber(const std::string& text);
     void ShowDateTime();
     void StepTimedOutput();
+    // Notices a lost device and reopens it when it is back; tells everyone of a change.
+    void StepPort();
+    void PortChanged(PortReconnect::Change change);
+    void TellPortState();
 
     Application& app_;
     RuntimeView& view_;
@@ -206,6 +218,8 @@ private:
     std::vector<SessionParticipant*> participants_;
     std::vector<RecordObserver*> observers_;
     RecordPublisher* publisher_ = nullptr;
+    PortReconnect reconnect_;
+    int discardedRecords_ = 0;
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

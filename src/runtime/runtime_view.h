@@ -25,6 +25,13 @@ public:
     virtual void SetTimedOutputMenuCaption(const std::string& caption) = 0;
     virtual void SetTimedOutputMenuVisible(bool visible) = 0;
     virtual void SetTimedOutputMenuEnabled(bool enabled) = 0;
+    // The port went away or came back: `brief` for a status line ("Device lost at 14:03:22"),
+    // `line` the whole story ("COM1: device lost at 14:03:22: /dev/ttyUSB0 has gone away; ...")
+    // for a window without one to print.
+    virtual void ShowPortStatus(const std::string& brief, const std::string& line) {
+        (void)brief;
+        (void)line;
+    }
     // The `DateTime` box.
     virtual void SetDateTimeText(const std::string& text) = 0;
 

@@ -17,6 +17,8 @@ class SettingsStore;
 
 inline constexpr const char* PortsSettingsApplication = "Tessaron";
 inline constexpr const char* PortsSettingsSection = "Ports";
+// In the same section: whether a device that goes away is reopened when it comes back.
+inline constexpr const char* ReconnectSettingKey = "ReconnectOnDeviceLoss";
 
 // "COM" followed by comPort + 1 ("COM1" for 0).
 std::string PortNameFor(int comPort);

@@ -55,10 +55,10 @@ SerialDriver::SerialDriver(SerialDevice& device, UserPrompts& prompts, Clock& cl
       portMap_(portMap),
       inputBuffer_(ReadChunk) {}
 
-bool SerialDriver::FailOpen(const std::string& text) {
+bool SerialDriver::FailOpen(UserPrompts& prompts, const std::string& text) {
     Message message;
     message.Text = text;
-    prompts_.ShowMessage(message);
+    prompts.ShowMessage(message);
     device_.Close();
     return false;
 }
@@ -91,28 +91,36 @@ std::string SerialDriver::OpenFailureDetail(const std::string& path) const {
 }
 
 bool SerialDriver::OpenPort() {
+    portName_ = PortNameFor(config_.ComPort);
+    return OpenSequence(portMap_.DevicePath(portName_), prompts_);
+}
+
+bool SerialDriver::ReopenPort(const std::string& devicePath, UserPrompts& prompts) {
+    return OpenSequence(devicePath, prompts);
+}
+
+bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
     CommState state;
     CommTimeouts timeouts;
     if (!device_.BuildCommState(InitialSettings, state, timeouts)) {
         Message message;
         message.Text = "BuildComDCB failed";
-        prompts_.ShowMessage(message);
+        prompts.ShowMessage(message);
         return false;
     }
 
-    portName_ = PortNameFor(config_.ComPort);
     if (device_.IsOpen()) device_.Close();
     inputPos_ = inputEnd_ = 0;
     inputLost_ = false;
+    devicePath_ = path;
 
-    const std::string path = portMap_.DevicePath(portName_);
     if (path.empty() || !device_.Open(path)) {
         Message message;
         // The device and the system's reason are in the text itself, not behind a details button.
         message.Text = "Device " + portName_ + " Not Available.\r" + OpenFailureDetail(path);
         message.Title = "Device Error";
         message.Icon = MessageIcon::Exclamation;
-        prompts_.ShowMessage(message);
+        prompts.ShowMessage(message);
         return false;
     }
 
@@ -120,15 +128,22 @@ bool SerialDriver::OpenPort() {
 
     timeouts = CommTimeouts{};
     timeouts.ReadIntervalTimeout = MaxDword;
-    if (!device_.SetTimeouts(timeouts)) return FailOpen("SetComTimeouts failed");
+    if (!device_.SetTimeouts(timeouts)) return FailOpen(prompts, "SetComTimeouts failed");
 
-    if (!device_.GetCommState(state)) return FailOpen("GetComState failed");
-    if (!device_.SetCommState(ApplyPortSettings(state, config_))) return FailOpen("SetComState failed");
+    if (!device_.GetCommState(state)) return FailOpen(prompts, "GetComState failed");
+    if (!device_.SetCommState(ApplyPortSettings(state, config_)))
+        return FailOpen(prompts, "SetComState failed");
     return true;
+}
+
+void SerialDriver::ReleaseLostPort() {
+    inputPos_ = inputEnd_ = 0;
+    device_.Close();
 }
 
 void SerialDriver::ClosePort() {
     inputPos_ = inputEnd_ = 0;
+    inputLost_ = false;
     if (!device_.IsOpen()) return;
     (void)device_.Escape(EscapeFunction::ClrDtr);
     (void)device_.Escape(EscapeFunction::ClrRts);
@@ -174,7 +189,9 @@ void SerialDriver::FlushOutputQueue() {
         outputQueue_.clear();
         return;
     }
+    if (inputLost_ || !device_.IsOpen()) return;  // kept for the device's return
     const long written = device_.Write(outputQueue_.data(), outputQueue_.size());
+    if (written < 0 && device_.LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
     if (written <= 0) return;
     if (static_cast<size_t>(written) < outputQueue_.size()) {
         outputQueue_.erase(0, static_cast<size_t>(written));

@@ -38,8 +38,16 @@ public:
 
     // Opens and configures the port named by `ComPort`. Failures are shown to the user here.
     bool OpenPort();
+    // The open sequence again, at `devicePath` (where the adapter has come back), telling
+    // failures through `prompts`. PortName stays.
+    bool ReopenPort(const std::string& devicePath, UserPrompts& prompts);
     // Lowers DTR and RTS, then closes the device.
     void ClosePort();
+    // The device has gone: it is released without line calls; bytes taken from it and not yet
+    // handed out are dropped. PortLost stays true until the next open.
+    void ReleaseLostPort();
+    // The device path of the last open.
+    const std::string& DevicePath() const { return devicePath_; }
     bool IsPortOpen() const;
 
     // InputSource: never waits. From the port, or the virtual input buffer in Virtual
@@ -86,11 +94,14 @@ public:
     void ClearVirtualInput();
     std::string VirtualInput() const;
 
-    // True once the device has gone away while open; reading then stops until the next open.
+    // True once the device has gone away while open (a read or a write said so); reading
+    // and writing then stop until the next open.
     bool InputLost() const { return inputLost_; }
+    bool PortLost() const { return inputLost_; }
 
 private:
-    bool FailOpen(const std::string& text);
+    bool OpenSequence(const std::string& devicePath, UserPrompts& prompts);
+    bool FailOpen(UserPrompts& prompts, const std::string& text);
     // The lines under "Device COMn Not Available.": the device path and why it did not open.
     std::string OpenFailureDetail(const std::string& devicePath) const;
 
@@ -101,6 +112,7 @@ private:
     const ComPortMap& portMap_;
 
     std::string portName_;
+    std::string devicePath_;
     std::string outputQueue_;
     std::string virtualInput_;
     size_t virtualInputPos_ = 0;

@@ -94,17 +94,59 @@ void Dispatcher::CountRecord() {
     ports_.View->SetRecordNumberText(recordNumber_);
 }
 
+void Dispatcher::AddToLog() {
+    if (ports_.Held) {
+        logBatch_ += record_;
+        ++logBatchRecords_;
+        return;
+    }
+    // The file is opened with the tick's first record, so that an error in opening it is
+    // answered before anything more is read.
+    if (!logOpen_) {
+        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+        if (!OpenLog(config_, *ports_.Log, errorPorts)) return;  // Cancel: the record is lost
+        logOpen_ = true;
+    }
+    logBatch_ += record_;
+    ++logBatchRecords_;
+    logRecordEnds_.push_back(logBatch_.size());
+}
+
 void Dispatcher::FlushLog() {
     if (!ports_.Log) return;
     if (ports_.Held) {
         const uint32_t now = ports_.Time ? ports_.Time->TickCount() : 0;
         ports_.Held->Write(*ports_.Log, config_.LogFileName, logBatch_, logBatchRecords_, now);
-    } else if (!logBatch_.empty()) {
-        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
-        AppendToLog(config_, *ports_.Log, logBatch_, errorPorts);
+    } else if (logOpen_) {
+        logOpen_ = false;
+        size_t written = 0;
+        const auto error = logBatch_.empty() ? std::nullopt : ports_.Log->Write(logBatch_, written);
+        if (error) WriteRestRecordByRecord(written, *error);
+        ports_.Log->Close();
     }
     logBatch_.clear();
     logBatchRecords_ = 0;
+    logRecordEnds_.clear();
+}
+
+// The tick's write broke off after `written` bytes: from the record it broke off in, the
+// records are written as each on its own would have been.
+void Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& error) {
+    const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+    size_t record = 0;
+    while (record + 1 < logRecordEnds_.size() && logRecordEnds_[record] <= written) ++record;
+    const size_t end = logRecordEnds_[record];
+    written = std::min(written, end);
+    if (!AskRetryLogError(config_, errorPorts, error)) return;  // Cancel: the rest is lost
+    if (!WriteToLog(config_, *ports_.Log, std::string_view(logBatch_).substr(written, end - written),
+                    errorPorts))
+        return;
+    ports_.Log->Close();
+    for (size_t next = record + 1; next < logRecordEnds_.size(); ++next) {
+        const size_t start = logRecordEnds_[next - 1];
+        const std::string_view text = std::string_view(logBatch_).substr(start, logRecordEnds_[next] - start);
+        if (!AppendToLog(config_, *ports_.Log, text, errorPorts)) return;
+    }
 }
 
 void Dispatcher::Publish() {
@@ -142,10 +184,7 @@ bool Dispatcher::Deliver() {
             ShowFields(true);
             CountRecord();
             Publish();
-            if (ports_.Log) {
-                logBatch_ += record_;
-                ++logBatchRecords_;
-            }
+            if (ports_.Log) AddToLog();
             break;
         }
     }

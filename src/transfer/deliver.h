@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/configuration.h"
 #include "engine/engine.h"
@@ -43,9 +44,13 @@ public:
     void Activate();
     bool DdeCommandEnabled() const { return ddeCommandEnabled_; }
 
-    // Log To Disk collects the records of a tick and FlushLog writes them: one open, one
-    // write and one close per tick. A failure asks Retry/Cancel as for one record (a retried
-    // write goes on after the bytes that made it; Cancel loses what was not written).
+    // Log To Disk collects the records of a tick and FlushLog writes them: one open (at the
+    // tick's first record), one write and one close per tick. Errors are answered record by
+    // record as when each record had its own write: a failed open asks at once, and Cancel
+    // stops reading for the tick; a failed write of the tick's records asks for the record
+    // it broke off in, Retry writes only the rest of that record and the records after it
+    // are written one by one, each asking again on failure; Cancel loses that record's rest
+    // and the records after it (the reset discards the input they came from).
     bool Deliver() override;
     void FlushLog();
     // True while records wait for the log file (not yet flushed, or held after a failure).
@@ -53,6 +58,8 @@ public:
 
 private:
     void ShowFields(bool emptySlots);
+    void AddToLog();
+    void WriteRestRecordByRecord(size_t written, const std::string& error);
     void CountRecord();
     void Publish();
 
@@ -63,10 +70,12 @@ private:
     std::string record_;    // the record text, reused from record to record
     std::string logBatch_;  // records delivered to the log since the last flush
     size_t logBatchRecords_ = 0;
-    std::string recordNumber_;    // the record number last written to the view
-    bool numberIsPlain_ = false;  // recordNumber_ can be counted on digit by digit
-    PublishedRecord published_;   // the record being published, reused from record to record
-    bool collectFields_ = false;  // the next showing of the fields is collected into published_
+    std::vector<size_t> logRecordEnds_;  // where each record of logBatch_ ends
+    bool logOpen_ = false;               // the sink was opened for this tick's records
+    std::string recordNumber_;           // the record number last written to the view
+    bool numberIsPlain_ = false;         // recordNumber_ can be counted on digit by digit
+    PublishedRecord published_;          // the record being published, reused from record to record
+    bool collectFields_ = false;         // the next showing of the fields is collected into published_
 };
 
 // The record number after text: its number (0 when empty) plus 1, as a plain integer.

@@ -60,16 +60,19 @@ bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
     return false;
 }
 
-bool AppendToLog(const Configuration& config, LogSink& sink, std::string_view data,
-                 const LogErrorPorts& ports) {
+bool OpenLog(const Configuration& config, LogSink& sink, const LogErrorPorts& ports) {
     for (;;) {
         const auto error = sink.Open(config.LogFileName);
-        if (!error) break;
+        if (!error) return true;
         if (!AskRetryLogError(config, ports, *error)) {
             sink.Close();
             return false;
         }
     }
+}
+
+bool WriteToLog(const Configuration& config, LogSink& sink, std::string_view data,
+                const LogErrorPorts& ports) {
     std::string_view rest = data;
     while (!rest.empty()) {
         size_t written = 0;
@@ -81,6 +84,12 @@ bool AppendToLog(const Configuration& config, LogSink& sink, std::string_view da
             return false;
         }
     }
+    return true;
+}
+
+bool AppendToLog(const Configuration& config, LogSink& sink, std::string_view data,
+                 const LogErrorPorts& ports) {
+    if (!OpenLog(config, sink, ports) || !WriteToLog(config, sink, data, ports)) return false;
     sink.Close();
     return true;
 }

@@ -62,6 +62,15 @@ struct LogErrorPorts {
 bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
                       const std::string& description);
 
+// Opens config.LogFileName through sink, asking Retry/Cancel while it fails. False after
+// Cancel (the sink is then closed).
+bool OpenLog(const Configuration& config, LogSink& sink, const LogErrorPorts& ports);
+
+// Writes data to the open sink; a failed write asks Retry/Cancel, and a retried write goes on
+// after the bytes that were written. False after Cancel (the sink is then closed).
+bool WriteToLog(const Configuration& config, LogSink& sink, std::string_view data,
+                const LogErrorPorts& ports);
+
 // Appends data to config.LogFileName through sink: open, write everything, close. Each
 // failed step goes to AskRetryLogError; a retried write continues after the bytes that
 // were written. True when the whole record was written.

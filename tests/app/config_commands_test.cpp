@@ -267,7 +267,7 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
 
 TEST(PrintConfig, WrongArgumentsPrintTheUsage) {
     const Outcome run = Capture(PrintConfigCommand, {});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--print-config FILE"), std::string::npos);
 }
 
@@ -314,7 +314,7 @@ TEST(Convert, ExitStatusForEachFailure) {
         EXPECT_NE(run.err.find(c.errHolds), std::string::npos) << c.what << ": " << run.err;
         EXPECT_FALSE(fs::exists(c.out)) << c.what;
     }
-    EXPECT_EQ(Capture(ConvertCommand, {"only-one"}).status, 1);
+    EXPECT_EQ(Capture(ConvertCommand, {"only-one"}).status, 2);
 }
 
 TEST(ProgramBinary, PrintConfigRunsWithoutAnyWindow) {
@@ -387,7 +387,7 @@ TEST(ProgramBinary, HeadlessRefusesAComNameOutsideTheMapAndSaysWhyAFileCannotBeL
         const Outcome run = RunProgram("--headless '" + config + "' --port " + port + "=/dev/null");
         EXPECT_EQ(run.status, 2) << port;
         EXPECT_EQ(run.err, "tessaron: --port " + std::string(port) + "=/dev/null: " + port +
-                               " is not a port name (COM1 to COM255)\n");
+                               " is not a port name (COM1 to COM255); try --help\n");
     }
     const Outcome missing = RunProgram("--headless '" + folder.File("missing.QR3") + "'");
     EXPECT_EQ(missing.status, 2);

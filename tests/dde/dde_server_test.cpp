@@ -30,10 +30,13 @@ TEST(DdeServer, ServesFieldsRecordNumberAndDateTime) {
     EXPECT_EQ(server.RequestItem("Field(1)"), "");
     EXPECT_EQ(server.RequestItem("RecordNumber"), "1");
     EXPECT_EQ(server.RequestItem("DateTime"), "");
+    EXPECT_EQ(server.RequestItem("PortState"), "closed");
+    server.SetPortState("lost");
+    EXPECT_EQ(server.RequestItem("portstate"), "lost");
     EXPECT_EQ(server.RequestItem("Field(4)"), std::nullopt);
     EXPECT_EQ(server.RequestItem("Field(0)"), std::nullopt);
-    EXPECT_EQ(server.ItemNames(),
-              (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)", "RecordNumber", "DateTime"}));
+    EXPECT_EQ(server.ItemNames(), (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)",
+                                                            "RecordNumber", "DateTime", "PortState"}));
 }
 
 TEST(DdeServer, EveryUpdateReachesTheLinksEvenWhenUnchanged) {

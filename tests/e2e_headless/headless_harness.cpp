@@ -60,6 +60,12 @@ void PtyPair::CloseMaster() {
     master_ = -1;
 }
 
+void PtyPair::Unplug() {
+    CloseMaster();
+    if (slave_ >= 0) ::close(slave_);
+    slave_ = -1;
+}
+
 bool PtyPair::Write(const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -149,6 +155,12 @@ HeadlessProcess::HeadlessProcess(const QTemporaryDir& home) {
     process_.setWorkingDirectory(home.path());
 }
 
+void HeadlessProcess::SetEnvironment(const QString& name, const QString& value) {
+    QProcessEnvironment env = process_.processEnvironment();
+    env.insert(name, value);
+    process_.setProcessEnvironment(env);
+}
+
 HeadlessProcess::~HeadlessProcess() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
@@ -203,7 +215,15 @@ int HeadlessProcess::WaitForExit(int waitMs) {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
-std::string HeadlessProcess::Stderr() { return process_.readAllStandardError().toStdString(); }
+void HeadlessProcess::WaitForStderr(int waitMs) {
+    process_.setReadChannel(QProcess::StandardError);
+    process_.waitForReadyRead(waitMs);
+}
+
+std::string HeadlessProcess::Stderr() {
+    stderr_ += process_.readAllStandardError().toStdString();
+    return stderr_;
+}
 
 qint64 HeadlessProcess::Pid() const { return process_.processId(); }
 

@@ -27,6 +27,8 @@ public:
     // Reads until `count` bytes have arrived or `waitMs` has passed.
     std::string Read(size_t count, int waitMs);
     void CloseMaster();
+    // Both ends closed: the device node goes once nobody else holds it (an adapter pulled).
+    void Unplug();
 
 private:
     int master_ = -1;
@@ -43,6 +45,8 @@ class HeadlessProcess {
 public:
     explicit HeadlessProcess(const QTemporaryDir& home);
     ~HeadlessProcess();
+    // Before Start: one more variable in the program's environment.
+    void SetEnvironment(const QString& name, const QString& value);
     // Starts `tessaron --headless configPath --port COM1=devicePath [extra...]`.
     bool Start(const std::string& configPath, const std::string& devicePath, const QStringList& extra = {});
     // Waits until the program holds devicePath open (it is then reading the line).
@@ -53,11 +57,15 @@ public:
     bool Signal(int signalNumber);
     // Waits for the end; the exit status, or -1 when it did not end normally in time.
     int WaitForExit(int waitMs);
+    // Everything written to stderr so far.
     std::string Stderr();
+    // Waits up to waitMs for more on stderr.
+    void WaitForStderr(int waitMs);
     qint64 Pid() const;
 
 private:
     QProcess process_;
+    std::string stderr_;
 };
 
 std::string TessaronBinary();

@@ -252,6 +252,9 @@ TEST_F(HeadlessRun, RefusesAFileThatIsNoConfiguration) {
     ASSERT_TRUE(program.Start(configPath, line.SlavePath()));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 2);
     EXPECT_NE(program.Stderr().find("is not a valid configuration file."), std::string::npos);
+    EXPECT_NE(program.Stderr().find(configPath + " could not be loaded: not a configuration file"),
+              std::string::npos)
+        << program.Stderr();
 }
 
 TEST_F(HeadlessRun, EndsWithStatusOneWhenThePortCannotBeOpened) {
@@ -259,6 +262,62 @@ TEST_F(HeadlessRun, EndsWithStatusOneWhenThePortCannotBeOpened) {
     ASSERT_TRUE(program.Start(configPath, home.filePath("no-such-device").toStdString()));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 1);
     EXPECT_NE(program.Stderr().find("Device Error: Device COM1 Not Available."), std::string::npos);
+}
+
+// Under a service manager: SIGHUP reads the file again instead of ending the run, and every
+// message is one line led by its syslog priority.
+TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities) {
+    program.SetEnvironment("JOURNAL_STREAM", "8:12345");
+    Configuration config = LogToDiskConfiguration(logPath);
+    config.RecordPreamble = "first:";
+    StartWith(config);
+    ASSERT_TRUE(line.Write("1\r"));
+    EXPECT_EQ(WaitForFileSize(logPath, 8, DataWaitMs), "first:1\r");
+
+    config.RecordPreamble = "second:";
+    ASSERT_TRUE(SaveConfiguration(config, configPath));
+    ASSERT_TRUE(program.Signal(SIGHUP));
+    // The port is closed and opened again, then the start line comes once more; the new
+    // preamble shows that the file was read.
+    const QDeadlineTimer deadline(DataWaitMs);
+    auto startLines = [&] {
+        const std::string err = program.Stderr();
+        size_t count = 0;
+        for (size_t at = 0; (at = err.find("tessaron: started", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    while (!deadline.hasExpired() && startLines() < 2) {
+        program.WaitForStderr(50);
+    }
+    ASSERT_EQ(startLines(), 2u) << program.Stderr();
+    ASSERT_TRUE(line.Write("2\r"));
+    const std::string expected = "first:1\rsecond:2\r";
+    EXPECT_EQ(WaitForFileSize(logPath, expected.size(), DataWaitMs), expected) << program.Stderr();
+    EXPECT_TRUE(program.Running());
+
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0) << program.Stderr();
+    const std::string started = "<6>tessaron: started " + configPath + ": COM1 (" + line.SlavePath() +
+                                ") at 115200,Even,Seven,1, flow control None; Log To Disk to " + logPath +
+                                "\n";
+    const std::string err = program.Stderr();
+    EXPECT_EQ(err, started + "<6>tessaron: SIGHUP: reading " + configPath + " again\n" + started);
+}
+
+TEST_F(HeadlessRun, JournalLinesOfAFailureAreErrorsOnOneLine) {
+    program.SetEnvironment("JOURNAL_STREAM", "8:12345");
+    ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(logPath), configPath));
+    ASSERT_TRUE(program.Start(configPath, home.filePath("no-such-device").toStdString()));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 1);
+    const std::string err = program.Stderr();
+    ASSERT_FALSE(err.empty());
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string one = err.substr(start, end - start);
+        EXPECT_TRUE(one.rfind("<3>", 0) == 0 || one.rfind("<4>", 0) == 0) << one;
+    }
+    EXPECT_EQ(start, err.size()) << "the last message ends its line";
+    EXPECT_NE(err.find("Device COM1 Not Available."), std::string::npos) << err;
 }
 
 }  // namespace

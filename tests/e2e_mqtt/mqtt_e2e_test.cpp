@@ -91,6 +91,7 @@ TEST_F(MqttRun, PublishesEveryRecordInOrderAsLoggedRetainsFieldsAndLeavesAWill) 
         << program.Stderr();
     ExpectRecordsMatchTheLog(subscriber.Payloads(Root + "/record"), 200);
     EXPECT_EQ(subscriber.Payloads(Root + "/status").front(), "online");
+    EXPECT_EQ(subscriber.Payloads(Root + "/port"), std::vector<std::string>{"open"});
 
     // A subscriber that comes later finds the last value of the field kept by the broker.
     const std::string lastField = FirstFieldOf(subscriber.Payloads(Root + "/record").back());
@@ -237,7 +238,11 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         EXPECT_GT(FileContents(logPath).size(), before + 20);
         ASSERT_TRUE(run.Signal(SIGTERM));
         EXPECT_EQ(run.WaitForExit(WaitMs), 0);
-        const std::string messages = run.Stderr();
+        // Besides the line that says acquisition started, the one line of the failure.
+        std::string messages = run.Stderr();
+        const size_t started = messages.find("tessaron: started ");
+        ASSERT_NE(started, std::string::npos) << messages;
+        messages.erase(started, messages.find('\n', started) + 1 - started);
         EXPECT_EQ(messages.find("tessaron: " + c.line), 0u) << messages;
         EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
         EXPECT_EQ(messages.find("right"), std::string::npos);

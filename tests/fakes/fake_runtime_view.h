@@ -15,6 +15,8 @@ public:
     std::map<int, std::string> FieldText;
     std::string RecordNumber;
     std::string Caption;
+    std::vector<std::string> PortStatus;  // every line about the port, in order
+    std::string PortStatusBrief;          // the last one for the status line
     std::string SuspendMenu;
     bool ResumeOneVisible = false;
     std::string TimedMenuCaption;
@@ -51,6 +53,10 @@ public:
     void SetTimedOutputMenuCaption(const std::string& caption) override { TimedMenuCaption = caption; }
     void SetTimedOutputMenuVisible(bool visible) override { TimedMenuVisible = visible; }
     void SetTimedOutputMenuEnabled(bool enabled) override { TimedMenuEnabled = enabled; }
+    void ShowPortStatus(const std::string& brief, const std::string& line) override {
+        PortStatusBrief = brief;
+        PortStatus.push_back(line);
+    }
     void SetDateTimeText(const std::string& text) override {
         DateTime = text;
         ++DateTimeUpdates;

@@ -108,6 +108,8 @@ public:
         return static_cast<long>(n);
     }
     bool HasBufferedInput() const override { return !Incoming.empty(); }
+    uint64_t Dropped = 0;  // what the device says it had to drop
+    uint64_t DroppedInputBytes() const override { return Dropped; }
     long Write(const char* data, size_t size) override {
         Calls.push_back("Write " + std::to_string(size));
         if (!open_) return FailCount(SerialErrorKind::NotOpen);

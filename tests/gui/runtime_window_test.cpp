@@ -294,6 +294,43 @@ TEST(RuntimeWindow, StringButtonQueuesItsText) {
     EXPECT_NE(a.rig.FakeDevice.Written.find("TARE\r"), std::string::npos);
 }
 
+// While nothing can happen the tick stops; a user action starts it again, and the ticks that
+// follow do what the action asked for and read what waits, then it stops again.
+TEST(RuntimeWindow, TickSleepsWhileIdleAndAClickWakesIt) {
+    Active a([](Configuration& c) {
+        c.StringText[3] = "TARE\r";
+        c.StringCaption[3] = "Tare";
+    });
+    a.window->OnTick();
+    EXPECT_FALSE(a.window->TickRunning());
+    QTest::mouseClick(a.Find<QPushButton>("StringButton3"), Qt::LeftButton);
+    EXPECT_TRUE(a.window->TickRunning());
+    a.rig.FakeDevice.Incoming = "1.5\r\n";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return a.rig.FakeDevice.Written.find("TARE\r") != std::string::npos; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.window->FieldText(1).find("1.5") == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.window->TickRunning(); }, 2000));
+
+    a.Find<QAction>("SuspendMenu")->trigger();  // a menu entry, however chosen
+    EXPECT_TRUE(a.window->TickRunning());
+}
+
+TEST(RuntimeWindow, DroppedInputIsToldInTheCaptionAtMostOncePerSecond) {
+    Active a;
+    a.rig.FakeDevice.Dropped = 1234;
+    a.window->OnTick();
+    EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 - 1234 received bytes dropped");
+    a.rig.FakeDevice.Dropped = 5000;
+    a.rig.Time.Advance(950);
+    a.window->OnTick();
+    EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 - 1234 received bytes dropped");
+    a.rig.Time.Advance(50);
+    a.window->OnTick();
+    EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 - 5000 received bytes dropped");
+    a.Find<QAction>("SuspendMenu")->trigger();
+    EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 (S) - 5000 received bytes dropped");
+}
+
 TEST(RuntimeWindow, MinimizingWithoutANotificationAreaJustMinimizes) {
     Active a;
     a.window->Minimize();

@@ -13,13 +13,17 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include "config/config_dump.h"
 #include "gui/widgets/control_char_box.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/virtual_device_window.h"
 #include "gui_test_support.h"
+#include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 
 namespace tessaron {
@@ -27,6 +31,7 @@ namespace {
 
 using gui_test::FlushDeletes;
 using gui_test::Rig;
+using gui_test::SaveScreenshot;
 using gui_test::TickUntil;
 
 class PseudoTerminal {
@@ -42,6 +47,12 @@ public:
         if (slave_ >= 0) close(slave_);
     }
     const std::string& Path() const { return path_; }
+    // Both ends closed, as when the adapter is pulled.
+    void Unplug() {
+        if (master_ >= 0) close(master_);
+        if (slave_ >= 0) close(slave_);
+        master_ = slave_ = -1;
+    }
     void Write(const std::string& bytes) {
         ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
@@ -98,6 +109,57 @@ TEST(SerialActivation, TestModeOnAPseudoTerminalShowsRecordsAndReturnsToSetup) {
     EXPECT_EQ(rig.App->Mode(), ActivationMode::NotActive);
     EXPECT_FALSE(rig.App->Serial().IsPortOpen());
     EXPECT_TRUE(form->isVisible());
+    form.reset();
+    FlushDeletes();
+}
+
+// The window's caption and status line while the device is away and after it is back; the
+// half-received record is never shown, the records of the new device are.
+TEST(SerialActivation, APulledDeviceIsShownLostAndTakenBackWhenItReturns) {
+    auto first = std::make_unique<PseudoTerminal>();
+    PseudoTerminal second;
+    ASSERT_FALSE(first->Path().empty());
+    QTemporaryDir folder;
+    const std::string link = folder.filePath("scale").toStdString();
+    ASSERT_EQ(symlink(first->Path().c_str(), link.c_str()), 0);
+    QtSerialDevice device;
+    QtDeviceWatch watch;
+    Rig rig(&device);
+    rig.App->SetDeviceWatch(&watch);
+    rig.App->PortMap().SetOverride(1, link);
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
+    form->SetShowSplash(false);
+    form->Start("");
+    rig.Config().FieldFilter[1] = "N";  // numbers only: the CR is dropped
+    form->ActivateTestMode();
+    RuntimeWindow* window = form->Runtime();
+    ASSERT_NE(window, nullptr);
+
+    first->Write("12.5\r");
+    ASSERT_TRUE(TickUntil(*window, [&] { return window->FieldText(1) == "12.5"; })) << window->FieldText(1);
+    first->Write("13.");
+    TickUntil(
+        *window, [] { return false; }, 4);
+    first->Unplug();
+    ASSERT_EQ(unlink(link.c_str()), 0);
+    ASSERT_TRUE(TickUntil(*window, [&] { return window->windowTitle() == "Tessaron - COM1 (device lost)"; }));
+    auto* status = window->findChild<QStatusBar*>("StatusBar");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentMessage().left(15), "Device lost at ");
+    EXPECT_NE(status->toolTip().indexOf("a half-received record was discarded"), -1);
+    EXPECT_TRUE(SaveScreenshot(*window, "runtime_device_lost"));
+
+    ASSERT_EQ(symlink(second.Path().c_str(), link.c_str()), 0);
+    ASSERT_TRUE(TickUntil(*window, [&] { return window->windowTitle() == "Tessaron - COM1"; }));
+    EXPECT_EQ(status->currentMessage().left(15), "Reconnected at ");
+    second.Write("7\r");
+    ASSERT_TRUE(TickUntil(*window, [&] { return window->FieldText(1) == "7"; })) << window->FieldText(1);
+    EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "2");
+    EXPECT_TRUE(rig.Prompts.Messages.empty());
+    EXPECT_TRUE(SaveScreenshot(*window, "runtime_reconnected"));
+
+    window->OnExit();
+    FlushDeletes();
     form.reset();
     FlushDeletes();
 }

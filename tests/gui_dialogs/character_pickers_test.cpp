@@ -8,6 +8,7 @@
 
 #include "dialog_rig.h"
 #include "gui/widgets/picker_dialogs.h"
+#include "platform/qt/qt_byte_text.h"
 #include "setup/ascii_chart.h"
 
 namespace tessaron {
@@ -17,6 +18,7 @@ using namespace std::string_literals;
 using dialog_test::Child;
 using dialog_test::Rig;
 using dialog_test::SaveScreenshot;
+using dialog_test::ShownRow;
 using dialog_test::WhenModal;
 
 // Chooses `row` in the modal list `list` and presses `button`.
@@ -33,8 +35,17 @@ TEST(AsciiChartDialog, ListsTheCodesAndReturnsTheChosenCharacter) {
     EXPECT_EQ(chart.windowTitle(), "ASCII Chart");
     auto* list = Child<QListWidget>(chart, "AsciiMenu");
     ASSERT_EQ(list->count(), 256);
-    EXPECT_EQ(list->item(0)->text(), " 0          NUL");  // the TAB reaches column 8
-    EXPECT_EQ(list->item(27)->text(), QString(" 27     ") + QChar(0x2190) + "ESC   ");
+    // The items hold the chart's lines as they are, TABs and control codes included ...
+    const auto lines = AsciiChartLines();
+    for (const int code : {0, 9, 13, 32, 65, 160, 255})
+        EXPECT_EQ(list->item(code)->text(), BytesToQString(lines[static_cast<size_t>(code)])) << code;
+    EXPECT_EQ(list->item(9)->text(), " 9\t    TAB");
+    EXPECT_EQ(list->item(13)->text(), " 13   \t\rCR    ");
+    EXPECT_EQ(list->item(128)->text(), QString(" 128   \t") + QChar(0x20AC) + "   ");
+    EXPECT_EQ(list->item(160)->text(), QString(" 160   \t") + QChar(0xA0) + "   ");
+    // ... and the list draws them with the TABs at column 8 and the codes as glyphs.
+    EXPECT_EQ(ShownRow(*list, 0), " 0          NUL");
+    EXPECT_EQ(ShownRow(*list, 27), QString(" 27     ") + QChar(0x2190) + "ESC   ");
     EXPECT_EQ(Child<QPushButton>(chart, "AsciiOkButton")->text(), "&OK");
     EXPECT_TRUE(Child<QPushButton>(chart, "AsciiOkButton")->isDefault());
     EXPECT_EQ(Child<QPushButton>(chart, "AsciiCancelButton")->text(), "&Cancel");
@@ -69,6 +80,8 @@ TEST(AsciiChartDialog, ExtraLinesOnTopAreReturnedAsTheirText) {
     auto* list = Child<QListWidget>(chart, "AsciiMenu");
     ASSERT_EQ(list->count(), 258);
     EXPECT_EQ(list->item(1)->text(), " Void Record");
+    EXPECT_EQ(list->item(2 + 13)->text(), BytesToQString(AsciiChartLines()[13]));
+    EXPECT_EQ(ShownRow(*list, 2 + 13), QString(" 13     ") + QChar(0x266A) + "CR    ");
     EXPECT_TRUE(SaveScreenshot(chart, "ascii_chart"));
     chart.hide();
     const std::pair<int, std::string> picks[] = {{0, " Ignore"}, {1, " Void Record"}, {2, "\0"s}, {15, "\r"}};

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +72,14 @@ inline void WhenModal(std::function<void(QWidget&)> answer) {
 }
 
 // A double click on row `row` of a list, as the mouse gives it: a click, then the second press.
+// Row `row` of `list` as its delegate draws it; empty when the list draws its rows without one.
+inline QString ShownRow(QListWidget& list, int row) {
+    const QModelIndex index = list.model()->index(row, 0);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForIndex(index));
+    if (!delegate) return {};
+    return delegate->displayText(index.data(Qt::DisplayRole), QLocale());
+}
+
 inline void DoubleClickRow(QListWidget& list, int row) {
     list.scrollToItem(list.item(row));
     const QPoint at = list.visualItemRect(list.item(row)).center();

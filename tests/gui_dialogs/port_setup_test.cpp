@@ -407,3 +407,28 @@ TEST(PortSetup, ArrowsMoveTheSelectionWithinAGroupAndSpaceChangesNothing) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST(PortSetup, StableNamesAreOfferedFirstWithTheAdaptersDescription) {
+    SerialAdapter ftdi;
+    ftdi.Path = "/dev/ttyUSB0";
+    ftdi.StablePath = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345-if00-port0";
+    ftdi.Description = "FT232R USB UART";
+    ftdi.Manufacturer = "FTDI";
+    ftdi.SerialNumber = "A12345";
+    SerialAdapter onboard;
+    onboard.Path = "/dev/ttyS0";
+    std::vector<std::string> shown;
+    for (const DetectedDevice& d : DevicesForPicker({ftdi, onboard})) shown.push_back(DeviceChoiceText(d));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A12345-if00-port0 - FT232R USB UART, "
+                         "/dev/ttyUSB0 (FTDI, A12345)",
+                         "/dev/ttyUSB0 - FT232R USB UART (FTDI, A12345)",
+                         "/dev/ttyS0",
+                     }));
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -19,7 +19,9 @@
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
+#include "platform/qt/qt_byte_text.h"
 #include "setup/input_analysis.h"
+#include "setup/record_wizard.h"
 
 namespace tessaron {
 namespace {
@@ -329,6 +331,23 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
     c.Action("DefineRecords")->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(fields, 2);
+}
+
+TEST(DelimDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
+    Rig rig;
+    DelimDialog dialog(*rig.App, nullptr);
+    dialog.Load();
+    auto* list = Child<QListWidget>(dialog, "DelimOptions");
+    ASSERT_EQ(list->count(), 256);
+    const auto rows = DelimiterRows();
+    for (const int code : {0, 9, 13, 32, 44, 65, 160, 255})
+        EXPECT_EQ(list->item(code)->text(), BytesToQString(rows[static_cast<size_t>(code)])) << code;
+    EXPECT_EQ(list->item(0)->text(), " 0\t    NUL  ");
+    EXPECT_EQ(list->item(13)->text(), " 13  \t\rCR    ");
+    EXPECT_EQ(list->item(160)->text(), QString(" 160  \t") + QChar(0xA0));
+    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0          NUL  ");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13), QString(" 13     ") + QChar(0x266A) + "CR    ");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 255), QString(" 255    ") + QChar(0xFF));
 }
 
 TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {

@@ -8,10 +8,11 @@
 #include "config/name_tables.h"
 #include "dialog_rig.h"
 #include "gui/dialogs/translation_table_dialog.h"
-#include "gui/widgets/glyph_text.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
+#include "platform/qt/qt_byte_text.h"
+#include "setup/translation_table.h"
 
 namespace tessaron {
 namespace {
@@ -21,6 +22,7 @@ using dialog_test::Child;
 using dialog_test::Rig;
 using dialog_test::SaveScreenshot;
 using dialog_test::ShowActive;
+using dialog_test::ShownRow;
 using dialog_test::WhenModal;
 using dialog_test::WhenModalNamed;
 using Opening = TranslationTableDialog::Opening;
@@ -40,7 +42,7 @@ struct EditorRig {
     QListWidget* Lines() { return Child<QListWidget>(*editor, "TransTable"); }
     QString Line(int code) { return Lines()->item(code)->text(); }
     static QString Expected(int code, const std::string& entry) {
-        return ListLineGlyphs(Names().AsciiRows[static_cast<size_t>(code)] + entry);
+        return BytesToQString(Names().AsciiRows[static_cast<size_t>(code)] + entry);
     }
     // "Translate..." on line `code`, answering the picker or chart that opens.
     void Translate(int code, const char* modal, const char* list, int row, const char* button) {
@@ -96,6 +98,29 @@ TEST(TranslationTableEditor, KeystrokeTableTakesThePickedKeyAndTheWordNul) {
     Child<QPushButton>(*r.editor, "Command3")->click();
     EXPECT_EQ(r.rig.Config().KeyTransTable[65], "A");
     EXPECT_EQ(r.Line(66), EditorRig::Expected(66, "B"));
+}
+
+TEST(TranslationTableEditor, EveryTableHoldsItsLinesAsTheyAreAndDrawsThemWithTabStopsAndGlyphs) {
+    const std::pair<Opening, int16_t> openings[] = {{Opening::PreInput, 0},
+                                                    {Opening::PreTransfer, 0},
+                                                    {Opening::PreTransfer, 1},
+                                                    {Opening::PreTransfer, 2}};
+    for (const auto& [opening, mode] : openings) {
+        EditorRig r(opening, mode);
+        r.rig.Config().DdeTransTable[160] = '\0';
+        r.editor->Load();
+        const TransTableKind kind = opening == Opening::PreInput ? TransTableKind::PreInput
+                                                                 : PreTransferTableView(r.rig.Config()).Kind;
+        for (const int code : {0, 9, 13, 32, 65, 160, 255})
+            EXPECT_EQ(r.Line(code), BytesToQString(TransTableLine(r.rig.Config(), kind, code)))
+                << mode << " " << code;
+        r.editor->hide();
+    }
+    EditorRig r(Opening::PreTransfer, 0);
+    EXPECT_EQ(r.Line(9), QString(" 9\t    TAB\t\t") + QChar(0xA0) + "{TAB}");
+    EXPECT_EQ(ShownRow(*r.Lines(), 9), QString(" 9          TAB         ") + QChar(0xA0) + "{TAB}");
+    EXPECT_EQ(ShownRow(*r.Lines(), 13),
+              QString(" 13     ") + QChar(0x266A) + "   CR" + QString(10, ' ') + QChar(0xA0) + "{ENTER}");
 }
 
 TEST(TranslationTableEditor, CharacterTablesStoreARealNulAndResetOnlyTheirOwnTable) {

@@ -75,8 +75,10 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -n "$device" ] || fail "the instrument printed no device"
-python3 "$SOURCE/scripts/log_config.py" "$HOME_DIR/.config/Tessaron/balance.QR3" "$WORK/balance.log" \
-  --postamble '\n' --ignore-lf --ack 'OK\r\n'
+# The configuration, written by the packaged program itself.
+"$BIN/tessaron" --new "$HOME_DIR/.config/Tessaron/balance.QR3" || fail "--new failed"
+"$BIN/tessaron" --set "$HOME_DIR/.config/Tessaron/balance.QR3" TransferMode=2 "LogFileName=$WORK/balance.log" \
+  'FieldPostamble[1]="\n"' 'PreInputTable[10]="Ignore"' 'AckString="OK\r\n"' || fail "--set failed"
 printf '[Ports]\nCOM1=%s\n' "$device" >"$HOME_DIR/.config/Tessaron/Tessaron.ini"
 # What systemd would run for tessaron@balance: %h is the home folder, %i the instance.
 command_line=${exec_line//%h/$HOME_DIR}

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "config/configuration.h"
 #include "fakes/fake_clock.h"
@@ -227,6 +230,75 @@ TEST_F(PtySerial, VanishedDeviceStopsReadingWithoutSpinning) {
         EXPECT_EQ(s.driver.PendingOutput(), "ACK\r");
         s.driver.ClosePort();
         EXPECT_FALSE(s.driver.IsPortOpen());
+    }
+}
+
+// Writes as much of `bytes` from `from` on as the line takes, letting the event loop run (so
+// that the device gathers what arrives), until all is written or nothing more has been
+// taken for a while; returns where it stopped.
+size_t FeedWhileTaken(const PtyPair& pty, const std::string& bytes, size_t from, int patienceMs = 300) {
+    auto lastTaken = std::chrono::steady_clock::now();
+    while (from < bytes.size() &&
+           std::chrono::steady_clock::now() - lastTaken < std::chrono::milliseconds(patienceMs)) {
+        const ssize_t n =
+            ::write(pty.master, bytes.data() + from, std::min<size_t>(4096, bytes.size() - from));
+        if (n > 0) {
+            from += static_cast<size_t>(n);
+            lastTaken = std::chrono::steady_clock::now();
+        }
+        QCoreApplication::processEvents();
+        if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return from;
+}
+
+// With flow control the device stops reading once its input buffer holds its bound, so the
+// bytes stay with the system and the sender is held back (a pseudo terminal has no modem
+// lines: its writer is stopped by the full buffers the same way); reading on takes everything
+// in order. Without flow control everything the line brings is taken at once.
+TEST_F(PtySerial, FlowControlHoldsTheSenderBackWhileTheInputBufferIsFull) {
+    std::string bytes(size_t{1} << 20, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('A' + i % 26);  // no XON/XOFF
+    for (const int flow : {0, 1, 2}) {
+        SCOPED_TRACE(flow);
+        PtyPair local;
+        ASSERT_TRUE(local.ok());
+        Station s(local.slavePath);
+        s.config.FlowControl = static_cast<int16_t>(flow);
+        ASSERT_TRUE(s.driver.OpenPort());
+        const size_t bound = s.device.HoldBackBytes();
+        EXPECT_EQ(bound, QtSerialDevice::MinHoldBackBytes);  // the default receive size is small
+
+        size_t sent = FeedWhileTaken(local, bytes, 0);
+        if (flow == 0) {
+            EXPECT_EQ(sent, bytes.size());
+            EXPECT_FALSE(s.device.HoldingBack());
+        } else {
+            EXPECT_TRUE(s.device.HoldingBack());
+            EXPECT_GE(sent, bound);
+            EXPECT_LT(sent, bound + 256 * 1024);  // the bound, Qt's chunk and the system's buffers
+            // Held back, the device reads nothing more however long the loop runs.
+            EXPECT_EQ(FeedWhileTaken(local, bytes, sent), sent);
+        }
+
+        std::string got;
+        while (got.size() < bytes.size()) {
+            const std::string_view available = s.driver.PeekInput();
+            got.append(available);
+            s.driver.ConsumeInput(available.size());
+            const size_t before = sent;
+            sent = FeedWhileTaken(local, bytes, sent, 5);
+            if (available.empty() && sent == before && !WaitUntil([&] {
+                    QCoreApplication::processEvents();
+                    return !s.driver.PeekInput().empty();
+                }))
+                break;
+        }
+        EXPECT_EQ(got.size(), bytes.size());
+        EXPECT_TRUE(got == bytes);
+        EXPECT_FALSE(s.device.HoldingBack());
+        EXPECT_EQ(s.device.DroppedInputBytes(), 0u);
+        s.driver.ClosePort();
     }
 }
 

@@ -169,10 +169,10 @@ TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
         int Status;
     } cases[] = {
         {{config, burst}, 0},
-        {{config}, 1},
+        {{config}, 2},
         {{config, dir_ + "/missing.bin"}, 1},
-        {{config, burst, "--now", "2026-02-30T00:00:00"}, 1},
-        {{config, burst, "--decimal-separator", ";"}, 1},
+        {{config, burst, "--now", "2026-02-30T00:00:00"}, 2},
+        {{config, burst, "--decimal-separator", ";"}, 2},
         {{notAConfig, burst}, 2},
         {{dir_ + "/missing.QR3", burst}, 2},
     };

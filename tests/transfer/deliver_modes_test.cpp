@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,13 +137,13 @@ public:
     void Close() override {}
 };
 
-TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndSuspends) {
+TEST(DeliverLog, CancelledLogErrorLosesTheRecordAndStopsPollingForTheTick) {
     DeliverRig rig(2);
     UnopenableSink sink;
     rig.Deliverer.SetPorts(
         {&rig.View, &rig.Keys, &rig.Dde, &rig.Session, &sink, &rig.Time, &rig.Beeper, &rig.Prompts});
     rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(rig.DeliverRecord("1", "2"));
+    EXPECT_TRUE(rig.DeliverRecord("1", "2"));  // the file is opened with the tick's first record
     rig.Deliverer.FlushLog();
     EXPECT_EQ(rig.Session.Resets, 1);
     EXPECT_TRUE(rig.Session.Suspended);
@@ -218,17 +219,87 @@ TEST(DeliverLog, RetryAfterAShortWriteWritesOnlyTheRest) {
     EXPECT_FALSE(r.Rig.Session.Suspended);
 }
 
-TEST(DeliverLog, CancelOfTheTicksWriteAsksOnceAndLosesWhatWasNotWritten) {
+TEST(DeliverLog, AfterCancelTheRestOfTheTicksInputStaysUnread) {
     LoggingEngineRig r;
     UnopenableSink sink;
     r.Rig.Deliverer.SetPorts({&r.Rig.View, &r.Rig.Keys, &r.Rig.Dde, &r.Rig.Session, &sink, &r.Rig.Time,
                               &r.Rig.Beeper, &r.Rig.Prompts});
     r.Rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
-    r.Tick("1\r2\r3\r");
+    r.Input.Push("1\r2\r3\r");
+    EXPECT_TRUE(r.Engine.PollInput());
+    r.Rig.Deliverer.FlushLog();
     EXPECT_EQ(r.Rig.Prompts.Messages.size(), 1u);  // one message, not one per waiting record
+    // "2\r3\r" stays unread: not delivered, and left for the reset to drop with the port's input.
+    EXPECT_EQ(r.Rig.View.RecordNumber, "1");
+    EXPECT_TRUE(r.Engine.InputPending());
     EXPECT_TRUE(r.Rig.Session.Suspended);
     EXPECT_EQ(r.Rig.Session.Resets, 1);
     EXPECT_FALSE(r.Rig.Deliverer.LogPending());
+}
+
+// Fails the numbered write calls after taking the given number of bytes; every other write
+// takes everything.
+class BreakingSink : public LogSink {
+public:
+    std::string Data;
+    std::map<int, size_t> Breaks;  // write call (from 1) -> bytes it takes before failing
+    int Writes = 0;
+    std::optional<std::string> Open(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> Write(std::string_view data, size_t& written) override {
+        const auto brk = Breaks.find(++Writes);
+        written = brk == Breaks.end() ? data.size() : std::min(data.size(), brk->second);
+        Data.append(data.substr(0, written));
+        if (brk == Breaks.end()) return std::nullopt;
+        return "No space left on device";
+    }
+    void Close() override {}
+};
+
+TEST(DeliverLog, AFailedTickWriteIsAnsweredRecordByRecord) {
+    const MessageAnswer R = MessageAnswer::Retry, C = MessageAnswer::Cancel;
+    const struct {
+        const char* Case;
+        std::map<int, size_t> Breaks;
+        std::vector<MessageAnswer> Answers;
+        std::string Logged;
+        size_t Messages;
+        bool Suspended;
+    } cases[] = {
+        {"retry writes only the rest of the broken record, then each record by itself",
+         {{1, 5}},
+         {R},
+         "11\r22\r33\r",
+         1,
+         false},
+        {"a later record failing on its own asks again", {{1, 5}, {3, 1}}, {R, R}, "11\r22\r33\r", 2, false},
+        {"cancel loses the rest of the broken record and the records after it",
+         {{1, 5}},
+         {C},
+         "11\r22",
+         1,
+         true},
+        {"cancel of the later record keeps what was written before it",
+         {{1, 5}, {3, 1}},
+         {R, C},
+         "11\r22\r3",
+         2,
+         true},
+        {"a break between two records asks for the next one", {{1, 6}}, {R}, "11\r22\r33\r", 1, false},
+    };
+    for (const auto& c : cases) {
+        LoggingEngineRig r;
+        BreakingSink sink;
+        sink.Breaks = c.Breaks;
+        r.Rig.Deliverer.SetPorts({&r.Rig.View, &r.Rig.Keys, &r.Rig.Dde, &r.Rig.Session, &sink, &r.Rig.Time,
+                                  &r.Rig.Beeper, &r.Rig.Prompts});
+        r.Rig.Prompts.MessageAnswers.assign(c.Answers.begin(), c.Answers.end());
+        r.Tick("11\r22\r33\r");
+        EXPECT_EQ(sink.Data, c.Logged) << c.Case;
+        EXPECT_EQ(r.Rig.Prompts.Messages.size(), c.Messages) << c.Case;
+        EXPECT_EQ(r.Rig.Session.Suspended, c.Suspended) << c.Case;
+        EXPECT_EQ(r.Rig.Session.Resets, c.Suspended ? 1 : 0) << c.Case;
+        EXPECT_FALSE(r.Rig.Deliverer.LogPending()) << c.Case;
+    }
 }
 
 TEST(RecordNumber, CountsOnFromTheBoxText) {

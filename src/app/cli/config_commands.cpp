@@ -1,9 +1,14 @@
-// --print-config FILE and --convert IN OUT: the configuration file reader and writer without
-// any window. Messages go to stderr as "TITLE: TEXT".
+// --print-config FILE, --convert IN OUT, --new FILE and --set FILE ...: the configuration file
+// reader and writer without any window. Messages go to stderr as "TITLE: TEXT".
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/commands.h"
+#include "config/config_assign.h"
 #include "config/config_dump.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
@@ -61,9 +66,27 @@ int Load(const std::string& name, Configuration& config, StderrPrompts& prompts)
     return read.Complete ? ExitOk : ExitFailed;
 }
 
-int Usage(const char* synopsis) {
-    std::fprintf(stderr, "Usage: tessaron %s\n", synopsis);
-    return ExitFailed;
+int Usage(const char* synopsis) { return ReportUsageError(std::string("usage: tessaron ") + synopsis); }
+
+// The lines of in, without their ends; blank lines and lines starting with # are left out.
+// Each line comes with its number, for the messages.
+std::vector<std::pair<int, std::string>> ReadAssignments(std::FILE* in) {
+    std::string all;
+    char buffer[65536];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) all.append(buffer, got);
+    std::vector<std::pair<int, std::string>> lines;
+    int number = 0;
+    for (size_t start = 0; start < all.size();) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+        lines.emplace_back(number, std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -95,6 +118,56 @@ int ConvertCommand(const Arguments& args) {
         return status;
     }
     config.ConfigFileName = args[1];
+    return WriteConfigFile(config, {prompts}) ? ExitOk : ExitFailed;
+}
+
+int NewCommand(const Arguments& args) {
+    if (args.size() != 1) return Usage("--new FILE");
+    InitDefaultLogFileNameFromHome();
+    struct stat info {};
+    if (::lstat(args[0].c_str(), &info) == 0) {
+        std::fprintf(stderr, "tessaron: %s exists; --new writes only a new file\n", args[0].c_str());
+        return ExitFailed;
+    }
+    StderrPrompts prompts;
+    Configuration config;
+    config.ResetToDefaults();
+    config.ConfigFileName = args[0];
+    return WriteConfigFile(config, {prompts}) ? ExitOk : ExitFailed;
+}
+
+int SetCommand(const Arguments& args) { return SetCommand(args, stdin); }
+
+int SetCommand(const Arguments& args, std::FILE* in) {
+    if (args.size() < 2) return Usage("--set FILE NAME=VALUE... | --set FILE -");
+    InitDefaultLogFileNameFromHome();
+    StderrPrompts prompts;
+    Configuration config;
+    const int status = Load(args[0], config, prompts);
+    if (status == ExitNotAConfiguration) return status;
+    if (status != ExitOk) {
+        std::fprintf(stderr, "tessaron: %s was left as it is.\n", args[0].c_str());
+        return ExitFailed;
+    }
+
+    std::vector<std::pair<int, std::string>> lines;
+    const bool fromStdin = args.size() == 2 && args[1] == "-";
+    if (fromStdin)
+        lines = ReadAssignments(in);
+    else
+        for (size_t i = 1; i < args.size(); ++i) lines.emplace_back(0, args[i]);
+    for (const auto& [number, line] : lines) {
+        const std::string problem = AssignConfigLine(config, line);
+        if (problem.empty()) continue;
+        if (fromStdin)
+            std::fprintf(stderr, "tessaron: line %d of stdin: %s; %s was left as it is\n", number,
+                         problem.c_str(), args[0].c_str());
+        else
+            std::fprintf(stderr, "tessaron: %s; %s was left as it is\n", problem.c_str(), args[0].c_str());
+        return ExitUsage;
+    }
+    // The save path the windows use: written beside the file, then renamed over it.
+    config.ConfigFileName = args[0];
     return WriteConfigFile(config, {prompts}) ? ExitOk : ExitFailed;
 }
 

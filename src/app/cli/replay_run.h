@@ -7,8 +7,10 @@
 
 namespace tessaron {
 
-// Arguments after --replay. Exit status: 0 all bursts read, 1 bad arguments or an unreadable
-// or damaged file, 2 CONFIG is not a configuration file.
+// Exit status: 0 all bursts read, 1 an unreadable or damaged file, 2 a usage error or CONFIG
+// is not a configuration file.
+int RunReplay(const CommandLine& line, std::FILE* out);
+// The same from the arguments after --replay, parsed as main() parses them.
 int RunReplay(const Arguments& args, std::FILE* out);
 
 }  // namespace tessaron

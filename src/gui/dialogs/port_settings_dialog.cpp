@@ -10,21 +10,27 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPortInfo>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_byte_text.h"
+#include "platform/serial/serial_adapters.h"
 #include "serial/com_port_map.h"
 
 namespace tessaron {
 
-std::vector<DetectedDevice> SystemSerialDevices() {
+std::vector<DetectedDevice> DevicesForPicker(const std::vector<SerialAdapter>& adapters) {
     std::vector<DetectedDevice> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        devices.push_back({PathToBytes(info.systemLocation()), info.description().toStdString(),
-                           info.manufacturer().toStdString(), info.serialNumber().toStdString()});
+    // The stable names first: a map to one of them survives replugging and reboots.
+    for (const SerialAdapter& a : adapters)
+        if (!a.StablePath.empty())
+            devices.push_back({a.StablePath, a.Description.empty() ? a.Path : a.Description + ", " + a.Path,
+                               a.Manufacturer, a.SerialNumber});
+    for (const SerialAdapter& a : adapters)
+        devices.push_back({a.Path, a.Description, a.Manufacturer, a.SerialNumber});
     return devices;
 }
+
+std::vector<DetectedDevice> SystemSerialDevices() { return DevicesForPicker(ListSerialAdapters()); }
 
 std::string DeviceChoiceText(const DetectedDevice& d) {
     std::string details;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/dialogs/setup_dialog.h"
+#include "serial/adapter_match.h"
 #include "setup/port_settings_model.h"
 
 class QComboBox;
@@ -28,8 +29,10 @@ struct DetectedDevice {
     std::string SerialNumber;
 };
 
-// The serial devices the system reports now.
+// The serial devices the system reports now: each adapter's stable /dev/serial/by-id name
+// first (with its description and device node), then every device node.
 std::vector<DetectedDevice> SystemSerialDevices();
+std::vector<DetectedDevice> DevicesForPicker(const std::vector<SerialAdapter>& adapters);
 // "/dev/ttyUSB0 - USB Serial (FTDI, A12345)"
 std::string DeviceChoiceText(const DetectedDevice& device);
 

@@ -15,8 +15,9 @@
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/digit_box.h"
-#include "gui/widgets/glyph_text.h"
+#include "gui/widgets/glyph_item_delegate.h"
 #include "gui/widgets/picker_dialogs.h"
+#include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
 
@@ -170,14 +171,14 @@ DelimDialog::DelimDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "Delim", "Delimited Record") {
     auto* top = new QVBoxLayout(this);
     top->addWidget(Text("Delimiter Character:", "Label1", this));
-    auto* heading = Text(ListLineGlyphs(" ASCII     Char    Ctrl"), "Label3", this);
+    auto* heading = Text(" ASCII     Char    Ctrl", "Label3", this);
     heading->setWordWrap(false);
     heading->setFont(MonospaceFont());
     top->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName("DelimOptions");
-    list_->setFont(MonospaceFont());
-    for (const std::string& row : DelimiterRows()) list_->addItem(ListLineGlyphs(row));
+    DrawRowsWithGlyphs(*list_);
+    for (const std::string& row : DelimiterRows()) list_->addItem(BytesToQString(row));
     list_->setMinimumHeight(TwipsToPixels(2400));
     top->addWidget(list_, 1);
     auto* row = new QHBoxLayout;

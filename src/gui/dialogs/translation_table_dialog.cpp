@@ -7,8 +7,9 @@
 #include <QVBoxLayout>
 
 #include "gui/twips.h"
-#include "gui/widgets/glyph_text.h"
+#include "gui/widgets/glyph_item_delegate.h"
 #include "gui/widgets/picker_dialogs.h"
+#include "platform/qt/qt_byte_text.h"
 #include "setup/ascii_chart.h"
 
 namespace tessaron {
@@ -29,7 +30,7 @@ TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& 
     }
     list_ = new QListWidget(this);
     list_->setObjectName("TransTable");
-    list_->setFont(MonospaceFont());
+    DrawRowsWithGlyphs(*list_);
     for (int c = 0; c < 256; ++c) list_->addItem(" ");
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &TranslationTableDialog::OnTranslate);
@@ -80,7 +81,7 @@ void TranslationTableDialog::hideEvent(QHideEvent* event) {
 
 void TranslationTableDialog::RewriteLines() {
     const auto lines = TransTableLines(App().Config(), kind_);
-    for (int c = 0; c < 256; ++c) list_->item(c)->setText(ListLineGlyphs(lines[static_cast<size_t>(c)]));
+    for (int c = 0; c < 256; ++c) list_->item(c)->setText(BytesToQString(lines[static_cast<size_t>(c)]));
 }
 
 void TranslationTableDialog::OnTranslate() {
@@ -95,7 +96,7 @@ void TranslationTableDialog::OnTranslate() {
         picked = pickers_.Chart().Pick();
     }
     if (!TranslateEntry(App().Config(), kind_, code, picked)) return;
-    list_->item(code)->setText(ListLineGlyphs(TransTableLine(App().Config(), kind_, code)));
+    list_->item(code)->setText(BytesToQString(TransTableLine(App().Config(), kind_, code)));
 }
 
 void TranslationTableDialog::OnResetAll() {

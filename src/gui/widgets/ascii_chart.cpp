@@ -10,7 +10,8 @@
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
-#include "gui/widgets/glyph_text.h"
+#include "gui/widgets/glyph_item_delegate.h"
+#include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 #include "setup/ascii_chart.h"
 
@@ -34,8 +35,8 @@ AsciiChart::AsciiChart(Application& app, QWidget* parent) : QDialog(parent), app
 
     list_ = new QListWidget(this);
     list_->setObjectName("AsciiMenu");
-    list_->setFont(MonospaceFont());
-    for (const std::string& line : AsciiChartLines()) list_->addItem(ListLineGlyphs(line));
+    DrawRowsWithGlyphs(*list_);
+    for (const std::string& line : AsciiChartLines()) list_->addItem(BytesToQString(line));
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &AsciiChart::OnOk);
     top->addWidget(list_, 1);
@@ -61,7 +62,7 @@ void AsciiChart::SetExtraLines(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < extraLines_.size(); ++i) delete list_->takeItem(0);
     extraLines_ = lines;
     for (size_t i = 0; i < extraLines_.size(); ++i)
-        list_->insertItem(static_cast<int>(i), ListLineGlyphs(extraLines_[i]));
+        list_->insertItem(static_cast<int>(i), BytesToQString(extraLines_[i]));
     list_->setCurrentRow(0);
 }
 

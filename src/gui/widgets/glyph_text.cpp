@@ -17,16 +17,4 @@ QString DisplayGlyphs(const std::string& bytes) {
     return text;
 }
 
-QString ListLineGlyphs(const std::string& line) {
-    constexpr qsizetype TabWidth = 8;
-    QString text;
-    for (const char byte : line) {
-        if (byte == '\t')
-            text.append(QString(TabWidth - text.size() % TabWidth, QChar(' ')));
-        else
-            text.append(Glyph(byte));
-    }
-    return text;
-}
-
 }  // namespace tessaron

@@ -11,8 +11,4 @@ namespace tessaron {
 // then one glyph per byte, so that a position in the box is a position in the string.
 QString DisplayGlyphs(const std::string& bytes);
 
-// A line of the ASCII chart or of the translation table editor: TABs expanded to the next
-// column of eight, every other byte as its glyph.
-QString ListLineGlyphs(const std::string& line);
-
 }  // namespace tessaron

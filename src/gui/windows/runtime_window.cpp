@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +25,7 @@
 #include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_tick_driver.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/hot_keys.h"
 #include "runtime/timed_output.h"
@@ -32,7 +34,6 @@
 namespace tessaron {
 namespace {
 
-constexpr int TickMs = 50;
 // The frame around the client area before the window manager has told its real size.
 constexpr int AssumedTitleBarHeight = 24;
 constexpr int AssumedFrameBorder = 2;
@@ -75,15 +76,14 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("Timer1");
-    timer_->setInterval(TickMs);
-    connect(timer_, &QTimer::timeout, this, &RuntimeWindow::OnTick);
+    ticks_ = new QtTickDriver(
+        *session_, app_.Time(), [this] { ReportDroppedInput(); }, this);
 
     if (services_.Extend) services_.Extend(*this);
 }
 
 RuntimeWindow::~RuntimeWindow() {
+    ticks_->Stop();  // before the session goes
     if (session_ && !session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
     dde_.reset();  // leaves the session while it still exists
@@ -181,10 +181,16 @@ void RuntimeWindow::BuildControls() {
 
     dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
     dtrButton_->setVisible(layout_.DtrVisible);
-    connect(dtrButton_, &QPushButton::clicked, this, [this] { session_->DTRToggleButton_Click(); });
+    connect(dtrButton_, &QPushButton::clicked, this, [this] {
+        session_->DTRToggleButton_Click();
+        ticks_->Wake();
+    });
     breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
     breakButton_->setVisible(layout_.BreakVisible);
-    connect(breakButton_, &QPushButton::clicked, this, [this] { session_->BreakButton_Click(); });
+    connect(breakButton_, &QPushButton::clicked, this, [this] {
+        session_->BreakButton_Click();
+        ticks_->Wake();
+    });
 
     stringButtons_.assign(Configuration::MaxStrings + 1, nullptr);
     for (int n = 1; n <= Configuration::MaxStrings; ++n) {
@@ -193,7 +199,10 @@ void RuntimeWindow::BuildControls() {
         auto* button = MakeButton(QString("StringButton%1").arg(n), TextToQString(config.StringCaption[n]),
                                   layout_.StringButtons[static_cast<size_t>(n)]);
         button->setVisible(shown);
-        connect(button, &QPushButton::clicked, this, [this, n] { session_->StringButton_Click(n); });
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            session_->StringButton_Click(n);
+            ticks_->Wake();
+        });
         stringButtons_[static_cast<size_t>(n)] = button;
     }
 
@@ -244,7 +253,7 @@ void RuntimeWindow::Load() {
     // Activated before it is shown, so the window appears at its stored place at once.
     session_->Activate();
     if (!hiddenInTray_ && !isVisible()) show();
-    timer_->start();
+    ticks_->Start();
 }
 
 std::string RuntimeWindow::FieldText(int i) const {
@@ -252,22 +261,41 @@ std::string RuntimeWindow::FieldText(int i) const {
     return fieldTexts_[static_cast<size_t>(i)];
 }
 
-void RuntimeWindow::OnTick() {
-    if (session_) session_->Timer1_Timer();
-    ContinueInputSoon();
+void RuntimeWindow::OnTick() { ticks_->Tick(); }
+
+bool RuntimeWindow::TickRunning() const { return ticks_->Running() && !ticks_->Sleeping(); }
+
+// Bytes the device had to drop because its input buffer was full: the caption says how many,
+// updated at most once per second.
+void RuntimeWindow::ReportDroppedInput() {
+    const uint64_t dropped = app_.Serial().DroppedInput();
+    if (dropped == dropsShown_) return;
+    const uint32_t now = app_.Time().TickCount();
+    if (dropped > dropsShown_ && dropsShown_ != 0 && now - dropShownAt_ < 1000) return;
+    dropsShown_ = dropped;
+    dropShownAt_ = now;
+    dropNotice_ = dropped == 0 ? std::string() : " - " + std::to_string(dropped) + " received bytes dropped";
+    ShowCaption();
 }
 
-void RuntimeWindow::ContinueInputSoon() {
-    if (!session_ || !session_->Engine().InputPending()) return;
-    QTimer::singleShot(0, this, [this] {
-        if (session_ && session_->ContinueInput()) ContinueInputSoon();
-    });
+// Each command may leave work for the tick (input to read again, output, timed output), so
+// it starts a sleeping tick.
+void RuntimeWindow::OnSuspend() {
+    session_->SuspendToggle();
+    ticks_->Wake();
 }
-
-void RuntimeWindow::OnSuspend() { session_->SuspendToggle(); }
-void RuntimeWindow::OnResumeOne() { session_->ResumeForOneRecord(); }
-void RuntimeWindow::OnReset() { session_->Reset(); }
-void RuntimeWindow::OnTimedOutput() { session_->ToggleTimedOutput(); }
+void RuntimeWindow::OnResumeOne() {
+    session_->ResumeForOneRecord();
+    ticks_->Wake();
+}
+void RuntimeWindow::OnReset() {
+    session_->Reset();
+    ticks_->Wake();
+}
+void RuntimeWindow::OnTimedOutput() {
+    session_->ToggleTimedOutput();
+    ticks_->Wake();
+}
 void RuntimeWindow::OnExit() { session_->Quit(); }
 
 void RuntimeWindow::ShowAboutBox() {
@@ -371,14 +399,28 @@ void RuntimeWindow::OnEditMenu() {
 // The links are made by the next tick, never inside the menu handler.
 void RuntimeWindow::OnPasteCommandLink() {
     dde_->Links().PasteLink(LinkKind::Command, services_.Clip->Link());
+    ticks_->Wake();
 }
 void RuntimeWindow::OnPasteBufferLink() {
     dde_->Links().PasteLink(LinkKind::OutputBuffer, services_.Clip->Link());
+    ticks_->Wake();
 }
-void RuntimeWindow::OnRefreshCommandLink() { dde_->Links().Refresh(LinkKind::Command); }
-void RuntimeWindow::OnRefreshBufferLink() { dde_->Links().Refresh(LinkKind::OutputBuffer); }
-void RuntimeWindow::OnKillCommandLink() { dde_->Links().Terminate(LinkKind::Command); }
-void RuntimeWindow::OnKillBufferLink() { dde_->Links().Terminate(LinkKind::OutputBuffer); }
+void RuntimeWindow::OnRefreshCommandLink() {
+    dde_->Links().Refresh(LinkKind::Command);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnRefreshBufferLink() {
+    dde_->Links().Refresh(LinkKind::OutputBuffer);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnKillCommandLink() {
+    dde_->Links().Terminate(LinkKind::Command);
+    ticks_->Wake();
+}
+void RuntimeWindow::OnKillBufferLink() {
+    dde_->Links().Terminate(LinkKind::OutputBuffer);
+    ticks_->Wake();
+}
 
 void RuntimeWindow::ShowEditMenuAt(const QPoint& globalPos) { editMenu_->popup(globalPos); }
 
@@ -397,6 +439,12 @@ void RuntimeWindow::SetRecordNumberText(const std::string& text) {
 }
 
 void RuntimeWindow::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    ShowCaption();
+}
+
+void RuntimeWindow::ShowCaption() {
+    const std::string caption = caption_ + dropNotice_;
     setWindowTitle(TextToQString(caption));
     if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
 }
@@ -411,6 +459,16 @@ void RuntimeWindow::SetTimedOutputMenuCaption(const std::string& caption) {
 void RuntimeWindow::SetTimedOutputMenuVisible(bool visible) { tOutCtrl_->setVisible(visible); }
 void RuntimeWindow::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnabled(enabled); }
 void RuntimeWindow::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
+
+void RuntimeWindow::ShowPortStatus(const std::string& brief, const std::string& line) {
+    QStatusBar* status = statusBar();
+    status->setObjectName("StatusBar");
+    status->showMessage(TextToQString(brief));
+    status->setToolTip(TextToQString(line));
+    // The window has a fixed size: it grows by the status line once.
+    const int height = central_->height() + menuBar()->sizeHint().height() + status->sizeHint().height();
+    if (this->height() < height) setFixedSize(central_->width(), height);
+}
 
 bool RuntimeWindow::IsMinimized() { return hiddenInTray_ || isMinimized(); }
 
@@ -511,7 +569,7 @@ void RuntimeWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    timer_->stop();
+    ticks_->Stop();
     if (!session_->IsUnloaded()) session_->Unload();
     event->accept();
 }

@@ -27,6 +27,7 @@ class QTimer;
 namespace tessaron {
 
 class Clipboard;
+class QtTickDriver;
 class DataExchangeClient;
 class DataExchangeServer;
 class DataExchangeSession;
@@ -105,9 +106,10 @@ public:
     void OnRefreshBufferLink();
     void OnKillCommandLink();
     void OnKillBufferLink();
+    // Runs one tick now (the tick timer does this every 50 ms while the session needs it).
     void OnTick();
-    // Goes on reading what a tick's bounded poll left, once the event loop has run.
-    void ContinueInputSoon();
+    // False while the tick sleeps because nothing can happen; any event starts it again.
+    bool TickRunning() const;
 
     // "{CONFIG(": reads the file and activates this window afresh with its controls rebuilt
     // for the new configuration; the data-exchange topic stays.
@@ -129,6 +131,7 @@ public:
     void SetTimedOutputMenuVisible(bool visible) override;
     void SetTimedOutputMenuEnabled(bool enabled) override;
     void SetDateTimeText(const std::string& text) override;
+    void ShowPortStatus(const std::string& brief, const std::string& line) override;
     bool IsMinimized() override;
     void Minimize() override;
     void ShowNormalNoActivate() override;
@@ -158,6 +161,8 @@ private:
     void ShowEditMenuAt(const QPoint& globalPos);
     bool TrayAvailable() const;
     void ApplyTopmost(bool topmost);
+    void ShowCaption();
+    void ReportDroppedInput();
     static QMargins& FrameSeen();
     void NoteFrame();
 
@@ -172,7 +177,11 @@ private:
     std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
 
     QWidget* central_ = nullptr;
-    QTimer* timer_ = nullptr;
+    QtTickDriver* ticks_ = nullptr;
+    std::string caption_;      // the session's caption
+    std::string dropNotice_;   // " - N received bytes dropped", once input was lost
+    uint64_t dropsShown_ = 0;  // the device's drop count dropNotice_ tells
+    uint32_t dropShownAt_ = 0;
     std::vector<ItemBox*> fieldBoxes_;  // 1-based
     std::vector<std::string> fieldTexts_;
     std::string recordNumberText_;

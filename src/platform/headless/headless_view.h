@@ -32,6 +32,9 @@ public:
     void SetTimedOutputMenuVisible(bool) override {}
     void SetTimedOutputMenuEnabled(bool) override {}
     void SetDateTimeText(const std::string& text) override { dateTime_ = text; }
+    void ShowPortStatus(const std::string&, const std::string& line) override {
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
+    }
     bool IsMinimized() override { return false; }
     void Minimize() override {}
     // There is no window whose place could be remembered.

@@ -6,19 +6,18 @@ namespace tessaron {
 
 namespace {
 
-// Message texts separate their lines with CR (or CR LF); a terminal wants LF.
-std::string TerminalLines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += text[i];
-        }
+LogPriority PriorityOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Critical:
+            return LogPriority::Error;
+        case MessageIcon::Exclamation:
+        case MessageIcon::Question:  // a question nobody is there to answer
+            return LogPriority::Warning;
+        case MessageIcon::Information:
+        case MessageIcon::None:
+            break;
     }
-    return out;
+    return LogPriority::Information;
 }
 
 }  // namespace
@@ -43,19 +42,16 @@ MessageAnswer StderrUserPrompts::UnattendedAnswer(MessageButtons buttons) {
 
 MessageAnswer StderrUserPrompts::ShowMessage(const Message& message) {
     const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
-    std::string line = TerminalLines(title) + ": " + TerminalLines(message.Text) + "\n";
-    if (!message.Detail.empty()) line += TerminalLines(message.Detail) + "\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
+    std::string text = title + ": " + message.Text;
+    if (!message.Detail.empty()) text += "\n" + message.Detail;
+    log_.Write(PriorityOf(message.Icon), text);
     return UnattendedAnswer(message.Buttons);
 }
 
 std::string StderrUserPrompts::InputBox(const std::string& prompt, const std::string& title,
                                         const std::string&) {
-    const std::string line = (title.empty() ? "Tessaron" : title) + ": " + TerminalLines(prompt) +
-                             "\n(no one to answer: cancelled)\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
+    log_.Write(LogPriority::Warning,
+               (title.empty() ? "Tessaron" : title) + ": " + prompt + "\n(no one to answer: cancelled)");
     return {};
 }
 

@@ -1,17 +1,20 @@
 // UserPrompts for running without a display: every message is printed on stderr as
-// "TITLE: TEXT" (the detail on a second line) and answered the way that changes least:
-// OK, No, Cancel or Abort. Input boxes and file dialogs are cancelled.
+// "TITLE: TEXT" (the detail on a second line; in the journal's form one line, with the
+// priority its icon gives) and answered the way that changes least: OK, No, Cancel or Abort.
+// Input boxes and file dialogs are cancelled.
 #pragma once
 
 #include <cstdio>
 
+#include "platform/headless/stderr_log.h"
 #include "ports/user_prompts.h"
 
 namespace tessaron {
 
 class StderrUserPrompts : public UserPrompts {
 public:
-    explicit StderrUserPrompts(std::FILE* out = stderr) : out_(out) {}
+    explicit StderrUserPrompts(std::FILE* out = stderr) : log_(out) {}
+    StderrUserPrompts(std::FILE* out, bool journal) : log_(out, journal) {}
 
     MessageAnswer ShowMessage(const Message& message) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
@@ -22,7 +25,7 @@ public:
     static MessageAnswer UnattendedAnswer(MessageButtons buttons);
 
 private:
-    std::FILE* out_;
+    StderrLog log_;
 };
 
 }  // namespace tessaron

@@ -167,6 +167,19 @@ void MqttPublisher::SetSuspended(bool suspended) {
     PublishStatusLocked();
 }
 
+void MqttPublisher::SetPortState(PortState state) {
+    std::lock_guard lock(mutex_);
+    const std::string text = PortStateText(state);
+    if (portState_ == text) return;
+    portState_ = text;
+    PublishPortLocked();
+}
+
+void MqttPublisher::PublishPortLocked() {
+    if (!connected_ || stopping_ || portState_.empty()) return;
+    SendLocked(root_ + "/port", portState_, 1, true);
+}
+
 void MqttPublisher::Enqueue(Message message) {
     std::lock_guard lock(mutex_);
     if (queue_.size() >= static_cast<size_t>(settings_.QueueLimit)) {
@@ -254,6 +267,7 @@ void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
     if (self->settings_.AcceptCommands)
         mosquitto_subscribe(self->client_, nullptr, (self->root_ + "/execute").c_str(), self->settings_.Qos);
     self->PublishStatusLocked();
+    self->PublishPortLocked();
     self->PumpLocked();
 }
 

@@ -3,6 +3,7 @@
 //   <root>/record          one JSON object per record, in order
 //   <root>/field/<n>       each field's text (retained when Retain is on)
 //   <root>/status          online / suspended, and offline as the broker's will (retained)
+//   <root>/port            open / lost / closed: the serial port's state (retained)
 //   <root>/execute         a command of the command language (only with AcceptCommands)
 //   <root>/execute/result  true / false, the command's acknowledgement
 //
@@ -55,6 +56,7 @@ public:
 
     void PublishRecord(const PublishedRecord& record) override;
     void SetSuspended(bool suspended) override;
+    void SetPortState(PortState state) override;
 
     const std::string& TopicRoot() const { return root_; }
     uint64_t DroppedMessages() const;
@@ -74,6 +76,7 @@ private:
     // Publishes at once (ahead of the queue); QoS 1 messages are tracked until acknowledged.
     bool SendLocked(const std::string& topic, const std::string& payload, int qos, bool retain);
     void PublishStatusLocked();
+    void PublishPortLocked();
     void Report(const std::string& line);
     void RunCommand(const std::string& command);
 
@@ -104,6 +107,7 @@ private:
     bool resending_ = false;
     bool stopping_ = false;
     bool suspended_ = false;
+    std::string portState_;  // empty until the session tells it
     uint64_t dropped_ = 0;
     uint64_t droppedReported_ = 0;
     bool dropNoticeGiven_ = false;

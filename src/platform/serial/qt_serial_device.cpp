@@ -81,6 +81,9 @@ bool QtSerialDevice::Open(const std::string& path) {
     input_.clear();
     inputHead_ = 0;
     dropped_ = 0;
+    flowControl_ = false;
+    holding_ = false;
+    inBufferSize_ = 0;
     pseudoTerminal_ = IsPseudoTerminal(static_cast<int>(port->handle()));
     port_ = std::move(port);
     path_ = path;
@@ -94,6 +97,7 @@ bool QtSerialDevice::Open(const std::string& path) {
 void QtSerialDevice::Close() {
     input_.clear();
     inputHead_ = 0;
+    holding_ = false;
     if (port_) {
         if (port_->isOpen()) port_->close();  // closing the descriptor also drops the flock
         port_.reset();
@@ -132,14 +136,39 @@ bool QtSerialDevice::Usable() {
 bool QtSerialDevice::SetBufferSizes(int32_t inSize, int32_t outSize) {
     if (!Usable()) return false;
     // The system driver's buffers are fixed, and the bytes the system hands over are kept
-    // whatever the size asked for (up to MaxInputBytes): losing them would be worse.
-    (void)inSize;
+    // whatever the size asked for (up to MaxInputBytes): losing them would be worse. With
+    // flow control the receive size sets how much waits here before the sender is held back.
+    inBufferSize_ = inSize;
     (void)outSize;
     return true;
 }
 
+size_t QtSerialDevice::HoldBackBytes() const {
+    const size_t asked = inBufferSize_ > 0 ? size_t{4} * static_cast<size_t>(inBufferSize_) : 0;
+    return std::clamp(asked, MinHoldBackBytes, MaxInputBytes / 2);
+}
+
+// Qt stops reading from the descriptor once its own buffer holds this much, and the bytes
+// stay with the system.
+void QtSerialDevice::HoldBack() {
+    constexpr qint64 QtHeldBytes = 4096;
+    holding_ = true;
+    port_->setReadBufferSize(port_->bytesAvailable() + QtHeldBytes);
+}
+
+void QtSerialDevice::ResumeReading() {
+    holding_ = false;
+    if (!port_ || !port_->isOpen()) return;
+    port_->setReadBufferSize(0);  // also lets Qt's read notifier go on
+    GatherInput();
+}
+
 void QtSerialDevice::GatherInput() {
     if (!port_ || !port_->isOpen()) return;
+    if (holding_) {
+        if (inputArrived_) inputArrived_();
+        return;
+    }
     const qint64 available = port_->bytesAvailable();
     if (available <= 0) return;
     if (inputHead_ > 0 && inputHead_ >= input_.size() / 2) {
@@ -158,6 +187,7 @@ void QtSerialDevice::GatherInput() {
         dropped_ += static_cast<uint64_t>(rest);
         port_->skip(rest);
     }
+    if (flowControl_ && Buffered() >= HoldBackBytes()) HoldBack();
     if (inputArrived_) inputArrived_();
 }
 
@@ -260,6 +290,8 @@ bool QtSerialDevice::SetCommState(const CommState& state) {
     if (state.Rts != RtsControl::Handshake) (void)port_->setRequestToSend(state.Rts != RtsControl::Disable);
 
     state_ = state;
+    flowControl_ = flow != QSerialPort::NoFlowControl;
+    if (holding_ && !flowControl_) ResumeReading();
     return true;
 }
 
@@ -276,6 +308,7 @@ long QtSerialDevice::Read(char* buffer, size_t max) {
             input_.clear();
             inputHead_ = 0;
         }
+        if (holding_ && Buffered() <= HoldBackBytes() / 2) ResumeReading();
         return static_cast<long>(n);
     }
     if (!Usable()) return -1;
@@ -345,7 +378,9 @@ bool QtSerialDevice::Purge(uint32_t flags) {
         input_.clear();
         inputHead_ = 0;
     }
-    return directions == QSerialPort::Directions() || port_->clear(directions);
+    const bool cleared = directions == QSerialPort::Directions() || port_->clear(directions);
+    if (holding_ && Buffered() == 0) ResumeReading();
+    return cleared;
 }
 
 uint32_t QtSerialDevice::ModemStatus() {

@@ -45,6 +45,13 @@ public:
     uint64_t DroppedInputBytes() const override { return dropped_; }
 
     static constexpr size_t MaxInputBytes = size_t{64} << 20;
+    // With flow control on, reading from the system stops while more than this is waiting
+    // here (4 x the receive size set, at least 64 KiB), so that the system's buffer fills and
+    // its flow control holds the sender back; reading goes on below half of it.
+    static constexpr size_t MinHoldBackBytes = size_t{64} << 10;
+    size_t HoldBackBytes() const;
+    // True while reading from the system is stopped for flow control.
+    bool HoldingBack() const { return holding_; }
 
     // Called after bytes have arrived and been gathered (from inside the event loop).
     void SetInputArrived(std::function<void()> callback) { inputArrived_ = std::move(callback); }
@@ -58,6 +65,8 @@ private:
     void MarkLost(const std::string& reason);
     void OnPortError(QSerialPort::SerialPortError error);
     void GatherInput();
+    void HoldBack();
+    void ResumeReading();
     size_t Buffered() const { return input_.size() - inputHead_; }
 
     std::unique_ptr<QSerialPort> port_;
@@ -71,6 +80,9 @@ private:
     std::string input_;  // gathered bytes; the first inputHead_ of them are handed out
     size_t inputHead_ = 0;
     uint64_t dropped_ = 0;
+    bool flowControl_ = false;  // RTS/CTS or XON/XOFF is set on the line
+    bool holding_ = false;
+    int32_t inBufferSize_ = 0;
     std::function<void()> inputArrived_;
 };
 

@@ -10,6 +10,8 @@ namespace tessaron {
 inline constexpr const char* DdeApplicationName = "Tessaron";
 inline constexpr const char* RecordNumberItem = "RecordNumber";
 inline constexpr const char* DateTimeItem = "DateTime";
+// "open", "lost" or "closed".
+inline constexpr const char* PortStateItem = "PortState";
 
 // "Field(" + i + ")".
 std::string FieldItemName(int field);

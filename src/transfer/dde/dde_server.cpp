@@ -45,6 +45,12 @@ void DdeServer::SetDateTime(const std::string& text) {
     Notify(DateTimeItem, text);
 }
 
+void DdeServer::SetPortState(const std::string& text) {
+    if (text == portState_) return;
+    portState_ = text;
+    Notify(PortStateItem, text);
+}
+
 std::string DdeServer::Field(int field) const {
     if (field < 1 || field > FieldCount()) return {};
     return fields_[static_cast<std::size_t>(field - 1)];
@@ -64,6 +70,7 @@ std::vector<std::string> DdeServer::ItemNames() {
     for (int i = 1; i <= FieldCount(); ++i) names.push_back(FieldItemName(i));
     names.emplace_back(RecordNumberItem);
     names.emplace_back(DateTimeItem);
+    names.emplace_back(PortStateItem);
     return names;
 }
 
@@ -74,6 +81,7 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     const std::string wanted = UpperText(item);
     if (wanted == UpperText(RecordNumberItem)) return recordNumber_;
     if (wanted == UpperText(DateTimeItem)) return dateTime_;
+    if (wanted == UpperText(PortStateItem)) return portState_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];
     return std::nullopt;

@@ -37,6 +37,9 @@ public:
     void SetField(int field, const std::string& text);
     void SetRecordNumber(const std::string& text);
     void SetDateTime(const std::string& text);
+    // The port's state ("open", "lost", "closed"); hot links hear of changes only.
+    void SetPortState(const std::string& text);
+    const std::string& PortState() const { return portState_; }
     std::string Field(int field) const;
     const std::string& RecordNumber() const { return recordNumber_; }
     const std::string& DateTime() const { return dateTime_; }
@@ -59,6 +62,7 @@ private:
     bool serving_ = false;
     std::vector<std::string> fields_;
     std::string recordNumber_, dateTime_;
+    std::string portState_ = "closed";
     ExecuteHandler execute_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ports/clock.h"
+#include "serial/port_state.h"
 
 namespace tessaron {
 
@@ -22,6 +23,8 @@ public:
     virtual void PublishRecord(const PublishedRecord& record) = 0;
     // Acquisition suspended or resumed.
     virtual void SetSuspended(bool suspended) = 0;
+    // The port opened, went away, came back or closed.
+    virtual void SetPortState(PortState state) { (void)state; }
 };
 
 }  // namespace tessaron

@@ -1,0 +1,37 @@
+#include "gui/widgets/glyph_item_delegate.h"
+
+#include <QListWidget>
+
+#include "config/text_codec.h"
+#include "gui/twips.h"
+
+namespace tessaron {
+
+QString GlyphItemDelegate::DisplayText(const QString& row) {
+    constexpr qsizetype TabWidth = 8;
+    QString text;
+    text.reserve(row.size());
+    for (const QChar ch : row) {
+        if (ch == QChar('\t')) {
+            text.append(QString(TabWidth - text.size() % TabWidth, QChar(' ')));
+            continue;
+        }
+        // A character outside the code page (none of the rows holds one) is drawn as it is.
+        const auto byte = CodePointToCp1252(ch.unicode());
+        // Every glyph lies in the Basic Multilingual Plane, so one character stays one QChar.
+        text.append(byte ? QChar(static_cast<char16_t>(ByteGlyph(*byte))) : ch);
+    }
+    return text;
+}
+
+QString GlyphItemDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+    if (value.typeId() == QMetaType::QString) return DisplayText(value.toString());
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+void DrawRowsWithGlyphs(QListWidget& list) {
+    list.setFont(MonospaceFont());
+    list.setItemDelegate(new GlyphItemDelegate(&list));
+}
+
+}  // namespace tessaron

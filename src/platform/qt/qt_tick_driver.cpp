@@ -1,0 +1,86 @@
+#include "platform/qt/qt_tick_driver.h"
+
+#include <QCoreApplication>
+
+namespace tessaron {
+
+QtTickDriver::QtTickDriver(RuntimeSession& session, Clock& clock, std::function<void()> afterTick,
+                           QObject* parent)
+    : QObject(parent), session_(session), clock_(clock), afterTick_(std::move(afterTick)) {
+    tick_.setTimerType(Qt::PreciseTimer);
+    tick_.setInterval(IntervalMs);
+    tick_.setObjectName("Timer1");
+    QObject::connect(&tick_, &QTimer::timeout, this, [this] { Tick(); });
+    phase_.setTimerType(Qt::PreciseTimer);
+    phase_.setSingleShot(true);
+    QObject::connect(&phase_, &QTimer::timeout, this, [this] {
+        Tick();
+        if (running_ && !sleeping_) tick_.start();
+    });
+    more_.setSingleShot(true);
+    more_.setInterval(0);
+    QObject::connect(&more_, &QTimer::timeout, this, [this] { Continue(); });
+}
+
+QtTickDriver::~QtTickDriver() { Stop(); }
+
+void QtTickDriver::Start() {
+    if (running_) return;
+    running_ = true;
+    sleeping_ = false;
+    sleep_.Ticked(clock_.TickCount());
+    tick_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void QtTickDriver::Stop() {
+    if (!running_) return;
+    running_ = false;
+    sleeping_ = false;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    tick_.stop();
+    phase_.stop();
+    more_.stop();
+}
+
+void QtTickDriver::Wake() {
+    if (!running_ || !sleeping_) return;
+    sleeping_ = false;
+    const TickSleep::Wake wake = sleep_.WakeAt(clock_.TickCount());
+    session_.SkipTicks(wake.SkippedTicks);
+    phase_.start(static_cast<int>(wake.DelayMs));
+}
+
+bool QtTickDriver::eventFilter(QObject*, QEvent*) {
+    if (sleeping_) Wake();
+    return false;
+}
+
+void QtTickDriver::Tick() {
+    sleep_.Ticked(clock_.TickCount());
+    session_.Timer1_Timer();
+    if (afterTick_) afterTick_();
+    Settle();
+}
+
+void QtTickDriver::Continue() {
+    session_.ContinueInput();
+    Settle();
+}
+
+void QtTickDriver::Settle() {
+    if (!running_ || session_.IsUnloaded()) return;
+    if (session_.Engine().InputPending() && !session_.IsSuspended()) more_.start();
+    const bool canSleep = session_.CanSleep();
+    if (canSleep && !sleeping_) {
+        sleeping_ = true;
+        tick_.stop();
+        phase_.stop();
+    } else if (!canSleep && sleeping_) {
+        // A tick skipped inside another one (a prompt waiting for an answer) found nothing to
+        // do, but the outer tick left work behind.
+        Wake();
+    }
+}
+
+}  // namespace tessaron

@@ -1,0 +1,54 @@
+// Drives a session's 50 ms tick on the Qt event loop and lets it stop while the session can
+// sleep (RuntimeSession::CanSleep). Any event the loop delivers to this thread (bytes from the
+// device, a bus call, a timer, a signal, a click, a menu, a key) starts it again, with the tick
+// count and phase kept as if it had run all along. A poll that ran out of its budget is
+// continued as soon as the loop has handled what is waiting.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "ports/clock.h"
+#include "runtime/runtime_session.h"
+#include "runtime/tick_sleep.h"
+
+namespace tessaron {
+
+class QtTickDriver : public QObject {
+public:
+    static constexpr int IntervalMs = 50;
+
+    // afterTick runs after each tick (reports the owner gives once per tick).
+    QtTickDriver(RuntimeSession& session, Clock& clock, std::function<void()> afterTick = {},
+                 QObject* parent = nullptr);
+    ~QtTickDriver() override;
+
+    void Start();
+    void Stop();
+    // Runs one tick now (also what the interval timer does).
+    void Tick();
+    // Starts the stopped tick again; nothing when it runs.
+    void Wake();
+    bool Sleeping() const { return sleeping_; }
+    bool Running() const { return running_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Continue();
+    void Settle();
+
+    RuntimeSession& session_;
+    Clock& clock_;
+    std::function<void()> afterTick_;
+    QTimer tick_;
+    QTimer phase_;
+    QTimer more_;
+    TickSleep sleep_{IntervalMs};
+    bool sleeping_ = false;
+    bool running_ = false;
+};
+
+}  // namespace tessaron
