@@ -22,6 +22,8 @@ inline constexpr char UnmappedByte = '?';
 // 8-bit text as UTF-8, and back. Characters without a byte and malformed UTF-8 sequences
 // become UnmappedByte (one per character or per malformed byte).
 std::string Cp1252ToUtf8(std::string_view bytes);
+// Appends the UTF-8 sequence of a code point below U+10000 (every Windows-1252 character).
+void AppendUtf8(std::string& out, char32_t codePoint);
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // 8-bit text as UTF-16 (the toolkit's strings), and back. Unpaired surrogates and characters

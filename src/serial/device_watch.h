@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "serial/adapter_match.h"
 
 namespace tessaron {
 
@@ -22,6 +25,8 @@ public:
     // Where the followed adapter can be opened now: its path when that exists again, or
     // another name of the same adapter; empty when it is not there.
     virtual std::string Locate() = 0;
+    // The serial adapters the system has now (for the device picker).
+    virtual std::vector<SerialAdapter> Adapters() = 0;
 };
 
 }  // namespace tessaron

@@ -17,6 +17,7 @@ public:
     bool Gone = false;               // Vanished
     std::string Here;                // what Locate answers
     int Locates = 0;
+    std::vector<SerialAdapter> Present;  // what Adapters answers
 
     void Follow(const std::string& path) override {
         Calls.push_back("Follow " + path);
@@ -30,6 +31,7 @@ public:
         ++Locates;
         return Here;
     }
+    std::vector<SerialAdapter> Adapters() override { return Present; }
 };
 
 }  // namespace tessaron

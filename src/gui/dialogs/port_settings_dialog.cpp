@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_byte_text.h"
-#include "platform/serial/serial_adapters.h"
 #include "serial/com_port_map.h"
 
 namespace tessaron {
@@ -29,8 +28,6 @@ std::vector<DetectedDevice> DevicesForPicker(const std::vector<SerialAdapter>& a
         devices.push_back({a.Path, a.Description, a.Manufacturer, a.SerialNumber});
     return devices;
 }
-
-std::vector<DetectedDevice> SystemSerialDevices() { return DevicesForPicker(ListSerialAdapters()); }
 
 std::string DeviceChoiceText(const DetectedDevice& d) {
     std::string details;
@@ -104,9 +101,10 @@ std::optional<int> SelectedOption(const std::vector<QRadioButton*>& options) {
 }  // namespace
 
 PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"),
-      app_(app),
-      lister_(SystemSerialDevices) {
+    : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"), app_(app), lister_([&app] {
+          DeviceWatch* watch = app.Watch();
+          return watch ? DevicesForPicker(watch->Adapters()) : std::vector<DetectedDevice>{};
+      }) {
     model_.PortMap = &app.PortMap();
     BuildControls();
     // Loading fills the connector list and selects its first entry.

@@ -31,7 +31,6 @@ struct DetectedDevice {
 
 // The serial devices the system reports now: each adapter's stable /dev/serial/by-id name
 // first (with its description and device node), then every device node.
-std::vector<DetectedDevice> SystemSerialDevices();
 std::vector<DetectedDevice> DevicesForPicker(const std::vector<SerialAdapter>& adapters);
 // "/dev/ttyUSB0 - USB Serial (FTDI, A12345)"
 std::string DeviceChoiceText(const DetectedDevice& device);

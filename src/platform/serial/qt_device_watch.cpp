@@ -106,6 +106,8 @@ std::string QtDeviceWatch::FoldersStamp() const {
     return stamp;
 }
 
+std::vector<SerialAdapter> QtDeviceWatch::Adapters() { return ListSerialAdapters(); }
+
 std::string QtDeviceWatch::Locate() {
     // A pseudo terminal's number goes to the next one opened: a node at that path again is
     // another program's terminal, never the device that went away.

@@ -25,6 +25,7 @@ public:
     bool TakeChange() override;
     bool Vanished() override { return vanished_; }
     std::string Locate() override;
+    std::vector<SerialAdapter> Adapters() override;
 
     const AdapterIdentity& Identity() const { return identity_; }
 
