@@ -227,7 +227,7 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     TellPortState();
 }
 
-void RuntimeSession::Timer1_Timer() {
+void RuntimeSession::RunTick() {
     if (inTick_ || unloaded_) return;
     FlagScope inTick(inTick_);
 
@@ -411,13 +411,13 @@ void RuntimeSession::SetTimedOutputMenu(const std::string& caption, bool enabled
     view_.SetTimedOutputMenuEnabled(enabled);
 }
 
-void RuntimeSession::StringButton_Click(int n) { SendOutputString(app_.Config(), app_.Serial(), n); }
+void RuntimeSession::OnStringButton(int n) { SendOutputString(app_.Config(), app_.Serial(), n); }
 
-void RuntimeSession::DTRToggleButton_Click() {
+void RuntimeSession::OnDtrToggleButton() {
     if (!app_.VirtualInstrument()) app_.Serial().PulseDTR();
 }
 
-void RuntimeSession::BreakButton_Click() {
+void RuntimeSession::OnBreakButton() {
     if (!app_.VirtualInstrument()) app_.Serial().SendBreak();
 }
 

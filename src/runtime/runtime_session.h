@@ -107,7 +107,7 @@ public:
 
     // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
     // with the event loop running) is skipped.
-    void Timer1_Timer();
+    void RunTick();
     // Between ticks: goes on reading what one tick's bounded poll left (no tick is counted).
     // True when input is still waiting, so the caller comes back soon (after letting the
     // event loop run).
@@ -140,7 +140,7 @@ public:
     // Unloading the window: position saved, participants released, port closed. Runs once.
     void Unload();
     bool IsUnloaded() const { return unloaded_; }
-    // True while Timer1_Timer runs (the owner must not destroy the session then).
+    // True while RunTick runs (the owner must not destroy the session then).
     bool InTick() const { return inTick_; }
 
     // The deferred quit of the command language: -1, counted up by polling ticks.
@@ -154,9 +154,9 @@ public:
     void SetTimedOutputMenu(const std::string& caption, bool enabled);
 
     // Buttons: `StringButton` n, `DTRToggleButton`, `BreakButton` (released inside).
-    void StringButton_Click(int n);
-    void DTRToggleButton_Click();
-    void BreakButton_Click();
+    void OnStringButton(int n);
+    void OnDtrToggleButton();
+    void OnBreakButton();
 
     // Empties field boxes 1..NumFields ("{CLEAR}").
     void ClearFieldBoxes();

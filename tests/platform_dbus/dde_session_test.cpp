@@ -63,7 +63,7 @@ struct BusSession {
     void Tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
             clock.Advance(50);
-            session->Timer1_Timer();
+            session->RunTick();
         }
     }
     std::string BusName() const { return DataExchangeBusName("Tessaron", topic); }

@@ -117,7 +117,7 @@ TEST(SessionControl, ActivationTakesTitlePositionAndMenuFromTheConfiguration) {
     EXPECT_EQ(vi.view.Caption, "Tessaron - COM5 (S) (Virtual Device)");
     vi.app.Serial().AppendVirtualInput("v\r");
     vi.session->SuspendToggle();
-    vi.session->BreakButton_Click();
+    vi.session->OnBreakButton();
     vi.Tick();
     EXPECT_EQ(vi.log.Data, "v\r");
     EXPECT_EQ(vi.app.Serial().BreakCountdown(), 0);
@@ -157,11 +157,11 @@ TEST(SessionControl, ButtonsSendTheirStringsAndLineSignals) {
     f.Config().StringText[2] = std::string("S2\0\r", 4);
     f.Config().StringText[20] = "last";
     f.Start();
-    f.session->StringButton_Click(2);
-    f.session->StringButton_Click(1);   // empty: nothing
-    f.session->StringButton_Click(21);  // no such button
-    f.session->StringButton_Click(20);
-    f.session->BreakButton_Click();
+    f.session->OnStringButton(2);
+    f.session->OnStringButton(1);   // empty: nothing
+    f.session->OnStringButton(21);  // no such button
+    f.session->OnStringButton(20);
+    f.session->OnBreakButton();
     EXPECT_TRUE(f.device.Break);
     f.Tick(2);
     EXPECT_FALSE(f.device.Break);

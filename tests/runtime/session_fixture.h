@@ -63,7 +63,7 @@ struct SessionFixture {
     void Tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
             clock.Advance(50);
-            session->Timer1_Timer();
+            session->RunTick();
         }
     }
 };

@@ -114,7 +114,7 @@ TEST(SessionReconnect, TheOutputQueueWaitsAndGoesOutAfterTheReopenWithTheConfigu
     ASSERT_EQ(f.session->Port(), PortState::Lost);
 
     f.app.Serial().QueueOutput("PING\r");
-    f.session->StringButton_Click(1);
+    f.session->OnStringButton(1);
     f.Tick(5);
     EXPECT_EQ(f.device.Written, "");
     EXPECT_EQ(f.app.Serial().PendingOutput(), "PING\r");

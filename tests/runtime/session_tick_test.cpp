@@ -92,7 +92,7 @@ public:
         if (++Records == 1) {
             const int before = Device->ReadCalls;
             Device->Incoming += "y\r";
-            Session->Timer1_Timer();
+            Session->RunTick();
             ReadsDuringNestedTick = Device->ReadCalls - before;
         }
         fields.Empty(1, 2);

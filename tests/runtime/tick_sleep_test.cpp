@@ -41,7 +41,7 @@ struct ScriptedRun {
     }
     void TickAt(uint32_t t) {
         f.clock.Ticks = Base + t;
-        f.session->Timer1_Timer();
+        f.session->RunTick();
         Observe(t);
     }
 };
@@ -91,7 +91,7 @@ TEST(TickSleep, TimeDelayEndsTimedOutputAndBreakHappenWhenTheyWouldWithoutSleepi
         {1061, [](ScriptedRun& r) { Arrive(r, "def"); }},
         {2222, [](ScriptedRun& r) { r.f.session->ToggleTimedOutput(); }},
         {2900, [](ScriptedRun& r) { r.f.session->ToggleTimedOutput(); }},
-        {4007, [](ScriptedRun& r) { r.f.session->BreakButton_Click(); }},
+        {4007, [](ScriptedRun& r) { r.f.session->OnBreakButton(); }},
         {6130, [](ScriptedRun& r) { Arrive(r, "ghi"); }},
         {9999, [](ScriptedRun& r) { Arrive(r, "j"); }},
     };
@@ -141,12 +141,12 @@ TEST(TickSleep, ASessionCannotSleepWhileATimeDelayRecordOrOutputIsPending) {
     f.Tick(3);
     EXPECT_EQ(f.log.Data, "x");
     EXPECT_TRUE(f.session->CanSleep());
-    f.session->StringButton_Click(1);
+    f.session->OnStringButton(1);
     f.app.Serial().QueueOutput("out");
     EXPECT_FALSE(f.session->CanSleep());  // output waits for the next tick's flush
     f.Tick();
     EXPECT_TRUE(f.session->CanSleep());
-    f.session->BreakButton_Click();
+    f.session->OnBreakButton();
     EXPECT_FALSE(f.session->CanSleep());  // the BREAK countdown runs on ticks
     f.Tick(2);
     EXPECT_TRUE(f.session->CanSleep());

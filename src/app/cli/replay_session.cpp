@@ -159,7 +159,7 @@ public:
 
     void Tick(std::string_view arrived) {
         device_.Arrived.append(arrived);
-        session_->Timer1_Timer();
+        session_->RunTick();
         // The program goes on reading between ticks when one poll's budget runs out.
         while (session_->ContinueInput()) {
         }

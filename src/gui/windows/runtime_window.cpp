@@ -182,13 +182,13 @@ void RuntimeWindow::BuildControls() {
     dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
     dtrButton_->setVisible(layout_.DtrVisible);
     connect(dtrButton_, &QPushButton::clicked, this, [this] {
-        session_->DTRToggleButton_Click();
+        session_->OnDtrToggleButton();
         ticks_->Wake();
     });
     breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
     breakButton_->setVisible(layout_.BreakVisible);
     connect(breakButton_, &QPushButton::clicked, this, [this] {
-        session_->BreakButton_Click();
+        session_->OnBreakButton();
         ticks_->Wake();
     });
 
@@ -200,7 +200,7 @@ void RuntimeWindow::BuildControls() {
                                   layout_.StringButtons[static_cast<size_t>(n)]);
         button->setVisible(shown);
         connect(button, &QPushButton::clicked, this, [this, n] {
-            session_->StringButton_Click(n);
+            session_->OnStringButton(n);
             ticks_->Wake();
         });
         stringButtons_[static_cast<size_t>(n)] = button;

@@ -58,7 +58,7 @@ bool QtTickDriver::eventFilter(QObject*, QEvent*) {
 
 void QtTickDriver::Tick() {
     sleep_.Ticked(clock_.TickCount());
-    session_.Timer1_Timer();
+    session_.RunTick();
     if (afterTick_) afterTick_();
     Settle();
 }
