@@ -8,6 +8,7 @@
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
+#include "gui/widgets/key_picker_controls.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 
@@ -18,39 +19,17 @@ HotKeyPicker::HotKeyPicker(Application& app, QWidget* parent) : QDialog(parent),
     setWindowTitle("Select Hot Key");
     setWindowIcon(TessaronIcon());
 
-    list_ = new QListWidget(this);
-    list_->setObjectName("KeyList");
+    const KeyPickerControls controls = BuildKeyPickerControls(*this);
+    list_ = controls.List;
+    shift_ = controls.Shift;
+    ctrl_ = controls.Ctrl;
+    alt_ = controls.Alt;
     list_->setFont(MonospaceFont());
     for (const std::string& entry : HotKeyPickerEntries()) list_->addItem(BytesToQString(entry));
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &HotKeyPicker::OnOk);
-
-    shift_ = new QCheckBox("Shift (+)", this);
-    shift_->setObjectName("Shift");
-    ctrl_ = new QCheckBox("Ctrl (^)", this);
-    ctrl_->setObjectName("Ctrl");
-    alt_ = new QCheckBox("Alt (%)", this);
-    alt_->setObjectName("Alt");
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("OkButton");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &HotKeyPicker::OnOk);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("CancelButton");
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &HotKeyPicker::OnCancel);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(shift_);
-    side->addWidget(ctrl_);
-    side->addWidget(alt_);
-    side->addStretch(1);
-    side->addWidget(ok);
-    side->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(list_, 1);
-    top->addLayout(side);
-    resize(TwipsToPixels(4200), TwipsToPixels(3600));
+    connect(controls.Ok, &QPushButton::clicked, this, &HotKeyPicker::OnOk);
+    connect(controls.Cancel, &QPushButton::clicked, this, &HotKeyPicker::OnCancel);
 }
 
 HotKeyPick HotKeyPicker::Pick() {

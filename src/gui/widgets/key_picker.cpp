@@ -10,6 +10,7 @@
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
+#include "gui/widgets/key_picker_controls.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 #include "setup/key_picker.h"
@@ -25,41 +26,21 @@ KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(
     setWindowTitle("Select Keystroke:");
     setWindowIcon(TessaronIcon());
 
-    list_ = new QListWidget(this);
-    list_->setObjectName("KeyList");
+    const KeyPickerControls controls = BuildKeyPickerControls(*this);
+    list_ = controls.List;
+    shift_ = controls.Shift;
+    ctrl_ = controls.Ctrl;
+    alt_ = controls.Alt;
+    okButton_ = controls.Ok;
+    cancelButton_ = controls.Cancel;
     for (const std::string& entry : KeyPickerEntries(true)) {
         auto* item = new QListWidgetItem(BytesToQString(entry), list_);
         item->setData(Qt::UserRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
     }
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &KeyPicker::OnOk);
-
-    shift_ = new QCheckBox("Shift (+)", this);
-    shift_->setObjectName("Shift");
-    ctrl_ = new QCheckBox("Ctrl (^)", this);
-    ctrl_->setObjectName("Ctrl");
-    alt_ = new QCheckBox("Alt (%)", this);
-    alt_->setObjectName("Alt");
-    okButton_ = new QPushButton("&OK", this);
-    okButton_->setObjectName("OkButton");
-    okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &KeyPicker::OnOk);
-    cancelButton_ = new QPushButton("&Cancel", this);
-    cancelButton_->setObjectName("CancelButton");
-    cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &KeyPicker::OnCancel);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(shift_);
-    side->addWidget(ctrl_);
-    side->addWidget(alt_);
-    side->addStretch(1);
-    side->addWidget(okButton_);
-    side->addWidget(cancelButton_);
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(list_, 1);
-    top->addLayout(side);
-    resize(TwipsToPixels(4200), TwipsToPixels(3600));
 }
 
 void KeyPicker::SetNulOffered(bool offered) {

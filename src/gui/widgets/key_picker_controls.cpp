@@ -1,0 +1,45 @@
+#include "gui/widgets/key_picker_controls.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/twips.h"
+
+namespace tessaron {
+
+KeyPickerControls BuildKeyPickerControls(QDialog& dialog) {
+    KeyPickerControls c;
+    c.List = new QListWidget(&dialog);
+    c.List->setObjectName("KeyList");
+    c.Shift = new QCheckBox("Shift (+)", &dialog);
+    c.Shift->setObjectName("Shift");
+    c.Ctrl = new QCheckBox("Ctrl (^)", &dialog);
+    c.Ctrl->setObjectName("Ctrl");
+    c.Alt = new QCheckBox("Alt (%)", &dialog);
+    c.Alt->setObjectName("Alt");
+    c.Ok = new QPushButton("&OK", &dialog);
+    c.Ok->setObjectName("OkButton");
+    c.Ok->setDefault(true);
+    c.Cancel = new QPushButton("&Cancel", &dialog);
+    c.Cancel->setObjectName("CancelButton");
+    c.Cancel->setAutoDefault(false);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(c.Shift);
+    side->addWidget(c.Ctrl);
+    side->addWidget(c.Alt);
+    side->addStretch(1);
+    side->addWidget(c.Ok);
+    side->addWidget(c.Cancel);
+    auto* top = new QHBoxLayout(&dialog);
+    top->addWidget(c.List, 1);
+    top->addLayout(side);
+    dialog.resize(TwipsToPixels(4200), TwipsToPixels(3600));
+    return c;
+}
+
+}  // namespace tessaron
