@@ -15,30 +15,36 @@ namespace {
 constexpr const char* LockFolders[] = {"/var/lock", "/etc/locks", "/var/spool/locks",  "/var/spool/uucp",
                                        "/tmp",      "/var/tmp",   "/var/lock/lockdev", "/run/lock"};
 
-// The PID in a lock file's bytes; 0 when they hold none.
-pid_t PidOf(const char* bytes, ssize_t size) {
-    if (size == static_cast<ssize_t>(sizeof(int32_t))) {
-        int32_t binary = 0;
-        std::memcpy(&binary, bytes, sizeof binary);
-        // Four digits are also four bytes: take the binary form only when it is no text.
-        bool text = true;
-        for (ssize_t i = 0; i < size; ++i)
-            text = text && ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ' ');
-        if (!text) return binary > 0 ? static_cast<pid_t>(binary) : 0;
-    }
-    long long pid = 0;
-    ssize_t i = 0;
-    while (i < size && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
-    const ssize_t digits = i;
-    while (i < size && bytes[i] >= '0' && bytes[i] <= '9' && pid < 0x7FFFFFFF)
-        pid = pid * 10 + (bytes[i++] - '0');
-    if (i == digits || pid <= 0 || pid > 0x7FFFFFFF) return 0;
-    return static_cast<pid_t>(pid);
+bool AllText(std::string_view bytes) {
+    for (const char c : bytes)
+        if (!((c >= '0' && c <= '9') || c == ' ')) return false;
+    return true;
 }
 
 bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
+
+SerialLockContent ReadSerialLockContent(std::string_view bytes) {
+    // Four digits are also four bytes: the binary form is taken only when they are no text. It
+    // comes first, for a binary PID may well hold the byte of a newline.
+    if (bytes.size() == sizeof(int32_t) && !AllText(bytes)) {
+        int32_t binary = 0;
+        std::memcpy(&binary, bytes.data(), sizeof binary);
+        return {binary > 0 ? static_cast<pid_t>(binary) : 0, false};
+    }
+    // Qt's own lock names the program on a second line.
+    const size_t newline = bytes.find('\n');
+    if (newline != std::string_view::npos && newline + 1 < bytes.size()) return {0, true};
+    long long pid = 0;
+    size_t i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
+    const size_t digits = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && pid <= 0x7FFFFFFF)
+        pid = pid * 10 + (bytes[i++] - '0');
+    if (i == digits || pid <= 0 || pid > 0x7FFFFFFF) return {0, false};
+    return {static_cast<pid_t>(pid), false};
+}
 
 std::string SerialLockFilePath(const std::string& device) {
     std::string name = device.rfind("/dev/", 0) == 0 ? device.substr(5) : device;
@@ -60,13 +66,13 @@ pid_t LiveSerialLockHolder(const std::string& device) {
     char bytes[64];
     const ssize_t size = ::read(fd, bytes, sizeof bytes);
     ::close(fd);
-    // Qt's own lock names the program on a second line and is locked while in use; Qt judges
-    // it (a PID taken over by another program included).
-    const char* newline =
-        size > 0 ? static_cast<const char*>(std::memchr(bytes, '\n', static_cast<size_t>(size))) : nullptr;
-    if (newline && newline + 1 < bytes + size) return 0;
-    const pid_t pid = size > 0 ? PidOf(bytes, size) : 0;
-    if (pid == 0 || pid == ::getpid()) return 0;  // unreadable: left to Qt's own check
+    if (size <= 0) return 0;
+    const SerialLockContent content = ReadSerialLockContent({bytes, static_cast<size_t>(size)});
+    // Qt locks its own file while in use and judges it (a PID taken over by another program
+    // included); an unreadable one is left to Qt's check too.
+    if (content.qtOwn) return 0;
+    const pid_t pid = content.pid;
+    if (pid == 0 || pid == ::getpid()) return 0;
     if (Running(pid)) return pid;
     ::unlink(path.c_str());
     return 0;

@@ -6,17 +6,25 @@
 
 #include <sys/types.h>
 #include <string>
+#include <string_view>
 
 namespace tessaron {
+
+// What a lock file's bytes say: the PID in the ASCII form (digits, blanks around them) or the
+// binary form (a 4-byte integer that is not four digits), 0 when they hold none; or that the
+// file is in Qt's own form (the program's name on a second line).
+struct SerialLockContent {
+    pid_t pid = 0;
+    bool qtOwn = false;
+};
+SerialLockContent ReadSerialLockContent(std::string_view bytes);
 
 // The lock file of device in the first lock folder that is readable and either holds it or is
 // writable (the folders and order Qt's serial port uses); empty when there is none.
 std::string SerialLockFilePath(const std::string& device);
 
 // The PID of a running process (not this one) that holds device's lock file; 0 when none
-// does. A lock file whose PID has ended is removed. The PID is read in the ASCII form (digits,
-// blanks around them) or the binary form (a 4-byte integer); Qt's own form (the program's
-// name on a second line) is left to Qt.
+// does. A lock file whose PID has ended is removed; Qt's own form is left to Qt.
 pid_t LiveSerialLockHolder(const std::string& device);
 
 }  // namespace tessaron
