@@ -187,9 +187,13 @@ int RunHeadless(const HeadlessOptions& options) {
 
     HeadlessView view;
     view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
+    // Before the session, so that it outlives it.
+    KeepPreparedTransferMode keepMode(
+        config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
     RuntimeSession session(app, view, transfer.Ports);
     running = &session;
     session.SetDateTimeShown(false);
+    session.AddParticipant(keepMode);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.

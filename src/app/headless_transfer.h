@@ -26,6 +26,20 @@ struct HeadlessTransfer {
     std::function<bool(const std::string&)> Execute;
 };
 
+// A reload that names another TransferMode than the one prepared: the run has neither the
+// new mode's parts nor a way to build them while it runs, so it keeps the prepared mode (its
+// records still go where the start line says) and tells, through `tell`, how to change it.
+class KeepPreparedTransferMode : public SessionParticipant {
+public:
+    KeepPreparedTransferMode(int16_t prepared, std::function<void(const std::string&)> tell)
+        : prepared_(prepared), tell_(std::move(tell)) {}
+    void ConfigurationRead(RuntimeSession& session) override;
+
+private:
+    int16_t prepared_;
+    std::function<void(const std::string&)> tell_;
+};
+
 // Prepares the configured TransferMode. Returns an empty text when the mode can run,
 // otherwise the reason it cannot (printed by the caller, which then ends with status 1).
 std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer);

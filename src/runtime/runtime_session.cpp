@@ -389,6 +389,7 @@ void RuntimeSession::Reload(const std::string& path) {
     Configuration& config = app_.Config();
     config.ConfigFileName = path;
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
+    for (auto* p : participants_) p->ConfigurationRead(*this);
 
     app_.Serial().ClosePort();
     reconnect_.Closed();

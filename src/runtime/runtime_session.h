@@ -42,6 +42,9 @@ public:
     virtual void RegisterHotKeys(RuntimeSession&) {}
     // Tick step 1: link requests made from the Edit menu.
     virtual void ServiceLinkRequests(RuntimeSession&) {}
+    // "{CONFIG(" and other reloads: the file has been read; the port opens and the activation
+    // runs next.
+    virtual void ConfigurationRead(RuntimeSession&) {}
     // Quit step 1 (Test and Virtual Instrument Mode, the configuration has a file name).
     virtual void RefreshSetupTitle(RuntimeSession&) {}
     // Quit step 2: the quit came from the command language; link mode none.

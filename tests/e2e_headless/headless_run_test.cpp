@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "config/modes.h"
 #include "e2e_headless/headless_harness.h"
 
 namespace tessaron::e2e {
@@ -35,6 +36,19 @@ protected:
         ASSERT_TRUE(SaveConfiguration(config, configPath));
         ASSERT_TRUE(program.Start(configPath, line.SlavePath()));
         ASSERT_TRUE(program.WaitUntilHolding(line.SlavePath(), StartWaitMs)) << program.Stderr();
+    }
+
+    // How many start lines the run has printed by now, waiting up to DataWaitMs for `wanted`.
+    size_t WaitForStartLines(size_t wanted) {
+        auto startLines = [&] {
+            const std::string err = program.Stderr();
+            size_t count = 0;
+            for (size_t at = 0; (at = err.find("tessaron: started", at)) != std::string::npos; ++at) ++count;
+            return count;
+        };
+        const QDeadlineTimer deadline(DataWaitMs);
+        while (!deadline.hasExpired() && startLines() < wanted) program.WaitForStderr(50);
+        return startLines();
     }
 
     QTemporaryDir home;
@@ -279,17 +293,7 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
     ASSERT_TRUE(program.Signal(SIGHUP));
     // The port is closed and opened again, then the start line comes once more; the new
     // preamble shows that the file was read.
-    const QDeadlineTimer deadline(DataWaitMs);
-    auto startLines = [&] {
-        const std::string err = program.Stderr();
-        size_t count = 0;
-        for (size_t at = 0; (at = err.find("tessaron: started", at)) != std::string::npos; ++at) ++count;
-        return count;
-    };
-    while (!deadline.hasExpired() && startLines() < 2) {
-        program.WaitForStderr(50);
-    }
-    ASSERT_EQ(startLines(), 2u) << program.Stderr();
+    ASSERT_EQ(WaitForStartLines(2), 2u) << program.Stderr();
     ASSERT_TRUE(line.Write("2\r"));
     const std::string expected = "first:1\rsecond:2\r";
     EXPECT_EQ(WaitForFileSize(logPath, expected.size(), DataWaitMs), expected) << program.Stderr();
@@ -302,6 +306,35 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
                                 "\n";
     const std::string err = program.Stderr();
     EXPECT_EQ(err, started + "<6>tessaron: SIGHUP: reading " + configPath + " again\n" + started);
+}
+
+// The run has only the parts of the transfer mode it started with: a reload that names another
+// mode keeps delivering as before and says so, instead of dropping every record from then on.
+TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
+    Configuration config = LogToDiskConfiguration(logPath);
+    StartWith(config);
+    for (const TransferMode other : {TransferMode::SendKeystrokes, TransferMode::DdeServer}) {
+        config.TransferMode = Stored(other);
+        ASSERT_TRUE(SaveConfiguration(config, configPath));
+        const size_t before = WaitForStartLines(0);
+        ASSERT_TRUE(program.Signal(SIGHUP));
+        ASSERT_EQ(WaitForStartLines(before + 1), before + 1) << program.Stderr();
+    }
+    ASSERT_TRUE(line.Write("7\r"));
+    EXPECT_EQ(WaitForFileSize(logPath, 2, DataWaitMs), "7\r") << program.Stderr();
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0) << program.Stderr();
+
+    const std::string err = program.Stderr();
+    for (const char* mode : {"Send Keystrokes", "DDE Server"})
+        EXPECT_NE(err.find("tessaron: " + configPath + " now sets TransferMode to " + mode +
+                           "; this run stays in Log To Disk: restart tessaron to change the transfer mode\n"),
+                  std::string::npos)
+            << err;
+    const std::string started = "; Log To Disk to " + logPath + "\n";
+    size_t startedInLogMode = 0;
+    for (size_t at = 0; (at = err.find(started, at)) != std::string::npos; ++at) ++startedInLogMode;
+    EXPECT_EQ(startedInLogMode, 3u) << err;
 }
 
 TEST_F(HeadlessRun, JournalLinesOfAFailureAreErrorsOnOneLine) {

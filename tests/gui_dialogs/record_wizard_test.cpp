@@ -442,9 +442,10 @@ TEST(RecordDefinitionEditor, ControlsOfEachTransferModeAndNoNulWhileOpen) {
         EXPECT_EQ(Child(editor, "AsciiButton")->isVisible(), mode == 2);
         EXPECT_EQ(Child(editor, "FieldMacro")->isVisible(), mode != 1);
         EXPECT_EQ(Child(editor, "PreambleMacro")->isVisible(), mode != 1);
-        if (mode != 1)
+        if (mode != 1) {
             EXPECT_EQ(Child<QLabel>(editor, "PostambleLabel")->text(),
                       mode == 0 ? "Field Postamble Keystrokes" : "Field Postamble Characters");
+        }
         EXPECT_TRUE(Child(editor, "FieldLength")->isVisible());
         EXPECT_TRUE(SaveScreenshot(editor, std::string("record-editor-") + names[mode]));
         editor.reject();
