@@ -2,14 +2,20 @@
 // retained field values, the will, a broker restart at QoS 1, commands, and the failures a
 // user meets (bad URL, unknown host, refused password) while the acquisition goes on.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "e2e_headless/headless_harness.h"
 #include "e2e_mqtt/mqtt_fixture.h"
@@ -19,6 +25,44 @@ namespace {
 
 constexpr int WaitMs = 15000;
 const std::string Root = "plant/scale1";
+
+// A port where something takes every connection and closes it at once, as a service that is
+// not a broker does.
+class ClosingListener {
+public:
+    ClosingListener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 8) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd waiting{fd_, POLLIN, 0};
+                if (poll(&waiting, 1, 100) > 0) {
+                    const int client = accept(fd_, nullptr, nullptr);
+                    if (client >= 0) close(client);
+                }
+            }
+        });
+    }
+    ~ClosingListener() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        close(fd_);
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 size_t RecordCount(Subscriber& subscriber) { return subscriber.Payloads(Root + "/record").size(); }
 
@@ -207,6 +251,9 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
     }
     Broker broker(home, passwords);
     ASSERT_TRUE(broker.Start());
+    ClosingListener notABroker;
+    ASSERT_NE(notABroker.Port(), 0);
+    const std::string notABrokerAt = "127.0.0.1:" + std::to_string(notABroker.Port());
 
     struct Case {
         const char* name;
@@ -223,6 +270,9 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         {"refused password",
          {"Url=" + broker.Url(), "UserName=scale", "PasswordFile=" + wrongPassword},
          "MQTT: 127.0.0.1:" + std::to_string(broker.Port()) + " refused the connection"},
+        {"no broker behind the port",
+         {"Url=mqtt://" + notABrokerAt},
+         "MQTT: cannot connect to " + notABrokerAt + ": the connection ended before a broker answered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -277,11 +277,14 @@ void MqttPublisher::OnDisconnect(mosquitto*, void* data, int rc) {
     const bool wasConnected = self->connected_;
     self->connected_ = false;
     self->drained_.notify_all();
-    if (rc != 0 && wasConnected && !self->stopping_ && !self->troubleReported_) {
-        self->troubleReported_ = true;
-        self->Report("MQTT: lost the connection to " + self->broker_.Host + ":" +
-                     std::to_string(self->broker_.Port) + "; reconnecting in the background");
-    }
+    if (rc == 0 || self->stopping_ || self->troubleReported_) return;
+    const std::string where = self->broker_.Host + ":" + std::to_string(self->broker_.Port);
+    self->troubleReported_ = true;
+    if (wasConnected)
+        self->Report("MQTT: lost the connection to " + where + "; reconnecting in the background");
+    else  // something took the connection but no broker answered on it
+        self->Report("MQTT: cannot connect to " + where +
+                     ": the connection ended before a broker answered; retrying in the background");
 }
 
 void MqttPublisher::OnPublish(mosquitto*, void* data, int mid) {
