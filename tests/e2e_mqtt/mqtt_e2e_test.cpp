@@ -300,5 +300,92 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
     }
 }
 
+// Two instruments, two Tessarons, one broker, one subscriber: the default topic roots and
+// client ids keep the two apart, and a broker restart costs neither stream a record.
+TEST(MqttPlant, TwoTessaronsFeedOneBrokerAndOneSubscriberSeesBothStreamsAcrossARestart) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Broker broker(home);
+    ASSERT_TRUE(broker.Start());
+    Subscriber subscriber(broker.Port(), "dashboard", true);
+    ASSERT_TRUE(subscriber.Subscribe("tessaron/+/+/record"));
+    QThread::msleep(300);  // the subscription is in place before anything is published
+    ASSERT_TRUE(WriteMqttSettings(home, {"Url=" + broker.Url(), "Qos=1"}));
+
+    struct Station {
+        std::string Com;
+        std::string LogPath;
+        std::unique_ptr<Instrument> Device;
+        std::unique_ptr<HeadlessProcess> Program;
+    };
+    Station stations[2];
+    for (int i = 0; i < 2; ++i) {
+        Station& s = stations[i];
+        s.Com = "COM" + std::to_string(i + 1);
+        s.LogPath = home.filePath(QString::fromStdString(s.Com + ".log")).toStdString();
+        Configuration config = LogToDiskConfiguration(s.LogPath);
+        config.ComPort = static_cast<int16_t>(i);
+        const std::string configPath = home.filePath(QString::fromStdString(s.Com + ".QR3")).toStdString();
+        ASSERT_TRUE(SaveConfiguration(config, configPath));
+        s.Device = std::make_unique<Instrument>(QStringList{"--interval", "20"});
+        ASSERT_FALSE(s.Device->Device().empty());
+        s.Program = std::make_unique<HeadlessProcess>(home);
+        ASSERT_TRUE(s.Program->Start(configPath, s.Device->Device(),
+                                     {"--port", QString::fromStdString(s.Com + "=" + s.Device->Device())}));
+        ASSERT_TRUE(s.Program->WaitUntilHolding(s.Device->Device(), WaitMs)) << s.Program->Stderr();
+    }
+    auto recordsOf = [&](const Station& s) {
+        std::vector<std::string> records;
+        for (const ReceivedMessage& m : subscriber.Messages())
+            if (m.Topic.size() > s.Com.size() + 8 &&
+                m.Topic.compare(m.Topic.size() - s.Com.size() - 8, std::string::npos,
+                                "/" + s.Com + "/record") == 0)
+                records.push_back(m.Payload);
+        return records;
+    };
+    auto publishedOf = [&](const Station& s) {
+        std::string published;
+        std::set<long> seen;
+        for (const std::string& json : recordsOf(s))
+            if (seen.insert(RecordNumberOf(json)).second) published += FirstFieldOf(json);
+        return published;
+    };
+    ASSERT_TRUE(subscriber.WaitFor(
+        [&](const auto&) {
+            return recordsOf(stations[0]).size() >= 20 && recordsOf(stations[1]).size() >= 20;
+        },
+        WaitMs));
+
+    broker.Stop();
+    QThread::msleep(3000);
+    ASSERT_TRUE(broker.Start());
+    size_t logged[2];
+    for (int i = 0; i < 2; ++i) logged[i] = FileContents(stations[i].LogPath).size();
+    ASSERT_TRUE(subscriber.WaitFor(
+        [&](const auto&) {
+            return publishedOf(stations[0]).size() >= logged[0] + 100 &&
+                   publishedOf(stations[1]).size() >= logged[1] + 100;
+        },
+        WaitMs));
+    for (Station& s : stations) {
+        SCOPED_TRACE(s.Com);
+        ASSERT_TRUE(s.Program->Signal(SIGTERM));
+        EXPECT_EQ(s.Program->WaitForExit(WaitMs), 0);
+        // Records 1, 2, 3 ... in order, none missing: a number at or below the last one seen is
+        // a QoS 1 resend of a record already there; any other one must be the next.
+        std::vector<long> numbers;
+        for (const std::string& json : recordsOf(s)) {
+            const long n = RecordNumberOf(json);
+            if (!numbers.empty() && n <= numbers.back()) continue;
+            ASSERT_EQ(n, static_cast<long>(numbers.size() + 1));
+            numbers.push_back(n);
+        }
+        const std::string published = publishedOf(s);
+        const std::string log = FileContents(s.LogPath);
+        ASSERT_GE(log.size(), published.size());
+        EXPECT_EQ(log.substr(0, published.size()), published);
+    }
+}
+
 }  // namespace
 }  // namespace tessaron::e2e
