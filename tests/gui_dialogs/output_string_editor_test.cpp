@@ -162,6 +162,14 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     EXPECT_EQ(r.rig.Beeper.Beeps, 2);
     QTest::keyClick(interval, Qt::Key_Backspace);
     EXPECT_EQ(interval->text(), "10");
+    // Tab and Shift+Tab leave the box; they type nothing and do not beep.
+    QTest::keyClick(interval, Qt::Key_Tab);
+    EXPECT_FALSE(interval->hasFocus());
+    r.Focus(interval);
+    QTest::keyClick(interval, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(interval->hasFocus());
+    EXPECT_EQ(r.rig.Beeper.Beeps, 2);
+    EXPECT_EQ(interval->text(), "10");
 
     interval->setText("100000000");
     r.Get<QPushButton>("DoneButton")->click();

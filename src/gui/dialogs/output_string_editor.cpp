@@ -212,8 +212,10 @@ bool OutputStringEditor::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
-        const bool noCharacter =
-            text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
+        // Tab and Shift+Tab carry a text but only move the focus on.
+        const bool noCharacter = text.isEmpty() || key->key() == Qt::Key_Delete ||
+                                 key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+                                 key->key() == Qt::Key_Backtab;
         if (!digit && !noCharacter) {
             App().Beeper().Beep();
             return true;
