@@ -115,8 +115,13 @@ bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
         while (end > first && text.at(end - 1) == u' ') --end;
         if (first > 0 || end < text.size()) appName_->setText(text.mid(first, end - first));
     } else if (watched == interCharDelay_ && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        // Tab, Enter and Esc carry a text too, but keep their dialog meaning.
+        const bool dialogKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                               key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Escape;
+        if (!dialogKey && !typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
             App().Beeper().Beep();
             return true;
         }
