@@ -190,5 +190,14 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     EXPECT_EQ(r.rig.Config().TimerOptions, 9);
 }
 
+TEST(OutputStringEditorDialog, EscInTheIntervalHidesTheEditorWithoutABeep) {
+    EditorRig r;
+    auto* interval = r.Get<QLineEdit>("Interval");
+    r.Focus(interval);
+    QTest::keyClick(interval, Qt::Key_Escape);
+    EXPECT_FALSE(r.editor->isVisible());
+    EXPECT_EQ(r.rig.Beeper.Beeps, 0);
+}
+
 }  // namespace
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/widgets/dialog_keys.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -117,11 +118,7 @@ bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == interCharDelay_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        // Tab, Enter and Esc carry a text too, but keep their dialog meaning.
-        const bool dialogKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-                               key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                               key->key() == Qt::Key_Escape;
-        if (!dialogKey && !typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
+        if (!IsDialogKey(*key) && !typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
             App().Beeper().Beep();
             return true;
         }
