@@ -270,6 +270,11 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         {"refused password",
          {"Url=" + broker.Url(), "UserName=scale", "PasswordFile=" + wrongPassword},
          "MQTT: 127.0.0.1:" + std::to_string(broker.Port()) + " refused the connection"},
+        {"unreadable CA file",
+         {"Url=mqtts://127.0.0.1:" + std::to_string(broker.Port()),
+          "CaFile=" + home.filePath("no-ca.crt").toStdString()},
+         "MQTT: cannot read the CA file " + home.filePath("no-ca.crt").toStdString() +
+             ": No such file or directory"},
         {"no broker behind the port",
          {"Url=mqtt://" + notABrokerAt},
          "MQTT: cannot connect to " + notABrokerAt + ": the connection ended before a broker answered"},

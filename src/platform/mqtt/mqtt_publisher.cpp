@@ -55,6 +55,10 @@ std::unique_ptr<MqttPublisher> MqttPublisher::Open(const MqttSettings& settings,
     std::string password;
     if (!settings.PasswordFile.empty() && !ReadPassword(settings.PasswordFile, password, error))
         return nullptr;
+    if (broker.Tls && !settings.CaFile.empty() && !std::ifstream(settings.CaFile, std::ios::binary)) {
+        error = "cannot read the CA file " + settings.CaFile + ": " + std::strerror(errno);
+        return nullptr;
+    }
     std::string clientId = settings.ClientId.empty() ? DefaultClientId(host, topic) : settings.ClientId;
     std::string root = settings.TopicRoot.empty() ? DefaultTopicRoot(host, topic) : settings.TopicRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
