@@ -259,11 +259,16 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         const char* name;
         std::vector<std::string> settings;
         std::string line;
+        QStringList arguments = {};
     };
     const Case cases[] = {
         {"bad URL",
          {"Url=ftp://127.0.0.1"},
          "MQTT: the broker URL \"ftp://127.0.0.1\" must start with mqtt:// or mqtts://"},
+        {"bad URL on the command line",
+         {"Url=" + broker.Url()},
+         "MQTT: the broker URL \"ftp://127.0.0.1\" must start with mqtt:// or mqtts://",
+         {"--mqtt", "ftp://127.0.0.1"}},
         {"unknown host",
          {"Url=mqtt://no-such-host.invalid:1883"},
          "MQTT: cannot connect to no-such-host.invalid:1883: unknown host"},
@@ -286,7 +291,7 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         ASSERT_TRUE(WriteMqttSettings(home, settings));
         Instrument instrument({"--interval", "50"});
         HeadlessProcess run(home);
-        ASSERT_TRUE(run.Start(configPath, instrument.Device()));
+        ASSERT_TRUE(run.Start(configPath, instrument.Device(), c.arguments));
         ASSERT_TRUE(run.WaitUntilHolding(instrument.Device(), WaitMs));
         const size_t before = FileContents(logPath).size();
         QThread::msleep(4000);  // long enough for several reconnect attempts
