@@ -260,6 +260,7 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         std::vector<std::string> settings;
         std::string line;
         QStringList arguments = {};
+        unsigned long runMs = 4000;  // long enough for several reconnect attempts
     };
     const Case cases[] = {
         {"bad URL",
@@ -283,6 +284,13 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         {"no broker behind the port",
          {"Url=mqtt://" + notABrokerAt},
          "MQTT: cannot connect to " + notABrokerAt + ": the connection ended before a broker answered"},
+        {"mqtts:// to a port without TLS",
+         {"Url=mqtts://127.0.0.1:" + std::to_string(broker.Port())},
+         "MQTT: cannot connect to 127.0.0.1:" + std::to_string(broker.Port()) +
+             ": no broker answered within 5 s (mqtts:// to a port without TLS?); still trying in the "
+             "background",
+         {},
+         7000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +302,7 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         ASSERT_TRUE(run.Start(configPath, instrument.Device(), c.arguments));
         ASSERT_TRUE(run.WaitUntilHolding(instrument.Device(), WaitMs));
         const size_t before = FileContents(logPath).size();
-        QThread::msleep(4000);  // long enough for several reconnect attempts
+        QThread::msleep(c.runMs);
         EXPECT_GT(FileContents(logPath).size(), before + 20);
         ASSERT_TRUE(run.Signal(SIGTERM));
         EXPECT_EQ(run.WaitForExit(WaitMs), 0);

@@ -21,6 +21,7 @@ constexpr int KeepAliveSeconds = 30;
 constexpr unsigned ReconnectFirstDelaySeconds = 1;
 constexpr unsigned ReconnectMaxDelaySeconds = 10;
 constexpr auto DrainOnCloseLimit = std::chrono::seconds(3);
+constexpr int NoAnswerSeconds = 5;
 
 void InitLibraryOnce() {
     static const int once = mosquitto_lib_init();
@@ -127,10 +128,30 @@ bool MqttPublisher::Start(const std::string& password, std::string& error) {
         return false;
     }
     loopStarted_ = true;
+    answerWatch_ = std::thread([this, where] {
+        std::unique_lock lock(mutex_);
+        const bool answered = answered_.wait_for(lock, std::chrono::seconds(NoAnswerSeconds), [this] {
+            return watchEnded_ || connected_ || troubleReported_ || lastRefusal_ != 0;
+        });
+        if (answered) return;
+        troubleReported_ = true;
+        Report("MQTT: cannot connect to " + where + ": no broker answered within " +
+               std::to_string(NoAnswerSeconds) + " s (" +
+               (broker_.Tls ? "mqtts:// to a port without TLS?" : "mqtt:// to a TLS port?") +
+               "); still trying in the background");
+    });
     return true;
 }
 
 MqttPublisher::~MqttPublisher() {
+    if (answerWatch_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            watchEnded_ = true;
+        }
+        answered_.notify_all();
+        answerWatch_.join();
+    }
     *alive_ = nullptr;
     if (client_ && loopStarted_) {
         std::unique_lock lock(mutex_);
@@ -246,6 +267,7 @@ void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
     auto* self = static_cast<MqttPublisher*>(data);
     const std::string where = self->broker_.Host + ":" + std::to_string(self->broker_.Port);
     std::lock_guard lock(self->mutex_);
+    self->answered_.notify_all();
     if (rc != 0) {
         if (rc != self->lastRefusal_) {
             self->lastRefusal_ = rc;
@@ -281,6 +303,7 @@ void MqttPublisher::OnDisconnect(mosquitto*, void* data, int rc) {
     const bool wasConnected = self->connected_;
     self->connected_ = false;
     self->drained_.notify_all();
+    self->answered_.notify_all();
     if (rc == 0 || self->stopping_ || self->troubleReported_) return;
     const std::string where = self->broker_.Host + ":" + std::to_string(self->broker_.Port);
     self->troubleReported_ = true;

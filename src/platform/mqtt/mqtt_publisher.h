@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 #include "transfer/publish/mqtt_settings.h"
@@ -99,6 +100,11 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable drained_;
+    // Tells once when nothing has answered the first connect in a while (a port with no
+    // broker, or a TLS one for mqtt:// and the other way round, hangs without an error).
+    std::thread answerWatch_;
+    std::condition_variable answered_;
+    bool watchEnded_ = false;
     std::deque<Message> queue_;
     std::unordered_set<int> inFlight_;  // message ids of QoS 1 messages not yet acknowledged
     bool connected_ = false;
