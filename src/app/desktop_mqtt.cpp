@@ -2,14 +2,12 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QStatusBar>
 #include <QSysInfo>
 #include <cstdio>
 #include <memory>
 
 #include "gui/windows/runtime_window.h"
 #include "platform/mqtt/mqtt_publisher.h"
-#include "platform/qt/qt_byte_text.h"
 #include "runtime/dde_command_host.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
@@ -31,8 +29,7 @@ private:
 
 void ShowLine(RuntimeWindow& window, const std::string& line) {
     std::fprintf(stderr, "tessaron: %s\n", line.c_str());
-    window.statusBar()->setObjectName("StatusBar");
-    window.statusBar()->showMessage(TextToQString(line));
+    window.ShowStatusLine(line, line);
 }
 
 }  // namespace

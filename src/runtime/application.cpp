@@ -1,5 +1,8 @@
 #include "runtime/application.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tessaron {
 
 Application::Application(const PlatformPorts& ports, SerialDevice& device)
@@ -9,9 +12,11 @@ Application::Application(const PlatformPorts& ports, SerialDevice& device)
 
 bool Application::ReconnectOnDeviceLoss() {
     if (noReconnect_) return false;
-    const std::string value =
+    std::string value =
         ports_.Settings.GetSetting(PortsSettingsApplication, PortsSettingsSection, ReconnectSettingKey, "1");
-    return value != "0" && value != "false" && value != "off";
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return value != "0" && value != "false" && value != "no" && value != "off";
 }
 
 }  // namespace tessaron

@@ -299,10 +299,10 @@ void RuntimeSession::StepTimedOutput() {
             app_.Serial().QueueOutput(app_.Config().TimerString);
             break;
         case TimedAction::PulseDtr:
-            if (!app_.VirtualInstrument()) app_.Serial().PulseDTR();
+            app_.Serial().PulseDTR();  // nothing on the virtual instrument
             break;
         case TimedAction::IssueBreak:
-            if (!app_.VirtualInstrument()) app_.Serial().SendBreak();
+            app_.Serial().SendBreak();
             break;
     }
 }
@@ -323,7 +323,7 @@ void RuntimeSession::ResumeForOneRecord() {
 
 void RuntimeSession::Reset() {
     SerialDriver& serial = app_.Serial();
-    if (!app_.VirtualInstrument()) serial.PurgePort();
+    serial.PurgePort();  // nothing on the virtual instrument
     serial.ClearVirtualInput();
     engine_.ResetFraming();
     ClearFieldBoxes();
@@ -414,12 +414,9 @@ void RuntimeSession::SetTimedOutputMenu(const std::string& caption, bool enabled
 
 void RuntimeSession::OnStringButton(int n) { SendOutputString(app_.Config(), app_.Serial(), n); }
 
-void RuntimeSession::OnDtrToggleButton() {
-    if (!app_.VirtualInstrument()) app_.Serial().PulseDTR();
-}
+// Neither does anything on the virtual instrument.
+void RuntimeSession::OnDtrToggleButton() { app_.Serial().PulseDTR(); }
 
-void RuntimeSession::OnBreakButton() {
-    if (!app_.VirtualInstrument()) app_.Serial().SendBreak();
-}
+void RuntimeSession::OnBreakButton() { app_.Serial().SendBreak(); }
 
 }  // namespace tessaron

@@ -145,6 +145,9 @@ public:
     // was reached before they were read.
     virtual bool HasBufferedInput() const { return false; }
     virtual uint64_t DroppedInputBytes() const { return 0; }
+    // Whether the device has line signals (DTR, RTS, BREAK, the modem status) and buffers of
+    // its own to purge. One without them ignores pulses, breaks and purges altogether.
+    virtual bool HasLines() const { return true; }
 };
 
 }  // namespace tessaron

@@ -48,7 +48,7 @@ CommState ApplyPortSettings(CommState state, const Configuration& config) {
 
 SerialDriver::SerialDriver(SerialDevice& device, UserPrompts& prompts, Clock& clock,
                            const Configuration& config, const ComPortMap& portMap)
-    : device_(device),
+    : port_(device),
       prompts_(prompts),
       clock_(clock),
       config_(config),
@@ -59,7 +59,7 @@ bool SerialDriver::FailOpen(UserPrompts& prompts, const std::string& text) {
     Message message;
     message.Text = text;
     prompts.ShowMessage(message);
-    device_.Close();
+    port_.Close();
     return false;
 }
 
@@ -68,7 +68,7 @@ std::string SerialDriver::OpenFailureDetail(const std::string& path) const {
         return "No device is assigned to " + portName_ +
                ". Assign one in the port settings, or start with --port " + portName_ + "=/dev/...";
     }
-    const SerialError error = device_.LastError();
+    const SerialError error = port_.LastError();
     std::string detail;
     switch (error.Kind) {
         case SerialErrorKind::NotFound:
@@ -102,19 +102,19 @@ bool SerialDriver::ReopenPort(const std::string& devicePath, UserPrompts& prompt
 bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
     CommState state;
     CommTimeouts timeouts;
-    if (!device_.BuildCommState(InitialSettings, state, timeouts)) {
+    if (!port_.BuildCommState(InitialSettings, state, timeouts)) {
         Message message;
         message.Text = "BuildComDCB failed";
         prompts.ShowMessage(message);
         return false;
     }
 
-    if (device_.IsOpen()) device_.Close();
-    inputPos_ = inputEnd_ = 0;
+    if (port_.IsOpen()) port_.Close();
+    DropPortInput();
     inputLost_ = false;
     devicePath_ = path;
 
-    if (path.empty() || !device_.Open(path)) {
+    if (path.empty() || !port_.Open(path)) {
         Message message;
         // The device and the system's reason are in the text itself, not behind a details button.
         message.Text = "Device " + portName_ + " Not Available.\r" + OpenFailureDetail(path);
@@ -124,74 +124,75 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
         return false;
     }
 
-    (void)device_.SetBufferSizes(config_.InBufferSize, config_.OutBufferSize);
+    (void)port_.SetBufferSizes(config_.InBufferSize, config_.OutBufferSize);
 
     timeouts = CommTimeouts{};
     timeouts.ReadIntervalTimeout = MaxDword;
-    if (!device_.SetTimeouts(timeouts)) return FailOpen(prompts, "SetComTimeouts failed");
+    if (!port_.SetTimeouts(timeouts)) return FailOpen(prompts, "SetComTimeouts failed");
 
-    if (!device_.GetCommState(state)) return FailOpen(prompts, "GetComState failed");
-    if (!device_.SetCommState(ApplyPortSettings(state, config_)))
+    if (!port_.GetCommState(state)) return FailOpen(prompts, "GetComState failed");
+    if (!port_.SetCommState(ApplyPortSettings(state, config_)))
         return FailOpen(prompts, "SetComState failed");
     return true;
 }
 
 void SerialDriver::ReleaseLostPort() {
-    inputPos_ = inputEnd_ = 0;
-    device_.Close();
+    DropPortInput();
+    port_.Close();
 }
 
 void SerialDriver::ClosePort() {
-    inputPos_ = inputEnd_ = 0;
+    DropPortInput();
     inputLost_ = false;
-    if (!device_.IsOpen()) return;
-    (void)device_.Escape(EscapeFunction::ClrDtr);
-    (void)device_.Escape(EscapeFunction::ClrRts);
-    device_.Close();
+    if (!port_.IsOpen()) return;
+    (void)port_.Escape(EscapeFunction::ClrDtr);
+    (void)port_.Escape(EscapeFunction::ClrRts);
+    port_.Close();
 }
 
-bool SerialDriver::IsPortOpen() const { return device_.IsOpen(); }
+bool SerialDriver::IsPortOpen() const { return port_.IsOpen(); }
+
+void SerialDriver::DropPortInput() {
+    if (active_ == &port_) inputPos_ = inputEnd_ = 0;
+}
+
+bool SerialDriver::Reachable() const { return active_->IsOpen() && !(active_ == &port_ && inputLost_); }
+
+void SerialDriver::SetVirtualMode(bool on) {
+    SerialDevice* next = on ? static_cast<SerialDevice*>(&virtual_) : &port_;
+    if (next == active_) return;
+    if (breakCountdown_ != 0) (void)active_->ClearBreak();
+    breakCountdown_ = 0;
+    inputPos_ = inputEnd_ = 0;
+    active_ = next;
+}
 
 std::string_view SerialDriver::PeekInput() {
-    if (virtualMode_) return std::string_view(virtualInput_).substr(virtualInputPos_);
     if (inputPos_ < inputEnd_) return {inputBuffer_.data() + inputPos_, inputEnd_ - inputPos_};
     inputPos_ = inputEnd_ = 0;
-    if (inputLost_ || !device_.IsOpen()) return {};
-    const long got = device_.Read(inputBuffer_.data(), inputBuffer_.size());
+    if (!Reachable()) return {};
+    const long got = active_->Read(inputBuffer_.data(), inputBuffer_.size());
     if (got <= 0) {
-        if (got < 0 && device_.LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
+        if (got < 0 && active_->LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
         return {};
     }
     inputEnd_ = static_cast<size_t>(got);
     return {inputBuffer_.data(), inputEnd_};
 }
 
-void SerialDriver::ConsumeInput(size_t count) {
-    if (virtualMode_) {
-        virtualInputPos_ = std::min(virtualInput_.size(), virtualInputPos_ + count);
-        if (virtualInputPos_ == virtualInput_.size()) ClearVirtualInput();
-        return;
-    }
-    inputPos_ = std::min(inputEnd_, inputPos_ + count);
-}
+void SerialDriver::ConsumeInput(size_t count) { inputPos_ = std::min(inputEnd_, inputPos_ + count); }
 
 bool SerialDriver::HasBufferedInput() const {
-    if (virtualMode_) return virtualInputPos_ < virtualInput_.size();
-    return inputPos_ < inputEnd_ || (device_.IsOpen() && device_.HasBufferedInput());
+    return inputPos_ < inputEnd_ || (active_->IsOpen() && active_->HasBufferedInput());
 }
 
 void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }
 
 void SerialDriver::FlushOutputQueue() {
     if (outputQueue_.empty()) return;
-    if (virtualMode_) {
-        if (display_) display_->AppendDisplayText(DisplayNotation(outputQueue_));
-        outputQueue_.clear();
-        return;
-    }
-    if (inputLost_ || !device_.IsOpen()) return;  // kept for the device's return
-    const long written = device_.Write(outputQueue_.data(), outputQueue_.size());
-    if (written < 0 && device_.LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
+    if (!Reachable()) return;  // kept for the device's return
+    const long written = active_->Write(outputQueue_.data(), outputQueue_.size());
+    if (written < 0 && active_->LastError().Kind == SerialErrorKind::DeviceLost) inputLost_ = true;
     if (written <= 0) return;
     if (static_cast<size_t>(written) < outputQueue_.size()) {
         outputQueue_.erase(0, static_cast<size_t>(written));
@@ -201,52 +202,54 @@ void SerialDriver::FlushOutputQueue() {
 }
 
 void SerialDriver::PulseDTR() {
-    if (virtualMode_) return;
-    (void)device_.Escape(EscapeFunction::ClrDtr);
+    if (!active_->HasLines()) return;
+    (void)active_->Escape(EscapeFunction::ClrDtr);
     const uint32_t start = clock_.TickCount();
     // Unsigned difference: correct across the wrap of the tick count.
     while (clock_.TickCount() - start < DtrPulseMs) {
     }
-    (void)device_.Escape(EscapeFunction::SetDtr);
+    (void)active_->Escape(EscapeFunction::SetDtr);
 }
 
 void SerialDriver::SendBreak() {
-    if (virtualMode_) return;
-    (void)device_.SetBreak();
+    if (!active_->HasLines()) return;
+    (void)active_->SetBreak();
     breakCountdown_ = 2;
 }
 
 void SerialDriver::TickBreak() {
     if (breakCountdown_ == 0) return;
-    if (--breakCountdown_ == 0) (void)device_.ClearBreak();
+    if (--breakCountdown_ == 0) (void)active_->ClearBreak();
 }
 
 void SerialDriver::SetLine(SerialLine line, bool on) {
-    if (virtualMode_) return;
+    if (!active_->HasLines()) return;
     const EscapeFunction function = line == SerialLine::Dtr
                                         ? (on ? EscapeFunction::SetDtr : EscapeFunction::ClrDtr)
                                         : (on ? EscapeFunction::SetRts : EscapeFunction::ClrRts);
-    (void)device_.Escape(function);
+    (void)active_->Escape(function);
 }
 
 void SerialDriver::PurgePort() {
-    if (virtualMode_) return;
+    if (!active_->HasLines()) return;
     inputPos_ = inputEnd_ = 0;
-    (void)device_.Purge(PurgeTxClear | PurgeRxClear);
+    (void)active_->Purge(PurgeTxClear | PurgeRxClear);
 }
 
 uint32_t SerialDriver::ReadModemStatus() {
-    if (virtualMode_ || !device_.IsOpen()) return 0;
-    return device_.ModemStatus();
+    if (!active_->HasLines() || !active_->IsOpen()) return 0;
+    return active_->ModemStatus();
 }
-
-void SerialDriver::AppendVirtualInput(std::string_view text) { virtualInput_.append(text); }
 
 void SerialDriver::ClearVirtualInput() {
-    virtualInput_.clear();
-    virtualInputPos_ = 0;
+    virtual_.ClearInput();
+    if (VirtualMode()) inputPos_ = inputEnd_ = 0;
 }
 
-std::string SerialDriver::VirtualInput() const { return virtualInput_.substr(virtualInputPos_); }
+std::string SerialDriver::VirtualInput() const {
+    std::string pending =
+        VirtualMode() ? std::string(inputBuffer_.data() + inputPos_, inputEnd_ - inputPos_) : "";
+    return pending + virtual_.PendingInput();
+}
 
 }  // namespace tessaron

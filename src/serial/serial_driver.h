@@ -1,7 +1,7 @@
 // The one serial port the program uses at a time: opening it with the configured settings,
 // reading received bytes one at a time without waiting, the serial output queue flushed once
 // per tick, the line signals (DTR, RTS, BREAK), and Virtual Instrument Mode, where the virtual
-// input buffer replaces the port's input and the virtual device window shows the output.
+// instrument takes the port's place: the virtual device window's input and display.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "serial/com_port_map.h"
 #include "serial/serial_device.h"
 #include "serial/virtual_device_display.h"
+#include "serial/virtual_instrument_device.h"
 
 namespace tessaron {
 
@@ -58,7 +59,7 @@ public:
     // holds bytes it has received (it is not asked: only what it already gathered counts).
     bool HasBufferedInput() const;
     // Bytes the device dropped because the program did not read them in time.
-    uint64_t DroppedInput() const { return device_.IsOpen() ? device_.DroppedInputBytes() : 0; }
+    uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 
     // OutputQueue: appended now, transmitted on the next flush.
     void QueueOutput(std::string_view text) override;
@@ -84,13 +85,14 @@ public:
     const std::string& PortName() const { return portName_; }
     void SetPortName(std::string name) { portName_ = std::move(name); }
 
-    // Virtual Instrument Mode: set by the runtime on activation, cleared when it ends.
-    void SetVirtualMode(bool on) { virtualMode_ = on; }
-    bool VirtualMode() const { return virtualMode_; }
+    // Virtual Instrument Mode: set by the runtime on activation, cleared when it ends. Input,
+    // output and the line calls go to the virtual instrument instead of the port meanwhile.
+    void SetVirtualMode(bool on);
+    bool VirtualMode() const { return active_ == &virtual_; }
     // Where flushed output goes in Virtual Instrument Mode (nullptr: it is dropped).
-    void SetVirtualDisplay(VirtualDeviceDisplay* display) { display_ = display; }
+    void SetVirtualDisplay(VirtualDeviceDisplay* display) { virtual_.SetDisplay(display); }
     // What the virtual device window sends; read back through PeekInput.
-    void AppendVirtualInput(std::string_view text);
+    void AppendVirtualInput(std::string_view text) { virtual_.Send(text); }
     void ClearVirtualInput();
     std::string VirtualInput() const;
 
@@ -100,12 +102,21 @@ public:
     bool PortLost() const { return inputLost_; }
 
 private:
+    // The active device is open and has not been lost.
+    bool Reachable() const;
+    // Drops the bytes taken from the port and not yet handed out (none while the virtual
+    // instrument is active: what it holds is the virtual device window's).
+    void DropPortInput();
     bool OpenSequence(const std::string& devicePath, UserPrompts& prompts);
     bool FailOpen(UserPrompts& prompts, const std::string& text);
     // The lines under "Device COMn Not Available.": the device path and why it did not open.
     std::string OpenFailureDetail(const std::string& devicePath) const;
 
-    SerialDevice& device_;
+    // The port, and the device input, output and the lines go to now: the port or the
+    // virtual instrument.
+    SerialDevice& port_;
+    VirtualInstrumentDevice virtual_;
+    SerialDevice* active_ = &port_;
     UserPrompts& prompts_;
     Clock& clock_;
     const Configuration& config_;
@@ -114,13 +125,9 @@ private:
     std::string portName_;
     std::string devicePath_;
     std::string outputQueue_;
-    std::string virtualInput_;
-    size_t virtualInputPos_ = 0;
     int16_t breakCountdown_ = 0;
-    bool virtualMode_ = false;
-    VirtualDeviceDisplay* display_ = nullptr;
 
-    // Bytes already taken from the device and not yet handed out.
+    // Bytes already taken from the active device and not yet handed out.
     std::vector<char> inputBuffer_;
     size_t inputPos_ = 0;
     size_t inputEnd_ = 0;

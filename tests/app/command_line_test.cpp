@@ -51,6 +51,8 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
     EXPECT_EQ(headless.Error, "");
     EXPECT_EQ(headless.PortOverrides, (Args{"COM1=/dev/pts/3", "COM2=/dev/ttyS1"}));
     EXPECT_EQ(headless.MqttUrl, "mqtt://broker.local:1883");
+    // The run tells a URL it cannot use; the command line takes it as it stands.
+    EXPECT_EQ(ParseCommandLine({"--headless", "a", "--mqtt", "http://h"}).MqttUrl, "http://h");
     EXPECT_FALSE(headless.ExitOnLogError);
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error=exit"}).ExitOnLogError);
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error", "exit"}).ExitOnLogError);
@@ -101,8 +103,8 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
          "--port applies only to the desktop program and --headless, not to --print-config"},
         {{"--new", "a", "--mqtt", "mqtt://h"},
          "--mqtt applies only to the desktop program and --headless, not to --new"},
-        {{"--headless", "a", "--mqtt", "http://h"},
-         "--mqtt http://h: the broker URL \"http://h\" must start with mqtt:// or mqtts://"},
+        {{"--headless", "a", "--mqtt", ""},
+         "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])"},
         {{"--headless", "a", "--now", "2026-12-18T10:00:00"}, "--now applies only to --replay"},
         {{"--replay", "c", "b", "--now", "2026-02-30T00:00:00"},
          "--now wants YYYY-MM-DDTHH:MM:SS, not 2026-02-30T00:00:00"},

@@ -2,14 +2,20 @@
 // retained field values, the will, a broker restart at QoS 1, commands, and the failures a
 // user meets (bad URL, unknown host, refused password) while the acquisition goes on.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "e2e_headless/headless_harness.h"
 #include "e2e_mqtt/mqtt_fixture.h"
@@ -19,6 +25,44 @@ namespace {
 
 constexpr int WaitMs = 15000;
 const std::string Root = "plant/scale1";
+
+// A port where something takes every connection and closes it at once, as a service that is
+// not a broker does.
+class ClosingListener {
+public:
+    ClosingListener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 8) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd waiting{fd_, POLLIN, 0};
+                if (poll(&waiting, 1, 100) > 0) {
+                    const int client = accept(fd_, nullptr, nullptr);
+                    if (client >= 0) close(client);
+                }
+            }
+        });
+    }
+    ~ClosingListener() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        close(fd_);
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 size_t RecordCount(Subscriber& subscriber) { return subscriber.Payloads(Root + "/record").size(); }
 
@@ -207,22 +251,38 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
     }
     Broker broker(home, passwords);
     ASSERT_TRUE(broker.Start());
+    ClosingListener notABroker;
+    ASSERT_NE(notABroker.Port(), 0);
+    const std::string notABrokerAt = "127.0.0.1:" + std::to_string(notABroker.Port());
 
     struct Case {
         const char* name;
         std::vector<std::string> settings;
         std::string line;
+        QStringList arguments = {};
     };
     const Case cases[] = {
         {"bad URL",
          {"Url=ftp://127.0.0.1"},
          "MQTT: the broker URL \"ftp://127.0.0.1\" must start with mqtt:// or mqtts://"},
+        {"bad URL on the command line",
+         {"Url=" + broker.Url()},
+         "MQTT: the broker URL \"ftp://127.0.0.1\" must start with mqtt:// or mqtts://",
+         {"--mqtt", "ftp://127.0.0.1"}},
         {"unknown host",
          {"Url=mqtt://no-such-host.invalid:1883"},
          "MQTT: cannot connect to no-such-host.invalid:1883: unknown host"},
         {"refused password",
          {"Url=" + broker.Url(), "UserName=scale", "PasswordFile=" + wrongPassword},
          "MQTT: 127.0.0.1:" + std::to_string(broker.Port()) + " refused the connection"},
+        {"unreadable CA file",
+         {"Url=mqtts://127.0.0.1:" + std::to_string(broker.Port()),
+          "CaFile=" + home.filePath("no-ca.crt").toStdString()},
+         "MQTT: cannot read the CA file " + home.filePath("no-ca.crt").toStdString() +
+             ": No such file or directory"},
+        {"no broker behind the port",
+         {"Url=mqtt://" + notABrokerAt},
+         "MQTT: cannot connect to " + notABrokerAt + ": the connection ended before a broker answered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +291,7 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         ASSERT_TRUE(WriteMqttSettings(home, settings));
         Instrument instrument({"--interval", "50"});
         HeadlessProcess run(home);
-        ASSERT_TRUE(run.Start(configPath, instrument.Device()));
+        ASSERT_TRUE(run.Start(configPath, instrument.Device(), c.arguments));
         ASSERT_TRUE(run.WaitUntilHolding(instrument.Device(), WaitMs));
         const size_t before = FileContents(logPath).size();
         QThread::msleep(4000);  // long enough for several reconnect attempts
@@ -247,6 +307,93 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
         EXPECT_EQ(messages.find("right"), std::string::npos);
         EXPECT_EQ(messages.find("wrong"), std::string::npos);
+    }
+}
+
+// Two instruments, two Tessarons, one broker, one subscriber: the default topic roots and
+// client ids keep the two apart, and a broker restart costs neither stream a record.
+TEST(MqttPlant, TwoTessaronsFeedOneBrokerAndOneSubscriberSeesBothStreamsAcrossARestart) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Broker broker(home);
+    ASSERT_TRUE(broker.Start());
+    Subscriber subscriber(broker.Port(), "dashboard", true);
+    ASSERT_TRUE(subscriber.Subscribe("tessaron/+/+/record"));
+    QThread::msleep(300);  // the subscription is in place before anything is published
+    ASSERT_TRUE(WriteMqttSettings(home, {"Url=" + broker.Url(), "Qos=1"}));
+
+    struct Station {
+        std::string Com;
+        std::string LogPath;
+        std::unique_ptr<Instrument> Device;
+        std::unique_ptr<HeadlessProcess> Program;
+    };
+    Station stations[2];
+    for (int i = 0; i < 2; ++i) {
+        Station& s = stations[i];
+        s.Com = "COM" + std::to_string(i + 1);
+        s.LogPath = home.filePath(QString::fromStdString(s.Com + ".log")).toStdString();
+        Configuration config = LogToDiskConfiguration(s.LogPath);
+        config.ComPort = static_cast<int16_t>(i);
+        const std::string configPath = home.filePath(QString::fromStdString(s.Com + ".QR3")).toStdString();
+        ASSERT_TRUE(SaveConfiguration(config, configPath));
+        s.Device = std::make_unique<Instrument>(QStringList{"--interval", "20"});
+        ASSERT_FALSE(s.Device->Device().empty());
+        s.Program = std::make_unique<HeadlessProcess>(home);
+        ASSERT_TRUE(s.Program->Start(configPath, s.Device->Device(),
+                                     {"--port", QString::fromStdString(s.Com + "=" + s.Device->Device())}));
+        ASSERT_TRUE(s.Program->WaitUntilHolding(s.Device->Device(), WaitMs)) << s.Program->Stderr();
+    }
+    auto recordsOf = [&](const Station& s) {
+        std::vector<std::string> records;
+        for (const ReceivedMessage& m : subscriber.Messages())
+            if (m.Topic.size() > s.Com.size() + 8 &&
+                m.Topic.compare(m.Topic.size() - s.Com.size() - 8, std::string::npos,
+                                "/" + s.Com + "/record") == 0)
+                records.push_back(m.Payload);
+        return records;
+    };
+    auto publishedOf = [&](const Station& s) {
+        std::string published;
+        std::set<long> seen;
+        for (const std::string& json : recordsOf(s))
+            if (seen.insert(RecordNumberOf(json)).second) published += FirstFieldOf(json);
+        return published;
+    };
+    ASSERT_TRUE(subscriber.WaitFor(
+        [&](const auto&) {
+            return recordsOf(stations[0]).size() >= 20 && recordsOf(stations[1]).size() >= 20;
+        },
+        WaitMs));
+
+    broker.Stop();
+    QThread::msleep(3000);
+    ASSERT_TRUE(broker.Start());
+    size_t logged[2];
+    for (int i = 0; i < 2; ++i) logged[i] = FileContents(stations[i].LogPath).size();
+    ASSERT_TRUE(subscriber.WaitFor(
+        [&](const auto&) {
+            return publishedOf(stations[0]).size() >= logged[0] + 100 &&
+                   publishedOf(stations[1]).size() >= logged[1] + 100;
+        },
+        WaitMs));
+    for (Station& s : stations) {
+        SCOPED_TRACE(s.Com);
+        ASSERT_TRUE(s.Program->Signal(SIGTERM));
+        EXPECT_EQ(s.Program->WaitForExit(WaitMs), 0);
+        // Records 1, 2, 3 ... in order, none missing: a number at or below the last one seen is
+        // a QoS 1 resend of a record already there; any other one must be the next.
+        std::vector<long> numbers;
+        for (const std::string& json : recordsOf(s)) {
+            const long n = RecordNumberOf(json);
+            if (!numbers.empty() && n <= numbers.back()) continue;
+            ASSERT_EQ(n, static_cast<long>(numbers.size() + 1));
+            numbers.push_back(n);
+        }
+        const std::string published = publishedOf(s);
+        const std::string log = FileContents(s.LogPath);
+        ASSERT_GE(log.size(), published.size());
+        EXPECT_EQ(log.substr(0, published.size()), published);
     }
 }
 

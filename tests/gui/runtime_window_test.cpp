@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "fakes/fake_clipboard.h"
@@ -329,6 +330,29 @@ TEST(RuntimeWindow, DroppedInputIsToldInTheCaptionAtMostOncePerSecond) {
     EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 - 5000 received bytes dropped");
     a.Find<QAction>("SuspendMenu")->trigger();
     EXPECT_EQ(a.window->windowTitle(), "Tessaron - COM1 (S) - 5000 received bytes dropped");
+}
+
+// A line in the status bar (a broker that cannot be reached, a device gone) sits under the
+// controls: the fixed-size window grows by it once instead of covering the last row.
+TEST(RuntimeWindow, AStatusLineGrowsTheWindowOnceAndCoversNoControl) {
+    Active a;
+    a.window->show();
+    QCoreApplication::processEvents();
+    const int before = a.window->height();
+    const std::string line =
+        "MQTT: cannot connect to 127.0.0.1:1883: Connection refused; retrying in the background";
+    a.window->ShowStatusLine(line, line);
+    QCoreApplication::processEvents();
+    auto* status = a.Find<QStatusBar>("StatusBar");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentMessage().toStdString(), line);
+    EXPECT_EQ(status->toolTip().toStdString(), line);
+    const int grown = a.window->height();
+    EXPECT_GT(grown, before);
+    EXPECT_GE(status->geometry().top(), a.window->centralWidget()->geometry().bottom());
+    a.window->ShowStatusLine("MQTT: connected to 127.0.0.1:1883", "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.window->height(), grown);
 }
 
 TEST(RuntimeWindow, MinimizingWithoutANotificationAreaJustMinimizes) {

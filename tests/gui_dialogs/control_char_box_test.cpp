@@ -180,6 +180,10 @@ TEST_F(ControlCharBoxTest, EscapeAndFunctionKeysGoOnToTheWindow) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(box.get(), &escape);
     EXPECT_FALSE(escape.isAccepted());
+    // As the X server sends it: with the text of code 27.
+    QKeyEvent escapeWithText(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(box.get(), &escapeWithText);
+    EXPECT_FALSE(escapeWithText.isAccepted());
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(box.get(), &typed);
     EXPECT_TRUE(typed.isAccepted());

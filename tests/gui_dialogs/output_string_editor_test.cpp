@@ -162,6 +162,14 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     EXPECT_EQ(r.rig.Beeper.Beeps, 2);
     QTest::keyClick(interval, Qt::Key_Backspace);
     EXPECT_EQ(interval->text(), "10");
+    // Tab and Shift+Tab leave the box; they type nothing and do not beep.
+    QTest::keyClick(interval, Qt::Key_Tab);
+    EXPECT_FALSE(interval->hasFocus());
+    r.Focus(interval);
+    QTest::keyClick(interval, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(interval->hasFocus());
+    EXPECT_EQ(r.rig.Beeper.Beeps, 2);
+    EXPECT_EQ(interval->text(), "10");
 
     interval->setText("100000000");
     r.Get<QPushButton>("DoneButton")->click();
@@ -180,6 +188,15 @@ TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTim
     EXPECT_FALSE(r.editor->isVisible());
     EXPECT_EQ(r.rig.Config().TimerInterval, 99999999);
     EXPECT_EQ(r.rig.Config().TimerOptions, 9);
+}
+
+TEST(OutputStringEditorDialog, EscInTheIntervalHidesTheEditorWithoutABeep) {
+    EditorRig r;
+    auto* interval = r.Get<QLineEdit>("Interval");
+    r.Focus(interval);
+    QTest::keyClick(interval, Qt::Key_Escape);
+    EXPECT_FALSE(r.editor->isVisible());
+    EXPECT_EQ(r.rig.Beeper.Beeps, 0);
 }
 
 }  // namespace

@@ -425,6 +425,29 @@ TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOpti
     dialog.close();
 }
 
+TEST(RecordWizardChain, EscapeInAControlCharacterBoxIsTheDialogsCancel) {
+    // The X server gives Escape the text of code 27, as QTest does.
+    Rig rig;
+    PickerDialogs pickers(*rig.App, nullptr);
+    RecTypeDialog recType(*rig.App, pickers);
+    recType.Load();
+    dialog_test::ShowActive(recType);
+    auto* text1 = Child<ControlCharBox>(recType, "Text1");
+    text1->setFocus();
+    QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_FALSE(recType.isVisible());
+    EXPECT_EQ(text1->String(), "");
+
+    rig.Config().TransferMode = 0;
+    RecordDefinitionEditor editor(*rig.App, pickers);
+    editor.Setup({false, true});
+    dialog_test::ShowActive(editor);
+    auto* postamble = Child<ControlCharBox>(editor, "FieldMacro");
+    postamble->setFocus();
+    QTest::keyClick(postamble, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+}
+
 TEST(RecordDefinitionEditor, ControlsOfEachTransferModeAndNoNulWhileOpen) {
     Rig rig;
     PickerDialogs pickers(*rig.App, nullptr);

@@ -64,6 +64,31 @@ TEST(AppSelect, DelayBoxRefusesLettersAndBlanksButBackspaceDeletes) {
     EXPECT_EQ(r.delay->text(), "10");
 }
 
+TEST(AppSelect, TabEnterAndEscInTheDelayBoxKeepTheirDialogMeaning) {
+    {
+        AppSelectRig r;
+        r.delay->setFocus();
+        QTest::keyClick(r.delay, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(r.dialog, "OkButton"));
+        r.delay->setFocus();
+        QTest::keyClick(r.delay, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(r.dialog, "Command1"));
+        r.delay->setFocus();
+        r.delay->setText("3");
+        QTest::keyClick(r.delay, Qt::Key_Return);
+        EXPECT_FALSE(r.dialog.isVisible());
+        EXPECT_EQ(r.rig.Config().InterCharDelay, 3);
+        EXPECT_EQ(r.rig.Beeper.Beeps, 0);
+    }
+    AppSelectRig r;
+    r.delay->setFocus();
+    r.delay->setText("4");
+    QTest::keyClick(r.delay, Qt::Key_Escape);
+    EXPECT_FALSE(r.dialog.isVisible());
+    EXPECT_EQ(r.rig.Config().InterCharDelay, 10);
+    EXPECT_EQ(r.rig.Beeper.Beeps, 0);
+}
+
 TEST(AppSelect, TitleLosesItsBlanksWhenTheFocusLeavesAndOkStoresTheBoxes) {
     AppSelectRig r;
     r.name->setFocus();

@@ -193,6 +193,20 @@ TEST(SessionReconnect, OffALostDeviceStaysLost) {
     }
 }
 
+TEST(SessionReconnect, TheSettingTakesTheUsualWordsForOffInAnyCase) {
+    const struct {
+        const char* value;
+        bool on;
+    } cases[] = {{"0", false}, {"false", false}, {"False", false}, {"no", false}, {"OFF", false},
+                 {"1", true},  {"true", true},   {"Yes", true},    {"on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ReconnectFixture f;
+        f.settings.Values[{"Tessaron", "Ports", "ReconnectOnDeviceLoss"}] = c.value;
+        EXPECT_EQ(f.app.ReconnectOnDeviceLoss(), c.on);
+    }
+}
+
 TEST(SessionReconnect, ByDefaultAndWhenClosedTheStateIsTold) {
     ReconnectFixture f;
     EXPECT_TRUE(f.app.ReconnectOnDeviceLoss());

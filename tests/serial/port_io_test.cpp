@@ -160,6 +160,26 @@ TEST_F(PortIo, ModemStatusComesFromTheDevice) {
     EXPECT_EQ(rig.driver.ReadModemStatus(), ModemDsrOn | ModemCtsOn);
 }
 
+// The port and the virtual instrument never hand out each other's bytes, and a BREAK in
+// progress on the port does not outlast the switch.
+TEST_F(PortIo, SwitchingToTheVirtualInstrumentAndBackKeepsTheirInputApart) {
+    rig.device.Incoming = "port";
+    uint8_t byte = 0;
+    ASSERT_EQ(rig.driver.ReadInputByte(byte), 1);  // "ort" is taken from the port, not yet handed out
+    rig.driver.SendBreak();
+    rig.driver.AppendVirtualInput("vi\r");
+    rig.driver.SetVirtualMode(true);
+    EXPECT_EQ(rig.driver.BreakCountdown(), 0);
+    EXPECT_EQ(rig.device.CountCalls("ClearBreak"), 1);
+    EXPECT_EQ(rig.ReadAll(), "vi\r");
+
+    rig.driver.AppendVirtualInput("left");
+    ASSERT_EQ(rig.driver.ReadInputByte(byte), 1);
+    rig.driver.SetVirtualMode(false);
+    rig.device.Incoming = "next";
+    EXPECT_EQ(rig.ReadAll(), "next");
+}
+
 class VirtualInstrument : public ::testing::Test {
 protected:
     struct Display : VirtualDeviceDisplay {

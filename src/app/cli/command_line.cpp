@@ -7,7 +7,6 @@
 
 #include "app/cli/replay_clock.h"
 #include "serial/com_port_map.h"
-#include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
 
@@ -248,11 +247,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             case OptMqtt: {
-                std::string problem;
-                ParseBrokerUrl(optarg, problem);
-                if (!problem.empty() && problem.back() == '.') problem.pop_back();
-                if (!problem.empty())
-                    line.Error = std::string("--mqtt ") + optarg + ": " + problem;
+                // A URL the publisher cannot use is told by the run, in one line, and the
+                // acquisition goes on: a mistyped broker must not cost the readings.
+                if (*optarg == '\0')
+                    line.Error = "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])";
                 else
                     line.MqttUrl = optarg;
                 break;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/widgets/dialog_keys.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -115,8 +116,9 @@ bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
         while (end > first && text.at(end - 1) == u' ') --end;
         if (first > 0 || end < text.size()) appName_->setText(text.mid(first, end - first));
     } else if (watched == interCharDelay_ && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!IsDialogKey(*key) && !typed.isEmpty() && !IsDelayKey(typed.at(0).unicode())) {
             App().Beeper().Beep();
             return true;
         }

@@ -15,6 +15,7 @@
 
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
+#include "gui/widgets/dialog_keys.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
@@ -212,8 +213,8 @@ bool OutputStringEditor::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
-        const bool noCharacter =
-            text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
+        const bool noCharacter = text.isEmpty() || key->key() == Qt::Key_Delete ||
+                                 key->key() == Qt::Key_Backspace || IsDialogKey(*key);
         if (!digit && !noCharacter) {
             App().Beeper().Beep();
             return true;

@@ -71,6 +71,8 @@ constexpr int UnmappedCharacter = -2;
 // without text types nothing.
 int TypedCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backspace) return 8;
+    // The window system gives Escape the text of code 27; it belongs to the dialog's Cancel.
+    if (event.key() == Qt::Key_Escape) return NoCharacter;
     const QString text = event.text();
     if (text.isEmpty()) return NoCharacter;
     const bool ctrl = event.modifiers() & Qt::ControlModifier;

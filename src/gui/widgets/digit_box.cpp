@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "gui/widgets/dialog_keys.h"
 #include "runtime/application.h"
 #include "setup/record_wizard.h"
 
@@ -12,21 +13,13 @@ DigitBox::DigitBox(Application& app, bool beepOnDrop, QWidget* parent)
     : QLineEdit(parent), app_(app), beepOnDrop_(beepOnDrop) {}
 
 void DigitBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (consumeEnter_) {
-                emit enterPressed();
-                return;
-            }
-            [[fallthrough]];
-        case Qt::Key_Escape:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            QLineEdit::keyPressEvent(event);
-            return;
-        default:
-            break;
+    if (consumeEnter_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit enterPressed();
+        return;
+    }
+    if (IsDialogKey(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
     const QString text = event->text();
     const bool typesCharacter = !text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;

@@ -461,10 +461,14 @@ void RuntimeWindow::SetTimedOutputMenuEnabled(bool enabled) { tOutCtrl_->setEnab
 void RuntimeWindow::SetDateTimeText(const std::string& text) { dateTime_->setText(TextToQString(text)); }
 
 void RuntimeWindow::ShowPortStatus(const std::string& brief, const std::string& line) {
+    ShowStatusLine(brief, line);
+}
+
+void RuntimeWindow::ShowStatusLine(const std::string& text, const std::string& detail) {
     QStatusBar* status = statusBar();
     status->setObjectName("StatusBar");
-    status->showMessage(TextToQString(brief));
-    status->setToolTip(TextToQString(line));
+    status->showMessage(TextToQString(text));
+    status->setToolTip(TextToQString(detail));
     // The window has a fixed size: it grows by the status line once.
     const int height = central_->height() + menuBar()->sizeHint().height() + status->sizeHint().height();
     if (this->height() < height) setFixedSize(central_->width(), height);

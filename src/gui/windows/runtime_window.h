@@ -132,6 +132,9 @@ public:
     void SetTimedOutputMenuEnabled(bool enabled) override;
     void SetDateTimeText(const std::string& text) override;
     void ShowPortStatus(const std::string& brief, const std::string& line) override;
+    // A line in the status bar under the controls (the window grows by it once); `detail`
+    // is its tooltip.
+    void ShowStatusLine(const std::string& text, const std::string& detail);
     bool IsMinimized() override;
     void Minimize() override;
     void ShowNormalNoActivate() override;

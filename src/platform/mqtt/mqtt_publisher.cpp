@@ -55,6 +55,10 @@ std::unique_ptr<MqttPublisher> MqttPublisher::Open(const MqttSettings& settings,
     std::string password;
     if (!settings.PasswordFile.empty() && !ReadPassword(settings.PasswordFile, password, error))
         return nullptr;
+    if (broker.Tls && !settings.CaFile.empty() && !std::ifstream(settings.CaFile, std::ios::binary)) {
+        error = "cannot read the CA file " + settings.CaFile + ": " + std::strerror(errno);
+        return nullptr;
+    }
     std::string clientId = settings.ClientId.empty() ? DefaultClientId(host, topic) : settings.ClientId;
     std::string root = settings.TopicRoot.empty() ? DefaultTopicRoot(host, topic) : settings.TopicRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
@@ -277,11 +281,14 @@ void MqttPublisher::OnDisconnect(mosquitto*, void* data, int rc) {
     const bool wasConnected = self->connected_;
     self->connected_ = false;
     self->drained_.notify_all();
-    if (rc != 0 && wasConnected && !self->stopping_ && !self->troubleReported_) {
-        self->troubleReported_ = true;
-        self->Report("MQTT: lost the connection to " + self->broker_.Host + ":" +
-                     std::to_string(self->broker_.Port) + "; reconnecting in the background");
-    }
+    if (rc == 0 || self->stopping_ || self->troubleReported_) return;
+    const std::string where = self->broker_.Host + ":" + std::to_string(self->broker_.Port);
+    self->troubleReported_ = true;
+    if (wasConnected)
+        self->Report("MQTT: lost the connection to " + where + "; reconnecting in the background");
+    else  // something took the connection but no broker answered on it
+        self->Report("MQTT: cannot connect to " + where +
+                     ": the connection ended before a broker answered; retrying in the background");
 }
 
 void MqttPublisher::OnPublish(mosquitto*, void* data, int mid) {
