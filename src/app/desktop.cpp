@@ -43,10 +43,18 @@ std::string FileName(const CommandLine& line) {
 
 int DesktopCommand(const CommandLine& line, const char* programName) {
     const std::string fileName = FileName(line);
-    bool platformChosen = false;
-    for (const std::string& a : line.ToolkitArguments)
-        platformChosen = platformChosen || a == "-platform" || a.rfind("-platform=", 0) == 0;
-    const WindowSystemChoice windowSystem = ChooseWindowSystem(platformChosen);
+    std::string chosenPlatform;
+    for (size_t i = 0; i < line.ToolkitArguments.size(); ++i) {
+        const std::string& a = line.ToolkitArguments[i];
+        const bool withValue = i + 1 < line.ToolkitArguments.size();
+        if (a == "-platform" && withValue)
+            chosenPlatform = line.ToolkitArguments[++i];
+        else if (a.rfind("-platform=", 0) == 0)
+            chosenPlatform = a.substr(10);
+        else if (a == "-display" && withValue)
+            ::setenv("DISPLAY", line.ToolkitArguments[++i].c_str(), 1);  // the X display it names
+    }
+    const WindowSystemChoice windowSystem = ChooseWindowSystem(chosenPlatform);
     if (!windowSystem.Problem.empty()) {
         std::fprintf(stderr,
                      "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",

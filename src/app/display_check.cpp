@@ -11,12 +11,23 @@ bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
+
+// The X platform, with or without options ("xcb:nograb").
+bool IsXcb(const std::string& platform) { return platform == "xcb" || platform.rfind("xcb:", 0) == 0; }
+
 }  // namespace
 
-WindowSystemChoice ChooseWindowSystem(bool platformChosen) {
+WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform) {
     WindowSystemChoice choice;
-    if (platformChosen || IsSet("QT_QPA_PLATFORM")) return choice;  // the user chose the window system
+    const std::string platform = !chosenPlatform.empty()    ? chosenPlatform
+                                 : IsSet("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM")
+                                                            : "";
+    if (!platform.empty() && !IsXcb(platform)) return choice;  // the user chose another window system
     const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!platform.empty() && !IsSet("DISPLAY")) {
+        choice.Problem = "no X display for the platform " + platform + ": DISPLAY is not set";
+        return choice;
+    }
     if (!IsSet("DISPLAY")) {
         choice.Problem = wayland ? "this Wayland session has no X display (XWayland), which the windows, "
                                    "keystrokes and hot keys need"

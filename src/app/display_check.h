@@ -12,9 +12,11 @@ struct WindowSystemChoice {
     bool UseXcb = false;  // start the toolkit on the X display (XWayland) even under Wayland
 };
 
-// platformChosen: -platform was given on the command line (QT_QPA_PLATFORM counts as well).
-// Keystrokes and hot keys go through X11, so an X display is needed: under Wayland that is
-// XWayland, and a Wayland session without it is a problem, not a native Wayland start.
-WindowSystemChoice ChooseWindowSystem(bool platformChosen);
+// chosenPlatform: the value of -platform on the command line, empty when not given
+// (QT_QPA_PLATFORM counts as well). Keystrokes and hot keys go through X11, so an X display is
+// needed: under Wayland that is XWayland, and a Wayland session without it is a problem, not a
+// native Wayland start. Another platform chosen by the user is left to the toolkit; the X
+// one (xcb) still needs its display.
+WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform);
 
 }  // namespace tessaron

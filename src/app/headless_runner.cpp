@@ -9,7 +9,6 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 
 #include "app/cli/start_line.h"
@@ -198,9 +197,9 @@ int RunHeadless(const HeadlessOptions& options) {
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.
     HotKeyRegistration hotKeys(nullptr, [] {
-        std::fprintf(stderr,
-                     "tessaron: hot keys do nothing without the desktop program; this configuration's hot "
-                     "keys are ignored\n");
+        HeadlessMessage(LogPriority::Warning,
+                        "hot keys do nothing without the desktop program; this configuration's hot keys "
+                        "are ignored");
     });
     session.AddParticipant(hotKeys);
     session.Activate();

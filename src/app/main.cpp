@@ -1,10 +1,24 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/cli/command_line.h"
 #include "app/commands.h"
+
+namespace {
+
+// 0 when what went to stdout reached it; 1 (and a line on stderr) when it did not, such as
+// on a full disk.
+int WrittenOut() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "tessaron: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A closed stdout or stderr must not kill the program (and leave the port's lock behind):
@@ -16,10 +30,10 @@ int main(int argc, char** argv) {
     switch (line.Which) {
         case Command::Version:
             std::printf("Tessaron %s\n", TESSARON_VERSION);
-            return 0;
+            return WrittenOut();
         case Command::Help:
             std::fputs(HelpText(), stdout);
-            return 0;
+            return WrittenOut();
         case Command::PrintConfig:
             return PrintConfigCommand(line.Operands);
         case Command::Convert:

@@ -78,7 +78,6 @@ bool RecordEngine::ReadAvailable() {
     budgetRanOut_ = false;
     size_t budget = PollByteBudget;
     const uint32_t started = ports_.Time ? ports_.Time->TickCount() : 0;
-    size_t nextTimeCheck = PollByteBudget - InputBlockBytes;  // the clock is read once per block
     std::optional<bool> stop;
     while (ports_.Input && !stop) {
         switch (framing_.Mode) {
@@ -110,13 +109,12 @@ bool RecordEngine::ReadAvailable() {
             break;
         }
         if (stop) break;  // nothing more has arrived
-        // Slow processing (long expressions, a slow delivery) ends the poll early too.
-        if (budget <= nextTimeCheck) {
-            nextTimeCheck = budget > InputBlockBytes ? budget - InputBlockBytes : 0;
-            if (ports_.Time && ports_.Time->TickCount() - started >= PollTimeBudgetMs) {
-                budgetRanOut_ = true;
-                break;
-            }
+        // A record has ended. Slow processing (long expressions) or a slow delivery (a
+        // keystroke target that keeps us waiting) ends the poll early too, however few bytes
+        // it took: the clock is read after every record.
+        if (ports_.Time && ports_.Time->TickCount() - started >= PollTimeBudgetMs) {
+            budgetRanOut_ = true;
+            break;
         }
     }
     FlushPending();

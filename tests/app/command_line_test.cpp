@@ -166,5 +166,15 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 
+// Output that nobody gets (a full disk) is a failure, not a success.
+TEST(ProgramCommandLine, VersionAndHelpThatCannotBeWrittenExitWithOne) {
+    if (!std::filesystem::exists(std::string(TESSARON_BINARY_DIR) + "/src/tessaron"))
+        GTEST_SKIP() << "the program is not built in this tree";
+    for (const char* command : {"--version", "-V", "--help"}) {
+        EXPECT_EQ(RunProgram(std::string(command) + " >/dev/full").status, 1) << command;
+        EXPECT_EQ(RunProgram(std::string(command) + " >/dev/null").status, 0) << command;
+    }
+}
+
 }  // namespace
 }  // namespace tessaron

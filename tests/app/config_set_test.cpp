@@ -146,6 +146,29 @@ TEST_F(SetCommandTest, ABadNameOrValueIsNamedAndLeavesTheFileUntouched) {
     EXPECT_FALSE(fs::exists(File("missing.QR3")));
 }
 
+// Standard input that cannot be read, or that holds more than any listing (an endless stream
+// such as /dev/zero), is refused with the file left as it was, without reading it all in.
+TEST_F(SetCommandTest, StandardInputThatCannotBeReadOrIsTooLargeLeavesTheFileUntouched) {
+    const std::string path = File("a.QR3");
+    ASSERT_EQ(NewCommand({path}), 0);
+    const std::string before = Read(path);
+    std::string err;
+    // A comment line is harmless in itself: only its size is at fault.
+    EXPECT_EQ(Set({path, "-"}, "BaudRate=7\n#" + std::string(66u << 20, 'x') + "\n", err), 1);
+    EXPECT_EQ(err, "tessaron: standard input holds more than any --print-config listing (65 MiB); " + path +
+                       " was left as it is\n");
+    EXPECT_TRUE(Read(path) == before) << "the file was changed";
+
+    std::FILE* folder = std::fopen(dir_.c_str(), "r");  // reads fail with EISDIR
+    ASSERT_NE(folder, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SetCommand({path, "-"}, folder), 1);
+    err = testing::internal::GetCapturedStderr();
+    std::fclose(folder);
+    EXPECT_EQ(err, "tessaron: cannot read standard input: Is a directory; " + path + " was left as it is\n");
+    EXPECT_TRUE(Read(path) == before) << "the file was changed";
+}
+
 // --print-config of a file, then --set of that listing onto --new, writes what --convert writes:
 // for current files that is the file itself, byte for byte.
 TEST_F(SetCommandTest, ThePrintedListingSetOntoANewFileGivesTheSameBytes) {

@@ -343,6 +343,32 @@ TEST(HeadlessHotKeys, DoNothingAndSaySoOnce) {
     EXPECT_EQ(Occurrences(messages, "hot keys do nothing without the desktop program"), 1u) << messages;
 }
 
+// Under a service manager the notice is a journal line like every other message.
+TEST(HeadlessHotKeys, InTheJournalTheNoticeIsAWarningLine) {
+    QTemporaryDir home;
+    e2e::PtyPair line;
+    ASSERT_TRUE(line.Ok());
+    const std::string logPath = home.path().toStdString() + "/r.log";
+    const std::string configPath = home.path().toStdString() + "/HOTKEYS.QR3";
+    ASSERT_TRUE(e2e::SaveConfiguration(HotKeyConfiguration(logPath), configPath));
+    e2e::HeadlessProcess run(home);
+    run.SetEnvironment("JOURNAL_STREAM", "8:12345");
+    ASSERT_TRUE(run.Start(configPath, line.SlavePath()));
+    ASSERT_TRUE(run.WaitUntilHolding(line.SlavePath(), 20000)) << run.Stderr();
+    ASSERT_TRUE(line.Write("1\r"));
+    EXPECT_EQ(e2e::WaitForFileSize(logPath, 2, 10000), "1\r");
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitForExit(20000), 0);
+    const std::string messages = run.Stderr();
+    size_t notices = 0, start = 0;
+    for (size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string one = messages.substr(start, end - start);
+        EXPECT_TRUE(one.size() > 3 && one[0] == '<' && one[2] == '>') << one;
+        if (one.rfind("<4>tessaron: hot keys do nothing without the desktop program", 0) == 0) ++notices;
+    }
+    EXPECT_EQ(notices, 1u) << messages;
+}
+
 TEST(HeadlessHotKeys, SayNothingWhenTheConfigurationHasNone) {
     QTemporaryDir home;
     e2e::PtyPair line;

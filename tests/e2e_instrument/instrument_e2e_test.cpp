@@ -121,5 +121,26 @@ TEST(Instrument, RefusesABadCommandLine) {
     }
 }
 
+// An unknown option is named as such, with or without something after it.
+TEST(Instrument, AnUnknownOptionIsNamedAsSuch) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--bogus", "1"}, {"--interval", "5", "-x"}}) {
+        InstrumentProcess instrument(args);
+        EXPECT_EQ(instrument.Wait(), 2) << args.back();
+        const std::string unknown = args.size() == 3 ? "-x" : "--bogus";
+        EXPECT_THAT(instrument.Output(),
+                    ::testing::HasSubstr("tessaron-instrument: unknown option " + unknown))
+            << args.back();
+    }
+}
+
+// A --file that cannot be read as a whole (a folder, say) is a clear refusal, not a crash.
+TEST(Instrument, AFileThatCannotBeReadIsRefusedWithStatusOne) {
+    InstrumentProcess instrument({"--file", "/"});
+    EXPECT_EQ(instrument.Wait(), 1);
+    EXPECT_THAT(instrument.Output(),
+                ::testing::HasSubstr("tessaron-instrument: cannot read /: Is a directory"));
+}
+
 }  // namespace
 }  // namespace tessaron

@@ -2,6 +2,7 @@
 // texts of slots 1..NumFields.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ public:
     explicit CollectingDelivery(const Configuration& config, FieldTable& fields)
         : config_(config), fields_(fields) {}
     std::vector<Record> Records;
-    int StopAfter = -1;  // ask to stop polling after this many records
+    int StopAfter = -1;                     // ask to stop polling after this many records
+    std::function<void()> WhileDelivering;  // a delivery that takes time, say
 
     bool Deliver() override {
+        if (WhileDelivering) WhileDelivering();
         Record record;
         for (int i = 1; i <= config_.NumFields; ++i) record.push_back(fields_[i].ToText());
         Records.push_back(record);

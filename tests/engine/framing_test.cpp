@@ -276,6 +276,24 @@ TEST(FramingPoll, StopsWhenDeliveryAsksAndLeavesTheRestUnread) {
     EXPECT_FALSE(rig.Engine.InputPending());
 }
 
+// A slow delivery (a keystroke target that keeps us waiting) ends the poll once the time is
+// spent, however few bytes that took, so that the event loop (signals, bus calls) gets its
+// turn; the rest follows in order on the next polls.
+TEST(FramingPoll, ASlowDeliveryEndsThePollOnceTheTimeIsSpent) {
+    EngineRig rig;
+    rig.Delivery.WhileDelivering = [&rig] { rig.Time.Advance(500); };
+    rig.Activate();
+    EXPECT_FALSE(rig.Tick("1\r2\r3\r"));
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}}));
+    EXPECT_TRUE(rig.Engine.InputPending());
+    rig.Engine.ReadMoreInput();
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}, {"2\r"}}));
+    rig.Engine.ReadMoreInput();
+    EXPECT_EQ(rig.Delivery.Records, (std::vector<Record>{{"1\r"}, {"2\r"}, {"3\r"}}));
+    rig.Engine.ReadMoreInput();
+    EXPECT_FALSE(rig.Engine.InputPending());
+}
+
 TEST(FramingReset, StartsTheNextRecordAfresh) {
     EngineRig rig;
     Delimited(rig.Config, 2);

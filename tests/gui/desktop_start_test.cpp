@@ -14,23 +14,35 @@ TEST(DesktopStart, WithoutADisplayItSaysSoAndPointsToHeadless) {
     struct Case {
         const char* Display;  // nullptr: unset
         const char* Wayland;  // nullptr: unset
+        QStringList Arguments;
+        const char* Platform;  // QT_QPA_PLATFORM; nullptr: unset
         const char* Expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {":4093", nullptr, "cannot connect to the X display :4093"},
+        {nullptr, nullptr, {}, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {":4093", nullptr, {}, nullptr, "cannot connect to the X display :4093"},
         // Only Wayland: the toolkit would abort; the keystrokes need X11 anyway.
-        {nullptr, "wayland-0", "this Wayland session has no X display (XWayland)"},
-        {":4093", "wayland-0", "cannot connect to the X display :4093"},
+        {nullptr, "wayland-0", {}, nullptr, "this Wayland session has no X display (XWayland)"},
+        {":4093", "wayland-0", {}, nullptr, "cannot connect to the X display :4093"},
+        // The X platform chosen by the user needs its display just the same.
+        {nullptr, "wayland-0", {"-platform", "xcb"}, nullptr, "no X display for the platform xcb"},
+        {nullptr, nullptr, {}, "xcb", "no X display for the platform xcb: DISPLAY is not set"},
+        {":4093", nullptr, {}, "xcb", "cannot connect to the X display :4093"},
+        {nullptr,
+         nullptr,
+         {"-platform", "xcb", "-display", ":4093"},
+         nullptr,
+         "cannot connect to the X display :4093"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
         if (c.Display) env.insert("DISPLAY", c.Display);
         if (c.Wayland) env.insert("WAYLAND_DISPLAY", c.Wayland);
+        if (c.Platform) env.insert("QT_QPA_PLATFORM", c.Platform);
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(program, {});
+        process.start(program, c.Arguments);
         ASSERT_TRUE(process.waitForFinished(30000));
         const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         EXPECT_EQ(process.exitCode(), 2) << err.toStdString();

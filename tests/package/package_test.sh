@@ -171,6 +171,11 @@ for page in tessaron tessaron-instrument; do
     [ ! -s "$WORK/man.err" ] || fail "man $page: $(cat "$WORK/man.err")"
     grep -q "^NAME" <<<"$text" && grep -q "$page" <<<"$text" || fail "man $page shows no NAME"
   fi
+  # Every long option the program's --help offers is in its man page.
+  roff=$(zcat "$file" | sed 's/\\-/-/g')
+  for option in $("$BIN/$page" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option" <<<"$roff" || fail "man $page does not name $option"
+  done
 done
 
 # The documentation Help opens, the licence, and the bus interface other programs read.

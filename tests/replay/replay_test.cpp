@@ -171,6 +171,7 @@ TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
         {{config, burst}, 0},
         {{config}, 2},
         {{config, dir_ + "/missing.bin"}, 1},
+        {{config, dir_}, 1},  // a folder: no bytes to read
         {{config, burst, "--now", "2026-02-30T00:00:00"}, 2},
         {{config, burst, "--decimal-separator", ";"}, 2},
         {{notAConfig, burst}, 2},

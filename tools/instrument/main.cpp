@@ -65,7 +65,14 @@ int main(int argc, char** argv) {
                          std::strerror(errno));
             return 1;
         }
-        fileData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // The stream library reports a failed read (a folder, an I/O error) by throwing.
+        try {
+            fileData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.filePath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
     }
 
     // INT and TERM are let through only while waiting, so none is missed between checks.

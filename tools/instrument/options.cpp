@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <iterator>
 #include <string_view>
 
 #include "text_escapes.h"
@@ -34,6 +36,9 @@ bool ParsePositive(std::string_view text, long minimum, long& value, long maximu
     return true;
 }
 
+// Every option but --help takes a value.
+constexpr std::string_view ValueOptions[] = {"--interval", "--text", "--file", "--rate", "--count"};
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -46,6 +51,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
+        }
+        if (std::find(std::begin(ValueOptions), std::end(ValueOptions), arg) == std::end(ValueOptions)) {
+            error = "unknown option " + std::string(arg);
+            return false;
         }
         if (i + 1 >= argc) {
             error = "missing value after " + std::string(arg);

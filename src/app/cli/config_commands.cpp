@@ -2,6 +2,7 @@
 // reader and writer without any window. Messages go to stderr as "TITLE: TEXT".
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "config/config_dump.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
+#include "files/open_file.h"
 #include "ports/user_prompts.h"
 
 namespace tessaron {
@@ -68,12 +70,27 @@ int Load(const std::string& name, Configuration& config, StderrPrompts& prompts)
 
 int Usage(const char* synopsis) { return ReportUsageError(std::string("usage: tessaron ") + synopsis); }
 
+// The listing of the largest configuration file: every byte of it as \xHH, and the names.
+constexpr size_t MaxAssignmentInput = 65u << 20;
+
 // The lines of in, without their ends; blank lines and lines starting with # are left out.
-// Each line comes with its number, for the messages.
-std::vector<std::pair<int, std::string>> ReadAssignments(std::FILE* in) {
+// Each line comes with its number, for the messages. problem is set, and nothing returned,
+// when in cannot be read or holds more than any listing (nothing is read beyond that).
+std::vector<std::pair<int, std::string>> ReadAssignments(std::FILE* in, std::string& problem) {
     std::string all;
     char buffer[65536];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) all.append(buffer, got);
+    for (size_t got;
+         all.size() <= MaxAssignmentInput && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        all.append(buffer, got);
+    if (std::ferror(in)) {
+        problem = "cannot read standard input: " + SystemErrorText(errno);
+        return {};
+    }
+    if (all.size() > MaxAssignmentInput) {
+        problem = "standard input holds more than any --print-config listing (" +
+                  std::to_string(MaxAssignmentInput >> 20) + " MiB)";
+        return {};
+    }
     std::vector<std::pair<int, std::string>> lines;
     int number = 0;
     for (size_t start = 0; start < all.size();) {
@@ -152,9 +169,14 @@ int SetCommand(const Arguments& args, std::FILE* in) {
 
     std::vector<std::pair<int, std::string>> lines;
     const bool fromStdin = args.size() == 2 && args[1] == "-";
-    if (fromStdin)
-        lines = ReadAssignments(in);
-    else
+    if (fromStdin) {
+        std::string problem;
+        lines = ReadAssignments(in, problem);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "tessaron: %s; %s was left as it is\n", problem.c_str(), args[0].c_str());
+            return ExitFailed;
+        }
+    } else
         for (size_t i = 1; i < args.size(); ++i) lines.emplace_back(0, args[i]);
     for (const auto& [number, line] : lines) {
         const std::string problem = AssignConfigLine(config, line);

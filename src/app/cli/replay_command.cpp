@@ -25,7 +25,12 @@ constexpr int ExitNotAConfiguration = 2;
 bool ReadFile(const std::string& name, std::string& data) {
     std::ifstream in(name, std::ios::binary);
     if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The stream library reports a failed read (a folder, an I/O error) by throwing.
+    try {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     return !in.bad();
 }
 
