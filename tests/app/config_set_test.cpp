@@ -201,7 +201,9 @@ TEST_F(SetCommandTest, ThePrintedListingSetOntoANewFileGivesTheSameBytes) {
         ASSERT_EQ(Set({made, "-"}, PrintConfig(file), err), 0) << err;
         ASSERT_EQ(Quiet(ConvertCommand, {file, converted}), 0);
         EXPECT_EQ(Read(made), Read(converted));
-        if (file.find("/config/") == std::string::npos) EXPECT_EQ(Read(made), Read(file));
+        if (file.find("/config/") == std::string::npos) {
+            EXPECT_EQ(Read(made), Read(file));
+        }
     }
 }
 

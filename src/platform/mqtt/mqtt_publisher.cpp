@@ -4,11 +4,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "config/text_codec.h"
+#include "files/open_file.h"
 #include "transfer/publish/record_json.h"
 
 namespace tessaron {
@@ -29,13 +30,22 @@ void InitLibraryOnce() {
 }
 
 // The password is the file's first line.
+// The first line of a regular file; a FIFO, a folder or a device is refused at once rather
+// than waited on or taken for an empty password.
 bool ReadPassword(const std::string& path, std::string& password, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the password file " + path + ": " + std::strerror(errno);
+    std::FILE* file = OpenFile(path, FileUse::Read, FileKinds::RegularOnly, error);
+    if (!file) {
+        error = "cannot read the password file " + path + ": " + error;
         return false;
     }
-    std::getline(in, password);
+    password.clear();
+    for (int c; (c = std::fgetc(file)) != EOF && c != '\n';) password.push_back(static_cast<char>(c));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        error = "cannot read the password file " + path;
+        return false;
+    }
     if (!password.empty() && password.back() == '\r') password.pop_back();
     return true;
 }
@@ -56,9 +66,13 @@ std::unique_ptr<MqttPublisher> MqttPublisher::Open(const MqttSettings& settings,
     std::string password;
     if (!settings.PasswordFile.empty() && !ReadPassword(settings.PasswordFile, password, error))
         return nullptr;
-    if (broker.Tls && !settings.CaFile.empty() && !std::ifstream(settings.CaFile, std::ios::binary)) {
-        error = "cannot read the CA file " + settings.CaFile + ": " + std::strerror(errno);
-        return nullptr;
+    if (broker.Tls && !settings.CaFile.empty()) {
+        std::FILE* ca = OpenFile(settings.CaFile, FileUse::Read, FileKinds::RegularOnly, error);
+        if (!ca) {
+            error = "cannot read the CA file " + settings.CaFile + ": " + error;
+            return nullptr;
+        }
+        std::fclose(ca);
     }
     std::string clientId = settings.ClientId.empty() ? DefaultClientId(host, topic) : settings.ClientId;
     std::string root = settings.TopicRoot.empty() ? DefaultTopicRoot(host, topic) : settings.TopicRoot;
