@@ -81,7 +81,8 @@ void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
     publisher_ = publisher;
     dispatcher_.SetPublisher(publisher);
     if (publisher_) publisher_->SetSuspended(suspended_);
-    if (publisher_) publisher_->SetPortState(reconnect_.State());
+    // Before the activation the port's state is not known yet; the activation tells it.
+    if (publisher_ && activated_) publisher_->SetPortState(reconnect_.State());
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -134,6 +135,7 @@ void RuntimeSession::Activate() {
     Configuration& config = app_.Config();
     SerialDriver& serial = app_.Serial();
     unloaded_ = false;
+    activated_ = true;
 
     serial.SetVirtualMode(app_.VirtualInstrument());
     if (app_.VirtualInstrument()) serial.SetPortName(PortNameFor(config.ComPort));

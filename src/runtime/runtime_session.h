@@ -231,6 +231,7 @@ private:
     std::optional<LocalDateTime> lastDateTime_;
     bool inTick_ = false;
     bool unloaded_ = false;
+    bool activated_ = false;  // Activate has run at least once
     bool dateTimeShown_ = true;
 };
 

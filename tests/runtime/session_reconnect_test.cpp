@@ -44,6 +44,29 @@ struct ReconnectFixture : SessionFixture {
     }
 };
 
+// A publisher attached before the activation (the desktop attaches the broker's then) hears
+// the port's state once it is known, not a "closed" first.
+TEST(SessionReconnect, APublisherAttachedBeforeTheActivationHearsOnlyTheStateItHas) {
+    struct Publisher : RecordPublisher {
+        std::vector<std::string> States;
+        void PublishRecord(const PublishedRecord&) override {}
+        void SetSuspended(bool) override {}
+        void SetPortState(PortState state) override { States.push_back(PortStateText(state)); }
+    } publisher;
+    ReconnectFixture f;
+    f.app.SetMode(ActivationMode::Normal);
+    f.app.Serial().OpenPort();
+    f.session = std::make_unique<RuntimeSession>(f.app, f.view, TransferPorts{nullptr, nullptr, &f.log});
+    f.session->SetRecordPublisher(&publisher);
+    EXPECT_TRUE(publisher.States.empty());
+    f.session->Activate();
+    EXPECT_EQ(publisher.States, std::vector<std::string>{"open"});
+    Publisher later;
+    f.session->SetRecordPublisher(&later);  // attached to a running session: told at once
+    EXPECT_EQ(later.States, std::vector<std::string>{"open"});
+    f.session->SetRecordPublisher(nullptr);
+}
+
 TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {
     struct Case {
         const char* name;
