@@ -19,7 +19,15 @@ void SetupDialog::Load() { Load(app_.Config()); }
 
 int SetupDialog::ShowModal() {
     Load();
+    // Shown again, the window manager would take the stored place for the frame's and put the
+    // dialog one title bar lower each first time; the client area is set where it was.
+    if (hiddenAt_) setGeometry(*hiddenAt_);
     return exec();
+}
+
+void SetupDialog::hideEvent(QHideEvent* event) {
+    if (isWindow()) hiddenAt_ = geometry();
+    QDialog::hideEvent(event);
 }
 
 void SetupDialog::OnOk() {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <optional>
 
 #include "runtime/application.h"
 #include "setup/setup_outcome.h"
@@ -52,8 +54,12 @@ protected:
 
     Application& App() { return app_; }
 
+    // Where the dialog was when it was hidden: shown again there, not one title bar lower.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     Application& app_;
+    std::optional<QRect> hiddenAt_;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
