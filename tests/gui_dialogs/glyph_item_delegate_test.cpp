@@ -29,6 +29,15 @@ TEST(GlyphItemDelegate, ExpandsTabsToColumnsOfEightAndDrawsControlCodesAsGlyphs)
         EXPECT_EQ(GlyphItemDelegate::DisplayText(c.Row), c.Shown) << c.Row.toStdString();
 }
 
+TEST(GlyphItemDelegate, TabsGoToTheStopsGivenThenToColumnsOfEight) {
+    const std::vector<int> stops = {9, 17, 38};
+    EXPECT_EQ(GlyphItemDelegate::DisplayText(" 45  \t-   \t\t|", stops),
+              " 45" + QString(6, ' ') + "-" + QString(28, ' ') + "|");
+    EXPECT_EQ(GlyphItemDelegate::DisplayText(QString(20, 'x') + "\tA", stops),
+              QString(20, 'x') + QString(18, ' ') + "A");
+    EXPECT_EQ(GlyphItemDelegate::DisplayText(QString(38, 'x') + "\tA", stops), QString(38, 'x') + "  A");
+}
+
 TEST(GlyphItemDelegate, OnlyTextIsRedrawn) {
     GlyphItemDelegate delegate;
     EXPECT_EQ(delegate.displayText(QString("\t1"), QLocale()), QString(8, ' ') + "1");

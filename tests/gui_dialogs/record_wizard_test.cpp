@@ -345,9 +345,13 @@ TEST(DelimDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
     EXPECT_EQ(list->item(0)->text(), " 0\t    NUL  ");
     EXPECT_EQ(list->item(13)->text(), " 13  \t\rCR    ");
     EXPECT_EQ(list->item(160)->text(), QString(" 160  \t") + QChar(0xA0));
-    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0          NUL  ");
-    EXPECT_EQ(dialog_test::ShownRow(*list, 13), QString(" 13     ") + QChar(0x266A) + "CR    ");
-    EXPECT_EQ(dialog_test::ShownRow(*list, 255), QString(" 255    ") + QChar(0xFF));
+    // The character stands under the heading's "Char".
+    const int charColumn = static_cast<int>(Child<QLabel>(dialog, "Label3")->text().indexOf("Char"));
+    EXPECT_EQ(charColumn, 11);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0" + QString(9, ' ') + "    NUL  ");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13), QString(" 13") + QString(8, ' ') + QChar(0x266A) + "CR    ");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 255), QString(" 255") + QString(7, ' ') + QChar(0xFF));
+    EXPECT_EQ(dialog_test::ShownRow(*list, 65).indexOf('A'), charColumn);
 }
 
 TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -118,9 +119,15 @@ TEST(TranslationTableEditor, EveryTableHoldsItsLinesAsTheyAreAndDrawsThemWithTab
     }
     EditorRig r(Opening::PreTransfer, 0);
     EXPECT_EQ(r.Line(9), QString(" 9\t    TAB\t\t") + QChar(0xA0) + "{TAB}");
-    EXPECT_EQ(ShownRow(*r.Lines(), 9), QString(" 9          TAB         ") + QChar(0xA0) + "{TAB}");
-    EXPECT_EQ(ShownRow(*r.Lines(), 13),
-              QString(" 13     ") + QChar(0x266A) + "   CR" + QString(10, ' ') + QChar(0xA0) + "{ENTER}");
+    // Drawn in the columns of the headings: the character under "Char", the translation under
+    // "Translation".
+    const QString heading = r.editor->findChild<QLabel*>("Label2")->text();
+    EXPECT_EQ(ShownRow(*r.Lines(), 9),
+              QString(" 9") + QString(11, ' ') + "TAB" + QString(22, ' ') + QChar(0xA0) + "{TAB}");
+    EXPECT_EQ(ShownRow(*r.Lines(), 13), QString(" 13") + QString(6, ' ') + QChar(0x266A) + "   CR" +
+                                            QString(23, ' ') + QChar(0xA0) + "{ENTER}");
+    EXPECT_EQ(ShownRow(*r.Lines(), 13).indexOf(QChar(0x266A)), heading.indexOf("Char"));
+    EXPECT_EQ(ShownRow(*r.Lines(), 13).indexOf("{ENTER}"), heading.indexOf("Translation"));
 }
 
 TEST(TranslationTableEditor, CharacterTablesStoreARealNulAndResetOnlyTheirOwnTable) {

@@ -177,7 +177,8 @@ DelimDialog::DelimDialog(Application& app, QWidget* parent)
     top->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName("DelimOptions");
-    DrawRowsWithGlyphs(*list_);
+    DrawRowsWithGlyphs(*list_,
+                       {static_cast<int>(heading->text().indexOf("Char"))});  // the character under "Char"
     for (const std::string& row : DelimiterRows()) list_->addItem(BytesToQString(row));
     list_->setMinimumHeight(TwipsToPixels(2400));
     top->addWidget(list_, 1);

@@ -7,13 +7,20 @@
 
 namespace tessaron {
 
-QString GlyphItemDelegate::DisplayText(const QString& row) {
+QString GlyphItemDelegate::DisplayText(const QString& row, const std::vector<int>& tabStops) {
     constexpr qsizetype TabWidth = 8;
     QString text;
     text.reserve(row.size());
     for (const QChar ch : row) {
         if (ch == QChar('\t')) {
-            text.append(QString(TabWidth - text.size() % TabWidth, QChar(' ')));
+            qsizetype next = text.size() + TabWidth - text.size() % TabWidth;
+            for (const int stop : tabStops) {
+                if (stop > text.size()) {
+                    next = stop;
+                    break;
+                }
+            }
+            text.append(QString(next - text.size(), QChar(' ')));
             continue;
         }
         // A character outside the code page (none of the rows holds one) is drawn as it is.
@@ -25,13 +32,13 @@ QString GlyphItemDelegate::DisplayText(const QString& row) {
 }
 
 QString GlyphItemDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-    if (value.typeId() == QMetaType::QString) return DisplayText(value.toString());
+    if (value.typeId() == QMetaType::QString) return DisplayText(value.toString(), tabStops_);
     return QStyledItemDelegate::displayText(value, locale);
 }
 
-void DrawRowsWithGlyphs(QListWidget& list) {
+void DrawRowsWithGlyphs(QListWidget& list, std::vector<int> tabStops) {
     list.setFont(MonospaceFont());
-    list.setItemDelegate(new GlyphItemDelegate(&list));
+    list.setItemDelegate(new GlyphItemDelegate(&list, std::move(tabStops)));
 }
 
 }  // namespace tessaron
