@@ -350,7 +350,7 @@ TEST_F(HeadlessRun, JournalLinesOfAFailureAreErrorsOnOneLine) {
         EXPECT_TRUE(one.rfind("<3>", 0) == 0 || one.rfind("<4>", 0) == 0) << one;
     }
     EXPECT_EQ(start, err.size()) << "the last message ends its line";
-    EXPECT_NE(err.find("Device COM1 Not Available."), std::string::npos) << err;
+    EXPECT_NE(err.find("<3>Device Error: Device COM1 Not Available."), std::string::npos) << err;
 }
 
 }  // namespace

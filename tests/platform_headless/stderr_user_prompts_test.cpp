@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/headless/stderr_user_prompts.h"
 
@@ -42,6 +43,28 @@ TEST(StderrUserPrompts, PrintsTitleTextAndDetailAndAnswersWithoutChangingAnythin
         EXPECT_EQ(Printed(out),
                   "Tessaron - COM1 ERROR!: File I/O Error Writing To: /x.log\nPermission denied\n"
                   "Tessaron: second\nwhy\n");
+        std::fclose(out);
+    }
+}
+
+// In the journal's form: a failure is an error, an unanswered question a warning.
+TEST(StderrUserPrompts, TheJournalPriorityFollowsTheIcon) {
+    const std::pair<MessageIcon, const char*> cases[] = {{MessageIcon::Critical, "<3>"},
+                                                         {MessageIcon::Exclamation, "<3>"},
+                                                         {MessageIcon::Question, "<4>"},
+                                                         {MessageIcon::Information, "<6>"},
+                                                         {MessageIcon::None, "<6>"}};
+    for (const auto& [icon, prefix] : cases) {
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        StderrUserPrompts prompts(out, true);
+        Message m;
+        m.Title = "Device Error";
+        m.Text = "Device COM1 Not Available.";
+        m.Icon = icon;
+        prompts.ShowMessage(m);
+        EXPECT_EQ(Printed(out), std::string(prefix) + "Device Error: Device COM1 Not Available.\n")
+            << static_cast<int>(icon);
         std::fclose(out);
     }
 }

@@ -6,11 +6,14 @@ namespace tessaron {
 
 namespace {
 
+// Every message with a warning sign tells of a failure here: the device is not available, the
+// configuration cannot be read, a record could not be typed or logged. Without anybody to
+// answer it, it is an error.
 LogPriority PriorityOf(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Critical:
-            return LogPriority::Error;
         case MessageIcon::Exclamation:
+            return LogPriority::Error;
         case MessageIcon::Question:  // a question nobody is there to answer
             return LogPriority::Warning;
         case MessageIcon::Information:
