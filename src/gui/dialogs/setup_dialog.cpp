@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include "gui/app_icon.h"
 
@@ -21,12 +22,12 @@ int SetupDialog::ShowModal() {
     Load();
     // Shown again, the window manager would take the stored place for the frame's and put the
     // dialog one title bar lower each first time; the client area is set where it was.
-    if (hiddenAt_) setGeometry(*hiddenAt_);
+    if (hiddenAt_) setGeometry(QRect(*hiddenAt_, size()));
     return exec();
 }
 
 void SetupDialog::hideEvent(QHideEvent* event) {
-    if (isWindow()) hiddenAt_ = geometry();
+    if (isWindow()) hiddenAt_ = geometry().topLeft();
     QDialog::hideEvent(event);
 }
 

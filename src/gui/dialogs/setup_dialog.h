@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
+#include <QPoint>
 #include <optional>
 
 #include "runtime/application.h"
@@ -59,7 +59,7 @@ protected:
 
 private:
     Application& app_;
-    std::optional<QRect> hiddenAt_;
+    std::optional<QPoint> hiddenAt_;  // the client area's corner
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
