@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cli/replay_json.h"
 #include "app/cli/replay_run.h"
 #include "config/config_file.h"
 #include "fakes/fake_user_prompts.h"
+#include "transfer/json_string.h"
 
 namespace tessaron {
 namespace {
@@ -196,7 +196,7 @@ TEST(ReplayJson, EveryByteIsItsOwnCodePoint) {
         {"\r\n\t\b\f", R"("\r\n\t\b\f")"},
         {std::string("\0\x1f\x7f\x80\xff", 5), R"("\u0000\u001f\u007f\u0080\u00ff")"},
     };
-    for (const auto& c : cases) EXPECT_EQ(JsonString(c.In), c.Out);
+    for (const auto& c : cases) EXPECT_EQ(JsonString(c.In, JsonHighBytes::Escaped), c.Out);
 }
 
 }  // namespace

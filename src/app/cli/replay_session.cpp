@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/cli/replay_clock.h"
-#include "app/cli/replay_json.h"
 #include "app/cli/stderr_prompts.h"
 #include "config/modes.h"
 #include "ports/event_pump.h"
@@ -15,6 +14,7 @@
 #include "runtime/runtime_session.h"
 #include "serial/com_port_map.h"
 #include "transfer/disk_log.h"
+#include "transfer/json_string.h"
 #include "transfer/record_macro.h"
 
 namespace tessaron {
@@ -50,7 +50,7 @@ public:
         return static_cast<long>(n);
     }
     long Write(const char* data, size_t size) override {
-        emit_("{\"sent\":" + JsonString(std::string(data, size)) + "}");
+        emit_("{\"sent\":" + JsonString(std::string_view(data, size), JsonHighBytes::Escaped) + "}");
         return static_cast<long>(size);
     }
     bool Escape(EscapeFunction) override { return true; }
@@ -175,13 +175,13 @@ public:
         std::string line = "{\"record\":" + view_.RecordNumber + ",\"fields\":[";
         for (int i = 1; i <= config.NumFields && i <= Configuration::MaxFields; ++i) {
             if (i > 1) line += ',';
-            line += JsonString(view_.Field[static_cast<size_t>(i)]);
+            line += JsonString(view_.Field[static_cast<size_t>(i)], JsonHighBytes::Escaped);
         }
         line += ']';
         if (config.TransferMode == TransferMode::SendKeystrokes)
-            line += ",\"keys\":" + JsonString(keys_.Macro);
+            line += ",\"keys\":" + JsonString(keys_.Macro, JsonHighBytes::Escaped);
         else if (config.TransferMode != TransferMode::DdeServer)
-            line += ",\"log\":" + JsonString(log_.Data);
+            line += ",\"log\":" + JsonString(log_.Data, JsonHighBytes::Escaped);
         line += '}';
         keys_.Macro.clear();
         log_.Data.clear();

@@ -1,9 +1,9 @@
 #include "transfer/publish/record_json.h"
 
-#include "config/text_codec.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "transfer/json_string.h"
 
 namespace tessaron {
 
@@ -38,52 +38,12 @@ std::string IsoLocalTime(const LocalDateTime& t) {
     return buffer;
 }
 
-std::string JsonStringOfProgramText(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                    out += escape;
-                } else {
-                    AppendUtf8(out, Cp1252ToCodePoint(c));
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
-
 std::string RecordJson(const PublishedRecord& record) {
     std::string out = "{\"record\":" + JsonNumber(record.Number) + ",\"time\":\"" +
                       IsoLocalTime(record.Time) + "\",\"fields\":[";
     for (size_t i = 0; i < record.Fields.size(); ++i) {
         if (i > 0) out += ',';
-        out += JsonStringOfProgramText(record.Fields[i]);
+        out += JsonString(record.Fields[i], JsonHighBytes::Utf8);
     }
     out += "]}";
     return out;

@@ -1,10 +1,9 @@
 // The JSON text of a published record:
 //   {"record":12,"time":"2026-12-18T15:04:05.123+01:00","fields":["12.50","g"]}
-// Field texts are 8-bit program text (Windows-1252) and come out as UTF-8 (config/text_codec).
+// Field texts are 8-bit program text (Windows-1252) and come out as UTF-8 (transfer/json_string).
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "transfer/publish/record_publisher.h"
 
@@ -12,8 +11,6 @@ namespace tessaron {
 
 // ISO 8601 local time with milliseconds and the offset from UTC ("Z" never: always +hh:mm).
 std::string IsoLocalTime(const LocalDateTime& time);
-// A JSON string literal (quotes included) of Windows-1252 text.
-std::string JsonStringOfProgramText(std::string_view text);
 std::string RecordJson(const PublishedRecord& record);
 
 }  // namespace tessaron

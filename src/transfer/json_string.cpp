@@ -1,14 +1,16 @@
-#include "app/cli/replay_json.h"
+#include "transfer/json_string.h"
 
 #include <cstdio>
 
+#include "config/text_codec.h"
+
 namespace tessaron {
 
-std::string JsonString(std::string_view bytes) {
+std::string JsonString(std::string_view bytes, JsonHighBytes high) {
     std::string out;
     out.reserve(bytes.size() + 2);
     out += '"';
-    for (char ch : bytes) {
+    for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         switch (b) {
             case '"':
@@ -33,10 +35,12 @@ std::string JsonString(std::string_view bytes) {
                 out += "\\t";
                 break;
             default:
-                if (b < 0x20 || b >= 0x7f) {
+                if (b < 0x20 || (b >= 0x7F && high == JsonHighBytes::Escaped)) {
                     char escape[8];
                     std::snprintf(escape, sizeof escape, "\\u%04x", b);
                     out += escape;
+                } else if (b >= 0x80) {
+                    AppendUtf8(out, Cp1252ToCodePoint(b));
                 } else {
                     out += ch;
                 }
