@@ -8,7 +8,6 @@
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
-#include "gui/widgets/key_picker_controls.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 
@@ -19,40 +18,30 @@ HotKeyPicker::HotKeyPicker(Application& app, QWidget* parent) : QDialog(parent),
     setWindowTitle("Select Hot Key");
     setWindowIcon(TessaronIcon());
 
-    const KeyPickerControls controls = BuildKeyPickerControls(*this);
-    list_ = controls.List;
-    shift_ = controls.Shift;
-    ctrl_ = controls.Ctrl;
-    alt_ = controls.Alt;
-    list_->setFont(MonospaceFont());
-    for (const std::string& entry : HotKeyPickerEntries()) list_->addItem(BytesToQString(entry));
-    list_->setCurrentRow(0);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &HotKeyPicker::OnOk);
-    connect(controls.Ok, &QPushButton::clicked, this, &HotKeyPicker::OnOk);
-    connect(controls.Cancel, &QPushButton::clicked, this, &HotKeyPicker::OnCancel);
+    controls_ = BuildKeyPickerControls(*this);
+    controls_.List->setFont(MonospaceFont());
+    for (const std::string& entry : HotKeyPickerEntries()) controls_.List->addItem(BytesToQString(entry));
+    controls_.List->setCurrentRow(0);
+    connect(controls_.List, &QListWidget::itemDoubleClicked, this, &HotKeyPicker::OnOk);
+    connect(controls_.Ok, &QPushButton::clicked, this, &HotKeyPicker::OnOk);
+    connect(controls_.Cancel, &QPushButton::clicked, this, &HotKeyPicker::OnCancel);
 }
 
 HotKeyPick HotKeyPicker::Pick() {
     result_ = {};
-    list_->setFocus();
+    controls_.List->setFocus();
     // Escape and the window's close button cancel like "&Cancel".
     if (exec() != QDialog::Accepted) {
         result_ = {};
-        ClearModifiers();
+        controls_.ClearModifiers();
     }
     return result_;
 }
 
-void HotKeyPicker::ClearModifiers() {
-    shift_->setChecked(false);
-    ctrl_->setChecked(false);
-    alt_->setChecked(false);
-}
-
 void HotKeyPicker::OnOk() {
-    result_ = ConfirmHotKeyPick(app_.Config(), list_->currentRow(), shift_->isChecked(), ctrl_->isChecked(),
-                                alt_->isChecked());
-    ClearModifiers();
+    result_ = ConfirmHotKeyPick(app_.Config(), controls_.List->currentRow(), controls_.Shift->isChecked(),
+                                controls_.Ctrl->isChecked(), controls_.Alt->isChecked());
+    controls_.ClearModifiers();
     accept();
 }
 

@@ -7,11 +7,9 @@
 
 #include <QDialog>
 
-#include "setup/hot_key_editor.h"
+#include "gui/widgets/key_picker_controls.h"
 
-class QCheckBox;
-class QListWidget;
-class QPushButton;
+#include "setup/hot_key_editor.h"
 
 namespace tessaron {
 
@@ -31,13 +29,8 @@ public:
     void OnCancel();
 
 private:
-    void ClearModifiers();
-
     Application& app_;
-    QListWidget* list_ = nullptr;
-    QCheckBox* shift_ = nullptr;
-    QCheckBox* ctrl_ = nullptr;
-    QCheckBox* alt_ = nullptr;
+    KeyPickerControls controls_;
     HotKeyPick result_;
 };
 

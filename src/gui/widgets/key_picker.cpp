@@ -10,7 +10,6 @@
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
-#include "gui/widgets/key_picker_controls.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 #include "setup/key_picker.h"
@@ -26,21 +25,15 @@ KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(
     setWindowTitle("Select Keystroke:");
     setWindowIcon(TessaronIcon());
 
-    const KeyPickerControls controls = BuildKeyPickerControls(*this);
-    list_ = controls.List;
-    shift_ = controls.Shift;
-    ctrl_ = controls.Ctrl;
-    alt_ = controls.Alt;
-    okButton_ = controls.Ok;
-    cancelButton_ = controls.Cancel;
+    controls_ = BuildKeyPickerControls(*this);
     for (const std::string& entry : KeyPickerEntries(true)) {
-        auto* item = new QListWidgetItem(BytesToQString(entry), list_);
+        auto* item = new QListWidgetItem(BytesToQString(entry), controls_.List);
         item->setData(Qt::UserRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
     }
-    list_->setCurrentRow(0);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &KeyPicker::OnOk);
-    connect(okButton_, &QPushButton::clicked, this, &KeyPicker::OnOk);
-    connect(cancelButton_, &QPushButton::clicked, this, &KeyPicker::OnCancel);
+    controls_.List->setCurrentRow(0);
+    connect(controls_.List, &QListWidget::itemDoubleClicked, this, &KeyPicker::OnOk);
+    connect(controls_.Ok, &QPushButton::clicked, this, &KeyPicker::OnOk);
+    connect(controls_.Cancel, &QPushButton::clicked, this, &KeyPicker::OnCancel);
 }
 
 void KeyPicker::SetNulOffered(bool offered) {
@@ -48,18 +41,18 @@ void KeyPicker::SetNulOffered(bool offered) {
     nulOffered_ = offered;
     // Either way the first entry is selected: "SPACE" without "NUL", "NUL" once it is back.
     if (!offered) {
-        delete list_->takeItem(0);
+        delete controls_.List->takeItem(0);
     } else {
         auto* item = new QListWidgetItem(NulEntry);
         item->setData(Qt::UserRole, QByteArray(NulEntry));
-        list_->insertItem(0, item);
+        controls_.List->insertItem(0, item);
     }
-    list_->setCurrentRow(0);
+    controls_.List->setCurrentRow(0);
 }
 
 std::string KeyPicker::Pick() {
     result_.clear();
-    list_->setFocus();
+    controls_.List->setFocus();
     // The picker is a window of the setup window; the dialog that asked gets the keyboard
     // back. Escape and the window's close button cancel like "&Cancel".
     const QPointer<QWidget> caller = QApplication::activeWindow();
@@ -67,24 +60,19 @@ std::string KeyPicker::Pick() {
     if (caller) caller->activateWindow();
     if (answer != QDialog::Accepted) {
         result_.clear();
-        ClearModifiers();
+        controls_.ClearModifiers();
     }
     return result_;
 }
 
-void KeyPicker::ClearModifiers() {
-    shift_->setChecked(false);
-    ctrl_->setChecked(false);
-    alt_->setChecked(false);
-}
-
 void KeyPicker::OnOk() {
-    QListWidgetItem* item = list_->currentItem();
+    QListWidgetItem* item = controls_.List->currentItem();
     if (!item) return;
     const QByteArray entry = item->data(Qt::UserRole).toByteArray();
-    result_ = ConfirmKeyPick(app_.Config(), std::string(entry.constData(), static_cast<size_t>(entry.size())),
-                             {shift_->isChecked(), ctrl_->isChecked(), alt_->isChecked()});
-    ClearModifiers();
+    result_ = ConfirmKeyPick(
+        app_.Config(), std::string(entry.constData(), static_cast<size_t>(entry.size())),
+        {controls_.Shift->isChecked(), controls_.Ctrl->isChecked(), controls_.Alt->isChecked()});
+    controls_.ClearModifiers();
     accept();
 }
 

@@ -7,11 +7,9 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
 
-class QCheckBox;
-class QListWidget;
-class QPushButton;
+#include <string>
+#include "gui/widgets/key_picker_controls.h"
 
 namespace tessaron {
 
@@ -38,15 +36,8 @@ public:
     void OnCancel();
 
 private:
-    void ClearModifiers();
-
     Application& app_;
-    QListWidget* list_ = nullptr;
-    QCheckBox* shift_ = nullptr;
-    QCheckBox* ctrl_ = nullptr;
-    QCheckBox* alt_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
+    KeyPickerControls controls_;
     bool nulOffered_ = true;
     std::string result_;
 };

@@ -11,6 +11,12 @@
 
 namespace tessaron {
 
+void KeyPickerControls::ClearModifiers() const {
+    Shift->setChecked(false);
+    Ctrl->setChecked(false);
+    Alt->setChecked(false);
+}
+
 KeyPickerControls BuildKeyPickerControls(QDialog& dialog) {
     KeyPickerControls c;
     c.List = new QListWidget(&dialog);

@@ -16,6 +16,9 @@ struct KeyPickerControls {
     QCheckBox* Alt = nullptr;
     QPushButton* Ok = nullptr;
     QPushButton* Cancel = nullptr;
+
+    // Unticks Shift, Ctrl and Alt (every close of a picker does).
+    void ClearModifiers() const;
 };
 
 // Builds them on `dialog` (an empty list; OK is the default button) and lays them out.
