@@ -19,14 +19,14 @@ bool DigitBoxAccepts(char typed) { return (typed >= '0' && typed <= '9') || type
 
 double DigitBoxValue(const std::string& text) { return LeadingNumberValue(text); }
 
-void RecTypeModel::Load(const Configuration& config) {
+void RecordEventsModel::Load(const Configuration& config) {
     Start = config.StartOfRecordEvent;
     End = config.EndOfRecordEvent;
     StartChars = config.StartOfRecordChars;
     EndChars = config.EndOfRecordChars;
 }
 
-SetupOutcome RecTypeModel::Commit(Configuration& config) {
+SetupOutcome RecordEventsModel::Commit(Configuration& config) {
     if (Start == Stored(StartOfRecordEvent::SpecialChar) && StartChars.empty())
         return SetupOutcome::Refused(SpecialCharMissingMessage, InvalidStartEventTitle,
                                      MessageIcon::Exclamation, "Text1");
@@ -46,16 +46,16 @@ SetupOutcome RecTypeModel::Commit(Configuration& config) {
     if (End == Stored(EndOfRecordEvent::ByteCount)) {
         config.RecordStructure = Stored(RecordStructure::FixedLengthFields);
         config.NumFields = Configuration::MaxFields;
-        Next = WizardStep::Fixed;
+        Next = WizardStep::FixedLength;
     } else if (End == Stored(EndOfRecordEvent::TimeDelay)) {
-        Next = WizardStep::Timed;
+        Next = WizardStep::TimeDelay;
     } else {
-        Next = WizardStep::RecStructure;
+        Next = WizardStep::RecordStructure;
     }
     return SetupOutcome::Accepted();
 }
 
-SetupOutcome TimedModel::Commit(Configuration& config) {
+SetupOutcome TimeDelayModel::Commit(Configuration& config) {
     const double n = RoundHalfEven(DigitBoxValue(Ticks));
     if (n < 1 || n > 255)
         return SetupOutcome::Refused(TicksRangeMessage, WizardInvalidInputTitle, MessageIcon::None,
@@ -64,7 +64,7 @@ SetupOutcome TimedModel::Commit(Configuration& config) {
     return SetupOutcome::Accepted();
 }
 
-SetupOutcome FixedModel::Commit(Configuration& config) {
+SetupOutcome FixedLengthModel::Commit(Configuration& config) {
     const double v = DigitBoxValue(Length);
     if (v < 1 || v > 32766)
         return SetupOutcome::Refused(RecordLengthRangeMessage, WizardInvalidInputTitle,
@@ -74,7 +74,7 @@ SetupOutcome FixedModel::Commit(Configuration& config) {
     return SetupOutcome::Accepted();
 }
 
-SetupOutcome RecStructureModel::Commit(Configuration& config) {
+SetupOutcome RecordStructureModel::Commit(Configuration& config) {
     if (Structure != config.RecordStructure) config.ConfigChanged = true;
     config.RecordStructure = static_cast<int16_t>(Structure);
     Frame = {false, true};
@@ -86,7 +86,7 @@ SetupOutcome RecStructureModel::Commit(Configuration& config) {
             config.NumFields = 1;
             break;
         case RecordStructure::DelimitedFields:
-            Next = WizardStep::Delim;
+            Next = WizardStep::Delimiter;
             break;
         default:
             config.NumFields = Configuration::MaxFields;
@@ -116,12 +116,12 @@ std::array<std::string, 256> DelimiterRows() {
     return rows;
 }
 
-void DelimModel::Load(const Configuration& config) {
+void DelimiterModel::Load(const Configuration& config) {
     Row = config.Delimiter.empty() ? 0 : static_cast<unsigned char>(config.Delimiter[0]);
     Count = std::to_string(config.NumFields);
 }
 
-SetupOutcome DelimModel::Commit(Configuration& config) {
+SetupOutcome DelimiterModel::Commit(Configuration& config) {
     const double v = DigitBoxValue(Count);
     if (v < 2 || v > 40)
         return SetupOutcome::Refused(FieldCountRangeMessage, WizardInvalidInputTitle,

@@ -25,7 +25,7 @@ inline constexpr const char* FieldCountRangeMessage = "Number of Fields Must Be 
 inline constexpr size_t SpecialCharsLimit = 255;
 
 // The dialog that follows a committed one.
-enum class WizardStep { Timed, Fixed, RecStructure, Delim, Editor };
+enum class WizardStep { TimeDelay, FixedLength, RecordStructure, Delimiter, Editor };
 
 // What the record definition editor shows of its own that the wizard decides before opening it.
 struct EditorFrame {
@@ -40,12 +40,12 @@ bool DigitBoxAccepts(char typed);
 // The numeric value of a digit box: its leading number, 0 when empty.
 double DigitBoxValue(const std::string& text);
 
-struct RecTypeModel {
+struct RecordEventsModel {
     int Start = 0;           // StartOfRec option
     int End = 0;             // RecTypeSel option
     std::string StartChars;  // working copy shown in Text1
     std::string EndChars;    // working copy shown in Text2
-    WizardStep Next = WizardStep::RecStructure;
+    WizardStep Next = WizardStep::RecordStructure;
 
     void Load(const Configuration& config);
     // Refuses an empty special-character box of a "Special Char Received:" event (the start
@@ -54,14 +54,14 @@ struct RecTypeModel {
     SetupOutcome Commit(Configuration& config);
 };
 
-struct TimedModel {
+struct TimeDelayModel {
     std::string Ticks;  // ClockTicks box
 
     void Load(const Configuration& config) { Ticks = std::to_string(config.ClockTicks); }
     SetupOutcome Commit(Configuration& config);
 };
 
-struct FixedModel {
+struct FixedLengthModel {
     std::string Length;  // Text1, the record length
 
     void Load(const Configuration& config) { Length = std::to_string(config.RecordLength); }
@@ -70,7 +70,7 @@ struct FixedModel {
     static EditorFrame Frame() { return {true, true}; }
 };
 
-struct RecStructureModel {
+struct RecordStructureModel {
     int Structure = 0;  // RecStrucSel option
     WizardStep Next = WizardStep::Editor;
     EditorFrame Frame;
@@ -84,7 +84,7 @@ struct RecStructureModel {
 // The 256 rows of DelimOptions, row i for character code i.
 std::array<std::string, 256> DelimiterRows();
 
-struct DelimModel {
+struct DelimiterModel {
     int Row = 0;        // the selected DelimOptions row: the delimiter's code
     std::string Count;  // Text1, the maximum number of fields
 

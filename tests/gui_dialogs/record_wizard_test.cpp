@@ -333,9 +333,9 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
     EXPECT_EQ(fields, 2);
 }
 
-TEST(DelimDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
+TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
     Rig rig;
-    DelimDialog dialog(*rig.App, nullptr);
+    DelimiterDialog dialog(*rig.App, nullptr);
     dialog.Load();
     auto* list = Child<QListWidget>(dialog, "DelimOptions");
     ASSERT_EQ(list->count(), 256);
@@ -361,9 +361,9 @@ TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {
         const char* Cancel;
     };
     const Case cases[] = {
-        {[](Application& app) { return new TimedDialog(app, nullptr); }, "ClockTicks", "CancelButton"},
-        {[](Application& app) { return new FixedDialog(app, nullptr); }, "Text1", "Command2"},
-        {[](Application& app) { return new DelimDialog(app, nullptr); }, "Text1", "Command2"},
+        {[](Application& app) { return new TimeDelayDialog(app, nullptr); }, "ClockTicks", "CancelButton"},
+        {[](Application& app) { return new FixedLengthDialog(app, nullptr); }, "Text1", "Command2"},
+        {[](Application& app) { return new DelimiterDialog(app, nullptr); }, "Text1", "Command2"},
     };
     for (const Case& k : cases) {
         Rig rig;
@@ -383,10 +383,10 @@ TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {
     }
 }
 
-TEST(RecTypeDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
+TEST(RecordEventsDialog, SpecialCharacterBoxesSelectTheirOptionAndTheArrowsMoveToOptionsTwoAndZero) {
     Rig rig;
     PickerDialogs pickers(*rig.App, nullptr);
-    RecTypeDialog dialog(*rig.App, pickers);
+    RecordEventsDialog dialog(*rig.App, pickers);
     dialog.Load();
     dialog_test::ShowActive(dialog);
     auto* text1 = Child<ControlCharBox>(dialog, "Text1");
@@ -433,7 +433,7 @@ TEST(RecordWizardChain, EscapeInAControlCharacterBoxIsTheDialogsCancel) {
     // The X server gives Escape the text of code 27, as QTest does.
     Rig rig;
     PickerDialogs pickers(*rig.App, nullptr);
-    RecTypeDialog recType(*rig.App, pickers);
+    RecordEventsDialog recType(*rig.App, pickers);
     recType.Load();
     dialog_test::ShowActive(recType);
     auto* text1 = Child<ControlCharBox>(recType, "Text1");

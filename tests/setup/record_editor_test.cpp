@@ -130,7 +130,9 @@ TEST(RecordEditorLength, ChangesAndNextFieldChecks) {
         const SetupOutcome out = e.LengthChanged(c, k.text);
         EXPECT_EQ(!out.Stored, k.refused) << k.text;
         EXPECT_EQ(e.Length[1], k.stored) << k.text;
-        if (k.refused) EXPECT_EQ(out.Text, "Field length must be between 1 and 32766.");
+        if (k.refused) {
+            EXPECT_EQ(out.Text, "Field length must be between 1 and 32766.");
+        }
     }
     Configuration c = FixedFields(0, 0);
     RecordEditor e;

@@ -19,7 +19,7 @@ TEST(RecTypeContinue, AMissingSpecialCharacterIsReportedForTheStartEventFirst) {
     };
     for (const Case& k : cases) {
         Configuration c;
-        RecTypeModel m;
+        RecordEventsModel m;
         m.Load(c);
         m.Start = k.start;
         m.End = k.end;
@@ -45,11 +45,11 @@ TEST(RecTypeContinue, AMissingSpecialCharacterIsReportedForTheStartEventFirst) {
 }
 
 TEST(RecTypeContinue, TheEndEventChoosesTheNextDialogAndAFixedByteCountMakesFortyFixedFields) {
-    const WizardStep next[] = {WizardStep::RecStructure, WizardStep::Timed, WizardStep::Fixed,
-                               WizardStep::RecStructure};
+    const WizardStep next[] = {WizardStep::RecordStructure, WizardStep::TimeDelay, WizardStep::FixedLength,
+                               WizardStep::RecordStructure};
     for (int end = 0; end < 4; ++end) {
         Configuration c;
-        RecTypeModel m;
+        RecordEventsModel m;
         m.Load(c);
         m.End = end;
         m.EndChars = "\x03";
@@ -84,7 +84,7 @@ TEST(TimedContinue, TicksFromOneTo255RoundedHalvesToEven) {
                          {"254.5", 254},
                          {"255.5", 0}}) {
         Configuration c;
-        TimedModel m;
+        TimeDelayModel m;
         m.Load(c);
         EXPECT_EQ(m.Ticks, "3");
         m.Ticks = k.text;
@@ -108,7 +108,7 @@ TEST(FixedContinue, RecordLengthFromOneTo32766) {
     for (const Case k : {Case{"0", 0}, {"1", 1}, {"32766", 32766}, {"32767", 0}, {"", 0}, {"99999", 0}}) {
         Configuration c;
         c.NumFields = 3;
-        FixedModel m;
+        FixedLengthModel m;
         m.Length = k.text;
         const SetupOutcome out = m.Commit(c);
         EXPECT_EQ(out.Stored, k.stored != 0) << k.text;
@@ -119,8 +119,8 @@ TEST(FixedContinue, RecordLengthFromOneTo32766) {
             EXPECT_EQ(out.Icon, MessageIcon::Exclamation);
         }
     }
-    EXPECT_TRUE(FixedModel::Frame().BytesDefinedShown);
-    EXPECT_TRUE(FixedModel::Frame().FieldButtonsShown);
+    EXPECT_TRUE(FixedLengthModel::Frame().BytesDefinedShown);
+    EXPECT_TRUE(FixedLengthModel::Frame().FieldButtonsShown);
 }
 
 TEST(RecStructureContinue, WritesOfEachStructure) {
@@ -131,13 +131,13 @@ TEST(RecStructureContinue, WritesOfEachStructure) {
         bool lengthsCleared, buttons;
     };
     for (const Case k : {Case{0, WizardStep::Editor, 1, true, false},
-                         {1, WizardStep::Delim, 7, false, true},
+                         {1, WizardStep::Delimiter, 7, false, true},
                          {2, WizardStep::Editor, 40, false, true}}) {
         Configuration c;
         c.NumFields = 7;
         c.RecordStructure = 1;
         for (int i = 1; i <= 40; ++i) c.FieldLength[i] = 2;
-        RecStructureModel m;
+        RecordStructureModel m;
         m.Load(c);
         EXPECT_EQ(m.Structure, 1);
         m.Structure = k.structure;
@@ -161,7 +161,7 @@ TEST(DelimContinue, FieldCountFromTwoToFortyClearsTheLengths) {
         Configuration c;
         c.NumFields = 3;
         c.FieldLength[5] = 9;
-        DelimModel m;
+        DelimiterModel m;
         m.Load(c);
         EXPECT_EQ(m.Row, ',');
         EXPECT_EQ(m.Count, "3");
@@ -186,7 +186,7 @@ TEST(DelimContinue, FieldCountFromTwoToFortyClearsTheLengths) {
     }
     Configuration same;
     same.NumFields = 3;
-    DelimModel m;
+    DelimiterModel m;
     m.Load(same);
     ASSERT_TRUE(m.Commit(same).Stored);
     EXPECT_FALSE(same.ConfigChanged);  // neither the delimiter nor the count changed

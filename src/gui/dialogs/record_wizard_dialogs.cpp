@@ -75,7 +75,7 @@ DigitBox* NumberBox(Application& app, const char* name, int maxLength, QWidget* 
 
 // ---- Timed ---------------------------------------------------------------------------------
 
-TimedDialog::TimedDialog(Application& app, QWidget* parent)
+TimeDelayDialog::TimeDelayDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "Timed", "Timed Input") {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
@@ -95,17 +95,17 @@ TimedDialog::TimedDialog(Application& app, QWidget* parent)
     setMinimumWidth(440);
 }
 
-void TimedDialog::ShowModel(const TimedModel& model) {
+void TimeDelayDialog::ShowModel(const TimeDelayModel& model) {
     const QSignalBlocker quiet(ticks_);
     ticks_->setText(QString::fromStdString(model.Ticks));
     ticks_->setFocus();
 }
 
-void TimedDialog::ReadModel(TimedModel& model) const { model.Ticks = ticks_->text().toStdString(); }
+void TimeDelayDialog::ReadModel(TimeDelayModel& model) const { model.Ticks = ticks_->text().toStdString(); }
 
 // ---- Fixed ---------------------------------------------------------------------------------
 
-FixedDialog::FixedDialog(Application& app, QWidget* parent)
+FixedLengthDialog::FixedLengthDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "Fixed", "Fixed Length Record") {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
@@ -124,17 +124,19 @@ FixedDialog::FixedDialog(Application& app, QWidget* parent)
     setMinimumWidth(400);
 }
 
-void FixedDialog::ShowModel(const FixedModel& model) {
+void FixedLengthDialog::ShowModel(const FixedLengthModel& model) {
     const QSignalBlocker quiet(length_);
     length_->setText(QString::fromStdString(model.Length));
     length_->setFocus();
 }
 
-void FixedDialog::ReadModel(FixedModel& model) const { model.Length = length_->text().toStdString(); }
+void FixedLengthDialog::ReadModel(FixedLengthModel& model) const {
+    model.Length = length_->text().toStdString();
+}
 
 // ---- RecStructure --------------------------------------------------------------------------
 
-RecStructureDialog::RecStructureDialog(Application& app, QWidget* parent)
+RecordStructureDialog::RecordStructureDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "RecStructure", "Input Record Structure") {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
@@ -155,19 +157,19 @@ RecStructureDialog::RecStructureDialog(Application& app, QWidget* parent)
     setMinimumWidth(420);
 }
 
-void RecStructureDialog::ShowModel(const RecStructureModel& model) {
+void RecordStructureDialog::ShowModel(const RecordStructureModel& model) {
     Select(options_, model.Structure);
     OkButton()->setFocus();
 }
 
-void RecStructureDialog::ReadModel(RecStructureModel& model) const {
+void RecordStructureDialog::ReadModel(RecordStructureModel& model) const {
     const int selected = Selected(options_);
     if (selected >= 0) model.Structure = selected;
 }
 
 // ---- Delim ---------------------------------------------------------------------------------
 
-DelimDialog::DelimDialog(Application& app, QWidget* parent)
+DelimiterDialog::DelimiterDialog(Application& app, QWidget* parent)
     : ModelDialog(app, parent, "Delim", "Delimited Record") {
     auto* top = new QVBoxLayout(this);
     top->addWidget(Text("Delimiter Character:", "Label1", this));
@@ -194,21 +196,21 @@ DelimDialog::DelimDialog(Application& app, QWidget* parent)
     setMinimumWidth(360);
 }
 
-void DelimDialog::ShowModel(const DelimModel& model) {
+void DelimiterDialog::ShowModel(const DelimiterModel& model) {
     count_->setText(QString::fromStdString(model.Count));
     list_->setCurrentRow(model.Row);
     list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtCenter);
     list_->setFocus();
 }
 
-void DelimDialog::ReadModel(DelimModel& model) const {
+void DelimiterDialog::ReadModel(DelimiterModel& model) const {
     if (list_->currentRow() >= 0) model.Row = list_->currentRow();
     model.Count = count_->text().toStdString();
 }
 
 // ---- RecType -------------------------------------------------------------------------------
 
-RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
+RecordEventsDialog::RecordEventsDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
     : ModelDialog(app, parent, "RecType", "Start and End Of Record Events"), pickers_(pickers) {
     auto* top = new QVBoxLayout(this);
     const auto group = [&](const char* frameName, const QString& caption, const char* optionName,
@@ -248,7 +250,7 @@ RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* 
     // The button never takes the focus, so the box keeps its selection for the character.
     asciiButton_->setFocusPolicy(Qt::NoFocus);
     asciiButton_->setEnabled(false);
-    connect(asciiButton_, &QPushButton::clicked, this, &RecTypeDialog::OnAsciiChart);
+    connect(asciiButton_, &QPushButton::clicked, this, &RecordEventsDialog::OnAsciiChart);
     CreateOkCancel("RectypeOkButton", "RectypeCancelButton");
     ContinueCancel(*this, OkButton(), CancelButton());
     OkButton()->installEventFilter(this);
@@ -257,12 +259,12 @@ RecTypeDialog::RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* 
     row->insertWidget(0, asciiButton_);
     top->addLayout(row);
     setMinimumWidth(460);
-    connect(this, &QDialog::accepted, this, &RecTypeDialog::RunChain);
+    connect(this, &QDialog::accepted, this, &RecordEventsDialog::RunChain);
 }
 
-RecTypeDialog::~RecTypeDialog() = default;
+RecordEventsDialog::~RecordEventsDialog() = default;
 
-void RecTypeDialog::ShowModel(const RecTypeModel& model) {
+void RecordEventsDialog::ShowModel(const RecordEventsModel& model) {
     Select(start_, model.Start);
     Select(end_, model.End);
     text1_->SetString(model.StartChars);
@@ -272,19 +274,19 @@ void RecTypeDialog::ShowModel(const RecTypeModel& model) {
     OkButton()->setFocus();
 }
 
-void RecTypeDialog::ReadModel(RecTypeModel& model) const {
+void RecordEventsDialog::ReadModel(RecordEventsModel& model) const {
     model.Start = Selected(start_);
     model.End = Selected(end_);
     model.StartChars = text1_->String();
     model.EndChars = text2_->String();
 }
 
-void RecTypeDialog::SetActiveBox(ControlCharBox* box) {
+void RecordEventsDialog::SetActiveBox(ControlCharBox* box) {
     active_ = box;
     asciiButton_->setEnabled(box != nullptr);
 }
 
-bool RecTypeDialog::eventFilter(QObject* watched, QEvent* event) {
+bool RecordEventsDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool isBox = watched == text1_ || watched == text2_;
     if (event->type() == QEvent::FocusIn) {
         if (watched == text1_) {
@@ -309,7 +311,7 @@ bool RecTypeDialog::eventFilter(QObject* watched, QEvent* event) {
     return ModelDialog::eventFilter(watched, event);
 }
 
-void RecTypeDialog::OnAsciiChart() {
+void RecordEventsDialog::OnAsciiChart() {
     ControlCharBox* box = active_;
     const std::string picked = pickers_.Chart().Pick();
     if (!box) return;
@@ -317,41 +319,42 @@ void RecTypeDialog::OnAsciiChart() {
     box->setFocus();
 }
 
-TimedDialog& RecTypeDialog::Timed() {
-    if (!timed_) timed_ = new TimedDialog(App(), this);
+TimeDelayDialog& RecordEventsDialog::TimeDelay() {
+    if (!timed_) timed_ = new TimeDelayDialog(App(), this);
     return *timed_;
 }
-FixedDialog& RecTypeDialog::Fixed() {
-    if (!fixed_) fixed_ = new FixedDialog(App(), this);
+FixedLengthDialog& RecordEventsDialog::FixedLength() {
+    if (!fixed_) fixed_ = new FixedLengthDialog(App(), this);
     return *fixed_;
 }
-RecStructureDialog& RecTypeDialog::Structure() {
-    if (!structure_) structure_ = new RecStructureDialog(App(), this);
+RecordStructureDialog& RecordEventsDialog::RecordStructure() {
+    if (!structure_) structure_ = new RecordStructureDialog(App(), this);
     return *structure_;
 }
-DelimDialog& RecTypeDialog::Delim() {
-    if (!delim_) delim_ = new DelimDialog(App(), this);
+DelimiterDialog& RecordEventsDialog::Delimiter() {
+    if (!delim_) delim_ = new DelimiterDialog(App(), this);
     return *delim_;
 }
-RecordDefinitionEditor& RecTypeDialog::Editor() {
+RecordDefinitionEditor& RecordEventsDialog::Editor() {
     if (!editor_) editor_ = new RecordDefinitionEditor(App(), pickers_, this);
     return *editor_;
 }
 
-void RecTypeDialog::RunChain() {
+void RecordEventsDialog::RunChain() {
     switch (model_.Next) {
-        case WizardStep::Fixed:
-            if (Fixed().ShowModal() == QDialog::Accepted) Editor().Open(FixedModel::Frame());
+        case WizardStep::FixedLength:
+            if (FixedLength().ShowModal() == QDialog::Accepted) Editor().Open(FixedLengthModel::Frame());
             return;
-        case WizardStep::Timed:
-            if (Timed().ShowModal() != QDialog::Accepted) return;
+        case WizardStep::TimeDelay:
+            if (TimeDelay().ShowModal() != QDialog::Accepted) return;
             break;
         default:
             break;
     }
-    if (Structure().ShowModal() != QDialog::Accepted) return;
-    if (Structure().Next() == WizardStep::Delim && Delim().ShowModal() != QDialog::Accepted) return;
-    Editor().Open(Structure().Frame());
+    if (RecordStructure().ShowModal() != QDialog::Accepted) return;
+    if (RecordStructure().Next() == WizardStep::Delimiter && Delimiter().ShowModal() != QDialog::Accepted)
+        return;
+    Editor().Open(RecordStructure().Frame());
 }
 
 }  // namespace tessaron

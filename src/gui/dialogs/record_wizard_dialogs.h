@@ -23,82 +23,82 @@ class DigitBox;
 class PickerDialogs;
 class RecordDefinitionEditor;
 
-class TimedDialog : public ModelDialog<TimedModel> {
+class TimeDelayDialog : public ModelDialog<TimeDelayModel> {
     Q_OBJECT
 public:
-    explicit TimedDialog(Application& app, QWidget* parent = nullptr);
+    explicit TimeDelayDialog(Application& app, QWidget* parent = nullptr);
 
 protected:
-    void ShowModel(const TimedModel& model) override;
-    void ReadModel(TimedModel& model) const override;
+    void ShowModel(const TimeDelayModel& model) override;
+    void ReadModel(TimeDelayModel& model) const override;
 
 private:
     DigitBox* ticks_ = nullptr;
 };
 
-class FixedDialog : public ModelDialog<FixedModel> {
+class FixedLengthDialog : public ModelDialog<FixedLengthModel> {
     Q_OBJECT
 public:
-    explicit FixedDialog(Application& app, QWidget* parent = nullptr);
+    explicit FixedLengthDialog(Application& app, QWidget* parent = nullptr);
 
 protected:
-    void ShowModel(const FixedModel& model) override;
-    void ReadModel(FixedModel& model) const override;
+    void ShowModel(const FixedLengthModel& model) override;
+    void ReadModel(FixedLengthModel& model) const override;
 
 private:
     DigitBox* length_ = nullptr;
 };
 
-class RecStructureDialog : public ModelDialog<RecStructureModel> {
+class RecordStructureDialog : public ModelDialog<RecordStructureModel> {
     Q_OBJECT
 public:
-    explicit RecStructureDialog(Application& app, QWidget* parent = nullptr);
+    explicit RecordStructureDialog(Application& app, QWidget* parent = nullptr);
     // What the committed choice leads to.
     WizardStep Next() const { return model_.Next; }
     EditorFrame Frame() const { return model_.Frame; }
 
 protected:
-    void ShowModel(const RecStructureModel& model) override;
-    void ReadModel(RecStructureModel& model) const override;
+    void ShowModel(const RecordStructureModel& model) override;
+    void ReadModel(RecordStructureModel& model) const override;
 
 private:
     std::array<QRadioButton*, 3> options_{};
 };
 
-class DelimDialog : public ModelDialog<DelimModel> {
+class DelimiterDialog : public ModelDialog<DelimiterModel> {
     Q_OBJECT
 public:
-    explicit DelimDialog(Application& app, QWidget* parent = nullptr);
+    explicit DelimiterDialog(Application& app, QWidget* parent = nullptr);
 
 protected:
-    void ShowModel(const DelimModel& model) override;
-    void ReadModel(DelimModel& model) const override;
+    void ShowModel(const DelimiterModel& model) override;
+    void ReadModel(DelimiterModel& model) const override;
 
 private:
     QListWidget* list_ = nullptr;
     DigitBox* count_ = nullptr;
 };
 
-class RecTypeDialog : public ModelDialog<RecTypeModel> {
+class RecordEventsDialog : public ModelDialog<RecordEventsModel> {
     Q_OBJECT
 public:
     // The ASCII chart and the editor's keystroke picker come from `pickers`.
-    RecTypeDialog(Application& app, PickerDialogs& pickers, QWidget* parent = nullptr);
-    ~RecTypeDialog() override;
+    RecordEventsDialog(Application& app, PickerDialogs& pickers, QWidget* parent = nullptr);
+    ~RecordEventsDialog() override;
 
     // "&ASCII Chart...": the chosen character into the active box.
     void OnAsciiChart();
 
     // The dialogs of the chain, created on first use.
-    TimedDialog& Timed();
-    FixedDialog& Fixed();
-    RecStructureDialog& Structure();
-    DelimDialog& Delim();
+    TimeDelayDialog& TimeDelay();
+    FixedLengthDialog& FixedLength();
+    RecordStructureDialog& RecordStructure();
+    DelimiterDialog& Delimiter();
     RecordDefinitionEditor& Editor();
 
 protected:
-    void ShowModel(const RecTypeModel& model) override;
-    void ReadModel(RecTypeModel& model) const override;
+    void ShowModel(const RecordEventsModel& model) override;
+    void ReadModel(RecordEventsModel& model) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,10 +113,10 @@ private:
     ControlCharBox* active_ = nullptr;
     QPushButton* asciiButton_ = nullptr;
     PickerDialogs& pickers_;
-    QPointer<TimedDialog> timed_;
-    QPointer<FixedDialog> fixed_;
-    QPointer<RecStructureDialog> structure_;
-    QPointer<DelimDialog> delim_;
+    QPointer<TimeDelayDialog> timed_;
+    QPointer<FixedLengthDialog> fixed_;
+    QPointer<RecordStructureDialog> structure_;
+    QPointer<DelimiterDialog> delim_;
     QPointer<RecordDefinitionEditor> editor_;
 };
 

@@ -30,7 +30,7 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         {"ModeDdeServer", MakeSetupDialog<DdeTargetDialog>},
         {"DefineRecords",
          [](Application& app, QWidget* parent) -> SetupDialog* {
-             return new RecTypeDialog(app, PickerDialogs::Of(app, *parent), parent);
+             return new RecordEventsDialog(app, PickerDialogs::Of(app, *parent), parent);
          }},
         {"PreInTrans",
          [](Application& app, QWidget* parent) {
