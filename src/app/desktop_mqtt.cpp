@@ -1,17 +1,15 @@
 #include "app/desktop_mqtt.h"
 
-#include <QCoreApplication>
 #include <QObject>
-#include <QSysInfo>
 #include <cstdio>
 #include <memory>
 
+#include "app/mqtt_start.h"
 #include "gui/windows/runtime_window.h"
 #include "platform/mqtt/mqtt_publisher.h"
 #include "runtime/dde_command_host.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
-#include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
 
@@ -35,28 +33,15 @@ void ShowLine(RuntimeWindow& window, const std::string& line) {
 }  // namespace
 
 void AttachMqttPublisher(Application& app, RuntimeWindow& window, const std::string& urlOverride) {
-    MqttSettings settings = LoadMqttSettings(app.Settings());
-    if (!urlOverride.empty()) settings.Url = urlOverride;
-    if (settings.Url.empty()) return;
-
-    MqttPublisherPorts ports;
-    ports.PostToMainThread = [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
-    ports.Report = [&window](const std::string& line) { ShowLine(window, line); };
-    const std::string topic = ServerTopic(app.Config(), PortNameFor(app.Config().ComPort));
-    std::string error;
-    std::unique_ptr<MqttPublisher> publisher =
-        MqttPublisher::Open(settings, QSysInfo::machineHostName().toStdString(), topic, ports, error);
-    if (!publisher) {
-        ShowLine(window, "MQTT: " + error + "; records are not published");
-        return;
-    }
-    if (settings.AcceptCommands)
-        publisher->SetCommandHandler(
+    StartedMqtt mqtt =
+        StartMqtt(app, urlOverride, ServerTopic(app.Config(), PortNameFor(app.Config().ComPort)),
+                  [&window](const std::string& line) { ShowLine(window, line); });
+    if (!mqtt.Publisher) return;
+    if (mqtt.AcceptCommands)
+        mqtt.Publisher->SetCommandHandler(
             [&window](const std::string& command) { return window.DataExchange().Execute(command); });
-    window.Session().SetRecordPublisher(publisher.get());
-    new PublisherHolder(std::move(publisher), &window);
+    window.Session().SetRecordPublisher(mqtt.Publisher.get());
+    new PublisherHolder(std::move(mqtt.Publisher), &window);
 }
 
 }  // namespace tessaron

@@ -6,13 +6,13 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QSysInfo>
 #include <QTimer>
 #include <cerrno>
 #include <functional>
 
 #include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
+#include "app/mqtt_start.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
@@ -35,7 +35,6 @@
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
-#include "transfer/publish/mqtt_settings.h"
 
 namespace tessaron {
 
@@ -78,23 +77,10 @@ void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, 
 // language; a run without its own (Log To Disk, Send Keystrokes) gets one without a bus.
 std::unique_ptr<MqttPublisher> OpenMqtt(Application& app, const HeadlessOptions& options,
                                         HeadlessTransfer& transfer) {
-    MqttSettings settings = LoadMqttSettings(app.Settings());
-    if (!options.MqttUrl.empty()) settings.Url = options.MqttUrl;
-    if (settings.Url.empty()) return nullptr;
-    MqttPublisherPorts ports;
-    ports.PostToMainThread = [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
-    ports.Report = PrintLine;
-    std::string error;
-    std::unique_ptr<MqttPublisher> publisher =
-        MqttPublisher::Open(settings, QSysInfo::machineHostName().toStdString(),
-                            ServerTopic(app.Config(), app.Serial().PortName()), ports, error);
-    if (!publisher) {
-        PrintLine("MQTT: " + error + "; records are not published");
-        return nullptr;
-    }
-    if (settings.AcceptCommands) {
+    StartedMqtt mqtt =
+        StartMqtt(app, options.MqttUrl, ServerTopic(app.Config(), app.Serial().PortName()), PrintLine);
+    if (!mqtt.Publisher) return nullptr;
+    if (mqtt.AcceptCommands) {
         if (!transfer.Execute) {
             auto host = std::make_shared<DataExchangeSession>(app, DataExchangeSession::Ports{});
             transfer.Participants.push_back(host.get());
@@ -103,9 +89,9 @@ std::unique_ptr<MqttPublisher> OpenMqtt(Application& app, const HeadlessOptions&
                 return commands->Execute(command);
             };
         }
-        publisher->SetCommandHandler(transfer.Execute);
+        mqtt.Publisher->SetCommandHandler(transfer.Execute);
     }
-    return publisher;
+    return std::move(mqtt.Publisher);
 }
 
 }  // namespace
