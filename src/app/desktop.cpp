@@ -10,6 +10,7 @@
 #include "app/desktop_mqtt.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
+#include "config/text_trim.h"
 #include "gui/app_icon.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
@@ -25,12 +26,6 @@
 
 namespace tessaron {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The file name is the rest of the command line, taken whole.
 std::string FileName(const CommandLine& line) {

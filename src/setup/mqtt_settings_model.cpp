@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/text_trim.h"
+
 namespace tessaron {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 void MqttSettingsModel::Load(const Configuration&) {
     if (!Store) return;

@@ -2,16 +2,13 @@
 
 #include <cmath>
 
+#include "config/text_trim.h"
 #include "engine/rounding.h"
 #include "engine/value.h"
 
 namespace tessaron {
 
-std::string TrimBlanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string TrimBlanks(std::string_view text) { return Trimmed(text, " "); }
 
 bool IsDelayKey(int c) { return c == 8 || (c >= '0' && c <= '9'); }
 
