@@ -13,22 +13,13 @@
 #include "gui/dialogs/hot_key_picker.h"
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
+#include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/widgets/virtual_key.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 
 namespace tessaron {
-
-namespace {
-
-QLabel* Label(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
 
 HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
     : ModelDialog(app, parent, "HotKeyFrm", "Hot Keys and Hot Key Actions "), pickers_(pickers) {
@@ -54,7 +45,7 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     key_->setAcceptDrops(false);
     key_->installEventFilter(this);
 
-    outputLabel_ = Label("Label4", "Output String:", this);
+    outputLabel_ = NamedLabel("Label4", "Output String:", this);
     output_ = new ControlCharBox(app, this);
     output_->setObjectName("Text1");
     output_->installEventFilter(this);
@@ -71,13 +62,13 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     OkButton()->installEventFilter(this);
     CancelButton()->installEventFilter(this);
 
-    auto* actionLabel = Label("Label2", "Hot Key &Action:", this);
+    auto* actionLabel = NamedLabel("Label2", "Hot Key &Action:", this);
     actionLabel->setBuddy(actions_);
-    auto* keyLabel = Label("Label3", "Hot Key &Keystroke:", this);
+    auto* keyLabel = NamedLabel("Label3", "Hot Key &Keystroke:", this);
     keyLabel->setBuddy(key_);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Label("Label1", "Hot Key:", this));
+    left->addWidget(NamedLabel("Label1", "Hot Key:", this));
     left->addWidget(numbers_, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(actionLabel);

@@ -16,21 +16,12 @@
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/dialog_keys.h"
+#include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
 
 namespace tessaron {
-
-namespace {
-
-QLabel* Label(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
 
 OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
     : ModelDialog(app, parent, "OutputStringEditor", "Output String Editor"), pickers_(pickers) {
@@ -55,9 +46,9 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     caption_->setObjectName("StringControlCaption");
     caption_->installEventFilter(this);
     auto* buttonForm = new QFormLayout(buttonFrame);
-    buttonForm->addRow(Label("Label1", "String Name", buttonFrame), stringNames_);
-    buttonForm->addRow(Label("Label2", "Output String", buttonFrame), stringText_);
-    buttonForm->addRow(Label("Label3", "Button Caption", buttonFrame), caption_);
+    buttonForm->addRow(NamedLabel("Label1", "String Name", buttonFrame), stringNames_);
+    buttonForm->addRow(NamedLabel("Label2", "Output String", buttonFrame), stringText_);
+    buttonForm->addRow(NamedLabel("Label3", "Button Caption", buttonFrame), caption_);
 
     auto* timedFrame = new QGroupBox("Timed Automatic Output", this);
     timedFrame->setObjectName("Frame2");
@@ -79,10 +70,10 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     interval_ = new QLineEdit(timedFrame);
     interval_->setObjectName("Interval");
     interval_->installEventFilter(this);
-    timerStringLabel_ = Label("Label5", "Timer Controlled Output String", timedFrame);
+    timerStringLabel_ = NamedLabel("Label5", "Timer Controlled Output String", timedFrame);
     timerString_ = AddStringBox("TimerString", timedFrame);
     auto* intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(Label("Label4", "Interval (ms)", timedFrame));
+    intervalRow->addWidget(NamedLabel("Label4", "Interval (ms)", timedFrame));
     intervalRow->addWidget(interval_, 1);
     auto* timerSide = new QVBoxLayout;
     timerSide->addWidget(timerOn_);
@@ -118,7 +109,7 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     auto* top = new QVBoxLayout(this);
     top->addWidget(buttonFrame);
     top->addWidget(timedFrame);
-    top->addWidget(Label("Label6", "Acknowledgement String", this));
+    top->addWidget(NamedLabel("Label6", "Acknowledgement String", this));
     top->addWidget(ackString_);
     top->addLayout(buttons);
     setMinimumWidth(TwipsToPixels(7200));

@@ -14,6 +14,7 @@
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/digit_box.h"
+#include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 #include "runtime/application.h"
@@ -21,12 +22,6 @@
 namespace tessaron {
 
 namespace {
-
-QLabel* Caption(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -52,8 +47,8 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
 
     auto* grid = new QGridLayout;
     auto* fieldRow = new QHBoxLayout;
-    fieldRow->addWidget(Caption("Field", "Label1", this));
-    fieldName_ = Caption("1", "FieldName", this);
+    fieldRow->addWidget(NamedLabel("Label1", "Field", this));
+    fieldName_ = NamedLabel("FieldName", "1", this);
     QFont bold = fieldName_->font();
     bold.setBold(true);
     fieldName_->setFont(bold);
@@ -61,13 +56,13 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     fieldRow->addStretch(1);
     grid->addLayout(fieldRow, 0, 0, 1, 2);
 
-    grid->addWidget(Caption("Input Filter", "Label2", this), 1, 0);
+    grid->addWidget(NamedLabel("Label2", "Input Filter", this), 1, 0);
     filter_ = new QComboBox(this);
     filter_->setObjectName("FilterTypes");
     for (const char* text : FilterListTexts) filter_->addItem(text);
     grid->addWidget(filter_, 2, 0);
 
-    lengthLabel_ = Caption("Length", "LengthLabel", this);
+    lengthLabel_ = NamedLabel("LengthLabel", "Length", this);
     grid->addWidget(lengthLabel_, 1, 1);
     length_ = new DigitBox(app, false, this);
     length_->setObjectName("FieldLength");
@@ -76,7 +71,7 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     length_->setFixedWidth(length_->fontMetrics().horizontalAdvance("0000000") + 12);
     grid->addWidget(length_, 2, 1);
 
-    grid->addWidget(Caption("Format Expression", "Label3", this), 3, 0);
+    grid->addWidget(NamedLabel("Label3", "Format Expression", this), 3, 0);
     format_ = new QComboBox(this);
     format_->setObjectName("FieldFormat");
     format_->setEditable(true);
@@ -84,16 +79,16 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     for (const char* text : FormatListTexts) format_->addItem(text);
     grid->addWidget(format_, 4, 0);
 
-    grid->addWidget(Caption("Math Expression", "Label4", this), 3, 1);
+    grid->addWidget(NamedLabel("Label4", "Math Expression", this), 3, 1);
     expression_ = new QLineEdit(this);
     expression_->setObjectName("FieldExpression");
     grid->addWidget(expression_, 4, 1);
 
-    preambleLabel_ = Caption("Record Preamble Keystrokes", "PreambleLabel", this);
+    preambleLabel_ = NamedLabel("PreambleLabel", "Record Preamble Keystrokes", this);
     grid->addWidget(preambleLabel_, 5, 0, 1, 2);
     preamble_ = MacroBox(app, "PreambleMacro", this);
     grid->addWidget(preamble_, 6, 0, 1, 2);
-    postambleLabel_ = Caption("Field Postamble Keystrokes", "PostambleLabel", this);
+    postambleLabel_ = NamedLabel("PostambleLabel", "Field Postamble Keystrokes", this);
     grid->addWidget(postambleLabel_, 7, 0, 1, 2);
     postamble_ = MacroBox(app, "FieldMacro", this);
     grid->addWidget(postamble_, 8, 0, 1, 2);
@@ -104,11 +99,11 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     bytesRow_->setObjectName("BytesRow");
     auto* bytes = new QHBoxLayout(bytesRow_);
     bytes->setContentsMargins(0, 0, 0, 0);
-    bytes->addWidget(Caption("Bytes Defined:", "BytesLabel", bytesRow_));
-    bytesDefined_ = Caption("0", "BytesDefined", bytesRow_);
+    bytes->addWidget(NamedLabel("BytesLabel", "Bytes Defined:", bytesRow_));
+    bytesDefined_ = NamedLabel("BytesDefined", "0", bytesRow_);
     bytes->addWidget(bytesDefined_);
-    bytes->addWidget(Caption("of", "OfLabel", bytesRow_));
-    bytesOf_ = Caption("0", "BytesOf", bytesRow_);
+    bytes->addWidget(NamedLabel("OfLabel", "of", bytesRow_));
+    bytesOf_ = NamedLabel("BytesOf", "0", bytesRow_);
     bytes->addWidget(bytesOf_);
     bytes->addStretch(1);
 
