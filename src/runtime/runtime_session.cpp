@@ -202,8 +202,12 @@ void RuntimeSession::TellPortState() {
 }
 
 void RuntimeSession::StepPort() {
-    // What was received before the device went away is framed first.
-    if (reconnect_.State() == PortState::Open && engine_.InputPending()) return;
+    // What was received before the device went away is framed first: what the engine holds
+    // and what the driver and the device have gathered, which releasing the device drops.
+    // While suspended nothing is framed, so nothing waits for it.
+    if (reconnect_.State() == PortState::Open && !suspended_ &&
+        (engine_.InputPending() || app_.Serial().HasUnreadInput()))
+        return;
     const PortReconnect::Change change = reconnect_.Step();
     if (change != PortReconnect::Change::None) PortChanged(change);
 }

@@ -186,6 +186,10 @@ bool SerialDriver::HasBufferedInput() const {
     return inputPos_ < inputEnd_ || (active_->IsOpen() && active_->HasBufferedInput());
 }
 
+bool SerialDriver::HasUnreadInput() const {
+    return inputPos_ < inputEnd_ || (Reachable() && active_->HasBufferedInput());
+}
+
 void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }
 
 void SerialDriver::FlushOutputQueue() {

@@ -58,6 +58,9 @@ public:
     // True when bytes have been taken from the device and not yet handed out, or the device
     // holds bytes it has received (it is not asked: only what it already gathered counts).
     bool HasBufferedInput() const;
+    // What can still be read: the bytes taken and not handed out, and while the device can be
+    // read, what it has gathered (also after its node has gone, until a read says it is lost).
+    bool HasUnreadInput() const;
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 

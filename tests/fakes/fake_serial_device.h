@@ -41,6 +41,8 @@ public:
     // Bytes waiting to be read; after they run out, Lost makes Read report the device gone.
     std::string Incoming;
     bool Lost = false;
+    // A device that gathers received bytes by itself (the real one) loses them when closed.
+    bool DropsInputOnClose = false;
     int ReadCalls = 0;
 
     // Everything written, and how much one Write takes (negative: everything).
@@ -68,6 +70,7 @@ public:
     void Close() override {
         Calls.emplace_back("Close");
         open_ = false;
+        if (DropsInputOnClose) Incoming.clear();
     }
 
     bool SetBufferSizes(int32_t in, int32_t out) override {

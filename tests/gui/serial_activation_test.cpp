@@ -16,7 +16,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "config/config_dump.h"
 #include "gui/widgets/control_char_box.h"
@@ -157,6 +159,58 @@ TEST(SerialActivation, APulledDeviceIsShownLostAndTakenBackWhenItReturns) {
     EXPECT_EQ(window->findChild<QLineEdit*>("RecordNumber")->text(), "2");
     EXPECT_TRUE(rig.Prompts.Messages.empty());
     EXPECT_TRUE(SaveScreenshot(*window, "runtime_reconnected"));
+
+    window->OnExit();
+    FlushDeletes();
+    form.reset();
+    FlushDeletes();
+}
+
+// A burst the device has gathered but the tick has not framed yet when the adapter is pulled:
+// every whole record of it is delivered before the loss is handled.
+TEST(SerialActivation, ThePulledDevicesLastRecordsAreDeliveredBeforeTheLoss) {
+    auto pty = std::make_unique<PseudoTerminal>();
+    ASSERT_FALSE(pty->Path().empty());
+    QTemporaryDir folder;
+    const std::string link = folder.filePath("scale").toStdString();
+    ASSERT_EQ(symlink(pty->Path().c_str(), link.c_str()), 0);
+    QtSerialDevice device;
+    QtDeviceWatch watch;
+    Rig rig(&device);
+    rig.App->SetDeviceWatch(&watch);
+    rig.App->PortMap().SetOverride(1, link);
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
+    form->SetShowSplash(false);
+    form->Start("");
+    rig.Config().FieldFilter[1] = "N";
+    form->ActivateTestMode();
+    RuntimeWindow* window = form->Runtime();
+    ASSERT_NE(window, nullptr);
+    auto* number = window->findChild<QLineEdit*>("RecordNumber");
+    pty->Write("1\r");
+    ASSERT_TRUE(TickUntil(*window, [&] { return number->text() == "1"; }));
+
+    std::string burst;
+    for (int r = 2; r <= 40; ++r) burst += std::to_string(r) + "\r";
+    pty->Write(burst + "41");
+    // The device takes the bytes in from the event loop; no tick runs meanwhile.
+    for (int i = 0; i < 2000 && !device.HasBufferedInput(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(device.HasBufferedInput());
+    pty->Unplug();
+    ASSERT_EQ(unlink(link.c_str()), 0);
+    // The watch sees the node go before the next tick.
+    for (int i = 0; i < 2000 && !watch.Vanished(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(watch.Vanished());
+    ASSERT_TRUE(TickUntil(*window, [&] { return window->windowTitle() == "Tessaron - COM1 (device lost)"; }));
+    EXPECT_EQ(number->text(), "40");
+    EXPECT_EQ(window->FieldText(1), "40");
+    EXPECT_EQ(window->Session().DiscardedRecords(), 1);
 
     window->OnExit();
     FlushDeletes();

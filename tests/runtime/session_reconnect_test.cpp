@@ -127,6 +127,33 @@ TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {
     }
 }
 
+// The device had gathered the last records of a burst when its node went: they are framed
+// and delivered before the loss is handled, and only the half record after them is dropped.
+TEST(SessionReconnect, RecordsTheDeviceHadGatheredWhenItWentAreDeliveredFirst) {
+    for (const bool nodeVanishes : {true, false}) {
+        SCOPED_TRACE(nodeVanishes ? "node vanishes" : "read fails");
+        ReconnectFixture f;
+        f.device.DropsInputOnClose = true;
+        f.StartWatched();
+        f.device.Incoming = "1\r";
+        f.Tick();
+        ASSERT_EQ(f.log.Data, "1\r");
+
+        f.device.Incoming = "2\r3\r4\r5";
+        if (nodeVanishes) {
+            f.watch.Gone = true;
+        } else {
+            f.device.Lost = true;
+        }
+        f.Tick();
+        EXPECT_EQ(f.session->Port(), PortState::Lost);
+        EXPECT_EQ(f.log.Data, "1\r2\r3\r4\r");
+        EXPECT_EQ(f.session->DiscardedRecords(), 1);
+        f.Tick(5);
+        EXPECT_EQ(f.log.Data, "1\r2\r3\r4\r");
+    }
+}
+
 TEST(SessionReconnect, TheOutputQueueWaitsAndGoesOutAfterTheReopenWithTheConfiguredSettings) {
     ReconnectFixture f;
     f.Config().BaudRate = 8;     // 19200
