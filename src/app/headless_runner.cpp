@@ -196,6 +196,13 @@ int RunHeadless(const HeadlessOptions& options) {
                                              transfer.BusName ? transfer.BusName() : std::string()));
     };
     reportStart();
+    // A reload tells the start line again once the new configuration is active.
+    struct StartLineAfterReload : SessionParticipant {
+        std::function<void()> Report;
+        void Reloaded(RuntimeSession&) override { Report(); }
+    } startLine;
+    startLine.Report = reportStart;
+    session.AddParticipant(startLine);
 
     QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
@@ -213,8 +220,7 @@ int RunHeadless(const HeadlessOptions& options) {
         const std::string file =
             app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
         HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
-        session.Reload(file);
-        reportStart();
+        session.Reload(file);  // at the end of the record being received
     });
 
     // A lost device is told by the session through the view (one line on stderr).

@@ -69,6 +69,14 @@ public:
     // True when the last poll left bytes unread because its budget ran out, or bytes taken
     // from the input wait in the engine.
     bool InputPending() const { return budgetRanOut_ || blockPos_ < blockEnd_; }
+    // While on, a poll stops right after a record ends (the rest stays in the input): a
+    // reload waits for the record in progress to end.
+    void SetStopAtRecordEnd(bool on) { stopAtRecordEnd_ = on; }
+    // No record is being received: nothing placed since the last one ended.
+    bool AtRecordBoundary() const { return !framing_.InRecord && pendingLength_ == 0; }
+    // The bytes taken from the input and not framed yet, handed back in order (the engine
+    // then holds none).
+    std::string TakeUnframedInput();
     // Ticks that were not run (the tick slept while nothing could happen): counted as silence
     // the way the ticks would have counted it.
     void SkipTicks(uint32_t ticks);
@@ -163,6 +171,7 @@ private:
     size_t blockPos_ = 0;
     size_t blockEnd_ = 0;
     bool budgetRanOut_ = false;
+    bool stopAtRecordEnd_ = false;
     // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
     // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.
     std::array<std::array<bool, 256>, FieldTable::Slots> plain_{};

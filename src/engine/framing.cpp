@@ -109,6 +109,7 @@ bool RecordEngine::ReadAvailable() {
             break;
         }
         if (stop) break;  // nothing more has arrived
+        if (stopAtRecordEnd_) break;
         // A record has ended. Slow processing (long expressions) or a slow delivery (a
         // keystroke target that keeps us waiting) ends the poll early too, however few bytes
         // it took: the clock is read after every record.
@@ -119,6 +120,14 @@ bool RecordEngine::ReadAvailable() {
     }
     FlushPending();
     return stop && *stop;
+}
+
+std::string RecordEngine::TakeUnframedInput() {
+    std::string rest;
+    if (blockPos_ < blockEnd_) rest.assign(block_.data() + blockPos_, blockEnd_ - blockPos_);
+    blockPos_ = blockEnd_ = 0;
+    budgetRanOut_ = false;
+    return rest;
 }
 
 void RecordEngine::ResetFraming() {

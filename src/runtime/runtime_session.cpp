@@ -238,7 +238,7 @@ void RuntimeSession::RunTick() {
     FlagScope inTick(inTick_);
 
     for (auto* p : participants_) p->ServiceLinkRequests(*this);
-    if (unloaded_) return;
+    if (unloaded_ || StepReload()) return;
     StepPort();
     if (unloaded_) return;
     app_.Serial().TickBreak();
@@ -255,7 +255,7 @@ void RuntimeSession::RunTick() {
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
     // Cancel of a log error in the flush ends the tick as it would have during the poll.
-    if (stopped || suspended_ || unloaded_) return;
+    if (stopped || suspended_ || unloaded_ || StepReload()) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
@@ -266,6 +266,7 @@ bool RuntimeSession::ContinueInput() {
     engine_.ReadMoreInput();
     if (unloaded_) return false;
     dispatcher_.FlushLog();
+    if (StepReload()) return false;
     return !unloaded_ && !suspended_ && engine_.InputPending();
 }
 
@@ -273,7 +274,8 @@ bool RuntimeSession::CanSleep() const {
     if (unloaded_) return true;
     const Configuration& config = app_.Config();
     SerialDriver& serial = app_.Serial();
-    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0) return false;
+    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0 || pendingReload_)
+        return false;
     // Output kept for a device that has gone waits for it to come back, which the device
     // watch announces (its events wake the tick).
     const bool deviceAway =
@@ -392,20 +394,54 @@ void RuntimeSession::Unload() {
 }
 
 void RuntimeSession::Reload(const std::string& path) {
+    if (!pendingReload_) reloadAskedAt_ = app_.Time().TickCount();
+    pendingReload_ = path;
+    engine_.SetStopAtRecordEnd(true);
+    // Inside a tick (a command while a delivery waits) the tick carries it out.
+    if (!inTick_) StepReload();
+}
+
+bool RuntimeSession::StepReload() {
+    if (!pendingReload_ || unloaded_) return false;
+    if (!engine_.AtRecordBoundary()) {
+        uint32_t waitMs = ReloadWaitMs;
+        // A record that ends by silence gets its silence on top.
+        if (app_.Config().EndOfRecordEvent == EndOfRecordEvent::TimeDelay)
+            waitMs += (static_cast<uint32_t>(app_.Config().ClockTicks & 255) + 1) * 50;
+        if (!suspended_ && app_.Time().TickCount() - reloadAskedAt_ < waitMs) return false;
+        if (engine_.DiscardPartialRecord()) ++droppedAtReload_;
+    }
+    const std::string path = *pendingReload_;
+    pendingReload_.reset();
+    engine_.SetStopAtRecordEnd(false);
+    ReloadNow(path);
+    return true;
+}
+
+void RuntimeSession::ReloadNow(const std::string& path) {
+    SerialDriver& serial = app_.Serial();
+    // The records of the configuration that ends go to its own log file.
+    dispatcher_.FlushLog();
+    // Received and not yet framed: framed with the new configuration, in order.
+    std::string received = engine_.TakeUnframedInput();
+    received += serial.TakeUnreadInput();
+
     Configuration& config = app_.Config();
     config.ConfigFileName = path;
     ReadConfigFile(config, ConfigFileEnvironment{app_.Prompts(), &app_.Beeper(), nullptr});
     for (auto* p : participants_) p->ConfigurationRead(*this);
 
-    app_.Serial().ClosePort();
+    serial.ClosePort();
     reconnect_.Closed();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();
     view_.RebuildControls();
 
-    if (!app_.VirtualInstrument()) app_.Serial().OpenPort();
+    if (!app_.VirtualInstrument()) serial.OpenPort();
     Activate();
+    serial.PutBackInput(std::move(received));
+    for (auto* p : participants_) p->Reloaded(*this);
 }
 
 void RuntimeSession::ToggleTimedOutput() {

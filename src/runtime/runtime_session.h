@@ -45,6 +45,8 @@ public:
     // "{CONFIG(" and other reloads: the file has been read; the port opens and the activation
     // runs next.
     virtual void ConfigurationRead(RuntimeSession&) {}
+    // A reload has taken effect: the new configuration is active.
+    virtual void Reloaded(RuntimeSession&) {}
     // Quit step 1 (Test and Virtual Instrument Mode, the configuration has a file name).
     virtual void RefreshSetupTitle(RuntimeSession&) {}
     // Quit step 2: the quit came from the command language; link mode none.
@@ -106,7 +108,16 @@ public:
     // closes, the execute client disconnects, the hot keys are released and the notification
     // icon goes; the view rebuilds its controls, the port opens again (except in Virtual
     // Instrument Mode) and the activation runs. The data-exchange topic stays.
+    // The switch happens at a record boundary: a record being received is framed to its end
+    // with the configuration it began under first (for at most ReloadWaitMs, and not while
+    // suspended; after that it is dropped whole and counted). Bytes received after it are
+    // kept across the reopen and framed with the new configuration. Reloads asked for while
+    // one waits are one (the last file named is read).
     void Reload(const std::string& path);
+    bool ReloadPending() const { return pendingReload_.has_value(); }
+    // Records dropped because they had not ended when a reload took effect.
+    int DroppedAtReload() const { return droppedAtReload_; }
+    static constexpr uint32_t ReloadWaitMs = 2000;
 
     // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
     // with the event loop running) is skipped.
@@ -209,6 +220,10 @@ private:
     void StepPort();
     void PortChanged(PortReconnect::Change change);
     void TellPortState();
+    // Carries out a waiting reload when its record has ended, or the wait is over; true when
+    // it did.
+    bool StepReload();
+    void ReloadNow(const std::string& path);
 
     Application& app_;
     RuntimeView& view_;
@@ -223,6 +238,9 @@ private:
     RecordPublisher* publisher_ = nullptr;
     PortReconnect reconnect_;
     int discardedRecords_ = 0;
+    std::optional<std::string> pendingReload_;
+    uint32_t reloadAskedAt_ = 0;
+    int droppedAtReload_ = 0;
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

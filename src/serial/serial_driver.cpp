@@ -170,6 +170,10 @@ void SerialDriver::SetVirtualMode(bool on) {
 std::string_view SerialDriver::PeekInput() {
     if (inputPos_ < inputEnd_) return {inputBuffer_.data() + inputPos_, inputEnd_ - inputPos_};
     inputPos_ = inputEnd_ = 0;
+    if (inputBuffer_.size() > ReadChunk) {  // what was put back has been read
+        inputBuffer_.resize(ReadChunk);
+        inputBuffer_.shrink_to_fit();
+    }
     if (!Reachable()) return {};
     const long got = active_->Read(inputBuffer_.data(), inputBuffer_.size());
     if (got <= 0) {
@@ -188,6 +192,26 @@ bool SerialDriver::HasBufferedInput() const {
 
 bool SerialDriver::HasUnreadInput() const {
     return inputPos_ < inputEnd_ || (Reachable() && active_->HasBufferedInput());
+}
+
+std::string SerialDriver::TakeUnreadInput() {
+    std::string taken;
+    while (HasUnreadInput()) {
+        const std::string_view available = PeekInput();
+        if (available.empty()) break;
+        taken.append(available);
+        ConsumeInput(available.size());
+    }
+    return taken;
+}
+
+void SerialDriver::PutBackInput(std::string bytes) {
+    if (bytes.empty()) return;
+    bytes.append(inputBuffer_.data() + inputPos_, inputEnd_ - inputPos_);
+    inputBuffer_.assign(bytes.begin(), bytes.end());
+    inputBuffer_.resize(std::max(inputBuffer_.size(), ReadChunk));
+    inputPos_ = 0;
+    inputEnd_ = bytes.size();
 }
 
 void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }

@@ -61,6 +61,12 @@ public:
     // What can still be read: the bytes taken and not handed out, and while the device can be
     // read, what it has gathered (also after its node has gone, until a read says it is lost).
     bool HasUnreadInput() const;
+    // Everything HasUnreadInput counts, taken out in order (the device is read until it has
+    // nothing more gathered), so that it survives closing the port.
+    std::string TakeUnreadInput();
+    // Bytes to be read again before anything from the device (what TakeUnreadInput gave, and
+    // what the engine had not framed, across a reopen).
+    void PutBackInput(std::string bytes);
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 

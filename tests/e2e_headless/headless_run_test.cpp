@@ -308,6 +308,25 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
     EXPECT_EQ(err, started + "<6>tessaron: SIGHUP: reading " + configPath + " again\n" + started);
 }
 
+// SIGHUPs that fall inside records while the instrument sends: each reload waits for the end
+// of the record being received, so every record is logged whole and in order.
+TEST_F(HeadlessRun, SighupsInsideRecordsCutNoRecord) {
+    StartWith(LogToDiskConfiguration(logPath));
+    std::string all;
+    for (int r = 0; r < 400; ++r) all += "R" + std::to_string(1000000 + r) + " ABCDEFGHIJKLMNOP\r";
+    // Pieces that end inside a record, each followed by a SIGHUP while the rest is not sent yet.
+    for (size_t at = 0; at < all.size(); at += 397) {
+        ASSERT_TRUE(line.Write(all.substr(at, 397)));
+        QThread::msleep(10);
+        ASSERT_TRUE(program.Signal(SIGHUP));
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(WaitForFileSize(logPath, all.size(), DataWaitMs), all) << program.Stderr();
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0) << program.Stderr();
+    EXPECT_EQ(FileContents(logPath), all);
+}
+
 // The run has only the parts of the transfer mode it started with: a reload that names another
 // mode keeps delivering as before and says so, instead of dropping every record from then on.
 TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
