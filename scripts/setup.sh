@@ -2,7 +2,16 @@
 # configure and build into build/. Sourced, not run.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
+# TESSARON_SANITIZE=1: the AddressSanitizer and UndefinedBehaviorSanitizer build, in a folder of
+# its own (build-sanitize), where any undefined behaviour ends the program that meets it.
+if [ "${TESSARON_SANITIZE:-0}" = 1 ]; then
+  BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build-sanitize}"
+  CMAKE_OPTIONS=(-DTESSARON_SANITIZE=ON)
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+else
+  BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
+  CMAKE_OPTIONS=()
+fi
 
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
@@ -55,7 +64,7 @@ tessaron_install_packages() {
 
 tessaron_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_OPTIONS[@]}"
   fi
   cmake --build "$BUILD_DIR" -j "$(nproc)"
 }

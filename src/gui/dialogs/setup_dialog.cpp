@@ -1,5 +1,6 @@
 #include "gui/dialogs/setup_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,11 @@ SetupDialog::SetupDialog(Application& app, QWidget* parent, const char* name, co
     setObjectName(name);
     setWindowTitle(title);
     setWindowIcon(TessaronIcon());
+}
+
+SetupDialog::~SetupDialog() {
+    QObject::disconnect(QCoreApplication::instance(), nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void SetupDialog::Load() { Load(app_.Config()); }

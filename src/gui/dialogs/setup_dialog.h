@@ -21,6 +21,9 @@ class SetupDialog : public QDialog {
 public:
     // `name` is the dialog's object name, `title` its caption.
     SetupDialog(Application& app, QWidget* parent, const char* name, const QString& title);
+    // Deleting the children (after this) moves the focus and ends a box's editing: by then the
+    // dialog's own part is gone, so nothing may reach its handlers any more.
+    ~SetupDialog() override;
 
     // Every box from the configuration.
     void Load();

@@ -13,9 +13,10 @@ bool TitleBarReachable(const QRect& titleBar, const QRect& screen) {
            shared.width() >= std::min(ReachableTitleBarWidth, titleBar.width());
 }
 
-int DistanceSquared(const QRect& a, const QRect& b) {
-    const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
-    const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+// In 64 bits: a stored place may lie far off every screen.
+long long DistanceSquared(const QRect& a, const QRect& b) {
+    const long long dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const long long dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
     return dx * dx + dy * dy;
 }
 
@@ -30,11 +31,12 @@ QPoint PlaceOnScreens(const QRect& client, const QMargins& frame, const QList<QR
 
     // The screen the window is on most, else the nearest one.
     const QRect* best = &screens.front();
-    int bestArea = -1, bestDistance = INT_MAX;
+    long long bestArea = -1, bestDistance = LLONG_MAX;
     for (const QRect& screen : screens) {
         const QRect shared = outer.intersected(screen);
-        const int area = shared.isEmpty() ? 0 : shared.width() * shared.height();
-        const int distance = DistanceSquared(outer, screen);
+        const long long area =
+            shared.isEmpty() ? 0 : static_cast<long long>(shared.width()) * shared.height();
+        const long long distance = DistanceSquared(outer, screen);
         if (area > bestArea || (area == bestArea && distance < bestDistance)) {
             best = &screen;
             bestArea = area;
