@@ -22,7 +22,7 @@ public:
 
 class DiscardOutput : public OutputQueue {
 public:
-    void QueueOutput(std::string_view) override {}
+    bool QueueOutput(std::string_view) override { return true; }
 };
 
 class CountingView : public RecordView {

@@ -32,7 +32,8 @@ public:
 class OutputQueue {
 public:
     virtual ~OutputQueue() = default;
-    virtual void QueueOutput(std::string_view text) = 0;
+    // False when the text was refused whole (the queue is full); nothing of it is queued then.
+    virtual bool QueueOutput(std::string_view text) = 0;
 };
 
 }  // namespace tessaron

@@ -19,4 +19,13 @@ bool Application::ReconnectOnDeviceLoss() {
     return value != "0" && value != "false" && value != "no" && value != "off";
 }
 
+size_t Application::OutputQueueLimit() {
+    const std::string value =
+        ports_.Settings.GetSetting(PortsSettingsApplication, PortsSettingsSection, OutputQueueLimitKey, "");
+    if (value.empty() || value.size() > 18 ||
+        !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return SerialDriver::DefaultOutputLimit;
+    return std::clamp<size_t>(std::stoull(value), SerialDriver::MinOutputLimit, SerialDriver::MaxOutputLimit);
+}
+
 }  // namespace tessaron

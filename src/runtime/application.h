@@ -59,6 +59,10 @@ public:
     // default on), unless this run said --no-reconnect.
     bool ReconnectOnDeviceLoss();
     void DisableReconnectForRun() { noReconnect_ = true; }
+    // The per-user setting `OutputQueueLimit` (section "Ports"), bytes: the bound of the serial
+    // output queue, SerialDriver::DefaultOutputLimit when unset or not a whole number, kept
+    // within MinOutputLimit..MaxOutputLimit.
+    size_t OutputQueueLimit();
 
     FieldTable& Fields() { return fields_; }
     RandomState& Random() { return random_; }

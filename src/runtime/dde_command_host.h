@@ -80,7 +80,7 @@ public:
     void SetQuitCountdown(int16_t value) override;
     void ShowNormalNoActivate() override;
     void Minimize() override;
-    void QueueOutput(std::string_view text) override { app_.Serial().QueueOutput(text); }
+    bool QueueOutput(std::string_view text) override { return app_.Serial().QueueOutput(text); }
     std::size_t OutputQueueLength() const override { return app_.Serial().PendingOutput().size(); }
     void SetLine(ControlLine line, bool on) override;
     void PulseDTR() override { app_.Serial().PulseDTR(); }

@@ -138,6 +138,10 @@ void RuntimeSession::Activate() {
     activated_ = true;
 
     serial.SetVirtualMode(app_.VirtualInstrument());
+    serial.SetOutputLimit(app_.OutputQueueLimit());
+    timerSkips_ = timerSkipsSeen_ = 0;
+    otherRefusalsSeen_ = serial.RefusedOutputs();
+    timerSkipTold_ = otherRefusalTold_ = false;
     if (app_.VirtualInstrument()) serial.SetPortName(PortNameFor(config.ComPort));
 
     for (auto* p : participants_) p->InitialiseExecuteClient(*this);
@@ -242,9 +246,11 @@ void RuntimeSession::RunTick() {
     StepPort();
     if (unloaded_) return;
     app_.Serial().TickBreak();
+    app_.Serial().TickDtrPulse();
     ShowDateTime();
     StepTimedOutput();
     app_.Serial().FlushOutputQueue();
+    TellOutputRefusals();
     // A device gone during the flush or the poll is noticed at once, before a silent
     // interval could end its half-received record.
     if (reconnect_.State() == PortState::Open) StepPort();
@@ -274,7 +280,8 @@ bool RuntimeSession::CanSleep() const {
     if (unloaded_) return true;
     const Configuration& config = app_.Config();
     SerialDriver& serial = app_.Serial();
-    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0 || pendingReload_)
+    if (quitCountdown_ != 0 || timed_.Enabled() || serial.BreakCountdown() != 0 || serial.DtrPulsing() ||
+        pendingReload_)
         return false;
     // Output kept for a device that has gone waits for it to come back, which the device
     // watch announces (its events wake the tick).
@@ -304,7 +311,7 @@ void RuntimeSession::StepTimedOutput() {
         case TimedAction::None:
             break;
         case TimedAction::TransmitString:
-            app_.Serial().QueueOutput(app_.Config().TimerString);
+            if (!app_.Serial().QueueOutput(app_.Config().TimerString)) ++timerSkips_;
             break;
         case TimedAction::PulseDtr:
             app_.Serial().PulseDTR();  // nothing on the virtual instrument
@@ -313,6 +320,25 @@ void RuntimeSession::StepTimedOutput() {
             app_.Serial().SendBreak();
             break;
     }
+}
+
+void RuntimeSession::TellOutputRefusals() {
+    SerialDriver& serial = app_.Serial();
+    if (serial.PendingOutput().empty()) timerSkipTold_ = otherRefusalTold_ = false;
+    const uint64_t others = serial.RefusedOutputs() - timerSkips_;
+    auto tell = [&](bool& told, const char* what) {
+        told = true;
+        const std::string line = serial.PortName() + ": " + what + ": the output queue is full (" +
+                                 std::to_string(serial.PendingOutput().size()) +
+                                 " bytes wait for the instrument; the limit is the setting " +
+                                 OutputQueueLimitKey + ", " + std::to_string(serial.OutputLimit()) +
+                                 " bytes)";
+        view_.ShowPortStatus("Output queue full", line);
+    };
+    if (timerSkips_ > timerSkipsSeen_ && !timerSkipTold_) tell(timerSkipTold_, "timed output skipped");
+    if (others > otherRefusalsSeen_ && !otherRefusalTold_) tell(otherRefusalTold_, "output refused");
+    timerSkipsSeen_ = timerSkips_;
+    otherRefusalsSeen_ = others;
 }
 
 void RuntimeSession::SuspendToggle() {

@@ -223,6 +223,9 @@ private:
     // Carries out a waiting reload when its record has ended, or the wait is over; true when
     // it did.
     bool StepReload();
+    // Output refused because the queue was full: told once each for the timed output and for
+    // the rest, again only after the queue has been sent.
+    void TellOutputRefusals();
     void ReloadNow(const std::string& path);
 
     Application& app_;
@@ -241,6 +244,11 @@ private:
     std::optional<std::string> pendingReload_;
     uint32_t reloadAskedAt_ = 0;
     int droppedAtReload_ = 0;
+    uint64_t timerSkips_ = 0;
+    uint64_t timerSkipsSeen_ = 0;
+    uint64_t otherRefusalsSeen_ = 0;
+    bool timerSkipTold_ = false;
+    bool otherRefusalTold_ = false;
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

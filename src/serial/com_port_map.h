@@ -19,6 +19,8 @@ inline constexpr const char* PortsSettingsApplication = "Tessaron";
 inline constexpr const char* PortsSettingsSection = "Ports";
 // In the same section: whether a device that goes away is reopened when it comes back.
 inline constexpr const char* ReconnectSettingKey = "ReconnectOnDeviceLoss";
+// The most bytes the serial output queue holds (SerialDriver::DefaultOutputLimit when unset).
+inline constexpr const char* OutputQueueLimitKey = "OutputQueueLimit";
 
 // "COM" followed by comPort + 1 ("COM1" for 0).
 std::string PortNameFor(int comPort);

@@ -112,6 +112,7 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
     if (port_.IsOpen()) port_.Close();
     DropPortInput();
     inputLost_ = false;
+    dtrPulsing_ = false;
     devicePath_ = path;
 
     if (path.empty() || !port_.Open(path)) {
@@ -138,12 +139,14 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
 
 void SerialDriver::ReleaseLostPort() {
     DropPortInput();
+    dtrPulsing_ = false;
     port_.Close();
 }
 
 void SerialDriver::ClosePort() {
     DropPortInput();
     inputLost_ = false;
+    dtrPulsing_ = false;
     if (!port_.IsOpen()) return;
     (void)port_.Escape(EscapeFunction::ClrDtr);
     (void)port_.Escape(EscapeFunction::ClrRts);
@@ -163,6 +166,7 @@ void SerialDriver::SetVirtualMode(bool on) {
     if (next == active_) return;
     if (breakCountdown_ != 0) (void)active_->ClearBreak();
     breakCountdown_ = 0;
+    dtrPulsing_ = false;
     inputPos_ = inputEnd_ = 0;
     active_ = next;
 }
@@ -214,7 +218,14 @@ void SerialDriver::PutBackInput(std::string bytes) {
     inputEnd_ = bytes.size();
 }
 
-void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }
+bool SerialDriver::QueueOutput(std::string_view text) {
+    if (text.size() > outputLimit_ - std::min(outputLimit_, outputQueue_.size())) {
+        ++refusedOutputs_;
+        return false;
+    }
+    outputQueue_.append(text);
+    return true;
+}
 
 void SerialDriver::FlushOutputQueue() {
     if (outputQueue_.empty()) return;
@@ -232,10 +243,14 @@ void SerialDriver::FlushOutputQueue() {
 void SerialDriver::PulseDTR() {
     if (!active_->HasLines()) return;
     (void)active_->Escape(EscapeFunction::ClrDtr);
-    const uint32_t start = clock_.TickCount();
+    dtrPulseStart_ = clock_.TickCount();
+    dtrPulsing_ = true;
+}
+
+void SerialDriver::TickDtrPulse() {
     // Unsigned difference: correct across the wrap of the tick count.
-    while (clock_.TickCount() - start < DtrPulseMs) {
-    }
+    if (!dtrPulsing_ || clock_.TickCount() - dtrPulseStart_ < DtrPulseMs) return;
+    dtrPulsing_ = false;
     (void)active_->Escape(EscapeFunction::SetDtr);
 }
 
@@ -252,6 +267,7 @@ void SerialDriver::TickBreak() {
 
 void SerialDriver::SetLine(SerialLine line, bool on) {
     if (!active_->HasLines()) return;
+    if (line == SerialLine::Dtr) dtrPulsing_ = false;  // what was asked for last holds
     const EscapeFunction function = line == SerialLine::Dtr
                                         ? (on ? EscapeFunction::SetDtr : EscapeFunction::ClrDtr)
                                         : (on ? EscapeFunction::SetRts : EscapeFunction::ClrRts);

@@ -70,16 +70,28 @@ public:
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 
-    // OutputQueue: appended now, transmitted on the next flush.
-    void QueueOutput(std::string_view text) override;
+    // OutputQueue: appended now, transmitted on the next flush; refused whole when it would
+    // take the queue past OutputLimit (an instrument that takes nothing, a flood of commands).
+    bool QueueOutput(std::string_view text) override;
+    static constexpr size_t DefaultOutputLimit = size_t{1} << 20;
+    static constexpr size_t MinOutputLimit = 4096;
+    static constexpr size_t MaxOutputLimit = size_t{256} << 20;
+    void SetOutputLimit(size_t bytes) { outputLimit_ = bytes; }
+    size_t OutputLimit() const { return outputLimit_; }
+    // Texts refused so far because they did not fit.
+    uint64_t RefusedOutputs() const { return refusedOutputs_; }
     // Writes the queue in one call (keeping what the device did not take), or in Virtual
     // Instrument Mode shows it on the virtual device display.
     void FlushOutputQueue();
     const std::string& PendingOutput() const { return outputQueue_; }
     void ClearOutputQueue() { outputQueue_.clear(); }
 
-    // DTR low for at least 155 ms (a busy wait), then high. Nothing in Virtual Instrument Mode.
+    // DTR low now, and high again from the first TickDtrPulse at least 155 ms later (nobody
+    // waits for it). A pulse asked for during one starts its 155 ms again. Nothing in Virtual
+    // Instrument Mode.
     void PulseDTR();
+    void TickDtrPulse();
+    bool DtrPulsing() const { return dtrPulsing_; }
     // BREAK on, lasting until the second TickBreak after it.
     void SendBreak();
     void TickBreak();
@@ -134,7 +146,11 @@ private:
     std::string portName_;
     std::string devicePath_;
     std::string outputQueue_;
+    size_t outputLimit_ = DefaultOutputLimit;
+    uint64_t refusedOutputs_ = 0;
     int16_t breakCountdown_ = 0;
+    bool dtrPulsing_ = false;
+    uint32_t dtrPulseStart_ = 0;
 
     // Bytes already taken from the active device and not yet handed out.
     std::vector<char> inputBuffer_;

@@ -30,6 +30,7 @@ void PortAnalyzerPoll::BeforeDisplays() {
         }
     }
     serial_.TickBreak();
+    serial_.TickDtrPulse();
     serial_.FlushOutputQueue();
 }
 

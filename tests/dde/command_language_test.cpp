@@ -129,6 +129,28 @@ TEST(CommandLanguage, EveryRowOfTheCommandTable) {
     }
 }
 
+// A full output queue refuses the text whole: the command answers false and sends nothing.
+TEST(CommandLanguage, OutputThatDoesNotFitTheQueueIsRefused) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "tessaron-queue-bound.bin";
+    std::ofstream(file, std::ios::binary) << "0123456789";
+    const std::vector<std::string> commands = {
+        "{SEND(0123456789)}", "{SENDOUT('0123456789')}",           "{SENDDATE(dddddddd)}",
+        "{PUSH(TEN)}",        "{SENDFILE(" + file.string() + ")}", "{SENDCODE(65)}"};
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        CommandFixture f;
+        f.host.Config().StringCaption[1] = "Ten";
+        f.host.Config().StringText[1] = "0123456789";
+        f.host.Queue = "waiting";
+        f.host.QueueLimit = f.host.Queue.size() + (command.starts_with("{SENDCODE") ? 0 : 9);
+        EXPECT_FALSE(f.Acknowledged(command));
+        EXPECT_EQ(f.host.Queue, "waiting");
+        f.host.QueueLimit = SIZE_MAX;
+        EXPECT_TRUE(f.Acknowledged(command));
+    }
+    std::filesystem::remove(file);
+}
+
 TEST(CommandLanguage, TimedOutputIntervalAndMenu) {
     struct Case {
         const char* Input;

@@ -308,6 +308,20 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
     EXPECT_EQ(err, started + "<6>tessaron: SIGHUP: reading " + configPath + " again\n" + started);
 }
 
+// Without a desktop there is no one to hear a beep: nothing goes to stderr (and the journal)
+// for it, however many records beep.
+TEST_F(HeadlessRun, ABeepForEveryRecordWritesNothingToStderr) {
+    Configuration config = LogToDiskConfiguration(logPath);
+    config.BeepOnInput = true;
+    StartWith(config);
+    const std::string data = SampleRecords();
+    ASSERT_TRUE(line.Write(data));
+    EXPECT_EQ(WaitForFileSize(logPath, data.size(), DataWaitMs), data);
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.WaitForExit(StartWaitMs), 0);
+    EXPECT_EQ(program.Stderr().find('\a'), std::string::npos);
+}
+
 // SIGHUPs that fall inside records while the instrument sends: each reload waits for the end
 // of the record being received, so every record is logged whole and in order.
 TEST_F(HeadlessRun, SighupsInsideRecordsCutNoRecord) {

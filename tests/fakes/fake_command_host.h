@@ -2,6 +2,8 @@
 // state the commands read (suspended, timed-output flags, queue, configuration).
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ public:
     int16_t Flags = 0;
     int16_t QuitCountdown = 0;
     std::string Queue;
+    std::size_t QueueLimit = SIZE_MAX;  // beyond it output is refused whole
     std::string MenuCaption;
     bool MenuEnabled = true;
     std::map<std::string, int> FilePorts;  // CheckConfigFile answers; missing: -1
@@ -41,7 +44,11 @@ public:
     void SetQuitCountdown(int16_t value) override { QuitCountdown = value; }
     void ShowNormalNoActivate() override { Calls.emplace_back("ShowNormalNoActivate"); }
     void Minimize() override { Calls.emplace_back("Minimize"); }
-    void QueueOutput(std::string_view text) override { Queue.append(text); }
+    bool QueueOutput(std::string_view text) override {
+        if (text.size() > QueueLimit - std::min(QueueLimit, Queue.size())) return false;
+        Queue.append(text);
+        return true;
+    }
     std::size_t OutputQueueLength() const override { return Queue.size(); }
     void SetLine(ControlLine line, bool on) override {
         Calls.push_back(std::string("SetLine ") + (line == ControlLine::Dtr ? "DTR" : "RTS") +

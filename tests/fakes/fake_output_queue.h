@@ -11,7 +11,10 @@ namespace tessaron {
 class FakeOutputQueue : public OutputQueue {
 public:
     std::string Queued;
-    void QueueOutput(std::string_view text) override { Queued.append(text); }
+    bool QueueOutput(std::string_view text) override {
+        Queued.append(text);
+        return true;
+    }
 };
 
 }  // namespace tessaron

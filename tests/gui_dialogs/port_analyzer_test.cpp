@@ -173,6 +173,9 @@ TEST(PortAnalyzer, SendBreakAndDtrReachTheDevice) {
     const int lowered = r.rig.Device.CountCalls("Escape 6");
     r.Click("DTRButton");
     EXPECT_EQ(r.rig.Device.CountCalls("Escape 6"), lowered + 1);
+    EXPECT_FALSE(r.rig.Device.Dtr);
+    r.rig.Time.Advance(155);  // the analyzer's tick raises it again
+    r.part->OnTick();
     EXPECT_TRUE(r.rig.Device.Dtr);
 }
 

@@ -61,6 +61,19 @@ TEST(DBusServer, GdbusRequestGetsTheSecondFieldOnTopicCom3) {
         << unknown.Err;
 }
 
+// A caller's long name is quoted in the error only in part: what comes back stays small.
+TEST(DBusServer, TheUnknownItemErrorQuotesAtMost200CharactersOfTheName) {
+    REQUIRE_SESSION_BUS();
+    ServedSession s(UniqueTopic("Long"));
+    ASSERT_TRUE(s.result.Ok) << s.result.Error;
+    const std::string name = std::string(199, 'a') + "bc" + std::string(60000, 'd');
+    ProcessResult unknown = GdbusCall(s.busName, "Request", {QString::fromStdString(name)});
+    EXPECT_NE(unknown.ExitCode, 0);
+    EXPECT_NE(unknown.Err.find("No item named " + std::string(199, 'a') + "b..."), std::string::npos)
+        << unknown.Err.substr(0, 400);
+    EXPECT_LT(unknown.Err.size(), 1000u);
+}
+
 TEST(DBusServer, ExecuteRunsTheCommandLanguageAndRefusalIsFalse) {
     REQUIRE_SESSION_BUS();
     ServedSession s(UniqueTopic("Exec"));

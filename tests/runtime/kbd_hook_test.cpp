@@ -32,7 +32,7 @@ const ActionCase Cases[] = {
     {1, false, false, std::string("T\r\0x", 4), {}, 0, false, false, false},
     {1, true, true, std::string("T\r\0x", 4), {}, 0, true, false, true},  // in every state
     {2, false, false, "", {"SetBreak"}, 2, false, false, false},
-    {3, false, false, "", {"Escape 6", "Escape 5"}, 0, false, false, false},
+    {3, false, false, "", {"Escape 6"}, 0, false, false, false},  // raised by a later tick
     {4, false, false, "", {}, 0, false, false, true},
     {4, false, true, "", {}, 0, false, false, true},  // already on
     {5, false, true, "", {}, 0, false, false, false},
@@ -95,6 +95,21 @@ TEST(KbdHook, EveryActionInNormalMode) {
 
 TEST(KbdHook, EveryActionInVirtualInstrumentModeWhereTheLineActionsDoNothing) {
     for (const ActionCase& c : Cases) RunCase(c, ActivationMode::VirtualInstrument);
+}
+
+TEST(KbdHook, ToggleDtrRaisesDtrAgainOnTheFirstTickAtLeast155MsLater) {
+    SessionFixture f;
+    f.Config().HotKeyAction[0] = 3;
+    RuntimeSession& session = f.Start();
+    f.device.Calls.clear();
+    session.KbdHook(0);
+    EXPECT_FALSE(f.device.Dtr);
+    EXPECT_FALSE(session.CanSleep());
+    f.Tick(3);  // 150 ms
+    EXPECT_FALSE(f.device.Dtr);
+    f.Tick();
+    EXPECT_TRUE(f.device.Dtr);
+    EXPECT_EQ(f.device.CountCalls("Escape"), 2);
 }
 
 TEST(KbdHook, DisableTimerTwiceLeavesItOffWithTheEnableCaption) {

@@ -126,25 +126,67 @@ TEST_F(PortIo, BreakEndsOnTheSecondTickAfterTheLastRequest) {
     EXPECT_EQ(rig.device.CountCalls("ClearBreak"), 1);
 }
 
-TEST_F(PortIo, DtrPulseHoldsDtrLowForAtLeast155Ms) {
-    struct Case {
-        uint32_t start;
-        uint32_t step;
-    };
-    // The second case starts just before the tick count wraps.
-    const Case cases[] = {{1000, 1}, {0xFFFFFFF0u, 7}};
-    for (const Case& c : cases) {
-        rig.clock.Ticks = c.start;
-        rig.clock.StepPerReading = c.step;
+TEST_F(PortIo, TheOutputQueueTakesWhatFitsItsBoundWholeAndRefusesTheRest) {
+    EXPECT_EQ(rig.driver.OutputLimit(), SerialDriver::DefaultOutputLimit);
+    EXPECT_TRUE(rig.driver.QueueOutput(std::string(SerialDriver::DefaultOutputLimit, 'x')));
+    EXPECT_FALSE(rig.driver.QueueOutput("y"));
+    EXPECT_EQ(rig.driver.PendingOutput().size(), SerialDriver::DefaultOutputLimit);
+    rig.driver.ClearOutputQueue();
+
+    rig.driver.SetOutputLimit(10);
+    EXPECT_TRUE(rig.driver.QueueOutput("12345678"));
+    EXPECT_FALSE(rig.driver.QueueOutput("abc"));  // never cut: a command half sent is worse
+    EXPECT_TRUE(rig.driver.QueueOutput("ab"));
+    EXPECT_FALSE(rig.driver.QueueOutput("c"));
+    EXPECT_EQ(rig.driver.PendingOutput(), "12345678ab");
+    EXPECT_EQ(rig.driver.RefusedOutputs(), 3u);
+    rig.driver.FlushOutputQueue();  // room again once the device has taken it
+    EXPECT_TRUE(rig.driver.QueueOutput("c"));
+}
+
+// DTR goes low at once and high again on the first tick at least 155 ms later; nobody waits.
+TEST_F(PortIo, DtrPulseHoldsDtrLowForAtLeast155MsWithoutWaiting) {
+    // The second start is just before the tick count wraps.
+    for (const uint32_t start : {1000u, 0xFFFFFFF0u}) {
+        rig.clock.Ticks = start;
         rig.device.Calls.clear();
         rig.driver.PulseDTR();
-        EXPECT_THAT(rig.device.Calls, ElementsAre("Escape 6", "Escape 5"));
+        EXPECT_THAT(rig.device.Calls, ElementsAre("Escape 6"));
+        EXPECT_FALSE(rig.device.Dtr);
+        EXPECT_TRUE(rig.driver.DtrPulsing());
+        for (const uint32_t after : {0u, 50u, 100u, 154u}) {
+            rig.clock.Ticks = start + after;
+            rig.driver.TickDtrPulse();
+            EXPECT_FALSE(rig.device.Dtr) << after;
+        }
+        rig.clock.Ticks = start + 155;
+        rig.driver.TickDtrPulse();
         EXPECT_TRUE(rig.device.Dtr);
-        // The last reading that ended the wait was at least 155 ms after the first.
-        const uint32_t lastReading = rig.clock.Ticks - c.step;
-        EXPECT_GE(lastReading - c.start, 155u);
-        EXPECT_LT(lastReading - c.start, 155u + c.step);
+        EXPECT_FALSE(rig.driver.DtrPulsing());
+        rig.driver.TickDtrPulse();
+        EXPECT_THAT(rig.device.Calls, ElementsAre("Escape 6", "Escape 5"));
     }
+}
+
+TEST_F(PortIo, ManyPulsesInARowCostNoTimeAndEndTogether) {
+    rig.clock.Ticks = 5000;
+    rig.clock.StepPerReading = 1;
+    for (int i = 0; i < 200; ++i) rig.driver.PulseDTR();
+    EXPECT_LE(rig.clock.TickReadings, 200);  // one reading each: no busy wait
+    rig.clock.StepPerReading = 0;
+    rig.clock.Ticks += 155;
+    rig.driver.TickDtrPulse();
+    EXPECT_TRUE(rig.device.Dtr);
+    EXPECT_EQ(rig.device.CountCalls("Escape 5"), 1);
+}
+
+TEST_F(PortIo, ALineCommandDuringAPulseWinsOverItsEnd) {
+    rig.driver.PulseDTR();
+    rig.driver.SetLine(SerialLine::Dtr, false);
+    rig.clock.Ticks += 500;
+    rig.driver.TickDtrPulse();
+    EXPECT_FALSE(rig.device.Dtr);
+    EXPECT_FALSE(rig.driver.DtrPulsing());
 }
 
 TEST_F(PortIo, LineCommandsUseTheEscapeFunctions) {

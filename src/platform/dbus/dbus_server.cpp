@@ -10,11 +10,23 @@
 
 namespace tessaron {
 
+namespace {
+
+// At most this much of a caller's name goes back in an error: a name of megabytes would
+// otherwise come back whole.
+constexpr qsizetype MaxQuotedName = 200;
+
+QString QuotedName(const QString& name) {
+    return name.size() <= MaxQuotedName ? name : name.left(MaxQuotedName) + QStringLiteral("...");
+}
+
+}  // namespace
+
 QString DataExchangeObject::Request(const QString& item) {
     const auto value = provider_.RequestItem(FromBusText(item));
     if (!value) {
         sendErrorReply(QStringLiteral("org.tessaron.DataExchange1.Error.UnknownItem"),
-                       QStringLiteral("No item named ") + item);
+                       QStringLiteral("No item named ") + QuotedName(item));
         return {};
     }
     return ToBusText(*value);

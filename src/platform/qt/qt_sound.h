@@ -1,4 +1,4 @@
-// Sound on Qt: the desktop's beep, or the terminal bell on stderr when there is no GUI.
+// Sound on Qt: the desktop's beep; nothing without the desktop (headless).
 #pragma once
 
 #include "ports/sound.h"

@@ -34,8 +34,9 @@ public:
     virtual void ShowNormalNoActivate() = 0;
     virtual void Minimize() = 0;
 
-    // The serial output queue and the line signals.
-    virtual void QueueOutput(std::string_view text) = 0;
+    // The serial output queue and the line signals. False: the text was refused whole (the
+    // queue is full).
+    virtual bool QueueOutput(std::string_view text) = 0;
     virtual std::size_t OutputQueueLength() const = 0;
     virtual void SetLine(ControlLine line, bool on) = 0;
     virtual void PulseDTR() = 0;

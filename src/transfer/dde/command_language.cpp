@@ -60,7 +60,7 @@ std::optional<long long> RoundedNumber(const std::string& text, double low, doub
 class HostQueue : public OutputQueue {
 public:
     explicit HostQueue(CommandHost& host) : host_(host) {}
-    void QueueOutput(std::string_view text) override { host_.QueueOutput(text); }
+    bool QueueOutput(std::string_view text) override { return host_.QueueOutput(text); }
 
 private:
     CommandHost& host_;
@@ -173,11 +173,9 @@ bool CommandLanguage::RunPrefixed(const std::string& c, const std::string& origi
         const std::string argument = (p.KeepsCase ? original : c).substr(prefix.size(), length);
         switch (p.Kind) {
             case Prefix::Send:
-                host_.QueueOutput(argument);
-                return true;
+                return host_.QueueOutput(argument);
             case Prefix::SendOut:
-                host_.QueueOutput(ParseOutputString(argument));
-                return true;
+                return host_.QueueOutput(ParseOutputString(argument));
             case Prefix::TimerString:
                 host_.Config().TimerString = ParseOutputString(argument);
                 return true;
@@ -187,12 +185,10 @@ bool CommandLanguage::RunPrefixed(const std::string& c, const std::string& origi
                 // 255.5 rounds to 256, which is no character.
                 const auto code = RoundedNumber(argument, 0, 255);
                 if (!code) return false;
-                host_.QueueOutput(std::string(1, static_cast<char>(*code)));
-                return true;
+                return host_.QueueOutput(std::string(1, static_cast<char>(*code)));
             }
             case Prefix::SendDate:
-                host_.QueueOutput(host_.FormatNow(argument));
-                return true;
+                return host_.QueueOutput(host_.FormatNow(argument));
             case Prefix::SendFile: {
                 HostQueue queue(host_);
                 return SendFile(argument, host_.OutputQueueLength(), queue);
@@ -230,8 +226,7 @@ bool CommandLanguage::Push(const std::string& caption) {
     Configuration& config = host_.Config();
     for (int n = 1; n <= Configuration::MaxStrings; ++n) {
         if (UpperText(config.StringCaption[static_cast<std::size_t>(n)]) == caption) {
-            host_.QueueOutput(config.StringText[static_cast<std::size_t>(n)]);
-            return true;
+            return host_.QueueOutput(config.StringText[static_cast<std::size_t>(n)]);
         }
     }
     return false;

@@ -23,8 +23,7 @@ bool SendFile(const std::string& path, std::size_t queuedLength, OutputQueue& qu
     }();
     std::fclose(file);
     if (!read) return false;
-    queue.QueueOutput(bytes);
-    return true;
+    return queue.QueueOutput(bytes);
 }
 
 }  // namespace tessaron
