@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "config/text_trim.h"
 
@@ -19,6 +20,7 @@ void MqttSettingsModel::Load(const Configuration&) {
              s.PasswordFile,
              s.CaFile,
              s.AcceptCommands,
+             s.AllowedCommands,
              std::to_string(s.QueueLimit)};
 }
 
@@ -55,6 +57,12 @@ SetupOutcome MqttSettingsModel::Commit(Configuration&) {
     s.Retain = Boxes.Retain;
     s.CaFile = Trimmed(Boxes.CaFile);
     s.AcceptCommands = Boxes.AcceptCommands;
+    s.AllowedCommands = Trimmed(Boxes.AllowedCommands);
+    std::vector<std::string> unknown;
+    ParseBrokerCommands(s.AllowedCommands, &unknown);
+    if (!unknown.empty())
+        return SetupOutcome::Refused(unknown.front() + UnknownCommandMessage, MqttRefusalTitle,
+                                     MessageIcon::Exclamation, "MqttAllowedCommands", true);
     s.QueueLimit = std::stoi(limit);
     if (Store) SaveMqttSettings(*Store, s);
     return SetupOutcome::Accepted();

@@ -13,16 +13,17 @@
 namespace tessaron {
 
 struct MqttBoxes {
-    std::string Url;              // MqttUrl; empty: nothing is published
-    std::string ClientId;         // MqttClientId
-    std::string TopicRoot;        // MqttTopicRoot
-    int Qos = 1;                  // MqttQos
-    bool Retain = true;           // MqttRetain
-    std::string UserName;         // MqttUserName
-    std::string PasswordFile;     // MqttPasswordFile
-    std::string CaFile;           // MqttCaFile
-    bool AcceptCommands = false;  // MqttAcceptCommands
-    std::string QueueLimit;       // MqttQueueLimit
+    std::string Url;                                      // MqttUrl; empty: nothing is published
+    std::string ClientId;                                 // MqttClientId
+    std::string TopicRoot;                                // MqttTopicRoot
+    int Qos = 1;                                          // MqttQos
+    bool Retain = true;                                   // MqttRetain
+    std::string UserName;                                 // MqttUserName
+    std::string PasswordFile;                             // MqttPasswordFile
+    std::string CaFile;                                   // MqttCaFile
+    bool AcceptCommands = false;                          // MqttAcceptCommands
+    std::string AllowedCommands = DefaultBrokerCommands;  // MqttAllowedCommands
+    std::string QueueLimit;                               // MqttQueueLimit
 };
 
 inline constexpr const char* MqttRefusalTitle = "MQTT Settings";
@@ -30,6 +31,8 @@ inline constexpr const char* BadQueueLimitMessage =
     "The queue limit must be a whole number from 1 to 100000000.";
 inline constexpr const char* PasswordNeedsUserMessage = "A password file needs a user name.";
 inline constexpr const char* BadTopicRootMessage = "The topic root must not hold + or #.";
+inline constexpr const char* UnknownCommandMessage =
+    " is no command. Allowed commands are names such as SEND, PUSH or RESET.";
 
 struct MqttSettingsModel {
     MqttBoxes Boxes;
@@ -37,8 +40,8 @@ struct MqttSettingsModel {
 
     void Load(const Configuration& config);
     // Refused: a URL that cannot work, a bad queue limit, a password file without a user
-    // name, a topic root with wildcards. Stored: the settings store; the configuration is
-    // left alone.
+    // name, a topic root with wildcards, an allowed command that does not exist. Stored: the settings store;
+    // the configuration is left alone.
     SetupOutcome Commit(Configuration& config);
 };
 

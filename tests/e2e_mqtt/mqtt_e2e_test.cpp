@@ -237,6 +237,70 @@ TEST_F(MqttRun, RunsCommandsOnlyWhenTheyAreAccepted) {
     }
 }
 
+// From the broker only the commands AllowedCommands names run (by default those that act on the
+// port and the session): any other is answered false, told once, and does nothing.
+TEST_F(MqttRun, RunsOnlyTheCommandsTheAllowListNames) {
+    const std::string secret = home.filePath("secret.txt").toStdString();
+    {
+        QFile file(QString::fromStdString(secret));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("top secret\n");
+    }
+    for (const bool exitAllowed : {false, true}) {
+        SCOPED_TRACE(exitAllowed ? "AllowedCommands=SEND APPEXIT" : "the default list");
+        Broker broker(home);
+        ASSERT_TRUE(broker.Start());
+        Subscriber client(broker.Port(), "operator");
+        ASSERT_TRUE(client.Subscribe(Root + "/execute/result"));
+        ASSERT_TRUE(client.Subscribe(Root + "/status"));
+        Instrument instrument({"--interval", "200"});
+        HeadlessProcess run(home);
+        std::vector<std::string> settings = {"Url=" + broker.Url(), "TopicRoot=" + Root, "AcceptCommands=1"};
+        if (exitAllowed) settings.push_back("AllowedCommands=SEND APPEXIT");
+        ASSERT_TRUE(WriteMqttSettings(home, settings));
+        ASSERT_TRUE(run.Start(configPath, instrument.Device()));
+        ASSERT_TRUE(
+            client.WaitFor([&](const auto&) { return !client.Payloads(Root + "/status").empty(); }, WaitMs))
+            << run.Stderr();
+        QThread::msleep(300);  // the command subscription follows the online status
+
+        std::vector<std::string> answers;
+        auto command = [&](const std::string& text, const char* answer) {
+            ASSERT_TRUE(client.Publish(Root + "/execute", text));
+            answers.push_back(answer);
+            EXPECT_TRUE(client.WaitFor(
+                [&](const auto&) { return client.Payloads(Root + "/execute/result") == answers; }, WaitMs))
+                << text;
+        };
+        command("{SENDFILE(" + secret + ")}", "false");
+        command("{CONFIG(" + configPath + ")}", "false");
+        command("{TIMERSTRING=7}", "false");
+        command("{SEND(Hello)}", "true");
+        QDeadlineTimer deadline(WaitMs);
+        while (!deadline.hasExpired() && instrument.Output().find("received: Hello") == std::string::npos)
+            QThread::msleep(20);
+        EXPECT_NE(instrument.Output().find("received: Hello"), std::string::npos);
+        EXPECT_EQ(instrument.Output().find("secret"), std::string::npos) << instrument.Output();
+        command("{APPEXIT}", exitAllowed ? "true" : "false");
+        if (exitAllowed) {
+            EXPECT_EQ(run.WaitForExit(WaitMs), 0);
+        } else {
+            QThread::msleep(300);
+            EXPECT_TRUE(run.Running());
+            ASSERT_TRUE(run.Signal(SIGTERM));
+            EXPECT_EQ(run.WaitForExit(WaitMs), 0);
+        }
+        const std::string messages = run.Stderr();
+        size_t told = 0;
+        for (size_t at = 0; (at = messages.find("from the broker was refused", at)) != std::string::npos;
+             ++at)
+            ++told;
+        EXPECT_EQ(told, 1u) << messages;
+        EXPECT_NE(messages.find("MQTT: the command SENDFILE from the broker was refused"), std::string::npos)
+            << messages;
+    }
+}
+
 // Each failure gives one line naming what is wrong, and the log goes on growing.
 TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
     const std::string passwords = home.filePath("passwords").toStdString();
@@ -248,6 +312,8 @@ TEST_F(MqttRun, ReportsEachConnectionFailureOnceAndGoesOnAcquiring) {
         QFile file(QString::fromStdString(wrongPassword));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("wrong\n");
+        // Private, as a password file should be (else the run says so at its start).
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
     Broker broker(home, passwords);
     ASSERT_TRUE(broker.Start());

@@ -40,12 +40,14 @@ TEST(MqttDialog, OpensFromThePreferencesAndStoresTheBrokerSettings) {
         EXPECT_EQ(Child<QComboBox>(modal, "MqttQos")->currentText(), "1");
         EXPECT_TRUE(Child<QCheckBox>(modal, "MqttRetain")->isChecked());
         EXPECT_FALSE(Child<QCheckBox>(modal, "MqttAcceptCommands")->isChecked());
+        EXPECT_EQ(Child<QLineEdit>(modal, "MqttAllowedCommands")->text(), DefaultBrokerCommands);
         EXPECT_TRUE(dialog_test::SaveScreenshot(modal, "mqtt"));
         url->setText("mqtt://broker.local:1884");
         Child<QLineEdit>(modal, "MqttUserName")->setText("scale");
         Child<QLineEdit>(modal, "MqttPasswordFile")->setText("/etc/tessaron/pw");
         Child<QComboBox>(modal, "MqttQos")->setCurrentIndex(0);
         Child<QCheckBox>(modal, "MqttAcceptCommands")->click();
+        Child<QLineEdit>(modal, "MqttAllowedCommands")->setText("SEND RESET");
         Child<QPushButton>(modal, "MqttOk")->click();
     });
     button->click();
@@ -55,6 +57,7 @@ TEST(MqttDialog, OpensFromThePreferencesAndStoresTheBrokerSettings) {
     EXPECT_EQ(Stored(rig, "PasswordFile"), "/etc/tessaron/pw");
     EXPECT_EQ(Stored(rig, "Qos"), "0");
     EXPECT_EQ(Stored(rig, "AcceptCommands"), "1");
+    EXPECT_EQ(Stored(rig, "AllowedCommands"), "SEND RESET");
     EXPECT_FALSE(rig.Config().ConfigChanged);
 }
 

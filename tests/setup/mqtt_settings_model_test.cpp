@@ -21,6 +21,7 @@ TEST(MqttSettingsModel, LoadsTheStoreAndStoresTrimmedBoxesButNeverTouchesTheConf
     EXPECT_EQ(model.Boxes.Url, "mqtt://old");
     EXPECT_EQ(model.Boxes.QueueLimit, "10000");
     EXPECT_EQ(model.Boxes.Qos, 1);
+    EXPECT_EQ(model.Boxes.AllowedCommands, DefaultBrokerCommands);
 
     model.Boxes.Url = " mqtts://broker:8884 ";
     model.Boxes.UserName = "scale ";
@@ -28,6 +29,7 @@ TEST(MqttSettingsModel, LoadsTheStoreAndStoresTrimmedBoxesButNeverTouchesTheConf
     model.Boxes.QueueLimit = " 500 ";
     model.Boxes.Qos = 0;
     model.Boxes.AcceptCommands = true;
+    model.Boxes.AllowedCommands = " SEND, push ";
     EXPECT_TRUE(model.Commit(config).Stored);
     EXPECT_EQ(Stored(store, "Url"), "mqtts://broker:8884");
     EXPECT_EQ(Stored(store, "UserName"), "scale");
@@ -35,6 +37,7 @@ TEST(MqttSettingsModel, LoadsTheStoreAndStoresTrimmedBoxesButNeverTouchesTheConf
     EXPECT_EQ(Stored(store, "QueueLimit"), "500");
     EXPECT_EQ(Stored(store, "Qos"), "0");
     EXPECT_EQ(Stored(store, "AcceptCommands"), "1");
+    EXPECT_EQ(Stored(store, "AllowedCommands"), "SEND, push");
     EXPECT_FALSE(config.ConfigChanged);
 }
 
@@ -64,6 +67,8 @@ TEST(MqttSettingsModel, RefusesWhatCannotWorkAndStoresNothing) {
          "MqttTopicRoot"},
         {"password without user", with([](MqttBoxes& b) { b.PasswordFile = "/pw"; }),
          PasswordNeedsUserMessage, "MqttUserName"},
+        {"unknown allowed command", with([](MqttBoxes& b) { b.AllowedCommands = "SEND EXPLODE"; }),
+         "EXPLODE is no command", "MqttAllowedCommands"},
     };
     for (const Case& c : cases) {
         FakeSettingsStore store;

@@ -32,6 +32,12 @@ MqttDialog::MqttDialog(Application& app, QWidget* parent) : ModelDialog(app, par
     acceptCommands_ = new QCheckBox("Accept Commands", this);
     acceptCommands_->setObjectName("MqttAcceptCommands");
     form_->addRow(QString(), acceptCommands_);
+    allowedCommands_ =
+        AddLine("MqttAllowedCommands", "Allowed Commands:", "command names, such as SEND PUSH RESET");
+    allowedCommands_->setToolTip(
+        "The commands a message on <root>/execute may run; any other is answered false. SENDFILE, "
+        "CONFIG and APPEXIT let whoever may publish there read files, load configurations or end "
+        "the program.");
 
     CreateOkCancel("MqttOk", "MqttCancel");
     top->addLayout(OkCancelRow());
@@ -57,6 +63,8 @@ void MqttDialog::ShowModel(const MqttSettingsModel& model) {
     passwordFile_->setText(BytesToQString(b.PasswordFile));
     caFile_->setText(BytesToQString(b.CaFile));
     acceptCommands_->setChecked(b.AcceptCommands);
+    allowedCommands_->setText(BytesToQString(b.AllowedCommands));
+    allowedCommands_->setCursorPosition(0);
     queueLimit_->setText(BytesToQString(b.QueueLimit));
 }
 
@@ -71,6 +79,7 @@ void MqttDialog::ReadModel(MqttSettingsModel& model) const {
     b.PasswordFile = QStringToBytes(passwordFile_->text());
     b.CaFile = QStringToBytes(caFile_->text());
     b.AcceptCommands = acceptCommands_->isChecked();
+    b.AllowedCommands = QStringToBytes(allowedCommands_->text());
     b.QueueLimit = QStringToBytes(queueLimit_->text());
 }
 

@@ -32,6 +32,7 @@ private:
     QLineEdit* passwordFile_ = nullptr;
     QLineEdit* caFile_ = nullptr;
     QCheckBox* acceptCommands_ = nullptr;
+    QLineEdit* allowedCommands_ = nullptr;
     QLineEdit* queueLimit_ = nullptr;
     QFormLayout* form_ = nullptr;
 };

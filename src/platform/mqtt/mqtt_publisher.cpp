@@ -1,6 +1,7 @@
 #include "platform/mqtt/mqtt_publisher.h"
 
 #include <mosquitto.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -66,6 +67,19 @@ std::unique_ptr<MqttPublisher> MqttPublisher::Open(const MqttSettings& settings,
     std::string password;
     if (!settings.PasswordFile.empty() && !ReadPassword(settings.PasswordFile, password, error))
         return nullptr;
+    struct stat passwordFile {};
+    const int passwordMode =
+        !settings.PasswordFile.empty() && ::stat(settings.PasswordFile.c_str(), &passwordFile) == 0
+            ? static_cast<int>(passwordFile.st_mode & 07777)
+            : -1;
+    if (ports.Report) {
+        for (const std::string& warning : MqttPasswordWarnings(settings, broker, passwordMode))
+            ports.Report(warning);
+        std::vector<std::string> unknown;
+        ParseBrokerCommands(settings.AllowedCommands, &unknown);
+        for (const std::string& name : unknown)
+            ports.Report("MQTT: AllowedCommands names " + name + ", which is no command; it is left out");
+    }
     if (broker.Tls && !settings.CaFile.empty()) {
         std::FILE* ca = OpenFile(settings.CaFile, FileUse::Read, FileKinds::RegularOnly, error);
         if (!ca) {
@@ -96,6 +110,7 @@ MqttPublisher::MqttPublisher(const MqttSettings& settings, const BrokerAddress& 
       ports_(ports),
       alive_(std::make_shared<MqttPublisher*>(this)) {
     if (settings_.QueueLimit < 1) settings_.QueueLimit = 1;
+    allowedCommands_ = ParseBrokerCommands(settings_.AllowedCommands);
     if (settings_.Qos != 0) settings_.Qos = 1;
 }
 
@@ -273,7 +288,17 @@ void MqttPublisher::Report(const std::string& line) {
 }
 
 void MqttPublisher::RunCommand(const std::string& command) {
-    const bool ok = commandHandler_ && commandHandler_(Utf8ToCp1252(command));
+    const std::string text = Utf8ToCp1252(command);
+    bool ok = false;
+    if (BrokerCommandAllowed(allowedCommands_, text)) {
+        ok = commandHandler_ && commandHandler_(text);
+    } else if (!refusalTold_) {
+        // Told once: a caller sending refused commands in a loop must not fill the journal.
+        refusalTold_ = true;
+        Report("MQTT: the command " + BrokerCommandName(text) +
+               " from the broker was refused: AllowedCommands allows only " + settings_.AllowedCommands +
+               " (further refusals are not told)");
+    }
     Enqueue({root_ + "/execute/result", ok ? "true" : "false", false});
 }
 

@@ -4,7 +4,8 @@
 //   <root>/field/<n>       each field's text (retained when Retain is on)
 //   <root>/status          online / suspended, and offline as the broker's will (retained)
 //   <root>/port            open / lost / closed: the serial port's state (retained)
-//   <root>/execute         a command of the command language (only with AcceptCommands)
+//   <root>/execute         a command of the command language (only with AcceptCommands, and
+//                          only those AllowedCommands names; others are answered false)
 //   <root>/execute/result  true / false, the command's acknowledgement
 //
 // The acquisition never waits: messages go into a bounded queue that libmosquitto's own
@@ -92,6 +93,8 @@ private:
     std::string root_;
     MqttPublisherPorts ports_;
     std::function<bool(const std::string&)> commandHandler_;
+    BrokerCommandList allowedCommands_;
+    bool refusalTold_ = false;
     // Reset when the publisher goes: work posted to the main thread finds it gone.
     std::shared_ptr<MqttPublisher*> alive_;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace tessaron {
 
@@ -39,6 +40,7 @@ MqttSettings LoadMqttSettings(SettingsStore& store) {
     s.PasswordFile = Get(store, "PasswordFile");
     s.CaFile = Get(store, "CaFile");
     s.AcceptCommands = Flag(store, "AcceptCommands", false);
+    s.AllowedCommands = Get(store, "AllowedCommands", DefaultBrokerCommands);
     s.QueueLimit = Number(store, "QueueLimit", DefaultMqttQueueLimit, 1, 100000000);
     return s;
 }
@@ -56,7 +58,38 @@ void SaveMqttSettings(SettingsStore& store, const MqttSettings& s) {
     put("PasswordFile", s.PasswordFile);
     put("CaFile", s.CaFile);
     put("AcceptCommands", s.AcceptCommands ? "1" : "0");
+    put("AllowedCommands", s.AllowedCommands);
     put("QueueLimit", std::to_string(s.QueueLimit));
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    std::string lower = host;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (!lower.empty() && lower.back() == '.') lower.pop_back();
+    // 127.0.0.0/8, written as an address (not a name such as 127.example.com).
+    const bool loopbackAddress =
+        lower.rfind("127.", 0) == 0 &&
+        std::all_of(lower.begin(), lower.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    return lower == "localhost" || lower.ends_with(".localhost") || lower == "::1" || loopbackAddress;
+}
+
+std::vector<std::string> MqttPasswordWarnings(const MqttSettings& settings, const BrokerAddress& broker,
+                                              int passwordFileMode) {
+    std::vector<std::string> warnings;
+    if (settings.PasswordFile.empty() || passwordFileMode < 0) return warnings;
+    // As ssh does for its keys: any permission for the group or others is too much.
+    if ((passwordFileMode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", passwordFileMode & 07777);
+        warnings.push_back("MQTT: the password file " + settings.PasswordFile +
+                           " can be read by other users (mode " + mode + "); make it private: chmod 600 " +
+                           settings.PasswordFile);
+    }
+    if (!broker.Tls && !settings.UserName.empty() && !IsLoopbackHost(broker.Host))
+        warnings.push_back("MQTT: the password goes to " + broker.Host +
+                           " unencrypted (mqtt://); use mqtts:// for a broker on another machine");
+    return warnings;
 }
 
 BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {

@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ports/settings_store.h"
+#include "transfer/publish/broker_commands.h"
 
 namespace tessaron {
 
@@ -23,7 +25,8 @@ struct MqttSettings {
     std::string PasswordFile;  // the password is read from this file, never stored here
     std::string CaFile;        // certificates that sign the broker's (mqtts)
     bool AcceptCommands = false;
-    int QueueLimit = DefaultMqttQueueLimit;  // messages kept while the broker is away
+    std::string AllowedCommands = DefaultBrokerCommands;  // what of the commands may run (broker_commands.h)
+    int QueueLimit = DefaultMqttQueueLimit;               // messages kept while the broker is away
 };
 
 MqttSettings LoadMqttSettings(SettingsStore& store);
@@ -37,6 +40,14 @@ struct BrokerAddress {
 
 // Empty error: the address. Otherwise a sentence saying what is wrong with the URL.
 BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error);
+
+// What a run says once at its start about the broker's password: a password file other users
+// can use (passwordFileMode, its permission bits; -1 when there is none), and a password sent
+// unencrypted (mqtt://) to a broker that is not on this machine.
+std::vector<std::string> MqttPasswordWarnings(const MqttSettings& settings, const BrokerAddress& broker,
+                                              int passwordFileMode);
+// localhost, 127.x.x.x or ::1.
+bool IsLoopbackHost(const std::string& host);
 
 // A text made fit to be one level of a topic ('/', '+', '#', spaces and controls become '_').
 std::string TopicLevel(const std::string& text);
