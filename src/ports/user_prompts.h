@@ -3,6 +3,7 @@
 // script the answers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
     virtual MessageAnswer ShowMessage(const Message& message) = 0;
+    // Shows the message and comes back without waiting for it to be answered; `answered`, when
+    // given, gets the answer once the user gives it (at once where nobody waits: the default).
+    virtual void ShowMessageLater(const Message& message, std::function<void(MessageAnswer)> answered = {}) {
+        const MessageAnswer answer = ShowMessage(message);
+        if (answered) answered(answer);
+    }
     // The one-line input box; empty when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& initial) = 0;

@@ -7,8 +7,9 @@ namespace tessaron {
 
 Application::Application(const PlatformPorts& ports, SerialDevice& device)
     : ports_(ports),
+      prompts_(ports.Prompts),
       portMap_(&ports.Settings),
-      serial_(device, ports.Prompts, ports.Time, config_, portMap_) {}
+      serial_(device, prompts_, ports.Time, config_, portMap_) {}
 
 bool Application::ReconnectOnDeviceLoss() {
     if (noReconnect_) return false;

@@ -17,6 +17,7 @@
 #include "ports/settings_store.h"
 #include "ports/sound.h"
 #include "ports/user_prompts.h"
+#include "runtime/activation_prompts.h"
 #include "serial/com_port_map.h"
 #include "serial/device_watch.h"
 #include "serial/serial_device.h"
@@ -81,7 +82,10 @@ public:
     // NULs. Empty at start; lives as long as the program.
     std::string& InternalClipboard() { return internalClipboard_; }
 
-    UserPrompts& Prompts() { return ports_.Prompts; }
+    // The platform's prompts, shown without waiting while an activation runs (see
+    // ActivationPrompts); the serial driver asks them too.
+    UserPrompts& Prompts() { return prompts_; }
+    ActivationPrompts& SessionPrompts() { return prompts_; }
     Clock& Time() { return ports_.Time; }
     Sound& Beeper() { return ports_.Beeper; }
     SettingsStore& Settings() { return ports_.Settings; }
@@ -89,6 +93,7 @@ public:
 
 private:
     PlatformPorts ports_;
+    ActivationPrompts prompts_;
     Configuration config_;
     ActivationMode mode_ = ActivationMode::NotActive;
     ComPortMap portMap_;

@@ -71,7 +71,14 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Time = &app.Time();
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
-    ports.Held = transfer.Held;
+    if (!transfer.Held) {
+        askingLog_ = std::make_unique<HeldLog>(
+            [this](const std::string& error, std::function<void(bool)> answered) {
+                AskAboutLog(error, std::move(answered));
+            },
+            [this] { CancelAfterLogError(this); });
+    }
+    ports.Held = transfer.Held ? transfer.Held : askingLog_.get();
     ports.Publisher = transfer.Publisher;
     publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
@@ -85,7 +92,22 @@ void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
     if (publisher_ && activated_) publisher_->SetPortState(reconnect_.State());
 }
 
-RuntimeSession::~RuntimeSession() = default;
+RuntimeSession::~RuntimeSession() {
+    if (!unloaded_ && activated_) {
+        app_.SessionPrompts().SetActivationRunning(false);
+        app_.SessionPrompts().SetNoticeListener({});
+    }
+}
+
+void RuntimeSession::AskAboutLog(const std::string& error, std::function<void(bool)> answered) {
+    app_.Beeper().Beep();
+    view_.ShowPortStatus("Log file error: records are held",
+                         app_.Serial().PortName() + ": cannot write to " + app_.Config().LogFileName + " (" +
+                             error + "); the records wait, in order, until Retry or Cancel is chosen");
+    app_.Prompts().ShowMessageLater(
+        LogErrorMessage(app_.Config(), error),
+        [answered = std::move(answered)](MessageAnswer answer) { answered(answer == MessageAnswer::Retry); });
+}
 
 void RuntimeSession::AddParticipant(SessionParticipant& participant) {
     if (std::find(participants_.begin(), participants_.end(), &participant) == participants_.end())
@@ -137,6 +159,10 @@ void RuntimeSession::Activate() {
     unloaded_ = false;
     activated_ = true;
 
+    // From here on no message waits for its click.
+    app_.SessionPrompts().SetActivationRunning(true);
+    app_.SessionPrompts().SetNoticeListener(
+        [this](const Message& message) { view_.ShowMessageNotice(message); });
     serial.SetVirtualMode(app_.VirtualInstrument());
     serial.SetOutputLimit(app_.OutputQueueLimit());
     timerSkips_ = timerSkipsSeen_ = 0;
@@ -218,6 +244,14 @@ void RuntimeSession::StepPort() {
 
 void RuntimeSession::PortChanged(PortReconnect::Change change) {
     SerialDriver& serial = app_.Serial();
+    if (change == PortReconnect::Change::Busy) {
+        const std::string& reason = reconnect_.BusyReason();
+        view_.ShowPortStatus(
+            "Device in use by another program",
+            serial.PortName() + ": " + serial.DevicePath() + " is in use by another program" +
+                (reason.empty() ? "" : " (" + reason + ")") + "; trying again until it is free");
+        return;
+    }
     const std::string at = ClockTime(app_.Time().Now());
     std::string line = serial.PortName() + ": ";
     const std::string brief =
@@ -397,6 +431,8 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
     dispatcher_.FlushLog();
+    app_.SessionPrompts().SetActivationRunning(false);
+    app_.SessionPrompts().SetNoticeListener({});
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

@@ -22,6 +22,7 @@
 #include "transfer/deliver.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
+#include "transfer/held_log.h"
 
 namespace tessaron {
 
@@ -66,7 +67,8 @@ struct TransferPorts {
     // Where Log To Disk appends; null: the file named by LogFileName.
     LogSink* Log = nullptr;
     // Set when nobody can answer a log error (headless): records the file did not take are
-    // held and tried again instead of asking Retry/Cancel.
+    // held and tried again instead of asking Retry/Cancel. Null: the session asks Retry/Cancel
+    // without waiting for the answer and holds the records meanwhile.
     HeldLog* Held = nullptr;
     // Told of every record and of suspend/resume (the message broker); null: not published.
     RecordPublisher* Publisher = nullptr;
@@ -226,11 +228,14 @@ private:
     // Output refused because the queue was full: told once each for the timed output and for
     // the rest, again only after the queue has been sent.
     void TellOutputRefusals();
+    // The log error's Retry/Cancel, asked without waiting; `answered(true)` for Retry.
+    void AskAboutLog(const std::string& error, std::function<void(bool)> answered);
     void ReloadNow(const std::string& path);
 
     Application& app_;
     RuntimeView& view_;
     FileLogSink fileLog_;
+    std::unique_ptr<HeldLog> askingLog_;  // when TransferPorts::Held is null
     RecordEngine engine_;
     Dispatcher dispatcher_;
     TimedOutput timed_;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ports/user_prompts.h"
 #include "transfer/delivery_ports.h"
 
 namespace tessaron {
@@ -32,6 +33,9 @@ public:
         (void)brief;
         (void)line;
     }
+    // A message was shown without waiting for its click (an activation never waits): a window
+    // with a status line says it there too, so that it is seen on the window and its tray icon.
+    virtual void ShowMessageNotice(const Message& message) { (void)message; }
     // The `DateTime` box.
     virtual void SetDateTimeText(const std::string& text) = 0;
 

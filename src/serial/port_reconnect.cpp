@@ -8,6 +8,12 @@ public:
     explicit TellOnRepeat(PortReconnect& owner) : owner_(owner) {}
 
     MessageAnswer ShowMessage(const Message& message) override {
+        const SerialError error = owner_.serial_.LastDeviceError();
+        if (error.Kind == SerialErrorKind::Busy) {
+            owner_.busy_ = true;
+            owner_.busyReason_ = error.Reason;
+            return MessageAnswer::Ok;
+        }
         const std::string key = message.Title + '\n' + message.Text + '\n' + message.Detail;
         if (owner_.told_.count(key) != 0) return MessageAnswer::Ok;
         if (owner_.seen_.insert(key).second) return MessageAnswer::Ok;
@@ -40,6 +46,7 @@ PortReconnect::Change PortReconnect::Step() {
             attempts_ = 0;
             seen_.clear();
             told_.clear();
+            busyTold_ = false;
             if (Enabled()) {
                 watch_->Seek();
             } else if (watch_) {
@@ -53,9 +60,12 @@ PortReconnect::Change PortReconnect::Step() {
             state_ = PortState::Reopening;
             ++attempts_;
             TellOnRepeat prompts(*this);
+            busy_ = false;
             if (!serial_.ReopenPort(path, prompts)) {
                 state_ = PortState::Lost;
-                return Change::None;
+                if (!busy_ || busyTold_) return Change::None;
+                busyTold_ = true;
+                return Change::Busy;
             }
             state_ = PortState::Open;
             watch_->Follow(path);

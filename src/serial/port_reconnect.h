@@ -8,7 +8,8 @@
 // tick spends anything while the device is away. The open sequence's messages are told once
 // per absence: a failure is told when it happens a second time (right after the node appears
 // the system may not have given it its permissions yet), and then never again until the
-// device is back.
+// device is back. A device that another program holds (a modem prober that opened the fresh
+// node first) is never told by a message: it is tried again quietly, and said once (Busy).
 #pragma once
 
 #include <set>
@@ -36,11 +37,13 @@ public:
     void Opened();
     void Closed();
 
-    enum class Change { None, Lost, Reconnected };
+    enum class Change { None, Lost, Reconnected, Busy };
     // Called once per tick.
     Change Step();
 
     PortState State() const { return state_; }
+    // Why the device was busy, when Step said Busy.
+    const std::string& BusyReason() const { return busyReason_; }
     // Reopen attempts since the device was lost.
     int Attempts() const { return attempts_; }
 
@@ -53,8 +56,11 @@ private:
     bool enabled_ = true;
     PortState state_ = PortState::Closed;
     int attempts_ = 0;
+    std::string busyReason_;
     std::set<std::string> seen_;  // failures met once during this absence
     std::set<std::string> told_;  // failures told during this absence
+    bool busy_ = false;           // the last reopen met another holder
+    bool busyTold_ = false;       // during this absence
 };
 
 }  // namespace tessaron

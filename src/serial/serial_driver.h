@@ -47,6 +47,8 @@ public:
     // The device has gone: it is released without line calls; bytes taken from it and not yet
     // handed out are dropped. PortLost stays true until the next open.
     void ReleaseLostPort();
+    // Why the device's last call failed (the open of a reopen, for one).
+    SerialError LastDeviceError() const { return port_.LastError(); }
     // The device path of the last open.
     const std::string& DevicePath() const { return devicePath_; }
     bool IsPortOpen() const;

@@ -43,20 +43,28 @@ void FileLogSink::Close() {
     file_ = nullptr;
 }
 
-bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
-                      const std::string& description) {
-    if (ports.Beeper) ports.Beeper->Beep();
+Message LogErrorMessage(const Configuration& config, const std::string& description) {
     Message message;
     message.Title = "Tessaron - COM" + std::to_string(config.ComPort + 1) + " ERROR!";
     message.Text = "File I/O Error Writing To: " + config.LogFileName + "\r" + description;
     message.Icon = MessageIcon::Exclamation;
     message.Buttons = MessageButtons::RetryCancel;
+    return message;
+}
+
+void CancelAfterLogError(AcquisitionControl* session) {
+    if (!session) return;
+    session->Reset();
+    if (!session->IsSuspended()) session->SuspendToggle();
+}
+
+bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
+                      const std::string& description) {
+    if (ports.Beeper) ports.Beeper->Beep();
+    const Message message = LogErrorMessage(config, description);
     const MessageAnswer answer = ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;
     if (answer == MessageAnswer::Retry) return true;
-    if (ports.Session) {
-        ports.Session->Reset();
-        if (!ports.Session->IsSuspended()) ports.Session->SuspendToggle();
-    }
+    CancelAfterLogError(ports.Session);
     return false;
 }
 

@@ -57,6 +57,12 @@ struct LogErrorPorts {
     AcquisitionControl* Session = nullptr;
 };
 
+// The log error message (title "Tessaron - COMn ERROR!", Retry/Cancel) for a failure the
+// system describes so.
+Message LogErrorMessage(const Configuration& config, const std::string& description);
+// What Cancel of the log error does: the runtime is reset, and suspended when running.
+void CancelAfterLogError(AcquisitionControl* session);
+
 // The log error message: beep, then Retry/Cancel. Retry: true. Cancel: resets the runtime,
 // suspends when running, and gives false.
 bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,

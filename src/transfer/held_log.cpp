@@ -8,6 +8,30 @@ HeldLog::HeldLog(std::function<void(const std::string&)> report, std::function<v
                  size_t maxHeldBytes)
     : report_(std::move(report)), giveUp_(std::move(giveUp)), maxHeld_(maxHeldBytes) {}
 
+HeldLog::HeldLog(Question ask, std::function<void()> cancelled, size_t maxHeldBytes)
+    : maxHeld_(maxHeldBytes), ask_(std::move(ask)), cancelled_(std::move(cancelled)) {}
+
+void HeldLog::WriteAsking(LogSink& sink, const std::string& fileName) {
+    // An answer given at once (nobody waits) is acted on here; one given later by the next write.
+    while (!asking_ && !held_.empty()) {
+        const auto error = WriteHeld(sink, fileName);
+        if (!error) return;
+        asking_ = true;
+        std::weak_ptr<HeldLog*> self = self_;
+        ask_(*error, [self](bool retry) {
+            if (auto log = self.lock()) (*log)->Answered(retry);
+        });
+    }
+}
+
+void HeldLog::Answered(bool retry) {
+    if (!asking_) return;
+    asking_ = false;
+    if (retry) return;
+    held_.clear();
+    if (cancelled_) cancelled_();
+}
+
 std::optional<std::string> HeldLog::WriteHeld(LogSink& sink, const std::string& fileName) {
     if (auto error = sink.Open(fileName)) {
         sink.Close();
@@ -35,6 +59,10 @@ void HeldLog::Write(LogSink& sink, const std::string& fileName, std::string_view
         } else {
             held_.append(text);
         }
+    }
+    if (ask_) {
+        WriteAsking(sink, fileName);
+        return;
     }
     if (held_.empty()) return;
     // While failing, the file is tried once per RetryMs; new records wait behind the held ones.

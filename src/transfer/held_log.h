@@ -1,12 +1,16 @@
-// The log file when nobody is there to answer Retry/Cancel: records the file did not take
-// are held in memory, in order, and written as soon as it takes them again; the file is tried
-// again once per RetryMs. One line is reported when writing starts failing and one when it
-// works again. Beyond MaxHeldBytes new records are dropped and counted.
+// The log file when Retry/Cancel must not hold the tick: records the file did not take are
+// held in memory, in order, and written as soon as it takes them again. Beyond MaxHeldBytes
+// new records are dropped and counted.
+// When nobody is there to answer (headless), the file is tried again once per RetryMs; one
+// line is reported when writing starts failing and one when it works again.
+// When someone answers later (the desktop), Retry/Cancel is asked without waiting: while the
+// question is open the records wait; Retry tries the file again, Cancel drops what is held.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,11 @@ public:
     // instead of holding records (the program is to end).
     HeldLog(std::function<void(const std::string&)> report, std::function<void()> giveUp = {},
             size_t maxHeldBytes = DefaultMaxHeldBytes);
+    // Asks about a failed write (the system's description) and gives the answer later through
+    // `answered` (true: Retry), or at once.
+    using Question = std::function<void(const std::string& error, std::function<void(bool retry)> answered)>;
+    // `cancelled` runs after a Cancel, once what was held has been dropped.
+    HeldLog(Question ask, std::function<void()> cancelled, size_t maxHeldBytes = DefaultMaxHeldBytes);
 
     // Appends the records (records of them, in one text) to fileName through sink, after
     // whatever is held; now is the tick count in ms. With nothing new, tries the held records
@@ -35,9 +44,13 @@ public:
     size_t HeldBytes() const { return held_.size(); }
     uint64_t DroppedRecords() const { return dropped_; }
     bool Failing() const { return failing_; }
+    // A question about the file is open.
+    bool Asking() const { return asking_; }
 
 private:
     std::optional<std::string> WriteHeld(LogSink& sink, const std::string& fileName);
+    void WriteAsking(LogSink& sink, const std::string& fileName);
+    void Answered(bool retry);
 
     std::function<void(const std::string&)> report_;
     std::function<void()> giveUp_;
@@ -48,6 +61,11 @@ private:
     bool failing_ = false;
     bool gaveUp_ = false;
     uint32_t lastTry_ = 0;
+    Question ask_;
+    std::function<void()> cancelled_;
+    bool asking_ = false;
+    // Answers that come after this log has gone find it expired.
+    std::shared_ptr<HeldLog*> self_ = std::make_shared<HeldLog*>(this);
 };
 
 }  // namespace tessaron

@@ -15,8 +15,9 @@ public:
     std::map<int, std::string> FieldText;
     std::string RecordNumber;
     std::string Caption;
-    std::vector<std::string> PortStatus;  // every line about the port, in order
-    std::string PortStatusBrief;          // the last one for the status line
+    std::vector<std::string> PortStatus;      // every line about the port, in order
+    std::string PortStatusBrief;              // the last one for the status line
+    std::vector<std::string> MessageNotices;  // texts of the messages shown without waiting
     std::string SuspendMenu;
     bool ResumeOneVisible = false;
     std::string TimedMenuCaption;
@@ -57,6 +58,7 @@ public:
         PortStatusBrief = brief;
         PortStatus.push_back(line);
     }
+    void ShowMessageNotice(const Message& message) override { MessageNotices.push_back(message.Text); }
     void SetDateTimeText(const std::string& text) override {
         DateTime = text;
         ++DateTimeUpdates;

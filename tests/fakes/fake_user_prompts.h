@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,33 @@ public:
     std::deque<std::string> InputAnswers;
     std::deque<std::string> FileAnswers;
     MessageAnswer DefaultMessageAnswer = MessageAnswer::Ok;
+    // With DeferAnswers, a message shown without waiting keeps its answer callback here until
+    // the test answers it (Answer); "Later" stands in Calls for such a message.
+    bool DeferAnswers = false;
+    std::deque<std::function<void(MessageAnswer)>> PendingAnswers;
+    int LaterMessages = 0;
 
     MessageAnswer ShowMessage(const Message& message) override {
         Messages.push_back(message);
         Calls.emplace_back("Message");
         return Pop(MessageAnswers, DefaultMessageAnswer);
+    }
+
+    void ShowMessageLater(const Message& message, std::function<void(MessageAnswer)> answered) override {
+        ++LaterMessages;
+        if (!DeferAnswers || !answered) {
+            UserPrompts::ShowMessageLater(message, std::move(answered));
+            return;
+        }
+        Messages.push_back(message);
+        Calls.emplace_back("Later");
+        PendingAnswers.push_back(std::move(answered));
+    }
+    // Answers the oldest message still waiting for its answer.
+    void Answer(MessageAnswer answer) {
+        auto answered = std::move(PendingAnswers.front());
+        PendingAnswers.pop_front();
+        answered(answer);
     }
 
     std::string InputBox(const std::string& prompt, const std::string& title,

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 
 #include "gui/dialogs/about_box.h"
 #include "gui_test_support.h"
@@ -59,6 +60,42 @@ TEST(QtPrompts, MessageBoxCarriesTextTitleIconButtonsAndDetail) {
               "File I/O Error Writing To: /x.log\nNo space left on device\nRetry?");
     EXPECT_EQ(AnswerForButton(QMessageBox::No), MessageAnswer::No);
     EXPECT_EQ(AnswerForButton(QMessageBox::Cancel), MessageAnswer::Cancel);
+}
+
+// While an activation runs a box must not hold anything: no window is blocked, the caller goes
+// on at once, and a question's answer arrives when it is clicked.
+TEST(QtPrompts, AMessageShownWithoutWaitingBlocksNothingAndAnswersWhenClicked) {
+    QtUserPrompts prompts;
+    const Message info{"Device COM1 Not Available.", "Device Error", MessageIcon::Exclamation,
+                       MessageButtons::Ok, ""};
+    prompts.ShowMessageLater(info);
+    prompts.ShowMessageLater(info);  // the same box is still up: not shown twice
+    ASSERT_EQ(prompts.OpenBoxes().size(), 1);
+    QMessageBox* shown = prompts.OpenBoxes()[0];
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Device Error");
+
+    std::optional<MessageAnswer> answer;
+    prompts.ShowMessageLater({"File I/O Error Writing To: /x.log", "Tessaron - COM1 ERROR!",
+                              MessageIcon::Exclamation, MessageButtons::RetryCancel, ""},
+                             [&](MessageAnswer a) { answer = a; });
+    ASSERT_EQ(prompts.OpenBoxes().size(), 2);
+    QMessageBox* question = prompts.OpenBoxes()[1];
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answer.has_value());
+    question->button(QMessageBox::Retry)->click();
+    EXPECT_EQ(answer, MessageAnswer::Retry);
+    gui_test::FlushDeletes();
+    EXPECT_EQ(prompts.OpenBoxes().size(), 1);
+
+    // A flood of different messages opens no more than MaxOpenBoxes.
+    for (int i = 0; i < 3 * QtUserPrompts::MaxOpenBoxes; ++i)
+        prompts.ShowMessageLater({"File: BAD" + std::to_string(i) + ".QR3 is not a valid configuration file.",
+                                  "Invalid File", MessageIcon::Question, MessageButtons::Ok, ""});
+    EXPECT_EQ(prompts.OpenBoxes().size(), QtUserPrompts::MaxOpenBoxes);
 }
 
 TEST(QtPrompts, FileFiltersMatchTheExtensionInAnyCase) {

@@ -221,6 +221,36 @@ TEST(SessionReconnect, AFailingReopenIsTriedAgainAndItsMessageToldOnce) {
     EXPECT_EQ(f.prompts.Messages.size(), 2u);
 }
 
+// Another program (a modem prober) holds the fresh device for a moment: each attempt is quiet,
+// the status line says it once, and the port opens once the holder lets go.
+TEST(SessionReconnect, AReopenThatMeetsAHolderIsRetriedQuietlyUntilItLetsGo) {
+    ReconnectFixture f;
+    f.StartWatched();
+    f.device.Lost = true;
+    f.Tick();
+    f.device.FailOpen = true;
+    f.device.OpenError = {SerialErrorKind::Busy, "Device or resource busy"};
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        f.Replug();
+        f.Tick();
+    }
+    EXPECT_EQ(f.session->Reconnect().Attempts(), 5);
+    EXPECT_TRUE(f.prompts.Messages.empty());
+    ASSERT_EQ(f.view.PortStatus.size(), 2u);
+    EXPECT_EQ(f.view.PortStatus[1],
+              "COM1: /dev/ttyS0 is in use by another program (Device or resource busy); trying again until "
+              "it is free");
+    EXPECT_EQ(f.view.PortStatusBrief, "Device in use by another program");
+    EXPECT_EQ(f.session->Port(), PortState::Lost);
+
+    f.device.FailOpen = false;
+    f.Replug();
+    f.Tick();
+    EXPECT_EQ(f.session->Port(), PortState::Open);
+    EXPECT_TRUE(f.prompts.Messages.empty());
+    EXPECT_EQ(f.view.PortStatusBrief, "Reconnected at 14:03:22");
+}
+
 TEST(SessionReconnect, OffALostDeviceStaysLost) {
     for (const bool bySetting : {true, false}) {
         SCOPED_TRACE(bySetting ? "ReconnectOnDeviceLoss=0" : "--no-reconnect");

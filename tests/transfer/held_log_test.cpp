@@ -1,7 +1,10 @@
 #include "transfer/held_log.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +114,74 @@ TEST(HeldLog, WithGiveUpTheFirstFailureEndsInsteadOfHolding) {
     EXPECT_EQ(sink.Opens, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "cannot write to /x/data.log (No such file or directory); ending");
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// Retry/Cancel asked of someone who answers later: the records wait, in order, while the
+// question is open; Retry writes them, Cancel drops them and says so.
+struct AskingRig {
+    FlakySink Sink;
+    std::vector<std::string> Questions;
+    std::function<void(bool)> Answer;  // the open question's
+    int Cancels = 0;
+    std::unique_ptr<HeldLog> Log = std::make_unique<HeldLog>(
+        [this](const std::string& error, std::function<void(bool)> answered) {
+            Questions.push_back(error);
+            Answer = std::move(answered);
+        },
+        [this] { ++Cancels; });
+    void Write(std::string_view text, size_t records = 1) {
+        Log->Write(Sink, "/x/data.log", text, records, 0);
+    }
+    void Give(bool retry) { std::exchange(Answer, {})(retry); }
+};
+
+TEST(HeldLogAsking, RecordsWaitInOrderWhileTheQuestionIsOpenAndRetryWritesThem) {
+    AskingRig r;
+    r.Write("a\r");
+    r.Sink.Broken = true;
+    r.Write("b\r");
+    ASSERT_EQ(r.Questions, std::vector<std::string>{"No such file or directory"});
+    r.Write("c\r");
+    r.Write("");
+    EXPECT_EQ(r.Questions.size(), 1u);  // asked once while it is open
+    EXPECT_EQ(r.Sink.Opens, 2);         // and not tried meanwhile
+    EXPECT_TRUE(r.Log->Holding());
+
+    r.Give(true);  // Retry, the file still failing: asked again at the next write
+    r.Write("d\r");
+    EXPECT_EQ(r.Questions.size(), 2u);
+    r.Sink.Broken = false;
+    r.Give(true);
+    r.Write("");
+    EXPECT_EQ(r.Sink.Data, "a\rb\rc\rd\r");
+    EXPECT_FALSE(r.Log->Holding());
+    EXPECT_EQ(r.Cancels, 0);
+}
+
+TEST(HeldLogAsking, CancelDropsWhatWasHeldAndAnAnswerAfterTheLogIsGoneDoesNothing) {
+    AskingRig r;
+    r.Sink.Broken = true;
+    r.Write("a\r");
+    r.Write("b\r");
+    r.Give(false);
+    EXPECT_EQ(r.Cancels, 1);
+    EXPECT_FALSE(r.Log->Holding());
+    r.Sink.Broken = false;
+    r.Write("c\r");
+    EXPECT_EQ(r.Sink.Data, "c\r");
+
+    r.Sink.Broken = true;
+    r.Write("d\r");
+    ASSERT_TRUE(r.Answer);
+    r.Log.reset();  // the activation ended with the question open
+    r.Give(false);
+    EXPECT_EQ(r.Cancels, 1);
 }
 
 }  // namespace

@@ -464,6 +464,16 @@ void RuntimeWindow::ShowPortStatus(const std::string& brief, const std::string& 
     ShowStatusLine(brief, line);
 }
 
+void RuntimeWindow::ShowMessageNotice(const Message& message) {
+    const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
+    const std::string first = message.Text.substr(0, message.Text.find_first_of("\r\n"));
+    std::string whole = message.Text;
+    std::replace(whole.begin(), whole.end(), '\r', '\n');
+    ShowStatusLine(title + ": " + first, whole);
+    if (tray_ && hiddenInTray_)
+        tray_->showMessage(TextToQString(title), TextToQString(whole), QSystemTrayIcon::Warning, 10000);
+}
+
 void RuntimeWindow::ShowStatusLine(const std::string& text, const std::string& detail) {
     QStatusBar* status = statusBar();
     status->setObjectName("StatusBar");

@@ -132,6 +132,9 @@ public:
     void SetTimedOutputMenuEnabled(bool enabled) override;
     void SetDateTimeText(const std::string& text) override;
     void ShowPortStatus(const std::string& brief, const std::string& line) override;
+    // The message's title and first line in the status line; hidden in the notification
+    // area, the icon shows it too.
+    void ShowMessageNotice(const Message& message) override;
     // A line in the status bar under the controls (the window grows by it once); `detail`
     // is its tooltip.
     void ShowStatusLine(const std::string& text, const std::string& detail);

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "platform/qt/qt_byte_text.h"
 
@@ -146,6 +147,42 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, Q
         dialog->selectFile(initial.fileName());
     }
     return dialog;
+}
+
+QtUserPrompts::~QtUserPrompts() {
+    for (const QPointer<QMessageBox>& box : open_) delete box.data();
+}
+
+QList<QMessageBox*> QtUserPrompts::OpenBoxes() const {
+    QList<QMessageBox*> boxes;
+    for (const QPointer<QMessageBox>& box : open_)
+        if (box) boxes << box.data();
+    return boxes;
+}
+
+void QtUserPrompts::ShowMessageLater(const Message& message, std::function<void(MessageAnswer)> answered) {
+    open_.removeIf([](const QPointer<QMessageBox>& box) { return box.isNull(); });
+    const QString key = TitleOrProgram(message.Title) + '\n' + MessageText(message.Text);
+    if (!answered) {
+        for (const QPointer<QMessageBox>& box : open_)
+            if (box->property("MessageKey").toString() == key) return;
+        if (open_.size() >= MaxOpenBoxes) {
+            // A flood (a caller sending bad commands in a loop) must not fill the screen.
+            std::fprintf(stderr, "tessaron: %s: %s\n", key.section('\n', 0, 0).toLocal8Bit().constData(),
+                         key.section('\n', 1).replace('\n', ' ').toLocal8Bit().constData());
+            return;
+        }
+    }
+    // No parent: a box of its own on the desktop, which outlives no window it could block.
+    QMessageBox* box = BuildMessageBox(message, nullptr).release();
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setProperty("MessageKey", key);
+    QObject::connect(box, &QMessageBox::finished, box, [answered = std::move(answered)](int button) {
+        if (answered) answered(AnswerForButton(button));
+    });
+    open_ << box;
+    box->show();
 }
 
 MessageAnswer QtUserPrompts::ShowMessage(const Message& message) {
