@@ -101,12 +101,13 @@ RuntimeSession::~RuntimeSession() {
 
 void RuntimeSession::AskAboutLog(const std::string& error, std::function<void(bool)> answered) {
     app_.Beeper().Beep();
-    view_.ShowPortStatus("Log file error: records are held",
-                         app_.Serial().PortName() + ": cannot write to " + app_.Config().LogFileName + " (" +
-                             error + "); the records wait, in order, until Retry or Cancel is chosen");
     app_.Prompts().ShowMessageLater(
         LogErrorMessage(app_.Config(), error),
         [answered = std::move(answered)](MessageAnswer answer) { answered(answer == MessageAnswer::Retry); });
+    // After the message's own notice: the status line says what happens to the records.
+    view_.ShowPortStatus("Log file error: the records are held until Retry or Cancel",
+                         app_.Serial().PortName() + ": cannot write to " + app_.Config().LogFileName + " (" +
+                             error + "); the records wait, in order, until Retry or Cancel is chosen");
 }
 
 void RuntimeSession::AddParticipant(SessionParticipant& participant) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_desktop/desktop_process.h"
 #include "e2e_headless/headless_harness.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_hot_keys.h"
@@ -124,48 +125,6 @@ TEST(X11HotKeys, FireWithNumLockAndCapsLockOnAndRefuseWhatAnotherClientHolds) {
     registrar.reset();  // releases the rest
     EXPECT_TRUE(other.Grab(XK_F6, ShiftMask | LockMask));
 }
-
-// The desktop program on the configuration at `configPath`, its COM1 on `device`.
-class DesktopProcess {
-public:
-    // `edit` changes the environment the program gets.
-    explicit DesktopProcess(const QTemporaryDir& home,
-                            const std::function<void(QProcessEnvironment&)>& edit = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("LC_ALL", "C");
-        if (edit) edit(env);
-        process_.setProcessEnvironment(env);
-        process_.setWorkingDirectory(home.path());
-    }
-    ~DesktopProcess() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(5000)) process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    bool Start(const std::string& configPath, const std::string& device) {
-        process_.start(
-            QString::fromStdString(e2e::TessaronBinary()),
-            {QString::fromStdString(configPath), "--port", QString::fromStdString("COM1=" + device)});
-        return process_.waitForStarted(10000);
-    }
-    // Everything written to standard error so far.
-    std::string Stderr() {
-        stderr_ += process_.readAllStandardError().toStdString();
-        return stderr_;
-    }
-    bool WaitForStderr(const std::string& text, int limitMs) {
-        return WaitUntil([&] { return Stderr().find(text) != std::string::npos; }, limitMs);
-    }
-
-private:
-    QProcess process_;
-    std::string stderr_;
-};
 
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPoint>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -181,8 +182,11 @@ void QtUserPrompts::ShowMessageLater(const Message& message, std::function<void(
     QObject::connect(box, &QMessageBox::finished, box, [answered = std::move(answered)](int button) {
         if (answered) answered(AnswerForButton(button));
     });
+    // Each box a little below and right of the one before, so that none hides another.
+    const QMessageBox* previous = open_.isEmpty() ? nullptr : open_.back().data();
     open_ << box;
     box->show();
+    if (previous && previous->isVisible()) box->move(previous->pos() + QPoint(32, 32));
 }
 
 MessageAnswer QtUserPrompts::ShowMessage(const Message& message) {
