@@ -472,7 +472,13 @@ bool RuntimeSession::StepReload() {
         if (app_.Config().EndOfRecordEvent == EndOfRecordEvent::TimeDelay)
             waitMs += (static_cast<uint32_t>(app_.Config().ClockTicks & 255) + 1) * 50;
         if (!suspended_ && app_.Time().TickCount() - reloadAskedAt_ < waitMs) return false;
-        if (engine_.DiscardPartialRecord()) ++droppedAtReload_;
+        if (engine_.DiscardPartialRecord()) {
+            ++droppedAtReload_;
+            view_.ShowPortStatus("A record was dropped at the reload",
+                                 app_.Serial().PortName() +
+                                     ": the record being received had not ended when the configuration was "
+                                     "reloaded; it was dropped whole");
+        }
     }
     const std::string path = *pendingReload_;
     pendingReload_.reset();

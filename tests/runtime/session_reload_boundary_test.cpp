@@ -74,6 +74,10 @@ TEST(SessionReloadBoundary, ARecordThatDoesNotEndInTimeIsDroppedWholeAndCounted)
     f.Tick(60);
     EXPECT_EQ(f.Config().ConfigFileName, f.next);
     EXPECT_EQ(f.session->DroppedAtReload(), 1);
+    ASSERT_EQ(f.view.PortStatus.size(), 1u);
+    EXPECT_EQ(f.view.PortStatus[0],
+              "COM1: the record being received had not ended when the configuration was reloaded; it was "
+              "dropped whole");
 
     f.device.Incoming = "R3\r";
     f.Tick(2);  // the acknowledgement goes out with the next tick
