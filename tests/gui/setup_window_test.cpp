@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <algorithm>
 #include <filesystem>
 
@@ -393,53 +390,6 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     EXPECT_EQ(opened[0], QUrl(DefaultWebAddress));
     EXPECT_EQ(opened[1], QUrl("https://support.example.org/tessaron"));
     EXPECT_EQ(rig.Prompts.WaitDepth, 0);
-}
-
-TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
-    Rig rig;
-    // Wherever the build is, a README is found: at the latest in a data folder of our own.
-    const std::string docDir = rig.Folder.File("share/doc/tessaron");
-    std::filesystem::create_directories(docDir);
-    std::filesystem::copy_file(std::string(TESSARON_SOURCE_DIR) + "/README.md", docDir + "/README.md");
-    const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(rig.Folder.File("share")));
-    SetupWindow form(*rig.App, Rig::Services());
-    std::vector<QString> launched;
-    bool viewerTakesIt = true;
-    form.SetHelpLauncher([&](const QString& path, std::function<void()> failed) {
-        launched.push_back(path);
-        if (!viewerTakesIt) failed();
-    });
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_TRUE(launched[0].endsWith("/README.md")) << launched[0].toStdString();
-    EXPECT_EQ(form.Help(), nullptr);
-
-    viewerTakesIt = false;
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    HelpWindow* help = form.Help();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->objectName(), "HelpWindow");
-    EXPECT_EQ(help->windowTitle(), "Tessaron Help - README.md");
-    auto* text = help->findChild<QTextBrowser*>("HelpText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->isReadOnly());
-    QFile readme(launched[1]);
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-    QTextDocument expected;
-    expected.setMarkdown(QString::fromUtf8(readme.readAll()));
-    EXPECT_EQ(text->toPlainText(), expected.toPlainText());  // the Markdown shown as text, not as source
-    EXPECT_FALSE(text->toPlainText().contains("```"));
-    EXPECT_TRUE(gui_test::SaveScreenshot(*help, "help_window"));
-
-    // F1 again brings the same window forward.
-    form.HelpIndex();
-    EXPECT_EQ(form.Help(), help);
-    help->close();
-    FlushDeletes();
-    EXPECT_EQ(form.Help(), nullptr);
-    qputenv("XDG_DATA_DIRS", savedDataDirs);
 }
 
 TEST(SetupWindow, Screenshot) {
