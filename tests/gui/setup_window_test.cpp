@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
@@ -390,6 +394,64 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     EXPECT_EQ(opened[0], QUrl(DefaultWebAddress));
     EXPECT_EQ(opened[1], QUrl("https://support.example.org/tessaron"));
     EXPECT_EQ(rig.Prompts.WaitDepth, 0);
+}
+
+// Drags `urls` onto the window and drops them; true when the window took the drag.
+bool DropOn(SetupWindow& form, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at(form.width() / 2.0, form.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &drop);
+    QCoreApplication::processEvents();  // the file opens once the drop has ended
+    return drop.isAccepted();
+}
+
+TEST(SetupWindow, AConfigurationFileDroppedOnTheWindowOpensAfterTheSavePrompt) {
+    struct Case {
+        const char* What;
+        bool Changed;
+        std::optional<MessageAnswer> Answer;  // to "Save Current Configuration?"
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"an unchanged configuration", false, std::nullopt, true},
+        {"a changed one, not saved", true, MessageAnswer::No, true},
+        {"a changed one, Cancel", true, MessageAnswer::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const std::string file =
+            rig.WriteConfig("dropped.QR3", [](Configuration& config) { config.NumFields = 7; });
+        SetupWindow form(*rig.App, Rig::Services());
+        form.show();
+        EXPECT_TRUE(form.acceptDrops());
+        rig.Config().ConfigChanged = c.Changed;
+        if (c.Answer) rig.Prompts.MessageAnswers.push_back(*c.Answer);
+        EXPECT_TRUE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(file))})) << c.What;
+        EXPECT_EQ(rig.Prompts.Messages.size(), c.Answer ? 1u : 0u) << c.What;
+        if (c.Answer) EXPECT_EQ(rig.Prompts.Messages[0].Text, "Save Current Configuration?") << c.What;
+        EXPECT_EQ(rig.Config().ConfigLoaded, c.Opens) << c.What;
+        EXPECT_EQ(rig.Config().NumFields, c.Opens ? 7 : 1) << c.What;
+        EXPECT_EQ(form.windowTitle() == "Tessaron Setup (dropped.QR3)", c.Opens) << c.What;
+        EXPECT_EQ(!form.Recent().Entries().empty() && form.Recent().Entries()[0] == file, c.Opens) << c.What;
+    }
+}
+
+TEST(SetupWindow, ADropOfSeveralFilesOrOfNoLocalFileIsNotTaken) {
+    Rig rig;
+    const std::string one = rig.WriteConfig("one.QR3");
+    const std::string two = rig.WriteConfig("two.QR3");
+    SetupWindow form(*rig.App, Rig::Services());
+    form.show();
+    EXPECT_FALSE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(one)),
+                               QUrl::fromLocalFile(QString::fromStdString(two))}));
+    EXPECT_FALSE(DropOn(form, {QUrl("https://example.org/balance.QR3")}));
+    EXPECT_FALSE(rig.Config().ConfigLoaded);
+    EXPECT_TRUE(rig.Prompts.Messages.empty());
 }
 
 TEST(SetupWindow, Screenshot) {

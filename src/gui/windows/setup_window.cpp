@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <cctype>
 
@@ -40,6 +43,13 @@ std::string UpperForDisplay(std::string text) {
         if (static_cast<unsigned char>(c) < 128)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The one local file a drag carries; empty for several files, a web address or no file.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 // The file name without its folder: the text after the last "/" (or "\").
@@ -77,6 +87,7 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
     auto* empty = new QWidget(this);
     empty->setObjectName("SetupArea");
     setCentralWidget(empty);
+    setAcceptDrops(true);
     resize(480, menuBar()->sizeHint().height());
 }
 
@@ -404,6 +415,34 @@ void SetupWindow::FileOpen() {
     app_.Config().ConfigFileName = path;
     UpdateRecentFiles(path);
     LoadOrResetNow();
+}
+
+void SetupWindow::OpenConfigFile(const std::string& path) {
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
+    app_.Config().ConfigFileName = path;
+    UpdateRecentFiles(path);
+    LoadOrResetNow();
+}
+
+void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void SetupWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // The prompt and a message about the file are modal: they come after the drop has ended,
+    // so that the file manager is not left waiting for it.
+    const std::string path = PathToBytes(file);
+    QPointer<SetupWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, path] {
+            if (self) self->OpenConfigFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void SetupWindow::OpenRecent(int index) {

@@ -56,6 +56,9 @@ public:
     void PromptSave();
     void FileNew();
     void FileOpen();
+    // Opens `path` as File > Open does after its dialog: the save prompt first (Cancel opens
+    // nothing), then the file, which goes to the top of the recent files.
+    void OpenConfigFile(const std::string& path);
     void OpenRecent(int index);  // 0-based entry of the recent-file list
     void FileSave();
     void FileSaveAs();
@@ -111,6 +114,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A configuration file dropped on the window is opened. Only one local file is taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class RuntimeLink;
