@@ -9,8 +9,10 @@
 #include "config/modes.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_keystrokes.h"
+#include "platform/x11/x11_window_system.h"
 
 namespace tessaron {
 
@@ -20,9 +22,18 @@ DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
       client_(std::make_unique<DBusDataExchangeClient>()) {
     std::string error;
     hotKeys_ = X11HotKeyRegistrar::Open(error);
+    windowsConnection_ = X11Connection::Open(error);
+    if (windowsConnection_) {
+        windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
+        app_.SetDesktopWindows(windows_.get());
+    }
 }
 
-DesktopRuntimeServices::~DesktopRuntimeServices() = default;
+DesktopRuntimeServices::~DesktopRuntimeServices() {
+    app_.SetDesktopWindows(nullptr);
+    windows_.reset();
+    windowsConnection_.reset();
+}
 
 RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices base) {
     base.ExchangeServer = server_.get();
