@@ -73,6 +73,7 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Prompts = &app.Prompts();
     ports.Held = transfer.Held;
     ports.Publisher = transfer.Publisher;
+    ports.Trouble = transfer.Trouble;
     publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
 }
@@ -227,6 +228,7 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     view_.SetCaption(Caption());
     view_.ShowPortStatus(brief, line);
     TellPortState();
+    for (auto* o : observers_) o->PortStatusTold(reconnect_.State(), brief, line);
 }
 
 void RuntimeSession::RunTick() {

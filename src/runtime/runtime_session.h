@@ -68,6 +68,8 @@ struct TransferPorts {
     HeldLog* Held = nullptr;
     // Told of every record and of suspend/resume (the message broker); null: not published.
     RecordPublisher* Publisher = nullptr;
+    // Told when the log file cannot be written and when it can again; null: nobody.
+    DeliveryTrouble* Trouble = nullptr;
 };
 
 inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";

@@ -44,6 +44,25 @@ public:
     virtual void Execute(const std::string& command) = 0;
 };
 
+// Hears when delivering runs into trouble and when the trouble is over: a log file that cannot
+// be written, keystrokes that cannot reach their window. Told from within delivery, so it
+// must not wait for anything; every hook defaults to doing nothing.
+class DeliveryTrouble {
+public:
+    virtual ~DeliveryTrouble() = default;
+    // Writing to the log file failed; `description` is the system's reason.
+    virtual void LogFailed(const std::string& fileName, const std::string& description) {
+        (void)fileName;
+        (void)description;
+    }
+    // The records of a tick have been written to the log file.
+    virtual void LogWritten(const std::string& fileName) { (void)fileName; }
+    // A record could not be typed into its window; `message` is what the user is told.
+    virtual void KeystrokesFailed(const std::string& message) { (void)message; }
+    // A record has been typed whole into its window.
+    virtual void KeystrokesTyped() {}
+};
+
 // What delivery and the log error handling need from the runtime session.
 class AcquisitionControl {
 public:

@@ -8,11 +8,13 @@
 
 #include "config/modes.h"
 #include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_notifier.h"
 #include "platform/dbus/dbus_server.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
+#include "runtime/trouble_notices.h"
 
 namespace tessaron {
 
@@ -22,6 +24,10 @@ DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
       client_(std::make_unique<DBusDataExchangeClient>()) {
     std::string error;
     hotKeys_ = X11HotKeyRegistrar::Open(error);
+    if (DesktopNotificationsEnabled(app_.Settings())) {
+        notifier_ = std::make_unique<DBusDesktopNotifier>();
+        notices_ = std::make_unique<TroubleNotices>(*notifier_);
+    }
     windowsConnection_ = X11Connection::Open(error);
     if (windowsConnection_) {
         windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
@@ -30,6 +36,8 @@ DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
 }
 
 DesktopRuntimeServices::~DesktopRuntimeServices() {
+    notices_.reset();
+    notifier_.reset();
     app_.SetDesktopWindows(nullptr);
     windows_.reset();
     windowsConnection_.reset();
@@ -41,14 +49,24 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
     base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
     base.HotKeys = hotKeys_.get();
     base.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
+    // The notices hear of the log file through delivery, of the device through the session.
+    TroubleNotices* notices = notices_.get();
+    base.Transfer.Trouble = notices;
+    if (notices) {
+        base.Extend = [notices, extend = std::move(base.Extend)](RuntimeWindow& window) {
+            if (extend) extend(window);
+            window.Session().AddRecordObserver(*notices);
+        };
+    }
     Application* app = &app_;
-    base.OpenKeystrokes = [app](RuntimeWindow& window,
-                                std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
+    base.OpenKeystrokes = [app, notices](RuntimeWindow& window,
+                                         std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
         std::shared_ptr<X11KeystrokeTransfer> keys =
             MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
         if (!keys) return nullptr;
         // Nothing is typed while the runtime window itself is in front.
         keys->SetRuntimeWindow(static_cast<WindowId>(window.winId()));
+        keys->Core().SetTrouble(notices);
         keys->Core().SetOwnWindowTest([](WindowId front) {
             for (const QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;

@@ -1,7 +1,8 @@
 // What the desktop program plugs into every runtime window: the data exchange on the session
 // bus (items, executes, client links, the execute client), Send Keystrokes and the
-// system-wide hot keys on the X display; and the desktop's windows for the setup dialogs
-// (Pick Window...). Lives as long as the program; the runtime windows come and go.
+// system-wide hot keys on the X display, desktop notifications of trouble (when the user has
+// not switched them off); and the desktop's windows for the setup dialogs (Pick Window...).
+// Lives as long as the program; the runtime windows come and go.
 #pragma once
 
 #include <memory>
@@ -13,9 +14,11 @@
 namespace tessaron {
 
 class DBusDataExchangeClient;
+class DBusDesktopNotifier;
 class DBusDataExchangeServer;
 class X11Connection;
 class X11HotKeyRegistrar;
+class TroubleNotices;
 class X11WindowSystem;
 
 class DesktopRuntimeServices {
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<DBusDataExchangeServer> server_;
     std::unique_ptr<DBusDataExchangeClient> client_;
     std::unique_ptr<X11HotKeyRegistrar> hotKeys_;
+    std::unique_ptr<DBusDesktopNotifier> notifier_;
+    std::unique_ptr<TroubleNotices> notices_;
     std::unique_ptr<X11Connection> windowsConnection_;
     std::unique_ptr<X11WindowSystem> windows_;
     bool hotKeysNoticeGiven_ = false;
