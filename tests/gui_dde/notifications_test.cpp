@@ -13,7 +13,6 @@
 namespace tessaron {
 namespace {
 
-
 // The notification service: the summaries of the notifications it was asked to show.
 class NotificationService : public QDBusVirtualObject {
 public:
