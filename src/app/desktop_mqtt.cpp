@@ -7,7 +7,7 @@
 #include "app/mqtt_start.h"
 #include "gui/windows/runtime_window.h"
 #include "platform/mqtt/mqtt_publisher.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 
@@ -40,7 +40,7 @@ void AttachMqttPublisher(Application& app, RuntimeWindow& window, const std::str
     if (mqtt.AcceptCommands)
         mqtt.Publisher->SetCommandHandler(
             [&window](const std::string& command) { return window.DataExchange().Execute(command); });
-    window.Session().SetRecordPublisher(mqtt.Publisher.get());
+    window.Session().AddOutlet(*mqtt.Publisher);
     new PublisherHolder(std::move(mqtt.Publisher), &window);
 }
 

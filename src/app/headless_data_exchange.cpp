@@ -2,7 +2,7 @@
 
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 
 namespace tessaron {
 
@@ -29,7 +29,7 @@ HeadlessDataExchange MakeHeadlessDataExchange(Application& app,
     DataExchangeSession* session = parts->Session.get();
     result.ExecuteClient = &session->ExecuteClient();
     result.Participant = session;
-    result.Observer = session;
+    result.Outlet = session;
     result.BusName = [server = &parts->Server] { return server->BusName().toStdString(); };
     result.Execute = [session](const std::string& command) { return session->Execute(command); };
     result.Owner = parts;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "runtime/application.h"
-#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
 
 namespace tessaron {
@@ -16,7 +15,7 @@ struct HeadlessDataExchange {
     std::shared_ptr<void> Owner;                // keeps everything below alive
     DdeCommandClient* ExecuteClient = nullptr;  // TransferPorts::Dde
     SessionParticipant* Participant = nullptr;  // added to the session before activation
-    RecordObserver* Observer = nullptr;         // likewise: the items follow the boxes
+    RecordOutlet* Outlet = nullptr;             // likewise: the items follow the boxes
     std::function<std::string()> BusName;       // the name owned on the bus; empty when none
     // The command language of the session (what the bus's Execute runs).
     std::function<bool(const std::string&)> Execute;

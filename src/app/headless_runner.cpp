@@ -29,7 +29,7 @@
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
 #include "serial/com_port_map.h"
@@ -168,7 +168,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     // Before the session, so that it outlives it.
     std::unique_ptr<MqttPublisher> publisher = OpenMqtt(app, options, transfer);
-    transfer.Ports.Publisher = publisher.get();
+    if (publisher) transfer.Outlets.push_back(publisher.get());
 
     HeadlessView view;
     view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
@@ -180,7 +180,7 @@ int RunHeadless(const HeadlessOptions& options) {
     session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
-    for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
+    for (RecordOutlet* o : transfer.Outlets) session.AddOutlet(*o);
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.
     HotKeyRegistration hotKeys(nullptr, [] {
         HeadlessMessage(LogPriority::Warning,

@@ -55,7 +55,7 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Ports.Dde = dde.ExecuteClient;
             transfer.Participants.push_back(dde.Participant);
             transfer.Owned.push_back(dde.Owner);
-            transfer.Observers.push_back(dde.Observer);
+            transfer.Outlets.push_back(dde.Outlet);
             transfer.Execute = dde.Execute;
             return {};
         }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "runtime/application.h"
-#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
 
 namespace tessaron {
@@ -17,7 +16,7 @@ struct HeadlessTransfer {
     TransferPorts Ports;
     // Joined to the session before activation (the data-exchange server, for example).
     std::vector<SessionParticipant*> Participants;
-    std::vector<RecordObserver*> Observers;
+    std::vector<RecordOutlet*> Outlets;
     // DDE Server mode: the bus name the items are served under (empty when not on the bus).
     std::function<std::string()> BusName;
     // Objects the ports and participants point into; they live as long as the run.

@@ -13,7 +13,7 @@
 #include "app/desktop/desktop_services.h"
 #include "gui/gui_test_support.h"
 #include "platform_dbus/bus_support.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 
 namespace tessaron::gui_dde_test {
 

@@ -26,7 +26,7 @@
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_tick_driver.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 #include "runtime/hot_keys.h"
 #include "runtime/timed_output.h"
 #include "transfer/dde/dde_names.h"
