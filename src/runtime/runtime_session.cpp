@@ -72,7 +72,6 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
     ports.Held = transfer.Held;
-    ports.Outlet = &outlets_;
     dispatcher_.SetPorts(ports);
 }
 
@@ -90,12 +89,16 @@ void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
 
 void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
     outlets_.Add(outlet);
+    dispatcher_.SetOutlet(&outlets_);
     outlet.SuspendedChanged(suspended_);
     // Before the activation the port's state is not known yet; the activation tells it.
     if (activated_) outlet.PortStateChanged(reconnect_.State());
 }
 
-void RuntimeSession::RemoveOutlet(RecordOutlet& outlet) { outlets_.Remove(outlet); }
+void RuntimeSession::RemoveOutlet(RecordOutlet& outlet) {
+    outlets_.Remove(outlet);
+    if (outlets_.Empty()) dispatcher_.SetOutlet(nullptr);
+}
 
 void RuntimeSession::ShowField(int i, const std::string& text) {
     view_.SetFieldText(i, text);

@@ -39,6 +39,8 @@ public:
     Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports);
 
     void SetPorts(const Ports& ports) { ports_ = ports; }
+    // Null while nobody listens: the record's texts are then not collected.
+    void SetOutlet(RecordOutlet* outlet) { ports_.Outlet = outlet; }
     // At activation: the execute client is used only in DDE Server mode with a DdeCommand.
     void Activate();
     bool DdeCommandEnabled() const { return ddeCommandEnabled_; }

@@ -13,6 +13,7 @@ public:
     // Attaching twice attaches once. Outlets must outlive the list or be removed first.
     void Add(RecordOutlet& outlet);
     void Remove(RecordOutlet& outlet);
+    bool Empty() const { return outlets_.empty(); }
 
     void RecordDelivered(const DeliveredRecord& record) override;
     void BoxShown(RecordBox box, int field, const std::string& text) override;
