@@ -13,8 +13,8 @@ struct FieldTable {
     static constexpr int Slots = 42;
     std::array<Value, Slots> Slot{};
     // What the pre-transfer translation replaced: for a slot it changed (Translated), its text
-    // before. Kept by the record engine from a record's processing until the next record's,
-    // for the outlets, which hear the fields as they were before the translation.
+    // before. Kept by the record engine from a record's processing until the next record's
+    // while outlets listen, which hear the fields as they were before the translation.
     std::array<std::string, Slots> BeforeTranslation{};
     std::array<bool, Slots> Translated{};
 

@@ -83,9 +83,10 @@ void RecordEngine::TranslateSlot(int i) {
     translated.reserve(text.size());
     for (char c : text) translated += transfer_[static_cast<uint8_t>(c)];
     slot = Value::Text(std::move(translated));
-    // The text before is kept rather than thrown away: it costs no copy.
-    fields_.BeforeTranslation[static_cast<size_t>(i)] = std::move(text);
-    fields_.Translated[static_cast<size_t>(i)] = true;
+    if (keepBeforeTranslation_) {
+        fields_.BeforeTranslation[static_cast<size_t>(i)] = std::move(text);
+        fields_.Translated[static_cast<size_t>(i)] = true;
+    }
 }
 
 }  // namespace tessaron

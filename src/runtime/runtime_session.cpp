@@ -90,6 +90,7 @@ void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
 void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
     outlets_.Add(outlet);
     dispatcher_.SetOutlet(&outlets_);
+    engine_.KeepBeforeTranslation(true);
     outlet.SuspendedChanged(suspended_);
     // Before the activation the port's state is not known yet; the activation tells it.
     if (activated_) outlet.PortStateChanged(reconnect_.State());
@@ -97,7 +98,9 @@ void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
 
 void RuntimeSession::RemoveOutlet(RecordOutlet& outlet) {
     outlets_.Remove(outlet);
-    if (outlets_.Empty()) dispatcher_.SetOutlet(nullptr);
+    if (!outlets_.Empty()) return;
+    dispatcher_.SetOutlet(nullptr);
+    engine_.KeepBeforeTranslation(false);
 }
 
 void RuntimeSession::ShowField(int i, const std::string& text) {
