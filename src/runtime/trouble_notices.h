@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ports/settings_store.h"
-#include "runtime/record_observer.h"
 #include "transfer/delivery_ports.h"
+#include "transfer/outlet.h"
 
 namespace tessaron {
 
@@ -41,12 +41,13 @@ inline constexpr const char* KeystrokesFailingSummary = "Keystrokes cannot reach
 // unless it is "0".
 bool DesktopNotificationsEnabled(SettingsStore& settings);
 
-class TroubleNotices : public RecordObserver, public DeliveryTrouble {
+// An outlet of the session (the device's status) and delivery's trouble listener (the log file
+// and the keystrokes).
+class TroubleNotices : public RecordOutlet, public DeliveryTrouble {
 public:
     explicit TroubleNotices(DesktopNotifier& notifier) : notifier_(notifier) {}
 
-    // RecordObserver.
-    void BoxShown(RecordBox, int, const std::string&) override {}
+    // RecordOutlet.
     void PortStatusTold(PortState state, const std::string& brief, const std::string& line) override;
 
     // DeliveryTrouble.

@@ -9,6 +9,8 @@
 
 namespace tessaron {
 
+class DeliveryTrouble;
+
 // The runtime window's field boxes (1..NumFields) and its record number box.
 // In DDE Server mode setting a field box's text is what updates the data-exchange items.
 class RecordView {
@@ -29,6 +31,8 @@ public:
     virtual void TransferRecord(FieldTable& fields) = 0;
     // At every activation: takes the copy of KeyAppCommand used to start the target.
     virtual void Activate() {}
+    // Told of every record that cannot be typed and of every record typed whole; null: nobody.
+    virtual void SetTrouble(DeliveryTrouble* trouble) { (void)trouble; }
 };
 
 // The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in

@@ -121,7 +121,7 @@ TEST(TroubleNotices, TheSessionTellsALostDeviceAndALogFileThatCannotBeWritten) {
     f.app.SetMode(ActivationMode::Normal);
     f.app.Serial().OpenPort();
     f.session = std::make_unique<RuntimeSession>(f.app, f.view, transfer);
-    f.session->AddRecordObserver(notices);
+    f.session->AddOutlet(notices);
     f.session->Activate();
 
     // Two refusals answered with Retry, then the record goes in; the next records too.
@@ -148,7 +148,7 @@ TEST(TroubleNotices, TheSessionTellsALostDeviceAndALogFileThatCannotBeWritten) {
                   "device critical: Device lost at 14:03:22 | COM1: device lost at 14:03:22: /dev/ttyS0 has "
                   "gone away; waiting for it to come back",
                   "device normal: Reconnected at 14:03:22 | COM1: reconnected at 14:03:22 (/dev/ttyS0)"}));
-    f.session->RemoveRecordObserver(notices);
+    f.session->RemoveOutlet(notices);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
     }
     // Told of every record that cannot be typed (with the message the user gets) and of every
     // record typed whole. Null: nobody.
-    void SetTrouble(DeliveryTrouble* trouble) { trouble_ = trouble; }
+    void SetTrouble(DeliveryTrouble* trouble) override { trouble_ = trouble; }
 
     void TransferRecord(FieldTable& fields) override;
 
