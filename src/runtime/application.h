@@ -22,6 +22,7 @@
 #include "serial/device_watch.h"
 #include "serial/serial_device.h"
 #include "serial/serial_driver.h"
+#include "transfer/keystrokes/window_system.h"
 
 namespace tessaron {
 
@@ -65,6 +66,11 @@ public:
     // within MinOutputLimit..MaxOutputLimit.
     size_t OutputQueueLimit();
 
+    // The desktop's windows for the setup dialogs (Pick Window...); null: there is no desktop
+    // to ask. Must outlive the Application.
+    void SetDesktopWindows(WindowSystem* windows) { desktopWindows_ = windows; }
+    WindowSystem* DesktopWindows() { return desktopWindows_; }
+
     FieldTable& Fields() { return fields_; }
     RandomState& Random() { return random_; }
 
@@ -100,6 +106,7 @@ private:
     SerialDriver serial_;
     FieldTable fields_;
     DeviceWatch* deviceWatch_ = nullptr;
+    WindowSystem* desktopWindows_ = nullptr;
     bool noReconnect_ = false;
     RandomState random_;
     FormatLocale locale_ = FormatLocale::Dot();

@@ -60,6 +60,7 @@ void CancelAfterLogError(AcquisitionControl* session) {
 
 bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
                       const std::string& description) {
+    if (ports.Trouble) ports.Trouble->LogFailed(config.LogFileName, description);
     if (ports.Beeper) ports.Beeper->Beep();
     const Message message = LogErrorMessage(config, description);
     const MessageAnswer answer = ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;

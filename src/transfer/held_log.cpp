@@ -1,6 +1,7 @@
 #include "transfer/held_log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessaron {
 
@@ -8,14 +9,22 @@ HeldLog::HeldLog(std::function<void(const std::string&)> report, std::function<v
                  size_t maxHeldBytes)
     : report_(std::move(report)), giveUp_(std::move(giveUp)), maxHeld_(maxHeldBytes) {}
 
-HeldLog::HeldLog(Question ask, std::function<void()> cancelled, size_t maxHeldBytes)
-    : maxHeld_(maxHeldBytes), ask_(std::move(ask)), cancelled_(std::move(cancelled)) {}
+HeldLog::HeldLog(Question ask, std::function<void()> cancelled, std::function<void()> recovered,
+                 size_t maxHeldBytes)
+    : maxHeld_(maxHeldBytes),
+      ask_(std::move(ask)),
+      cancelled_(std::move(cancelled)),
+      recovered_(std::move(recovered)) {}
 
 void HeldLog::WriteAsking(LogSink& sink, const std::string& fileName) {
     // An answer given at once (nobody waits) is acted on here; one given later by the next write.
     while (!asking_ && !held_.empty()) {
         const auto error = WriteHeld(sink, fileName);
-        if (!error) return;
+        if (!error) {
+            if (std::exchange(failing_, false) && recovered_) recovered_();
+            return;
+        }
+        failing_ = true;
         asking_ = true;
         std::weak_ptr<HeldLog*> self = self_;
         ask_(*error, [self](bool retry) {
@@ -29,6 +38,7 @@ void HeldLog::Answered(bool retry) {
     asking_ = false;
     if (retry) return;
     held_.clear();
+    failing_ = false;
     if (cancelled_) cancelled_();
 }
 

@@ -31,8 +31,10 @@ public:
     // Asks about a failed write (the system's description) and gives the answer later through
     // `answered` (true: Retry), or at once.
     using Question = std::function<void(const std::string& error, std::function<void(bool retry)> answered)>;
-    // `cancelled` runs after a Cancel, once what was held has been dropped.
-    HeldLog(Question ask, std::function<void()> cancelled, size_t maxHeldBytes = DefaultMaxHeldBytes);
+    // `cancelled` runs after a Cancel, once what was held has been dropped; `recovered` once the
+    // file has taken the records again after a failure.
+    HeldLog(Question ask, std::function<void()> cancelled, std::function<void()> recovered = {},
+            size_t maxHeldBytes = DefaultMaxHeldBytes);
 
     // Appends the records (records of them, in one text) to fileName through sink, after
     // whatever is held; now is the tick count in ms. With nothing new, tries the held records
@@ -63,6 +65,7 @@ private:
     uint32_t lastTry_ = 0;
     Question ask_;
     std::function<void()> cancelled_;
+    std::function<void()> recovered_;
     bool asking_ = false;
     // Answers that come after this log has gone find it expired.
     std::shared_ptr<HeldLog*> self_ = std::make_shared<HeldLog*>(this);
