@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "engine/format.h"
 #include "serial/serial_driver.h"
+#include "transfer/publish/record_json.h"
 
 namespace tessaron {
 
@@ -82,6 +83,8 @@ void DataExchangeSession::BoxShown(RecordBox box, int field, const std::string& 
             break;
     }
 }
+
+void DataExchangeSession::RecordDelivered() { server_.CountRecord(IsoLocalTime(app_.Time().Now())); }
 
 EditMenuState DataExchangeSession::MenuState() {
     return ComputeEditMenuState(!clipboard_.Link().empty(), app_.Config(), links_->Active(LinkKind::Command),

@@ -67,6 +67,7 @@ public:
 
     // RecordObserver: the items follow the boxes.
     void BoxShown(RecordBox box, int field, const std::string& text) override;
+    void RecordDelivered() override;
     void PortStateChanged(PortState state) override { server_.SetPortState(PortStateText(state)); }
 
     // CommandHost.
