@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "app/cli/start_line.h"
 #include "app/headless_transfer.h"
@@ -28,10 +30,12 @@
 #include "platform/qt/qt_tick_driver.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
+#include "platform/systemd/systemd_service_manager.h"
 #include "runtime/application.h"
 #include "runtime/dde_command_host.h"
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
+#include "runtime/service_status.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
@@ -175,12 +179,18 @@ int RunHeadless(const HeadlessOptions& options) {
     // Before the session, so that it outlives it.
     KeepPreparedTransferMode keepMode(
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
+    // Under systemd (Type=notify): readiness, the status line and the watchdog. Before the
+    // session, so that it outlives it.
+    const std::unique_ptr<ServiceManager> serviceManager = SystemdServiceManager::FromEnvironment();
+    std::optional<ServiceStatus> service;
+    if (serviceManager) service.emplace(*serviceManager, clock);
     RuntimeSession session(app, view, transfer.Ports);
     running = &session;
     session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
+    if (service) session.AddRecordObserver(*service);
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.
     HotKeyRegistration hotKeys(nullptr, [] {
         HeadlessMessage(LogPriority::Warning,
@@ -189,11 +199,13 @@ int RunHeadless(const HeadlessOptions& options) {
     });
     session.AddParticipant(hotKeys);
     session.Activate();
-    auto reportStart = [&app, &transfer] {
+    auto reportStart = [&app, &transfer, &service] {
         const std::string portName = app.Serial().PortName();
+        const std::string device = app.PortMap().DevicePath(portName);
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
+                        AcquisitionStartLine(app.Config(), portName, device,
                                              transfer.BusName ? transfer.BusName() : std::string()));
+        if (service) service->Activated(portName + " (" + device + ")");
     };
     reportStart();
 
@@ -213,6 +225,7 @@ int RunHeadless(const HeadlessOptions& options) {
         const std::string file =
             app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
         HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
+        if (service) service->Reloading();
         session.Reload(file);
         reportStart();
     });
@@ -220,7 +233,14 @@ int RunHeadless(const HeadlessOptions& options) {
     // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
+    // Wakes a sleeping tick when the service manager is due to hear from it.
+    QTimer serviceDue;
+    serviceDue.setSingleShot(true);
     QtTickDriver ticks(session, clock, [&] {
+        if (service) {
+            const uint32_t within = service->Tick(!session.InTick());
+            if (within > 0) serviceDue.start(static_cast<int>(std::min<uint32_t>(within, 1u << 30)));
+        }
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
@@ -232,9 +252,11 @@ int RunHeadless(const HeadlessOptions& options) {
         }
     });
     device.SetInputArrived([&ticks] { ticks.Wake(); });
+    QObject::connect(&serviceDue, &QTimer::timeout, &ticks, [&ticks] { ticks.Wake(); });
     ticks.Start();
 
     const int status = qapp.exec();
+    if (service) service->Stopping();
     ticks.Stop();
     device.SetInputArrived({});
     session.Unload();
