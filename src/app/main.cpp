@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
             return ReplayCommand(line);
         case Command::Headless:
             return HeadlessCommand(line);
+        case Command::ListPorts:
+            return ListPortsCommand(line);
         case Command::Desktop:
             break;
     }
