@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3
   libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
+  bash-completion zsh fish
 )
 # Installed without their recommended packages (gnumeric would bring a PDF viewer and more).
 LEAN_PACKAGES=(gnumeric)
@@ -53,9 +54,12 @@ tessaron_install_packages() {
   fi
 }
 
+# tessaron_build [TARGET...]: configures build/ once, then builds the targets (all without).
 tessaron_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD_DIR" -j "$(nproc)" "${targets[@]}"
 }
