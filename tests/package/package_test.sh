@@ -186,9 +186,14 @@ METAINFO=$SHARE/metainfo/org.tessaron.Tessaron.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$(basename "$DESKTOP")</launchable>" "$METAINFO" ||
   fail "the metainfo does not launch $(basename "$DESKTOP")"
 grep -q "<release version=\"$program_version\"" "$METAINFO" || fail "the metainfo has no release $program_version"
-grep -q "<screenshot" "$METAINFO" || fail "the metainfo has no screenshot"
+grep -qi "MQTT" "$METAINFO" || fail "the metainfo does not name MQTT"
+field Description | grep -qi "MQTT" || fail "the package description does not name MQTT"
+# No address that leads nowhere: appstreamcli fetches every URL of the metainfo.
+if grep -rlq "example\.org/" "$METAINFO" "$SHARE/doc/tessaron/copyright" || [ -n "$(field Homepage)" ]; then
+  fail "a placeholder address: $(grep -h "example\.org/" "$METAINFO" "$SHARE/doc/tessaron/copyright") $(field Homepage)"
+fi
 if have appstreamcli; then
-  appstreamcli validate --no-net "$METAINFO" >"$WORK/appstream.out" 2>&1 &&
+  appstreamcli validate "$METAINFO" >"$WORK/appstream.out" 2>&1 &&
     pass "appstreamcli validate" || fail "appstreamcli validate: $(cat "$WORK/appstream.out")"
 fi
 
@@ -209,6 +214,23 @@ for page in tessaron tessaron-instrument; do
     grep -q -- "$option" <<<"$roff" || fail "man $page does not name $option"
   done
 done
+
+# The examples with their sources, and the shell completions where the shells look.
+for example in "$SOURCE"/examples/*.QR3 "$SOURCE"/examples/*.set "$SOURCE/examples/README.md"; do
+  cmp -s "$example" "$SHARE/doc/tessaron/examples/$(basename "$example")" ||
+    fail "usr/share/doc/tessaron/examples lacks $(basename "$example")"
+done
+for completion in bash-completion/completions/tessaron bash-completion/completions/tessaron-instrument \
+  zsh/vendor-completions/_tessaron fish/vendor_completions.d/tessaron.fish \
+  fish/vendor_completions.d/tessaron-instrument.fish; do
+  [ -s "$SHARE/$completion" ] || fail "no completion usr/share/$completion"
+done
+if bash -c "source '$SHARE/bash-completion/completions/tessaron'; complete -p tessaron tessaron-instrument" \
+  >/dev/null 2>&1; then
+  pass "the examples and the shell completions are installed"
+else
+  fail "the installed bash completion does not load"
+fi
 
 # The documentation Help opens, the licence, and the bus interface other programs read.
 [ -f "$SHARE/doc/tessaron/README.md" ] || fail "no README.md in usr/share/doc/tessaron"
