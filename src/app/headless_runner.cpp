@@ -183,7 +183,11 @@ int RunHeadless(const HeadlessOptions& options) {
     // session, so that it outlives it.
     const std::unique_ptr<ServiceManager> serviceManager = SystemdServiceManager::FromEnvironment();
     std::optional<ServiceStatus> service;
-    if (serviceManager) service.emplace(*serviceManager, clock);
+    if (serviceManager)
+        service.emplace(*serviceManager, clock, [&app] {
+            const std::string portName = app.Serial().PortName();
+            return portName + " (" + app.PortMap().DevicePath(portName) + ")";
+        });
     RuntimeSession session(app, view, transfer.Ports);
     running = &session;
     session.SetDateTimeShown(false);
@@ -205,7 +209,7 @@ int RunHeadless(const HeadlessOptions& options) {
         HeadlessMessage(LogPriority::Information,
                         AcquisitionStartLine(app.Config(), portName, device,
                                              transfer.BusName ? transfer.BusName() : std::string()));
-        if (service) service->Activated(portName + " (" + device + ")");
+        if (service) service->Activated();
     };
     reportStart();
 

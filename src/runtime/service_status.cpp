@@ -5,8 +5,7 @@
 
 namespace tessaron {
 
-void ServiceStatus::Activated(const std::string& port) {
-    port_ = port;
+void ServiceStatus::Activated() {
     readyDue_ = true;
     changed_ = true;
 }
@@ -34,7 +33,7 @@ void ServiceStatus::PortStateChanged(PortState state) {
 }
 
 std::string ServiceStatus::Text() const {
-    std::string text = port_ + " " + PortStateText(state_) + "; ";
+    std::string text = (port_ ? port_() : std::string()) + " " + PortStateText(state_) + "; ";
     if (records_ == 0) return text + "no record yet";
     text += std::to_string(records_) + (records_ == 1 ? " record" : " records");
     if (last_) {

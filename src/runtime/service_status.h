@@ -3,14 +3,15 @@
 // (at most once a second, and at once when the port changes), the watchdog from the tick,
 // and reloading / stopping. It hears records and the port state as a record observer.
 //
-//   ServiceStatus service(manager, clock);
+//   ServiceStatus service(manager, clock, [&] { return "COM1 (/dev/ttyUSB0)"; });
 //   session.AddRecordObserver(service);
 //   session.Activate();
-//   service.Activated("COM1 (/dev/ttyUSB0)");
+//   service.Activated();
 //   ... after every tick: wake the tick again within service.Tick(!session.InTick()) ms
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,11 +26,14 @@ public:
     // Status lines are sent at most this often while records keep coming.
     static constexpr uint32_t StatusIntervalMs = 1000;
 
-    ServiceStatus(ServiceManager& manager, Clock& clock) : manager_(manager), clock_(clock) {}
+    // port: the COM name and its device as the status line names them, asked for each line
+    // (a reload may open another port).
+    ServiceStatus(ServiceManager& manager, Clock& clock, std::function<std::string()> port)
+        : manager_(manager), clock_(clock), port_(std::move(port)) {}
 
-    // The session was activated (at the start and after each reload) on `port`, the COM name
-    // and its device; the next tick says the run is ready.
-    void Activated(const std::string& port);
+    // The session was activated (at the start and after each reload); the next tick with the
+    // port open says the run is ready.
+    void Activated();
     // The configuration is about to be read again.
     void Reloading();
     // The run is ending.
@@ -52,7 +56,7 @@ public:
 private:
     ServiceManager& manager_;
     Clock& clock_;
-    std::string port_;
+    std::function<std::string()> port_;
     PortState state_ = PortState::Closed;
     uint64_t records_ = 0;
     std::optional<LocalDateTime> last_;

@@ -11,7 +11,8 @@ namespace {
 struct Service {
     FakeClock clock;
     FakeServiceManager manager;
-    ServiceStatus status{manager, clock};
+    std::string port = "COM1 (/dev/pts/3)";
+    ServiceStatus status{manager, clock, [this] { return port; }};
 
     Service() { clock.Ticks = 100000; }
     // The notices since the last call.
@@ -27,7 +28,7 @@ using Notices = std::vector<std::string>;
 TEST(ServiceStatus, ReadyOnceThePortIsOpenAndTheTickRuns) {
     Service s;
     s.status.PortStateChanged(PortState::Lost);
-    s.status.Activated("COM1 (/dev/pts/3)");
+    s.status.Activated();
     EXPECT_EQ(s.status.Tick(true), 0u);
     EXPECT_EQ(s.Told(), Notices{});
     s.status.PortStateChanged(PortState::Open);
@@ -40,7 +41,8 @@ TEST(ServiceStatus, ReadyOnceThePortIsOpenAndTheTickRuns) {
 TEST(ServiceStatus, RecordsAreToldAtMostOnceASecondAndThePortAtOnce) {
     Service s;
     s.status.PortStateChanged(PortState::Open);
-    s.status.Activated("COM1 (/dev/ttyUSB0)");
+    s.port = "COM1 (/dev/ttyUSB0)";
+    s.status.Activated();
     s.status.Tick(true);
     s.Told();
 
@@ -75,7 +77,7 @@ TEST(ServiceStatus, TheWatchdogHearsFromTicksThatRanAtHalfItsPeriod) {
     Service s;
     s.manager.PeriodMs = 1000;
     s.status.PortStateChanged(PortState::Open);
-    s.status.Activated("COM1 (/dev/pts/3)");
+    s.status.Activated();
     EXPECT_EQ(s.status.Tick(true), 500u);
     EXPECT_EQ(s.Told(), (Notices{"READY=1 STATUS=COM1 (/dev/pts/3) open; no record yet", "WATCHDOG=1"}));
     s.clock.Advance(450);
@@ -92,7 +94,7 @@ TEST(ServiceStatus, TheWatchdogHearsFromTicksThatRanAtHalfItsPeriod) {
 TEST(ServiceStatus, WithoutAWatchdogAnIdleRunNeedsNoTick) {
     Service s;
     s.status.PortStateChanged(PortState::Open);
-    s.status.Activated("COM1 (/dev/pts/3)");
+    s.status.Activated();
     EXPECT_EQ(s.status.Tick(true), 0u);
     s.clock.Advance(60000);
     EXPECT_EQ(s.status.Tick(true), 0u);
@@ -102,14 +104,15 @@ TEST(ServiceStatus, WithoutAWatchdogAnIdleRunNeedsNoTick) {
 TEST(ServiceStatus, AReloadIsReadyAgainWhateverBecameOfThePortAndStoppingIsTold) {
     Service s;
     s.status.PortStateChanged(PortState::Open);
-    s.status.Activated("COM1 (/dev/pts/3)");
+    s.status.Activated();
     s.status.Tick(true);
     s.Record(1);
     s.Told();
 
     s.status.Reloading();
     s.status.PortStateChanged(PortState::Closed);  // the reload closes the port ...
-    s.status.Activated("COM2 (/dev/pts/9)");       // ... and the other one does not open
+    s.port = "COM2 (/dev/pts/9)";                  // ... and the other one does not open
+    s.status.Activated();
     s.status.Tick(true);
     EXPECT_EQ(s.Told(), (Notices{"RELOADING=1",
                                  "READY=1 STATUS=COM2 (/dev/pts/9) closed; 1 record, the last at "
