@@ -14,8 +14,10 @@ SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-first-run.XXXXXX")
 demo_pid=""
 cleanup() {
-  [ -n "$demo_pid" ] && kill -TERM -- "-$demo_pid" 2>/dev/null
-  [ -n "$demo_pid" ] && wait "$demo_pid" 2>/dev/null
+  if [ -n "$demo_pid" ]; then
+    kill -TERM -- "-$demo_pid" 2>/dev/null || true
+    wait "$demo_pid" 2>/dev/null || true
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
