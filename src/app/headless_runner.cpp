@@ -205,9 +205,8 @@ int RunHeadless(const HeadlessOptions& options) {
     session.Activate();
     auto reportStart = [&app, &transfer, &service] {
         const std::string portName = app.Serial().PortName();
-        const std::string device = app.PortMap().DevicePath(portName);
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, device,
+                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
                                              transfer.BusName ? transfer.BusName() : std::string()));
         if (service) service->Activated();
     };
