@@ -17,9 +17,9 @@ void ServiceStatus::Reloading() {
 
 void ServiceStatus::Stopping() { manager_.Stopping(); }
 
-void ServiceStatus::RecordDelivered() {
+void ServiceStatus::RecordDelivered(const DeliveredRecord& record) {
     ++records_;
-    last_ = clock_.Now();
+    last_ = record.Time;
     changed_ = true;
 }
 

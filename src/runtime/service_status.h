@@ -1,10 +1,10 @@
 // What the service manager hears of a run: ready once the port is open and the tick runs,
 // a status line with the port's state, the number of records and the time of the last one
 // (at most once a second, and at once when the port changes), the watchdog from the tick,
-// and reloading / stopping. It hears records and the port state as a record observer.
+// and reloading / stopping. It hears records and the port state as an outlet.
 //
 //   ServiceStatus service(manager, clock, [&] { return "COM1 (/dev/ttyUSB0)"; });
-//   session.AddRecordObserver(service);
+//   session.AddOutlet(service);
 //   session.Activate();
 //   service.Activated();
 //   ... after every tick: wake the tick again within service.Tick(!session.InTick()) ms
@@ -16,12 +16,12 @@
 #include <string>
 
 #include "ports/clock.h"
-#include "runtime/record_observer.h"
 #include "runtime/service_manager.h"
+#include "transfer/outlet.h"
 
 namespace tessaron {
 
-class ServiceStatus : public RecordObserver {
+class ServiceStatus : public RecordOutlet {
 public:
     // Status lines are sent at most this often while records keep coming.
     static constexpr uint32_t StatusIntervalMs = 1000;
@@ -44,9 +44,8 @@ public:
     // next tick is needed (a watchdog period half over, a status line held back); 0: none.
     uint32_t Tick(bool tickRan);
 
-    // RecordObserver.
-    void BoxShown(RecordBox, int, const std::string&) override {}
-    void RecordDelivered() override;
+    // RecordOutlet.
+    void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override;
 
     // "COM1 (/dev/ttyUSB0) open; 12 records, the last at 2026-12-18 15:04:05".

@@ -18,8 +18,9 @@ struct Service {
     // The notices since the last call.
     std::vector<std::string> Told() { return std::exchange(manager.Notices, {}); }
     void Record(int second) {
-        clock.Local = {2026, 12, 18, 15, 4, second, 0, 60};
-        status.RecordDelivered();
+        DeliveredRecord record;
+        record.Time = {2026, 12, 18, 15, 4, second, 0, 60};
+        status.RecordDelivered(record);
     }
 };
 
