@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
-#include <cctype>
 
 #include "config/load_or_reset.h"
 #include "config/modes.h"
@@ -35,14 +34,6 @@ const char* const OpenFilter =
     "Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*";
 const char* const SaveFilter = "Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*";
 const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
-
-// Upper case for display only; the bytes of the path itself are never changed.
-std::string UpperForDisplay(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 128)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The file name without its folder: the text after the last "/" (or "\").
 std::string FileNameOnly(const std::string& path) {
@@ -369,7 +360,7 @@ void SetupWindow::PromptSave() {
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
     Message m;
-    m.Text = c.ConfigLoaded ? "File " + UpperForDisplay(c.ConfigFileName) + " has changed. Save?"
+    m.Text = c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?"
                             : "Save Current Configuration?";
     m.Title = "Tessaron";
     m.Icon = MessageIcon::Question;
@@ -408,8 +399,11 @@ void SetupWindow::FileOpen() {
     LoadOrResetNow();
 }
 
+// The same save prompt as File > Open: unsaved changes are not thrown away unasked.
 void SetupWindow::OpenRecent(int index) {
     if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
     const std::string path = recent_.Entries()[static_cast<size_t>(index)];
     app_.Config().ConfigFileName = path;
     UpdateRecentFiles(path);
