@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -11,6 +12,7 @@
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
+#include "platform/qt/qt_user_prompts.h"
 
 namespace tessaron {
 namespace {
@@ -341,7 +343,15 @@ TEST(SetupWindow, LogToDiskIsShownInTheModeMenuAndAsksForTheFileByItsRules) {
     const FileDialogRequest& asked = rig.Prompts.FileDialogs[0];
     EXPECT_TRUE(asked.PathMustExist);
     EXPECT_FALSE(asked.FileMustExist);  // a new log file may be named
-    EXPECT_FALSE(asked.Save);
+    // A save chooser ("Save", not "Open") that does not ask to overwrite: the log is appended to.
+    EXPECT_TRUE(asked.Save);
+    EXPECT_FALSE(asked.OverwritePrompt);
+    {
+        auto chooser = BuildFileDialog(asked, nullptr);
+        EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(chooser->labelText(QFileDialog::Accept).remove('&'), "Save");
+    }
     EXPECT_FALSE(log->isChecked());
     EXPECT_EQ(rig.Config().TransferMode, 0);
     EXPECT_FALSE(rig.Config().ConfigChanged);

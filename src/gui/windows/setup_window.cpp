@@ -475,6 +475,9 @@ void SetupWindow::ModeLogToDisk() {
     request.Filter = LogFilter;
     request.InitialName = c.LogFileName;
     request.PathMustExist = true;  // the log file itself is made by the first record
+    // A file to be written, so a save chooser; the log is appended to, so no overwrite question.
+    request.Save = true;
+    request.OverwritePrompt = false;
     const std::string name = app_.Prompts().FileDialog(request);
     if (name.empty()) {
         CheckMode(c.TransferMode);
