@@ -360,8 +360,8 @@ void SetupWindow::PromptSave() {
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
     Message m;
-    m.Text = c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?"
-                            : "Save Current Configuration?";
+    m.Text =
+        c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?" : "Save Current Configuration?";
     m.Title = "Tessaron";
     m.Icon = MessageIcon::Question;
     m.Buttons = MessageButtons::YesNoCancel;
