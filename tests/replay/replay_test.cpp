@@ -186,6 +186,25 @@ TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
     }
 }
 
+// Timed output and an activation that starts suspended take no part: only the records, and
+// what they send (the acknowledgement), are replayed.
+TEST_F(ReplayTest, TimedOutputAndActivateSuspendedTakeNoPart) {
+    for (const int16_t action : {2, 4, 8}) {  // transmit a string, toggle DTR, issue a BREAK
+        const Lines lines = Replay(
+            [action](Configuration& c) {
+                c.TransferMode = 2;
+                c.TimerOptions = static_cast<int16_t>(1 | action);
+                c.TimerInterval = 100;
+                c.TimerString = "PRINT\r\n";
+                c.ActivateSuspended = true;
+                c.AckString = "OK";
+            },
+            {"12.5\r"});
+        EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["12.5\r"],"log":"12.5\r"})", R"({"sent":"OK"})"}))
+            << "action " << action;
+    }
+}
+
 TEST(ReplayJson, EveryByteIsItsOwnCodePoint) {
     const struct {
         std::string In, Out;
