@@ -138,6 +138,8 @@ RandomState& SharedRandom() {
 
 }  // namespace
 
+bool IsFunctionName(std::string_view name) { return Lookup(name) != Fn::None; }
+
 float NextRandom(RandomState& state, float argument) {
     constexpr float Scale = 1.0f / 16777216.0f;
     if (argument < 0) {

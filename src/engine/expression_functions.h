@@ -17,6 +17,9 @@ enum class FunctionResult { Ok, Fault, Unknown };
 FunctionResult ApplyFunction(std::string_view name, const Value& argument, const FieldTable& fields,
                              const EvalContext& ctx, Value& result);
 
+// True when `name` (any case) is one of the functions.
+bool IsFunctionName(std::string_view name);
+
 // rnd(): negative arguments seed, 0 repeats the last number, positive gives the next one.
 float NextRandom(RandomState& state, float argument);
 

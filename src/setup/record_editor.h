@@ -79,13 +79,19 @@ struct RecordEditor {
     // The length box changed to `text`: refused above 32766 (nothing stored), else stored for
     // fixed-length fields or records of a fixed number of bytes.
     SetupOutcome LengthChanged(const Configuration& config, const std::string& text);
-    // The checks of the displayed field before it is left (Next, Previous, OK).
-    SetupOutcome CheckLeaving() const;
-    // "Next Field": refuses a missing length of a fixed-length field, then moves on.
+    // The math and format expression checks of field n.
+    SetupOutcome CheckField(int n) const;
+    // OK's checks: the displayed field, then every field whose expression or format differs
+    // from the configuration's; a refused field becomes the displayed one.
+    SetupOutcome CheckEdited(const Configuration& config);
+    // "Next Field": refuses a missing length of a fixed-length field or an expression of the
+    // displayed field that cannot be evaluated, then moves on.
     SetupOutcome Next(const Configuration& config, const std::string& lengthText);
+    // "Previous Field": moves back without any check.
     SetupOutcome Previous();
-    // "OK": the byte sum of records of a fixed number of bytes, then everything into the
-    // configuration (NumFields recomputed for fixed-length fields).
+    // "OK": the byte sum of records of a fixed number of bytes, the expression checks
+    // (CheckEdited), then everything into the configuration (NumFields recomputed for
+    // fixed-length fields).
     SetupOutcome Commit(Configuration& config);
 };
 

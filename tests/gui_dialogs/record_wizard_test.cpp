@@ -290,9 +290,16 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
          [&](QWidget& d) {
              Press(d, "NextButton");
              shown = Child<QLineEdit>(d, "FieldExpression")->text().toStdString();
-             Type(d, "FieldExpression", "field(1)+");
-             Press(d, "PrevButton");  // refused: the expression cannot be evaluated
+             Type(d, "FieldExpression", "x*1000");
+             // Going back is never refused, so the user is not trapped on the field.
+             Press(d, "PrevButton");
+             EXPECT_EQ(Child<QLabel>(d, "FieldName")->text(), "1");
+             EXPECT_TRUE(c.rig.Prompts.Messages.empty());
+             // OK finds the field, shows it and says why, in the evaluator's words.
+             Press(d, "OkButton");
              EXPECT_EQ(Child<QLabel>(d, "FieldName")->text(), "2");
+             EXPECT_EQ(Child<QLineEdit>(d, "FieldExpression")->text(), "x*1000");
+             EXPECT_TRUE(d.isVisible());
              Press(d, "CancelButton");
          }},
     });
@@ -301,8 +308,11 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
     EXPECT_EQ(shown, "field(1)+1");
     EXPECT_EQ(c.rig.Config().ClockTicks, 2);
     EXPECT_EQ(c.rig.Config().FieldExpression[2], "field(1)+1");
-    ASSERT_FALSE(c.rig.Prompts.Messages.empty());
+    ASSERT_EQ(c.rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(c.rig.Prompts.Messages.back().Title, "Math Expression Error");
+    EXPECT_EQ(c.rig.Prompts.Messages.back().Text,
+              "The math expression of field 2 cannot be evaluated:\rx*1000\r\runknown name 'x': a field is "
+              "written Field(1)");
 }
 
 TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEditor) {
