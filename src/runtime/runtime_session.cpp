@@ -65,6 +65,11 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     Dispatcher::Ports ports;
     ports.View = &observedView_;
     ports.Keys = transfer.Keys;
+    if (transfer.Keys) {
+        keys_ = transfer.Keys;
+        keys_->SetNotice(
+            [this](const std::string& brief, const std::string& line) { view_.ShowStatus(brief, line); });
+    }
     ports.Dde = transfer.Dde;
     ports.Session = this;
     ports.Log = transfer.Log ? transfer.Log : &fileLog_;
@@ -85,7 +90,9 @@ void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
     if (publisher_ && activated_) publisher_->SetPortState(reconnect_.State());
 }
 
-RuntimeSession::~RuntimeSession() = default;
+RuntimeSession::~RuntimeSession() {
+    if (keys_) keys_->SetNotice({});  // the transfer may outlive the session and its view
+}
 
 void RuntimeSession::AddParticipant(SessionParticipant& participant) {
     if (std::find(participants_.begin(), participants_.end(), &participant) == participants_.end())

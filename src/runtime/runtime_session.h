@@ -212,6 +212,7 @@ private:
 
     Application& app_;
     RuntimeView& view_;
+    KeystrokeTransfer* keys_ = nullptr;  // told where its notices go
     FileLogSink fileLog_;
     RecordEngine engine_;
     Dispatcher dispatcher_;

@@ -14,6 +14,16 @@ void KeystrokeRelay::TransferRecord(FieldTable& fields) {
     fields.Empty(1, numFields + 1);
 }
 
+void KeystrokeRelay::SetTarget(std::shared_ptr<KeystrokeTransfer> target) {
+    target_ = std::move(target);
+    if (target_) target_->SetNotice(notice_);
+}
+
+void KeystrokeRelay::SetNotice(Notice notice) {
+    notice_ = std::move(notice);
+    if (target_) target_->SetNotice(notice_);
+}
+
 void KeystrokeRelay::Activate() {
     if (target_) target_->Activate();
 }

@@ -15,15 +15,18 @@ class KeystrokeRelay : public KeystrokeTransfer {
 public:
     explicit KeystrokeRelay(const Configuration& config) : config_(config) {}
 
-    void SetTarget(std::shared_ptr<KeystrokeTransfer> target) { target_ = std::move(target); }
+    void SetTarget(std::shared_ptr<KeystrokeTransfer> target);
     bool HasTarget() const { return target_ != nullptr; }
 
     void TransferRecord(FieldTable& fields) override;
     void Activate() override;
+    // Kept for a target that comes later.
+    void SetNotice(Notice notice) override;
 
 private:
     const Configuration& config_;
     std::shared_ptr<KeystrokeTransfer> target_;
+    Notice notice_;
 };
 
 }  // namespace tessaron
