@@ -34,7 +34,16 @@ void KeepPreparedTransferMode::ConfigurationRead(RuntimeSession& session) {
 }
 
 std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer) {
-    (void)transfer;
+    // The items and the command language are on the session bus in every mode, as in the
+    // desktop program; in DDE Server mode that is how records are delivered. Without a bus the
+    // records are still read and counted, and stderr says once that nobody can reach them.
+    HeadlessDataExchange dde = MakeHeadlessDataExchange(
+        app, [](const std::string& notice) { HeadlessMessage(LogPriority::Warning, notice); });
+    transfer.BusName = dde.BusName;
+    transfer.Participants.push_back(dde.Participant);
+    transfer.Owned.push_back(dde.Owner);
+    transfer.Observers.push_back(dde.Observer);
+    transfer.Execute = dde.Execute;
     switch (StoredAs<TransferMode>(app.Config().TransferMode)) {
         case TransferMode::SendKeystrokes: {
             // Typed into windows of the X display named by DISPLAY; refused without one.
@@ -46,19 +55,10 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
             transfer.Owned.push_back(keys);
             return {};
         }
-        case TransferMode::DdeServer: {
-            // Items, commands and the execute client on the session bus; without a bus the
-            // records are still read and counted.
-            HeadlessDataExchange dde = MakeHeadlessDataExchange(
-                app, [](const std::string& notice) { HeadlessMessage(LogPriority::Warning, notice); });
-            transfer.BusName = dde.BusName;
+        case TransferMode::DdeServer:
+            // After every record the command to the target application.
             transfer.Ports.Dde = dde.ExecuteClient;
-            transfer.Participants.push_back(dde.Participant);
-            transfer.Owned.push_back(dde.Owner);
-            transfer.Observers.push_back(dde.Observer);
-            transfer.Execute = dde.Execute;
             return {};
-        }
         default:
             return {};  // Log To Disk: the session appends to LogFileName itself
     }

@@ -18,11 +18,11 @@ struct HeadlessTransfer {
     // Joined to the session before activation (the data-exchange server, for example).
     std::vector<SessionParticipant*> Participants;
     std::vector<RecordObserver*> Observers;
-    // DDE Server mode: the bus name the items are served under (empty when not on the bus).
+    // The bus name the items are served under (empty when not on the bus).
     std::function<std::string()> BusName;
     // Objects the ports and participants point into; they live as long as the run.
     std::vector<std::shared_ptr<void>> Owned;
-    // The command language of the run, when the mode has one (DDE Server).
+    // The command language of the run (the one the bus serves).
     std::function<bool(const std::string&)> Execute;
 };
 
