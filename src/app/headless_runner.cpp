@@ -177,7 +177,6 @@ int RunHeadless(const HeadlessOptions& options) {
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
     RuntimeSession session(app, view, transfer.Ports);
     running = &session;
-    session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
     for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
     for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);

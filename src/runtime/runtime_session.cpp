@@ -282,11 +282,16 @@ bool RuntimeSession::CanSleep() const {
     const bool deviceAway =
         reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening;
     if ((!serial.PendingOutput().empty() && !deviceAway) || dispatcher_.LogPending()) return false;
-    if (dateTimeShown_ && config.ShowDateTime) return false;
     // A time-delay record ends by counting silent ticks.
     if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
     // While suspended nothing is read, so waiting input needs no tick.
     return suspended_ || (!engine_.InputPending() && !serial.HasBufferedInput());
+}
+
+std::optional<uint32_t> RuntimeSession::SleepLimitMs() const {
+    if (unloaded_ || !dateTimeShown_ || !app_.Config().ShowDateTime) return std::nullopt;
+    const int millisecond = std::clamp(app_.Time().Now().Millisecond, 0, 999);
+    return static_cast<uint32_t>(1000 - millisecond);
 }
 
 void RuntimeSession::ShowDateTime() {

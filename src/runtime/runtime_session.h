@@ -121,9 +121,14 @@ public:
     // deferred quit. The tick's owner may then stop it, and call SkipTicks when it starts
     // again.
     bool CanSleep() const;
+    // How long the tick may sleep before it must run again by itself: until the next second
+    // while the date and time are shown (in the window or as the data-exchange item); nullopt
+    // while nothing changes until something arrives.
+    std::optional<uint32_t> SleepLimitMs() const;
     // Counts ticks that were not run while sleeping, as the ticks would have counted them.
     void SkipTicks(uint32_t ticks) { engine_.SkipTicks(ticks); }
-    // False when nothing shows the `DateTime` box (no window): the tick does not format it.
+    // False when nothing shows the `DateTime` box (neither a window nor the data exchange):
+    // the tick does not format it.
     void SetDateTimeShown(bool shown) { dateTimeShown_ = shown; }
 
     // AcquisitionControl; also the menu entries, hot keys and commands.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -192,6 +193,48 @@ TEST(HeadlessDataExchange, SubscriberMissesNoRecordOfAThousandPerSecondFeed) {
     ASSERT_TRUE(link);
     ASSERT_TRUE(WaitFor([&] { return numbers.size() >= 3000; }, 60000)) << numbers.size();
     for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+}
+
+// The date and time are on the bus headless as on the desktop: the current time in
+// DateTimeFormat, changed every second while ShowDateTime is on.
+TEST(HeadlessDataExchange, TheDateTimeItemHoldsTheTimeAndChangesEverySecond) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,1,2\\r\\n", 1000);
+    ASSERT_FALSE(pty.empty());
+    const std::string config = WriteDdeConfig(dir, "clock.QR3", 13);
+    {
+        Configuration c;
+        FakeUserPrompts prompts;
+        c.ConfigFileName = config;
+        ASSERT_TRUE(ReadConfigFile(c, {prompts}).Complete);
+        c.ShowDateTime = true;
+        c.DateTimeFormat = "yyyy-mm-dd hh:nn:ss";
+        ASSERT_TRUE(WriteConfigFile(c, {prompts}));
+    }
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
+                              QString::fromStdString("COM14=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM14");
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
+        << tessaron.Process.readAllStandardError().toStdString();
+
+    DBusDataExchangeClient client;
+    std::vector<std::string> shown;
+    auto link =
+        client.Link("Tessaron", "COM14", "DateTime", {[&](const std::string& v) { shown.push_back(v); }, {}});
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(WaitFor([&] { return shown.size() >= 3; }, 10000)) << shown.size();
+    const QRegularExpression form("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
+    for (const std::string& text : shown)
+        EXPECT_TRUE(form.match(QString::fromStdString(text)).hasMatch()) << text;
+    EXPECT_NE(shown[1], shown[2]);  // a new second each time
+    const ProcessResult now = GdbusCall(busName, "Request", {"DateTime"});
+    EXPECT_TRUE(QRegularExpression("^\\('\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d',\\)\\n$")
+                    .match(QString::fromStdString(now.Out))
+                    .hasMatch())
+        << now.Out << now.Err;
 }
 
 // The items and commands are there in every transfer mode, as in the desktop program.
