@@ -343,7 +343,7 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
     EXPECT_EQ(fields, 2);
 }
 
-TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
+TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnUnderTheirHeadings) {
     Rig rig;
     DelimiterDialog dialog(*rig.App, nullptr);
     dialog.Load();
@@ -358,10 +358,17 @@ TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyph
     // The character stands under the heading's "Char".
     const int charColumn = static_cast<int>(Child<QLabel>(dialog, "Label3")->text().indexOf("Char"));
     EXPECT_EQ(charColumn, 11);
-    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0" + QString(9, ' ') + "    NUL  ");
-    EXPECT_EQ(dialog_test::ShownRow(*list, 13), QString(" 13") + QString(8, ' ') + QChar(0x266A) + "CR    ");
+    // Its name, NUL, SPACE and COMMA too, under "Ctrl".
+    const int nameColumn = static_cast<int>(Child<QLabel>(dialog, "Label3")->text().indexOf("Ctrl"));
+    EXPECT_EQ(nameColumn, 19);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0" + QString(17, ' ') + "NUL");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13),
+              QString(" 13") + QString(8, ' ') + QChar(0x266A) + QString(7, ' ') + "CR");
     EXPECT_EQ(dialog_test::ShownRow(*list, 255), QString(" 255") + QString(7, ' ') + QChar(0xFF));
     EXPECT_EQ(dialog_test::ShownRow(*list, 65).indexOf('A'), charColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13).indexOf("CR"), nameColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 32).indexOf("SPACE"), nameColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 44).indexOf("COMMA"), nameColumn);
 }
 
 TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {
