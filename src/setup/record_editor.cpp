@@ -27,14 +27,14 @@ FieldTable SampleFields(const Value& value) {
 }  // namespace
 
 int FilterPosition(const std::string& code) {
-    static const std::string codes = "INHOB";
+    static const std::string codes = "INTHOB";
     if (code.size() != 1) return 0;
     const size_t at = codes.find(code[0]);
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 std::string FilterCode(int position) {
-    static const std::string codes = "CINHOB";
+    static const std::string codes = "CINTHOB";
     if (position < 0 || position >= static_cast<int>(codes.size())) return "C";
     return std::string(1, codes[static_cast<size_t>(position)]);
 }

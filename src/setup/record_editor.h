@@ -21,12 +21,15 @@ inline constexpr const char* FormatExpressionErrorTitle = "Format Expression Err
 // The longest record preamble and field postamble.
 inline constexpr size_t MacroLimit = 1000;
 
-// FilterTypes: "None (No Filter)", "Ignore This Field", "Numeric Data Only".
+// FilterTypes: "None (No Filter)", "Ignore This Field", "Numeric Data Only", "Printable
+// Characters Only" (no control character: what the port analyzer's guess gives a field that
+// would hold the end of a record).
 inline constexpr const char* FilterListTexts[] = {"None (No Filter)", "Ignore This Field",
-                                                  "Numeric Data Only"};
-// The list position of a filter code: 1-based in "INHOB", 0 for any other code ("C").
+                                                  "Numeric Data Only", "Printable Characters Only"};
+// The list position of a filter code: 1-based in "INTHOB", 0 for any other code ("C"). "H",
+// "O" and "B" lie beyond the list: the editor shows no entry and keeps the code.
 int FilterPosition(const std::string& code);
-// The code of a list position: character position + 1 of "CINHOB".
+// The code of a list position: character position + 1 of "CINTHOB".
 std::string FilterCode(int position);
 
 // The named formats of the FieldFormat list.

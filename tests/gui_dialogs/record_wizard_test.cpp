@@ -333,8 +333,11 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
          }},
         {"RecDefs",
          [&](QWidget& d) {
+             // The guess keeps the record's end out of the fields: printable characters only.
+             EXPECT_EQ(Child<QComboBox>(d, "FilterTypes")->currentText(), "Printable Characters Only");
              while (Child(d, "NextButton")->isEnabled()) Press(d, "NextButton");
              fields = Child<QLabel>(d, "FieldName")->text().toInt();
+             EXPECT_EQ(Child<QComboBox>(d, "FilterTypes")->currentText(), "Printable Characters Only");
              Press(d, "OkButton");
          }},
     });

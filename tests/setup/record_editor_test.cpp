@@ -18,10 +18,15 @@ TEST(RecordEditorFilter, ListPositionsAndCodes) {
     EXPECT_EQ(FilterCode(0), "C");
     EXPECT_EQ(FilterCode(1), "I");
     EXPECT_EQ(FilterCode(2), "N");
+    EXPECT_EQ(FilterCode(3), "T");
     for (const char* code : {"C", "", "X"}) EXPECT_EQ(FilterPosition(code), 0) << code;
     EXPECT_EQ(FilterPosition("I"), 1);
     EXPECT_EQ(FilterPosition("N"), 2);
-    EXPECT_EQ(FilterPosition("B"), 5);  // no list entry; the editor keeps such a code
+    EXPECT_EQ(FilterPosition("T"), 3);
+    EXPECT_EQ(std::size(FilterListTexts), 4u);
+    for (const char* code : {"H", "O", "B"})  // no list entry; the editor keeps such a code
+        EXPECT_GE(FilterPosition(code), static_cast<int>(std::size(FilterListTexts))) << code;
+    EXPECT_EQ(FilterPosition("B"), 6);
 }
 
 TEST(RecordEditorLayout, ControlsByTransferMode) {
