@@ -17,7 +17,8 @@ namespace tessaron {
 namespace {
 
 // Binding level of a binary operator token, 0 for a token that is no operator.
-int OperatorLevel(const Token& t, BinaryOp& op) {
+// Inlined into the evaluator, whose every step runs it (as are the number and name lookups).
+[[gnu::always_inline]] inline int OperatorLevel(const Token& t, BinaryOp& op) {
     switch (t.Kind) {
         case TokenKind::Char:
             switch (t.Ch) {
@@ -86,7 +87,7 @@ int OperatorLevel(const Token& t, BinaryOp& op) {
 // A number token holds only digits and points; its value is the leading number of the text
 // (1.2.3 is 1.2, 1..2 is 1). Nullopt when it lies beyond the double range; digits too small
 // for it read as 0.
-std::optional<double> NumberTokenValue(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<double> NumberTokenValue(std::string_view text) {
     if (text.size() <= 9) {  // small integers, the usual case
         int v = 0;
         size_t i = 0;
@@ -140,9 +141,11 @@ bool LooksLikeExponent(const Token& t) {
            t.Text[1] >= '0' && t.Text[1] <= '9';
 }
 
+// Explain: the first failure is described in `why` for the user (ExpressionProblem). A
+// record's evaluation is the other instance, which builds no text and carries nothing for it.
+template <bool Explain>
 class Evaluator {
 public:
-    // `why` non-null: the first failure is described there for the user.
     Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx,
               std::string* why = nullptr)
         : next_(TokensOf(expression).data()), fields_(fields), ctx_(ctx), why_(why) {}
@@ -164,11 +167,14 @@ private:
         if (tok_.Kind != TokenKind::End) ++next_;
     }
 
-    // Sets the error flag; the first failure is described when someone asks why. `describe`
-    // runs only then, so a record's evaluation builds no text.
+    // Sets the error flag; the first failure is described when someone asks why.
     template <typename Describe>
     void Fail(Describe&& describe) {
-        if (!error_ && why_) *why_ = describe();
+        if constexpr (Explain) {
+            if (!error_) *why_ = describe();
+        } else {
+            (void)describe;
+        }
         error_ = true;
     }
     void Syntax(SyntaxProblem problem, std::string_view token = {}) {
@@ -302,7 +308,7 @@ private:
 
 bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
                     const EvalContext& ctx) {
-    Evaluator evaluator(expression, fields, ctx);
+    Evaluator<false> evaluator(expression, fields, ctx);
     Value value;
     bool ok = evaluator.Run(value);
     result = std::move(value);
@@ -312,7 +318,7 @@ bool EvalExpression(std::string_view expression, const FieldTable& fields, Value
 std::string ExpressionProblem(std::string_view expression, const FieldTable& fields, const EvalContext& ctx) {
     std::string why;
     Value value;
-    if (Evaluator(expression, fields, ctx, &why).Run(value)) return {};
+    if (Evaluator<true>(expression, fields, ctx, &why).Run(value)) return {};
     return why.empty() ? "the expression cannot be evaluated" : why;
 }
 
