@@ -1,6 +1,10 @@
 #include "engine/expression_problems.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/expression_functions.h"
 
 namespace tessaron {
 
@@ -35,6 +39,17 @@ std::string NotANumber(const Value& v) {
 
 const char* const ValueExample = "as in Field(1)*2";
 
+// "abs, asc, ..., val and Field": the evaluator's own functions.
+std::string FunctionList() {
+    std::vector<std::string_view> names = ExpressionFunctionNames();
+    std::erase(names, std::string_view("field"));
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string_view name : names) list += std::string(name) + ", ";
+    if (list.size() >= 2) list.erase(list.size() - 2);
+    return list + " and Field";
+}
+
 }  // namespace
 
 std::string DescribeSyntaxProblem(SyntaxProblem problem, std::string_view token) {
@@ -52,10 +67,8 @@ std::string DescribeSyntaxProblem(SyntaxProblem problem, std::string_view token)
         case SyntaxProblem::UnknownName:
             return "unknown name " + Quoted(token) + ": a field is written Field(1)";
         case SyntaxProblem::UnknownFunction:
-            return "unknown function " + Quoted(token) +
-                   ": the functions are abs, asc, atn, cos, exp, fix, hex, int, lcase, log, ltrim, rnd, "
-                   "rtrim, "
-                   "sgn, sin, sqr, tan, trim, ucase, val and Field, as in abs(Field(1))";
+            return "unknown function " + Quoted(token) + ": the functions are " + FunctionList() +
+                   ", as in abs(Field(1))";
         case SyntaxProblem::ArgumentInParens:
             return Quoted(token) + " takes its argument in parentheses, as in " + Lower(token) + "(Field(1))";
         case SyntaxProblem::MissingClose:

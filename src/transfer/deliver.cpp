@@ -63,8 +63,8 @@ void Dispatcher::Activate() {
 
 void Dispatcher::ShowFields(bool emptySlots) {
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
-    // The first showing of a record is what gets published: the field texts before the
-    // keystroke transfer translates them.
+    // The first showing of a record is what the outlet hears, with the field texts as they
+    // were before the transfer translation.
     const bool collect = collectFields_;
     collectFields_ = false;
     for (int i = 1; i <= numFields; ++i) {
@@ -72,7 +72,7 @@ void Dispatcher::ShowFields(bool emptySlots) {
         if (ports_.View || collect) {
             const std::string text = slot.Kind() == ValueKind::String ? slot.AsString() : slot.ToText();
             if (ports_.View) ports_.View->SetFieldText(i, text);
-            if (collect) published_.Fields.push_back(text);
+            if (collect) delivered_.Fields.push_back(fields_.UntranslatedText(i, text));
         }
         if (emptySlots) slot = Value();
     }
@@ -103,7 +103,7 @@ void Dispatcher::AddToLog() {
     // The file is opened with the tick's first record, so that an error in opening it is
     // answered before anything more is read.
     if (!logOpen_) {
-        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session, ports_.Trouble};
         if (!OpenLog(config_, *ports_.Log, errorPorts)) return;  // Cancel: the record is lost
         logOpen_ = true;
     }
@@ -121,8 +121,9 @@ void Dispatcher::FlushLog() {
         logOpen_ = false;
         size_t written = 0;
         const auto error = logBatch_.empty() ? std::nullopt : ports_.Log->Write(logBatch_, written);
-        if (error) WriteRestRecordByRecord(written, *error);
+        const bool whole = !error || WriteRestRecordByRecord(written, *error);
         ports_.Log->Close();
+        if (whole && ports_.Trouble) ports_.Trouble->LogWritten(config_.LogFileName);
     }
     logBatch_.clear();
     logBatchRecords_ = 0;
@@ -131,40 +132,41 @@ void Dispatcher::FlushLog() {
 
 // The tick's write broke off after `written` bytes: from the record it broke off in, the
 // records are written as each on its own would have been.
-void Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& error) {
-    const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+bool Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& error) {
+    const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session, ports_.Trouble};
     size_t record = 0;
     while (record + 1 < logRecordEnds_.size() && logRecordEnds_[record] <= written) ++record;
     const size_t end = logRecordEnds_[record];
     written = std::min(written, end);
-    if (!AskRetryLogError(config_, errorPorts, error)) return;  // Cancel: the rest is lost
+    if (!AskRetryLogError(config_, errorPorts, error)) return false;  // Cancel: the rest is lost
     if (!WriteToLog(config_, *ports_.Log, std::string_view(logBatch_).substr(written, end - written),
                     errorPorts))
-        return;
+        return false;
     ports_.Log->Close();
     for (size_t next = record + 1; next < logRecordEnds_.size(); ++next) {
         const size_t start = logRecordEnds_[next - 1];
         const std::string_view text = std::string_view(logBatch_).substr(start, logRecordEnds_[next] - start);
-        if (!AppendToLog(config_, *ports_.Log, text, errorPorts)) return;
+        if (!AppendToLog(config_, *ports_.Log, text, errorPorts)) return false;
     }
+    return true;
 }
 
-void Dispatcher::Publish() {
-    if (!ports_.Publisher) return;
-    published_.Number = recordNumber_;
+void Dispatcher::TellOutlet() {
+    if (!ports_.Outlet) return;
+    delivered_.Number = recordNumber_;
     NoClock noClock;
-    published_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
-    ports_.Publisher->PublishRecord(published_);
+    delivered_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
+    ports_.Outlet->RecordDelivered(delivered_);
 }
 
 bool Dispatcher::Deliver() {
-    published_.Fields.clear();
-    collectFields_ = ports_.Publisher != nullptr;
+    delivered_.Fields.clear();
+    collectFields_ = ports_.Outlet != nullptr;
     switch (StoredAs<TransferMode>(config_.TransferMode)) {
         case TransferMode::SendKeystrokes:
             ShowFields(false);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Keys)
                 ports_.Keys->TransferRecord(fields_);
             else
@@ -175,7 +177,7 @@ bool Dispatcher::Deliver() {
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
             ShowFields(true);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
             break;
         default: {
@@ -183,7 +185,7 @@ bool Dispatcher::Deliver() {
             BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
             ShowFields(true);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Log) AddToLog();
             break;
         }

@@ -30,6 +30,7 @@ void KeystrokeRecordTransfer::Activate() {
 }
 
 void KeystrokeRecordTransfer::ShowError(const std::string& text) {
+    if (trouble_) trouble_->KeystrokesFailed(text);
     if (!prompts_) return;
     Message message;
     message.Text = text;
@@ -140,10 +141,12 @@ void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
         if (target != 0) sender_.SetFocusGuard([this, target] { return KeepFocus(target); });
         sender_.SendMacro(macro);
         sender_.SetFocusGuard({});
-        if (sender_.Stopped())
+        if (sender_.Stopped()) {
             ReportLostFocus(sender_.EventsSent() > 0);
-        else if (target != 0)
-            lostFocusReported_ = false;
+        } else {
+            if (target != 0) lostFocusReported_ = false;
+            if (trouble_) trouble_->KeystrokesTyped();
+        }
     }
     if (target != 0 && finder_.TargetWasMinimized()) windows_.Minimize(target);
     ReturnTo(returnTo, target);
