@@ -284,13 +284,13 @@ bool RuntimeSession::CanSleep() const {
 }
 
 std::optional<uint32_t> RuntimeSession::SleepLimitMs() const {
-    if (unloaded_ || !dateTimeShown_ || !app_.Config().ShowDateTime) return std::nullopt;
+    if (unloaded_ || !app_.Config().ShowDateTime) return std::nullopt;
     const int millisecond = std::clamp(app_.Time().Now().Millisecond, 0, 999);
     return static_cast<uint32_t>(1000 - millisecond);
 }
 
 void RuntimeSession::ShowDateTime() {
-    if (!app_.Config().ShowDateTime || !dateTimeShown_) return;
+    if (!app_.Config().ShowDateTime) return;
     const LocalDateTime now = app_.Time().Now();
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
     const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());

@@ -131,9 +131,6 @@ public:
     std::optional<uint32_t> SleepLimitMs() const;
     // Counts ticks that were not run while sleeping, as the ticks would have counted them.
     void SkipTicks(uint32_t ticks) { engine_.SkipTicks(ticks); }
-    // False when nothing shows the `DateTime` box (neither a window nor the data exchange):
-    // the tick does not format it.
-    void SetDateTimeShown(bool shown) { dateTimeShown_ = shown; }
 
     // AcquisitionControl; also the menu entries, hot keys and commands.
     bool IsSuspended() override { return suspended_; }
@@ -260,7 +257,6 @@ private:
     bool inTick_ = false;
     bool unloaded_ = false;
     bool activated_ = false;  // Activate has run at least once
-    bool dateTimeShown_ = true;
 };
 
 }  // namespace tessaron
