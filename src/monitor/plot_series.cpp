@@ -21,10 +21,11 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
+// Blanks, tabs and line ends around a number, as the strict number rule takes them off.
 std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
+    const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
 
@@ -92,7 +93,8 @@ bool PlotSeries::Add(const std::string& number, const LocalDateTime& time, std::
         ++skipped_;
         return false;
     }
-    readings_.push_back({*value, LocalMilliseconds(time), number, std::string(trimmed)});
+    readings_.push_back(
+        {*value, LocalMilliseconds(time), time.UtcOffsetMinutes, number, std::string(trimmed)});
     Trim();
     return true;
 }

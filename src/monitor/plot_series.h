@@ -18,9 +18,12 @@ namespace tessaron {
 
 struct PlotReading {
     double Value = 0;
-    int64_t LocalMs = 0;  // the record's local date and time, ms since 1970-01-01 (local)
-    std::string Number;   // the record number as the runtime window showed it
-    std::string Text;     // the field text, blanks around it taken off
+    int64_t LocalMs = 0;           // the record's local date and time, ms since 1970-01-01 (local)
+    int32_t UtcOffsetMinutes = 0;  // local time minus UTC then
+    std::string Number;            // the record number as the runtime window showed it
+    std::string Text;              // the field text, blanks around it taken off
+
+    int64_t UtcMs() const { return LocalMs - int64_t{UtcOffsetMinutes} * 60000; }
 };
 
 enum class PlotSpanUnit { Readings, Minutes };

@@ -36,6 +36,7 @@ class HotKeyRegistration;
 class ItemBox;
 class KeystrokeRelay;
 class KeystrokeTransfer;
+class PlotWindow;
 class RuntimeWindow;
 
 // What other modules plug into the runtime window. Everything optional.
@@ -106,6 +107,9 @@ public:
     void OnRefreshBufferLink();
     void OnKillCommandLink();
     void OnKillBufferLink();
+    // "Plot" (`PlotButton`, View > `mnuPlot`): opens or closes the live chart of a field.
+    void SetPlotShown(bool shown);
+    PlotWindow* Plot() const { return plot_.get(); }
     // Runs one tick now (the tick timer does this every 50 ms while the session needs it).
     void OnTick();
     // False while the tick sleeps because nothing can happen; any event starts it again.
@@ -178,6 +182,7 @@ private:
     std::unique_ptr<HotKeyRegistration> hotKeys_;  // before session_: it outlives the session
     std::unique_ptr<RuntimeSession> session_;
     std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
+    std::unique_ptr<PlotWindow> plot_;          // likewise; only while the plot is open
 
     QWidget* central_ = nullptr;
     QtTickDriver* ticks_ = nullptr;
@@ -206,6 +211,8 @@ private:
     QAction* suspendMenu_ = nullptr;
     QAction* resume1_ = nullptr;
     QAction* tOutCtrl_ = nullptr;
+    QAction* plotMenu_ = nullptr;
+    QPushButton* plotButton_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* popup_ = nullptr;
 
