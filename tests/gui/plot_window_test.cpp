@@ -177,5 +177,27 @@ TEST(Plot, FollowsSuspendAndReset) {
     EXPECT_EQ(p.Plot().Series().Readings().front().Number, "1");  // counting starts again
 }
 
+TEST(Plot, AReloadBringsTheNewConfigurationsFieldsAndChoices) {
+    Plotted p;
+    p.Receive({"1", "2"});
+    const std::string other = p.rig.WriteConfig("scale.QR3", [](Configuration& c) {
+        c.NumFields = 3;
+        c.TransferMode = 2;
+    });
+    PlotChoices saved;
+    saved.Field = 3;
+    saved.Span = {5, PlotSpanUnit::Minutes};
+    SavePlotChoices(p.rig.Settings, other, saved);
+
+    p.window->ReloadConfiguration(other);
+    p.Plot().RefreshNow();
+    auto* field = p.Find<QComboBox>("PlotField");
+    EXPECT_EQ(field->count(), 3);
+    EXPECT_EQ(field->currentText(), "Field 3");
+    EXPECT_EQ(p.Find<QSpinBox>("PlotSpan")->value(), 5);
+    EXPECT_EQ(p.Find<QComboBox>("PlotSpanUnit")->currentText(), "minutes");
+    EXPECT_EQ(p.Stats(), "No readings yet");
+}
+
 }  // namespace
 }  // namespace tessaron

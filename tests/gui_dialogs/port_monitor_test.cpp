@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +262,33 @@ TEST(PortMonitor, KeepsTheNewestBytesOfALongSession) {
     // The oldest line in the window has lost its start; the rest are whole.
     EXPECT_EQ(r.window->Monitor().RowCount(), 5u);
     EXPECT_EQ(r.Rows().back().substr(0, 12), "12:04:00.900");
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST(PortMonitor, AViewAtTheEndFollowsNewBytesAndOneScrolledBackStays) {
+    MonitorRig r;
+    r.window->resize(900, 560);
+    dialog_test::ShowActive(*r.window);
+    auto* stream = Child<StreamView>(*r.window, "Buffer");
+    auto* bar = stream->verticalScrollBar();
+    for (int i = 0; i < 100; ++i) r.Arrive(static_cast<uint32_t>(i * 100), std::to_string(i) + "\r\n");
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    r.ShowView("Timestamps");
+    r.Arrive(20000, "100\r\n");
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(3);
+    r.Arrive(20100, "101\r\n");
+    EXPECT_EQ(bar->value(), 3);
+    bar->setValue(bar->maximum());
+    r.Arrive(20200, "102\r\n");
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 }  // namespace

@@ -267,9 +267,11 @@ void StreamView::paintEvent(QPaintEvent*) {
     const QColor highlight = palette().color(QPalette::Highlight);
     const QColor text = palette().color(QPalette::Text);
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
+    paintedEnd_ = 0;
     for (size_t i = top; i < last; ++i) {
         const int y = static_cast<int>(i - top) * lineHeight;
         const ShownRow row = monitor_->Row(i);
+        paintedEnd_ = row.End;
         // The selected bytes, in the hex cells and among the characters.
         QRegion selected;
         const uint64_t from = std::max(selFrom, row.Row.Start), to = std::min(selTo, row.End);

@@ -36,6 +36,8 @@ public:
     int FittingColumns() const;
     // The row shown at the top.
     int TopRow() const;
+    // Where the bytes drawn by the last paint end (how far the box has really shown).
+    uint64_t PaintedEnd() const { return paintedEnd_; }
 
 signals:
     void selectionChanged();
@@ -69,6 +71,7 @@ private:
     uint64_t topOffset_ = 0;
     bool following_ = true;  // scrolled to the end
     bool settingScroll_ = false;
+    uint64_t paintedEnd_ = 0;
 };
 
 }  // namespace tessaron

@@ -191,21 +191,30 @@ void PortAnalyzerWindow::BuildMonitorBar() {
     }
     bar->addStretch(1);
 
-    findBox_ = new QLineEdit(monitorBar_);
+    // Find sits over the input box, at the right of its label.
+    findBar_ = new QWidget(&v);
+    findBar_->setObjectName("FindBar");
+    auto* find = new QHBoxLayout(findBar_);
+    find->setContentsMargins(0, 0, 0, 0);
+    findBox_ = new QLineEdit(findBar_);
     findBox_->setObjectName("FindBox");
     findBox_->setPlaceholderText("text, or hex: 0d 0a");
     findBox_->setToolTip(
         "Find text; in the Hex and Timestamps views hex bytes too (\"0d 0a\"). Enter or F3: next");
     findBox_->setMinimumWidth(findBox_->fontMetrics().horizontalAdvance(findBox_->placeholderText()) +
                               TwipsToPixels(300));
-    label("FindLabel", "F&ind:", findBox_);
-    findPrevious_ = new QPushButton("Previous", monitorBar_);
+    auto* findLabel = new QLabel("F&ind:", findBar_);
+    findLabel->setObjectName("FindLabel");
+    findLabel->setBuddy(findBox_);
+    find->addWidget(findLabel);
+    find->addWidget(findBox_);
+    findPrevious_ = new QPushButton("Previous", findBar_);
     findPrevious_->setObjectName("FindPrevious");
-    findNext_ = new QPushButton("Next", monitorBar_);
+    findNext_ = new QPushButton("Next", findBar_);
     findNext_->setObjectName("FindNext");
     for (QPushButton* b : {findPrevious_, findNext_}) {
         b->setAutoDefault(false);
-        bar->addWidget(b);
+        find->addWidget(b);
     }
 
     connect(viewMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -262,7 +271,11 @@ void PortAnalyzerWindow::Arrange() {
         output->addWidget(b);
     auto* all = new QVBoxLayout(&v);
     all->addWidget(monitorBar_);
-    all->addWidget(v.InputLabel());
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(v.InputLabel());
+    labelRow->addStretch(1);
+    labelRow->addWidget(findBar_);
+    all->addLayout(labelRow);
     all->addLayout(middle, 1);
     all->addLayout(buttons);
     all->addWidget(preInput_);

@@ -103,6 +103,7 @@ private:
     QPushButton* breakButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QWidget* monitorBar_ = nullptr;
+    QWidget* findBar_ = nullptr;
     QComboBox* viewMode_ = nullptr;
     QSpinBox* burstGap_ = nullptr;
     QPushButton* pauseButton_ = nullptr;

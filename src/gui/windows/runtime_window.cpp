@@ -132,7 +132,6 @@ void RuntimeWindow::BuildMenus() {
     plotButton_ = new QPushButton("Plot", bar);
     plotButton_->setObjectName("PlotButton");
     plotButton_->setCheckable(true);
-    plotButton_->setFlat(true);
     plotButton_->setFocusPolicy(Qt::NoFocus);
     plotButton_->setToolTip("A live chart of a field, with its statistics");
     plotButton_->setFont(CompactFont());
