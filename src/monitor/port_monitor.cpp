@@ -183,24 +183,32 @@ std::optional<uint64_t> PortMonitor::Find(std::string_view text, uint64_t from, 
 }
 
 std::string PortMonitor::TimestampedText() const {
+    // Built and written a few rows at a time: a row is complete once the next one has begun.
     RowList rows(capture_.Bytes().Size() + 1);  // never more rows than bytes
     BurstRows lines;
     lines.Configure(gapMs_, recordEnds_);
     const auto& arrivals = capture_.Arrivals();
     const ByteRing& bytes = capture_.Bytes();
+    std::string out;
+    const auto write = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const MonitorRow& row = rows[i];
+            out += tessaron::RowText(MonitorView::Timestamps, row,
+                                     bytes.Copy(row.Start, rows.EndOf(i, bytes.End())), RowStyle::Plain);
+            out += '\n';
+        }
+    };
     for (size_t i = 0; i < arrivals.size(); ++i) {
         const auto [first, second] = bytes.Pieces(arrivals[i].Start, capture_.ArrivalEnd(i));
         lines.Add(rows, arrivals[i].Start, arrivals[i].Dir, first, arrivals[i].Tick, arrivals[i].DayMs);
         lines.Add(rows, arrivals[i].Start + first.size(), arrivals[i].Dir, second, arrivals[i].Tick,
                   arrivals[i].DayMs);
+        if (rows.Size() > 1024) {
+            write(rows.Size() - 1);
+            rows.DropBefore(rows[rows.Size() - 1].Start);
+        }
     }
-    std::string out;
-    for (size_t i = 0; i < rows.Size(); ++i) {
-        const MonitorRow& row = rows[i];
-        out += tessaron::RowText(MonitorView::Timestamps, row,
-                                 bytes.Copy(row.Start, rows.EndOf(i, bytes.End())), RowStyle::Plain);
-        out += '\n';
-    }
+    write(rows.Size());
     return out;
 }
 

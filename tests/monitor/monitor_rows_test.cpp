@@ -247,6 +247,16 @@ TEST(MonitorRows, TheTimestampedCaptureHasEveryLineOfTheSession) {
               "00:00:00.000 +0.030       31 0d 0a                                          |1..|\n");
 }
 
+TEST(MonitorRows, ALongTimestampedCaptureIsTheTimestampsViewRowByRow) {
+    Rig rig;
+    rig.monitor.SetView(MonitorView::Timestamps);
+    for (uint32_t i = 0; i < 3000; ++i) rig.Feed({{i * 20, std::to_string(i) + (i % 7 ? "\r\n" : "")}});
+    std::string rows;
+    for (size_t i = 0; i < rig.monitor.RowCount(); ++i) rows += rig.monitor.RowText(i, RowStyle::Plain) + "\n";
+    EXPECT_GT(rig.monitor.RowCount(), 2000u);
+    EXPECT_EQ(rig.monitor.TimestampedText(), rows);
+}
+
 TEST(MonitorRows, ClearStartsAgainFromNothing) {
     Rig rig;
     rig.Feed({{0, "1\r\n"}, {1, "?", Direction::Sent}});
