@@ -15,7 +15,7 @@ namespace {
 class SinkLog : public PlotRecordSink {
 public:
     std::vector<std::string> Heard;
-    void RecordArrived(const PublishedRecord& r) override {
+    void RecordArrived(const DeliveredRecord& r) override {
         std::string line = "#" + r.Number + " " + std::to_string(r.Time.Second) + "s";
         for (const std::string& f : r.Fields) line += " [" + f + "]";
         Heard.push_back(line);
@@ -35,7 +35,8 @@ struct FeedRig {
         f.Config().NumFields = 2;
         f.Config().TransferMode = transferMode;
         f.Start();
-        feed = std::make_unique<PlotRecordFeed>(*f.session, f.clock, sink);
+        feed = std::make_unique<PlotRecordFeed>(*f.session, sink);
+        sink.Heard.clear();  // what it hears on joining: acquisition runs
     }
     void Receive(const std::string& bytes, int second) {
         f.clock.Local.Second = second;
@@ -52,19 +53,17 @@ TEST(PlotRecordFeed, HearsEachRecordWholeWithItsNumberAndTime) {
     EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"#1 7s [12.5] [g\r]", "#2 8s [13.0] [g\r]"}));
 }
 
-TEST(PlotRecordFeed, HearsARecordOnceThoughSendKeystrokesShowsItsBoxesTwice) {
-    FeedRig r(0);  // Send Keystrokes without a target: the fields are shown before and after
+TEST(PlotRecordFeed, HearsTheFieldsBeforeTheTransferTranslation) {
+    FeedRig r(0);  // Send Keystrokes: the box shows the CR as {ENTER}
     r.Receive("7,kg\r", 1);
-    EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"#1 1s [7] [kg{ENTER}]"}));
+    EXPECT_EQ(r.f.view.FieldText[2], "kg{ENTER}");
+    EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"#1 1s [7] [kg\r]"}));
 }
 
 TEST(PlotRecordFeed, FollowsResetSuspendAndReload) {
     FeedRig r;
     r.f.session->SuspendToggle();
-    r.feed->SessionStateChanged();
-    r.feed->SessionStateChanged();  // told twice, heard once
     r.f.session->SuspendToggle();
-    r.feed->SessionStateChanged();
     r.f.session->Reset();
     EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"suspended", "resumed", "reset"}));
 

@@ -59,7 +59,7 @@ PlotWindow::PlotWindow(Application& app, RuntimeSession& session, QWidget* paren
     series_.SetLimits(choices_.Limits);
     ShowChoices();
     CaptionChanged(session_.Caption());
-    feed_ = std::make_unique<PlotRecordFeed>(session_, app_.Time(), *this);
+    feed_ = std::make_unique<PlotRecordFeed>(session_, *this);
     RefreshNow();
 }
 
@@ -237,10 +237,9 @@ void PlotWindow::ChoicesEdited() {
 
 void PlotWindow::CaptionChanged(const std::string& runtimeCaption) {
     setWindowTitle("Plot - " + TextToQString(runtimeCaption));
-    if (feed_) feed_->SessionStateChanged();
 }
 
-void PlotWindow::RecordArrived(const PublishedRecord& record) {
+void PlotWindow::RecordArrived(const DeliveredRecord& record) {
     const auto i = static_cast<size_t>(choices_.Field - 1);
     const std::string text = i < record.Fields.size() ? record.Fields[i] : std::string();
     series_.Add(record.Number, record.Time, text, app_.DecimalSeparator());

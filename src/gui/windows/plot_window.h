@@ -49,7 +49,7 @@ public:
     void OnExportPng();
 
     // PlotRecordSink
-    void RecordArrived(const PublishedRecord& record) override;
+    void RecordArrived(const DeliveredRecord& record) override;
     void SessionReset() override;
     void ConfigurationReloaded() override;
     void SuspendChanged(bool suspended) override;
