@@ -44,7 +44,8 @@ std::string CsvField(const std::string& text) {
 
 int64_t LocalMilliseconds(const LocalDateTime& t) {
     const int64_t days = DaysFromCivil(t.Year, static_cast<unsigned>(t.Month), static_cast<unsigned>(t.Day));
-    return days * MsPerDay + ((t.Hour * 60 + t.Minute) * 60 + t.Second) * 1000 + t.Millisecond;
+    const int64_t seconds = (int64_t{t.Hour} * 60 + t.Minute) * 60 + t.Second;
+    return days * MsPerDay + seconds * 1000 + t.Millisecond;
 }
 
 std::string LocalTimeText(int64_t localMs) {

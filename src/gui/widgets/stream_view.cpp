@@ -42,9 +42,9 @@ int StreamView::LineHeight() const { return std::max(1, fontMetrics().height());
 // The advance of a character as the font lays out a run of them (rarely a whole pixel), so
 // that runs drawn at once and characters drawn one by one keep to the same columns.
 qreal StreamView::CharWidth() const {
-    constexpr int Sample = 64;
+    constexpr int sample = 64;
     return std::max<qreal>(
-        1.0, QFontMetricsF(font()).horizontalAdvance(QString(Sample, QLatin1Char('0'))) / Sample);
+        1.0, QFontMetricsF(font()).horizontalAdvance(QString(sample, QLatin1Char('0'))) / sample);
 }
 int StreamView::VisibleRows() const { return std::max(1, viewport()->height() / LineHeight()); }
 int StreamView::FittingColumns() const {
