@@ -2,7 +2,8 @@
 
 namespace tessaron {
 
-PlotRecordFeed::PlotRecordFeed(RuntimeSession& session, PlotRecordSink& sink) : session_(session), sink_(sink) {
+PlotRecordFeed::PlotRecordFeed(RuntimeSession& session, PlotRecordSink& sink)
+    : session_(session), sink_(sink) {
     session_.AddParticipant(*this);
     session_.AddOutlet(*this);
 }

@@ -252,7 +252,8 @@ TEST(MonitorRows, ALongTimestampedCaptureIsTheTimestampsViewRowByRow) {
     rig.monitor.SetView(MonitorView::Timestamps);
     for (uint32_t i = 0; i < 3000; ++i) rig.Feed({{i * 20, std::to_string(i) + (i % 7 ? "\r\n" : "")}});
     std::string rows;
-    for (size_t i = 0; i < rig.monitor.RowCount(); ++i) rows += rig.monitor.RowText(i, RowStyle::Plain) + "\n";
+    for (size_t i = 0; i < rig.monitor.RowCount(); ++i)
+        rows += rig.monitor.RowText(i, RowStyle::Plain) + "\n";
     EXPECT_GT(rig.monitor.RowCount(), 2000u);
     EXPECT_EQ(rig.monitor.TimestampedText(), rows);
 }
