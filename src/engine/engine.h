@@ -77,6 +77,11 @@ public:
     // The bytes taken from the input and not framed yet, handed back in order (the engine
     // then holds none).
     std::string TakeUnframedInput();
+    // Undoes the framing of the record being received when all its bytes are still at hand
+    // (it began in the block taken last): they become unframed input again, to be framed
+    // whole, and the engine is at a record boundary. False when its start has gone (it began
+    // in an earlier block); nothing changes then. True at a boundary.
+    bool RewindPartialRecord();
     // Ticks that were not run (the tick slept while nothing could happen): counted as silence
     // the way the ticks would have counted it.
     void SkipTicks(uint32_t ticks);
@@ -110,7 +115,7 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
 
 private:
-    enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal };
+    enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal, Printable };
     enum class PreInput : uint8_t { Translate, Ignore, Void };
 
     // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)
@@ -176,6 +181,9 @@ private:
     size_t blockEnd_ = 0;
     bool budgetRanOut_ = false;
     bool stopAtRecordEnd_ = false;
+    // Where in block_ the record being received began, while it is known (same block).
+    size_t recordStart_ = 0;
+    bool recordStartKnown_ = false;
     // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
     // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.
     std::array<std::array<bool, 256>, FieldTable::Slots> plain_{};

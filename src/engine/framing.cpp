@@ -122,6 +122,16 @@ bool RecordEngine::ReadAvailable() {
     return stop && *stop;
 }
 
+bool RecordEngine::RewindPartialRecord() {
+    if (AtRecordBoundary()) return true;
+    if (!recordStartKnown_ || recordStart_ > blockEnd_) return false;
+    const size_t end = blockEnd_;
+    DiscardPartialRecord();
+    blockPos_ = recordStart_;
+    blockEnd_ = end;
+    return true;
+}
+
 std::string RecordEngine::TakeUnframedInput() {
     std::string rest;
     if (blockPos_ < blockEnd_) rest.assign(block_.data() + blockPos_, blockEnd_ - blockPos_);
@@ -140,6 +150,7 @@ void RecordEngine::ResetFraming() {
     framing_.InRecord = false;
     // The bytes taken from the input go with the rest of what the port held.
     blockPos_ = blockEnd_ = 0;
+    recordStartKnown_ = false;
     budgetRanOut_ = false;
 }
 
@@ -147,6 +158,7 @@ void RecordEngine::ResetFraming() {
 bool RecordEngine::RefillBlock() {
     const std::string_view available = ports_.Input->PeekInput();
     if (available.empty()) return false;
+    recordStartKnown_ = false;  // the block it began in is overwritten
     if (block_.size() < InputBlockBytes) block_.resize(InputBlockBytes);
     const size_t n = std::min(available.size(), block_.size());
     std::memcpy(block_.data(), available.data(), n);
@@ -222,7 +234,12 @@ std::optional<bool> RecordEngine::ReadBytes(size_t& budget) {
                     }
                 }
             }
+            const bool inRecord = framing_.InRecord;
             const ByteStep step = ProcessByte<Mode>(static_cast<uint8_t>(*p++));
+            if (!inRecord && framing_.InRecord) {
+                recordStart_ = static_cast<size_t>(p - 1 - begin);
+                recordStartKnown_ = true;
+            }
             if (step == ByteStep::Continue) continue;
             // The delivery may have reset the input (and emptied the block with it).
             if (blockEnd_ != 0) {
@@ -259,6 +276,9 @@ void RecordEngine::BuildPlainTables() {
                         break;  // a run is dropped as a whole
                     case Filter::ByteToHex:
                         plain = false;
+                        break;
+                    case Filter::Printable:
+                        plain = !(c < 32 || c == 127) && (logMode_ || !dropAtInput_[u]);
                         break;
                     default:
                         plain = logMode_ || !dropAtInput_[u];
@@ -336,6 +356,10 @@ int RecordEngine::FieldLengthOf(int index) const { return fieldLength_[static_ca
                 pending_[pendingLength_++] = HexDigits[byte >> 4];
                 pending_[pendingLength_++] = HexDigits[byte & 15];
                 return;
+            case Filter::Printable:
+                if (byte < 32 || byte == 127) return;  // no control character
+                if (!logMode_ && dropAtInput_[byte]) return;
+                break;
             default:
                 if (!logMode_ && dropAtInput_[byte]) return;
                 break;

@@ -36,6 +36,11 @@ public:
     // A message was shown without waiting for its click (an activation never waits): a window
     // with a status line says it there too, so that it is seen on the window and its tray icon.
     virtual void ShowMessageNotice(const Message& message) { (void)message; }
+    // Any other state that lasts until it is told again (a keystroke target not found, found
+    // again): shown as the port's state is.
+    virtual void ShowStatus(const std::string& brief, const std::string& line) {
+        ShowPortStatus(brief, line);
+    }
     // The `DateTime` box.
     virtual void SetDateTimeText(const std::string& text) = 0;
 

@@ -100,7 +100,7 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--version", "a"}, "--version takes no file"},
         {{"--port", "COM1"}, "--port COM1: expected COMn=PATH (for example COM1=/dev/ttyUSB0)"},
         {{"--print-config", "a", "--port", "COM1=/x"},
-         "--port applies only to the desktop program and --headless, not to --print-config"},
+         "--port applies only to the desktop program, --headless and --list-ports, not to --print-config"},
         {{"--new", "a", "--mqtt", "mqtt://h"},
          "--mqtt applies only to the desktop program and --headless, not to --new"},
         {{"--headless", "a", "--mqtt", ""},

@@ -1,7 +1,8 @@
-// A reload ({CONFIG(, SIGHUP) that comes in the middle of a record: the record is framed to
-// its end with the configuration it began under, the new one takes over at the boundary, and
-// what the device had already gathered is framed with the new one, in order. A record that
-// does not end in time is dropped whole and counted.
+// A reload ({CONFIG(, SIGHUP) that comes in the middle of a record takes effect at a record
+// boundary: a record whose bytes are all still at hand is framed whole by the new
+// configuration; one whose start was framed in an earlier poll is framed to its end by the old
+// one first (and dropped whole and counted when it does not end in time). What the device had
+// gathered is framed with the new configuration, in order.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +34,7 @@ struct ReloadFixture : SessionFixture {
     ~ReloadFixture() { std::system(("rm -rf '" + folder + "'").c_str()); }
 };
 
-TEST(SessionReloadBoundary, ARecordInProgressIsFramedToItsEndBeforeTheNewConfigurationTakesOver) {
+TEST(SessionReloadBoundary, ARecordWhoseBytesAreAtHandIsFramedWholeByTheNewConfiguration) {
     const struct {
         const char* name;
         const char* gatheredAtReload;  // what the device holds when the reload comes
@@ -57,16 +58,36 @@ TEST(SessionReloadBoundary, ARecordInProgressIsFramedToItsEndBeforeTheNewConfigu
         f.device.Incoming += c.afterReload;
         f.Tick(3);
         EXPECT_EQ(f.log.Data, "R1\rR2-tail\rR3\rR4\r");
-        EXPECT_EQ(f.device.Written, "AABB");
+        EXPECT_EQ(f.device.Written, "ABBB");
         EXPECT_EQ(f.Config().ConfigFileName, f.next);
         EXPECT_EQ(f.session->DroppedAtReload(), 0);
     }
+}
+
+// The record began two polls ago: its start is framed already, so it is framed to its end by
+// the configuration it began under, and the new one takes over after it.
+TEST(SessionReloadBoundary, ARecordBegunInAnEarlierPollEndsUnderTheOldConfiguration) {
+    ReloadFixture f;
+    f.Start();
+    f.device.Incoming = "R1\rR2-";
+    f.Tick();
+    f.device.Incoming = "mid-";
+    f.Tick();
+    f.session->Reload(f.next);
+    EXPECT_TRUE(f.session->ReloadPending());
+    f.device.Incoming = "tail\rR3\r";
+    f.Tick(3);
+    EXPECT_FALSE(f.session->ReloadPending());
+    EXPECT_EQ(f.log.Data, "R1\rR2-mid-tail\rR3\r");
+    EXPECT_EQ(f.device.Written, "AAB");
 }
 
 TEST(SessionReloadBoundary, ARecordThatDoesNotEndInTimeIsDroppedWholeAndCounted) {
     ReloadFixture f;
     f.Start();
     f.device.Incoming = "R1\rR2-";
+    f.Tick();
+    f.device.Incoming = "mid-";
     f.Tick();
     f.session->Reload(f.next);
     f.Tick(10);  // half a second: the record may still end
@@ -95,12 +116,14 @@ TEST(SessionReloadBoundary, ReloadsThatComeWhileOneWaitsAreOne) {
     f.session->AddParticipant(reads);
     f.device.Incoming = "R1-";
     f.Tick();
+    f.device.Incoming = "mid-";
+    f.Tick();
     for (int i = 0; i < 5; ++i) f.session->Reload(f.next);
     EXPECT_TRUE(f.session->ReloadPending());
     f.device.Incoming = "end\r";
     f.Tick();
     EXPECT_FALSE(f.session->ReloadPending());
-    EXPECT_EQ(f.log.Data, "R1-end\r");
+    EXPECT_EQ(f.log.Data, "R1-mid-end\r");
     EXPECT_EQ(reads.Count, 1);
 }
 

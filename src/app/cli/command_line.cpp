@@ -25,6 +25,9 @@ const char* const Help =
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
     "  tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n"
     "                                       feed captured bytes through CONFIG, print JSON lines\n"
+    "  tessaron --list-ports [--json] [--port COMn=PATH]...\n"
+    "                                       list the serial devices: COM names, in use or not,\n"
+    "                                       USB details, stable names (--json: for scripts)\n"
     "  tessaron -V, --version               print the version\n"
     "  tessaron -h, --help                  print this text\n"
     "\n"
@@ -65,6 +68,8 @@ enum Option : int {
     OptNoReconnect,
     OptNow,
     OptDecimalSeparator,
+    OptListPorts,
+    OptJson,
 };
 
 const option LongOptions[] = {
@@ -82,6 +87,8 @@ const option LongOptions[] = {
     {"no-reconnect", no_argument, nullptr, OptNoReconnect},
     {"now", required_argument, nullptr, OptNow},
     {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
+    {"list-ports", no_argument, nullptr, OptListPorts},
+    {"json", no_argument, nullptr, OptJson},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -99,6 +106,8 @@ const char* CommandOption(Command c) {
             return "--new";
         case Command::Set:
             return "--set";
+        case Command::ListPorts:
+            return "--list-ports";
         case Command::Help:
             return "--help";
         case Command::Version:
@@ -154,8 +163,10 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
     const Command c = line.Which;
     const size_t n = line.Operands.size();
     const std::string name = CommandOption(c);
-    if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless)
-        return "--port applies only to the desktop program and --headless, not to " + name;
+    if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless &&
+        c != Command::ListPorts)
+        return "--port applies only to the desktop program, --headless and --list-ports, not to " + name;
+    if (line.Json && c != Command::ListPorts) return "--json applies only to --list-ports";
     if (!line.MqttUrl.empty() && c != Command::Desktop && c != Command::Headless)
         return "--mqtt applies only to the desktop program and --headless, not to " + name;
     if (line.NoReconnect && c != Command::Desktop && c != Command::Headless)
@@ -169,6 +180,7 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
             return {};
         case Command::Help:
         case Command::Version:
+        case Command::ListPorts:
             return n == 0 ? std::string() : name + " takes no file";
         case Command::Headless:
         case Command::PrintConfig:
@@ -276,6 +288,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.Now = optarg;
                 break;
             }
+            case OptListPorts:
+                choose(Command::ListPorts);
+                break;
+            case OptJson:
+                line.Json = true;
+                break;
             case OptDecimalSeparator: {
                 const std::string value = optarg;
                 sawSeparator = true;
