@@ -224,7 +224,7 @@ int RunHeadless(const HeadlessOptions& options) {
             app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
         HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
         if (service) service->Reloading();
-        session.Reload(file);  // at the end of the record being received; the start line follows
+        session.Reload(file);  // at a record boundary; the start line follows
     });
 
     // A lost device is told by the session through the view (one line on stderr).

@@ -114,11 +114,12 @@ public:
     // closes, the execute client disconnects, the hot keys are released and the notification
     // icon goes; the view rebuilds its controls, the port opens again (except in Virtual
     // Instrument Mode) and the activation runs. The data-exchange topic stays.
-    // The switch happens at a record boundary: a record being received is framed to its end
-    // with the configuration it began under first (for at most ReloadWaitMs, and not while
-    // suspended; after that it is dropped whole and counted). Bytes received after it are
-    // kept across the reopen and framed with the new configuration. Reloads asked for while
-    // one waits are one (the last file named is read).
+    // The switch happens at a record boundary: a record being received whose bytes are all
+    // still at hand is framed whole by the new configuration; one whose start was framed in an
+    // earlier poll is framed to its end with the configuration it began under first (for at
+    // most ReloadWaitMs, and not while suspended; after that it is dropped whole and counted).
+    // Bytes received and not framed are kept across the reopen and framed with the new
+    // configuration. Reloads asked for while one waits are one (the last file named is read).
     void Reload(const std::string& path);
     bool ReloadPending() const { return pendingReload_.has_value(); }
     // Records dropped because they had not ended when a reload took effect.
