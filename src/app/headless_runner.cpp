@@ -11,11 +11,13 @@
 #include <functional>
 
 #include "app/cli/start_line.h"
+#include "app/desktop/keystroke_backend.h"
 #include "app/headless_transfer.h"
 #include "app/mqtt_start.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
@@ -193,7 +195,11 @@ int RunHeadless(const HeadlessOptions& options) {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
                         AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             transfer.BusName ? transfer.BusName() : std::string()));
+                                             transfer.BusName ? transfer.BusName() : std::string(),
+                                             StoredAs<TransferMode>(app.Config().TransferMode) ==
+                                                     TransferMode::SendKeystrokes
+                                                 ? RunKeystrokeBackend().Name
+                                                 : std::string()));
     };
     reportStart();
 

@@ -3,7 +3,7 @@
 #include "app/headless_data_exchange.h"
 #include "config/modes.h"
 #include "platform/headless/stderr_log.h"
-#include "platform/x11/x11_keystrokes.h"
+#include "app/desktop/keystroke_backend.h"
 
 namespace tessaron {
 
@@ -37,10 +37,10 @@ std::string PrepareHeadlessTransfer(Application& app, HeadlessTransfer& transfer
     (void)transfer;
     switch (StoredAs<TransferMode>(app.Config().TransferMode)) {
         case TransferMode::SendKeystrokes: {
-            // Typed into windows of the X display named by DISPLAY; refused without one.
+            // Typed into windows of the desktop the run chose (X11 or Wayland); refused without one.
             std::string error;
-            std::shared_ptr<X11KeystrokeTransfer> keys =
-                MakeX11KeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), error);
+            std::shared_ptr<KeystrokeTransfer> keys =
+                OpenKeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), nullptr, error);
             if (!keys) return error;
             transfer.Ports.Keys = keys.get();
             transfer.Owned.push_back(keys);

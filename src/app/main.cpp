@@ -7,6 +7,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/commands.h"
+#include "app/desktop/keystroke_backend.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     using namespace tessaron;
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.Error.empty()) return ReportUsageError(line.Error);
+    SetKeystrokeOption(line.Keystrokes);
     switch (line.Which) {
         case Command::Version:
             std::printf("Tessaron %s\n", TESSARON_VERSION);

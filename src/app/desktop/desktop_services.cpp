@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/desktop/keystroke_backend.h"
 #include "config/modes.h"
+#include "config/text_codec.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
-#include "platform/x11/x11_hot_keys.h"
-#include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
 
@@ -19,8 +19,21 @@ DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
       server_(std::make_unique<DBusDataExchangeServer>()),
       client_(std::make_unique<DBusDataExchangeClient>()) {
     std::string error;
-    hotKeys_ = X11HotKeyRegistrar::Open(error);
+    hotKeys_ = OpenHotKeyRegistrar(error);
 }
+
+namespace {
+
+std::string Cp1252Title(const QWidget* widget) { return Utf16ToCp1252(widget->windowTitle().toStdU16String()); }
+
+// On Wayland the program knows its windows by title and app id: the desktop entry's name when
+// the windows are Wayland's own, the program's name as the X11 class on XWayland.
+bool IsOurAppId(const std::string& appId) {
+    return QString::fromStdString(appId).compare("org.tessaron.Tessaron", Qt::CaseInsensitive) == 0 ||
+           QString::fromStdString(appId).compare("tessaron", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 DesktopRuntimeServices::~DesktopRuntimeServices() = default;
 
@@ -33,17 +46,21 @@ RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices bas
     Application* app = &app_;
     base.OpenKeystrokes = [app](RuntimeWindow& window,
                                 std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
-        std::shared_ptr<X11KeystrokeTransfer> keys =
-            MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
-        if (!keys) return nullptr;
-        // Nothing is typed while the runtime window itself is in front.
-        keys->SetRuntimeWindow(static_cast<WindowId>(window.winId()));
-        keys->Core().SetOwnWindowTest([](WindowId front) {
+        OwnWindows own;
+        own.RuntimeWindowId = static_cast<WindowId>(window.winId());
+        own.RuntimeTitle = [&window] { return Cp1252Title(&window); };
+        own.IsOwnWindowId = [](WindowId front) {
             for (const QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
             return false;
-        });
-        return keys;
+        };
+        own.IsOwnWindowTitled = [](const std::string& title, const std::string& appId) {
+            if (!IsOurAppId(appId)) return false;
+            for (const QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && Cp1252Title(widget) == title) return true;
+            return false;
+        };
+        return OpenKeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), &own, reason);
     };
     return base;
 }
@@ -55,8 +72,8 @@ void DesktopRuntimeServices::HotKeysUnavailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && wayland && *wayland)
         std::fprintf(stderr,
-                     "tessaron: system-wide hot keys need an X11 session; this Wayland session has no X "
-                     "display, so the hot keys of this configuration do nothing\n");
+                     "tessaron: system-wide hot keys need sway, KDE Plasma or an X display; this Wayland "
+                     "session offers none of them, so the hot keys of this configuration do nothing\n");
     else
         std::fprintf(stderr,
                      "tessaron: system-wide hot keys need an X display, which cannot be opened; the hot keys "

@@ -1,6 +1,6 @@
 // What the desktop program plugs into every runtime window: the data exchange on the session
 // bus (items, executes, client links, the execute client), Send Keystrokes and the
-// system-wide hot keys on the X display. Lives as long as the program; the runtime windows
+// system-wide hot keys of the desktop (X11, sway or KDE Plasma). Lives as long as the program; the runtime windows
 // come and go.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace tessaron {
 
 class DBusDataExchangeClient;
 class DBusDataExchangeServer;
-class X11HotKeyRegistrar;
+class HotKeyRegistrar;
 
 class DesktopRuntimeServices {
 public:
@@ -43,7 +43,7 @@ private:
     Application& app_;
     std::unique_ptr<DBusDataExchangeServer> server_;
     std::unique_ptr<DBusDataExchangeClient> client_;
-    std::unique_ptr<X11HotKeyRegistrar> hotKeys_;
+    std::unique_ptr<HotKeyRegistrar> hotKeys_;
     bool hotKeysNoticeGiven_ = false;
     bool boxShown_ = false;
     bool printed_ = false;

@@ -1,0 +1,112 @@
+#include "app/desktop/keystroke_backend.h"
+
+#include <cstdlib>
+
+#include "platform/wayland/sway_hot_keys.h"
+#include "platform/wayland/wayland_keystrokes.h"
+#include "platform/wayland/wayland_session.h"
+#include "platform/x11/x11_hot_keys.h"
+#include "platform/x11/x11_keystrokes.h"
+
+namespace tessaron {
+
+namespace {
+
+std::string forcedOption;
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+KeystrokeChoice Choose() {
+    KeystrokeSession session;
+    session.Forced = forcedOption;
+    session.WaylandDisplay = Env("WAYLAND_DISPLAY");
+    session.XDisplay = Env("DISPLAY");
+    session.CurrentDesktop = Env("XDG_CURRENT_DESKTOP");
+    if (!session.WaylandDisplay.empty() && session.Forced != "x11") {
+        const WaylandOffer offer = ProbeWaylandSession();
+        session.WaylandReachable = offer.Reachable;
+        session.ToplevelList = offer.ToplevelList;
+        session.VirtualKeyboard = offer.VirtualKeyboard;
+        session.Kwin = offer.Kwin;
+    }
+    return ChooseKeystrokeBackend(session);
+}
+
+}  // namespace
+
+void SetKeystrokeOption(const std::string& forced) { forcedOption = forced; }
+
+const KeystrokeChoice& RunKeystrokeBackend() {
+    static const KeystrokeChoice choice = Choose();
+    return choice;
+}
+
+std::string KeystrokeStartLine(bool windowsOnXWayland) {
+    const KeystrokeChoice& choice = RunKeystrokeBackend();
+    if (Env("WAYLAND_DISPLAY").empty() && choice.Backend != KeystrokeBackend::None) return "";
+    if (!choice.Notice.empty()) return choice.Notice;
+    if (choice.Backend == KeystrokeBackend::None) return choice.Refusal;
+    std::string line = "Send Keystrokes and hot keys through " + choice.Name;
+    if (windowsOnXWayland && choice.Backend != KeystrokeBackend::X11)
+        line += "; the windows are on XWayland (" + Env("DISPLAY") + ")";
+    return line;
+}
+
+std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, Clock& clock, EventPump& pump,
+                                                         UserPrompts* prompts, const OwnWindows* own,
+                                                         std::string& reason) {
+    const KeystrokeChoice& choice = RunKeystrokeBackend();
+    switch (choice.Backend) {
+        case KeystrokeBackend::X11: {
+            std::shared_ptr<X11KeystrokeTransfer> keys = MakeX11KeystrokeTransfer(config, clock, pump, prompts, reason);
+            if (keys && own) {
+                // Nothing is typed while the runtime window itself is in front.
+                keys->SetRuntimeWindow(own->RuntimeWindowId);
+                keys->Core().SetOwnWindowTest(own->IsOwnWindowId);
+            }
+            return keys;
+        }
+        case KeystrokeBackend::Wlroots: {
+            std::shared_ptr<WaylandKeystrokeTransfer> keys =
+                MakeWaylandKeystrokeTransfer(config, clock, pump, prompts, reason);
+            if (keys && own) {
+                auto runtimeTitle = own->RuntimeTitle;
+                auto isOwn = own->IsOwnWindowTitled;
+                keys->SetOwnWindows(isOwn, [runtimeTitle, isOwn](const std::string& title, const std::string& appId) {
+                    return runtimeTitle && title == runtimeTitle() && (!isOwn || isOwn(title, appId));
+                });
+            }
+            return keys;
+        }
+        case KeystrokeBackend::Kwin:
+            reason = "Send Keystrokes on KWin is not available in this build";
+            return nullptr;
+        case KeystrokeBackend::None:
+            reason = choice.Refusal;
+            return nullptr;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<HotKeyRegistrar> OpenHotKeyRegistrar(std::string& reason) {
+    switch (RunKeystrokeBackend().Backend) {
+        case KeystrokeBackend::X11:
+            return X11HotKeyRegistrar::Open(reason);
+        case KeystrokeBackend::Wlroots:
+        case KeystrokeBackend::Kwin:
+            // Bindings of sway; elsewhere the X display's grabs, where there is one.
+            if (std::unique_ptr<SwayHotKeyRegistrar> sway = SwayHotKeyRegistrar::Open(reason)) return sway;
+            if (!Env("DISPLAY").empty()) return X11HotKeyRegistrar::Open(reason);
+            return nullptr;
+        case KeystrokeBackend::None:
+            if (!Env("DISPLAY").empty()) return X11HotKeyRegistrar::Open(reason);
+            reason = RunKeystrokeBackend().Refusal;
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace tessaron
