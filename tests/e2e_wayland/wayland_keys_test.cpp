@@ -1,0 +1,180 @@
+// Records typed into real windows of a private headless sway, read back byte for byte: foot
+// terminals running `cat > FILE` record what reaches them. And the hot keys as sway bindings.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "config/text_codec.h"
+#include "fakes/fake_user_prompts.h"
+#include "platform/wayland/sway_hot_keys.h"
+#include "platform/wayland/virtual_keyboard.h"
+#include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wayland_keyboard.h"
+#include "platform/wayland/wayland_keystrokes.h"
+#include "platform/wayland/wayland_window_system.h"
+#include "runtime/hot_key_registrar.h"
+#include "sway_session.h"
+
+namespace tessaron {
+namespace {
+
+class KeystrokesOnSway : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SwaySession::Installed()) GTEST_SKIP() << "sway is not installed (scripts/setup.sh installs it)";
+        std::string why;
+        ASSERT_TRUE(session.Start(why)) << why;
+        config.InterCharDelay = 0;
+        config.KeyAppSpecified = true;
+        config.NumFields = 1;
+        std::string error;
+        transfer = MakeWaylandKeystrokeTransfer(config, clock, pump, &prompts, error);
+        ASSERT_TRUE(transfer) << error;
+    }
+
+    // A foot terminal titled `title` whose `cat` writes what it is typed to a file; the path.
+    std::string OpenRecorder(const std::string& title) {
+        const std::string out = session.Folder() + "/" + title;
+        QProcess* foot = session.Run("foot", {"--title", QString::fromStdString(title), "--app-id", "recorder",
+                                              "sh", "-c", QString::fromStdString("exec cat > '" + out + "'")});
+        EXPECT_TRUE(foot) << "foot did not start";
+        EXPECT_TRUE(WaitFor([&] { return WindowTitled(title) != 0; }, 20000)) << title;
+        return out;
+    }
+
+    WindowId WindowTitled(const std::string& title) {
+        for (const WindowId window : transfer->Windows().TopLevelWindows())
+            if (transfer->Windows().WindowTitle(window) == title) return window;
+        return 0;
+    }
+
+    void TypeRecord(const std::string& macro) {
+        fields[1] = Value::Text(macro);
+        transfer->TransferRecord(fields);
+    }
+
+    SwaySession session;  // first in, last out: the windows go before their compositor
+    Configuration config;
+    FieldTable fields;
+    MonotonicClock clock;
+    PumpWithHook pump;
+    FakeUserPrompts prompts;
+    std::unique_ptr<WaylandKeystrokeTransfer> transfer;
+};
+
+// "    4.04 g µ °C €" and so on, Windows-1252.
+std::string Reading(int i) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%8.2f g \xB5 \xB0"
+                                     "C \x80",
+                  1.01 * i);
+    return line;
+}
+
+TEST_F(KeystrokesOnSway, FortyReadingsInABurstArriveExactlyAndInOrderEveryRun) {
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string out = OpenRecorder("Recorder " + std::to_string(run));
+        config.KeyAppTitle = "recorder " + std::to_string(run);
+        std::string expected;
+        for (int i = 1; i <= 40; ++i) {
+            TypeRecord(Reading(i) + "~");
+            expected += Cp1252ToUtf8(Reading(i)) + "\n";
+        }
+        EXPECT_TRUE(WaitFor([&] { return WholeFile(out).size() >= expected.size(); }, 20000));
+        EXPECT_EQ(WholeFile(out), expected);
+        EXPECT_TRUE(prompts.Messages.empty());
+    }
+}
+
+TEST_F(KeystrokesOnSway, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
+    const std::string out = OpenRecorder("Steady");
+    const std::string thiefOut = OpenRecorder("Thief");
+    const WindowId thief = WindowTitled("Thief");
+    config.KeyAppTitle = "steady";
+    config.InterCharDelay = 20;
+    int waits = 0;
+    bool thiefHadFocus = false;
+    pump.OnWait = [&] {
+        if (++waits == 12) EXPECT_TRUE(session.Command("[title=\"^Thief$\"] focus"));
+        if (waits > 12 && transfer->Windows().ForegroundWindow() == thief) thiefHadFocus = true;
+    };
+    const std::string record = "The quick brown fox 0123456789 jumps over the lazy dog";
+    TypeRecord(record + "~");
+    pump.OnWait = nullptr;
+    EXPECT_TRUE(thiefHadFocus) << "the other window never took the focus";
+    EXPECT_TRUE(WaitFor([&] { return WholeFile(out) == record + "\n"; }, 20000)) << WholeFile(out);
+    // Whatever reached the thief comes out with its next Enter.
+    config.KeyAppTitle = "thief";
+    config.InterCharDelay = 0;
+    TypeRecord("~");
+    EXPECT_TRUE(WaitFor([&] { return !WholeFile(thiefOut).empty(); }, 20000));
+    EXPECT_EQ(WholeFile(thiefOut), "\n");
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+// Presses of a keyboard of its own, as a person at another keyboard would.
+class SecondKeyboard {
+public:
+    bool Open(std::string& why) {
+        connection_ = WaylandConnection::Open(why);
+        if (connection_) sink_ = VirtualKeyboard::Create(*connection_, why);
+        if (sink_) keys_ = std::make_unique<WaylandKeyboardInjector>(*sink_, sink_->Keymap());
+        return keys_ != nullptr;
+    }
+    void Chord(std::initializer_list<int> virtualKeys) {
+        for (const int vk : virtualKeys) keys_->KeyDown(vk);
+        for (auto vk = std::rbegin(virtualKeys); vk != std::rend(virtualKeys); ++vk) keys_->KeyUp(*vk);
+        keys_->Flush();
+    }
+
+private:
+    std::unique_ptr<WaylandConnection> connection_;
+    std::unique_ptr<VirtualKeyboard> sink_;
+    std::unique_ptr<WaylandKeyboardInjector> keys_;
+};
+
+TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
+    const std::string out = OpenRecorder("Focused");
+    std::string why;
+    std::unique_ptr<SwayHotKeyRegistrar> hotKeys = SwayHotKeyRegistrar::Open(why);
+    ASSERT_TRUE(hotKeys) << why;
+    std::vector<int> fired;
+    hotKeys->SetCallback([&](int id) { fired.push_back(id); });
+    ASSERT_TRUE(hotKeys->Register(7, HotKeyModControl | HotKeyModAlt, 'J'));
+    EXPECT_EQ(hotKeys->Combination(7), "Ctrl+Alt+j");
+    // One combination once; the user's own binding of the sway configuration is left alone.
+    EXPECT_FALSE(hotKeys->Register(8, HotKeyModControl | HotKeyModAlt, 'J'));
+    EXPECT_FALSE(hotKeys->Register(9, HotKeyModControl | HotKeyModAlt, 'K'));
+    ASSERT_TRUE(hotKeys->Register(10, HotKeyModShift, 117));  // Shift+F6
+
+    SecondKeyboard keyboard;
+    ASSERT_TRUE(keyboard.Open(why)) << why;
+    keyboard.Chord({17, 18, 'J'});
+    ASSERT_TRUE(WaitFor([&] { return !fired.empty(); }, 10000));
+    keyboard.Chord({16, 117});
+    ASSERT_TRUE(WaitFor([&] { return fired.size() == 2; }, 10000));
+    EXPECT_EQ(fired, (std::vector<int>{7, 10}));
+    // sway kept the presses from the window that has the focus.
+    keyboard.Chord({13});
+    EXPECT_TRUE(WaitFor([&] { return WholeFile(out) == "\n"; }, 10000)) << WholeFile(out);
+
+    hotKeys->Unregister(7);
+    EXPECT_FALSE(session.Command("unbindsym --no-repeat Ctrl+Alt+j")) << "the binding is still there";
+    hotKeys.reset();  // the end of the registrar removes the rest
+    EXPECT_FALSE(session.Command("unbindsym --no-repeat Shift+F6")) << "the binding is still there";
+    EXPECT_TRUE(session.Command("unbindsym Ctrl+Alt+k")) << "the user's own binding is gone";
+}
+
+}  // namespace
+}  // namespace tessaron
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
