@@ -158,10 +158,15 @@ QProcess* SwaySession::Run(const QString& program, const QStringList& args, cons
                            "PATH=" + qEnvironmentVariable("PATH")};
     if (!display_.empty()) command << "WAYLAND_DISPLAY=" + QString::fromStdString(display_);
     command << env << program << args;
-    if (!user_.empty()) command = QStringList{"-u", QString::fromStdString(user_), "--"} + command;
+    // setpriv executes the program in its place (runuser would stay in between as its
+    // parent), so that ending the process ends the program itself.
+    if (!user_.empty())
+        command = QStringList{"--reuid=" + QString::fromStdString(user_), "--regid=" + QString::fromStdString(user_),
+                              "--init-groups"} +
+                  command;
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(user_.empty() ? "env" : "runuser", user_.empty() ? command.mid(1) : command);
+    process->start(user_.empty() ? "env" : "setpriv", user_.empty() ? command.mid(1) : command);
     if (!process->waitForStarted(10000)) return nullptr;
     processes_.push_back(std::move(process));
     return processes_.back().get();
