@@ -26,7 +26,7 @@ struct Key {
 
 std::vector<Key> OwnKeys() {
     std::vector<Key> keys;
-    std::set<uint32_t> used, placed;
+    std::set<uint32_t> used, placed, plainPlaced;
     for (const PcKey& key : PcKeys())
         if (key.EvdevCode) used.insert(key.EvdevCode + EvdevOffset);
     // Codes no PC key holds, from the bottom up, for the keys placed here.
@@ -38,7 +38,8 @@ std::vector<Key> OwnKeys() {
         return next++;
     };
     for (const PcKey& key : PcKeys()) {
-        if (placed.count(key.Plain)) continue;  // Shift_L twice, Print twice
+        if (plainPlaced.count(key.Plain)) continue;  // Shift_L twice, Print twice
+        plainPlaced.insert(key.Plain);
         placed.insert(key.Plain);
         const uint32_t code = key.EvdevCode ? key.EvdevCode + EvdevOffset : freeCode();
         if (!code) continue;

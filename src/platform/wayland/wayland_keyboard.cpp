@@ -25,7 +25,12 @@ WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keym
     lockMask_ = ModMask(keymap, XKB_MOD_NAME_CAPS);
     level3Mask_ = ModMask(keymap, "Mod5");
     if (const auto shift = index_.Find(XKB_KEY_Shift_L)) shiftKey_ = shift->Keycode;
-    if (const auto level3 = index_.Find(XKB_KEY_ISO_Level3_Shift)) level3Key_ = level3->Keycode;
+    // AltGr: the right Alt key of a PC keyboard where it is one, else any key that is.
+    constexpr uint32_t RightAlt = 100 + EvdevOffset;
+    if (index_.PlainSymbol(RightAlt) == XKB_KEY_ISO_Level3_Shift)
+        level3Key_ = RightAlt;
+    else if (const auto level3 = index_.Find(XKB_KEY_ISO_Level3_Shift))
+        level3Key_ = level3->Keycode;
 }
 
 WaylandKeyboardInjector::~WaylandKeyboardInjector() {
