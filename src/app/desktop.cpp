@@ -15,6 +15,7 @@
 #include "config/configuration.h"
 #include "config/text_trim.h"
 #include "gui/app_icon.h"
+#include "gui/dialogs/about_box.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
 #include "platform/qt/qt_clock.h"
@@ -84,6 +85,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QApplication::setWindowIcon(TessaronIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     InitDefaultLogFileNameFromHome();
+    AboutBox::SetKeystrokeBackend(QString::fromStdString(RunKeystrokeBackend().Name));
 
     QtUserPrompts prompts;
     QtClock clock;
