@@ -4,7 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -140,9 +145,28 @@ private:
 
 TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
     const std::string out = OpenRecorder("Focused");
+    // A run that was killed left a binding behind, noted in the runtime folder (with a line
+    // that is no combination, which must not reach sway).
+    const std::string runtime = session.Folder() + "/runtime-of-the-test";
+    std::filesystem::create_directories(runtime);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    long ended = 0;
+    QProcess done;
+    done.start("true", {});
+    ASSERT_TRUE(done.waitForStarted(10000));
+    ended = static_cast<long>(done.processId());
+    done.waitForFinished(10000);
+    ASSERT_TRUE(session.Command("bindsym --no-repeat Ctrl+Alt+m nop tessaron-hot-key " + std::to_string(ended) + ".3"));
+    const std::string note = runtime + "/tessaron-sway-hot-keys." + std::to_string(ended);
+    const std::string injected = session.Folder() + "/injected";
+    std::ofstream(note) << "Ctrl+Alt+m\nCtrl+Alt+n nop; exec touch " << injected << "\n";
+
     std::string why;
     std::unique_ptr<SwayHotKeyRegistrar> hotKeys = SwayHotKeyRegistrar::Open(why);
     ASSERT_TRUE(hotKeys) << why;
+    EXPECT_FALSE(session.Command("unbindsym --no-repeat Ctrl+Alt+m")) << "the ended run's binding is still there";
+    EXPECT_FALSE(std::filesystem::exists(note));
+    EXPECT_FALSE(std::filesystem::exists(injected));
     std::vector<int> fired;
     hotKeys->SetCallback([&](int id) { fired.push_back(id); });
     ASSERT_TRUE(hotKeys->Register(7, HotKeyModControl | HotKeyModAlt, 'J'));
@@ -151,6 +175,8 @@ TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
     EXPECT_FALSE(hotKeys->Register(8, HotKeyModControl | HotKeyModAlt, 'J'));
     EXPECT_FALSE(hotKeys->Register(9, HotKeyModControl | HotKeyModAlt, 'K'));
     ASSERT_TRUE(hotKeys->Register(10, HotKeyModShift, 117));  // Shift+F6
+    EXPECT_EQ(WholeFile(runtime + "/tessaron-sway-hot-keys." + std::to_string(::getpid())),
+              "Ctrl+Alt+j\nShift+F6\n");
 
     SecondKeyboard keyboard;
     ASSERT_TRUE(keyboard.Open(why)) << why;
@@ -167,6 +193,7 @@ TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
     EXPECT_FALSE(session.Command("unbindsym --no-repeat Ctrl+Alt+j")) << "the binding is still there";
     hotKeys.reset();  // the end of the registrar removes the rest
     EXPECT_FALSE(session.Command("unbindsym --no-repeat Shift+F6")) << "the binding is still there";
+    EXPECT_FALSE(std::filesystem::exists(runtime + "/tessaron-sway-hot-keys." + std::to_string(::getpid())));
     EXPECT_TRUE(session.Command("unbindsym Ctrl+Alt+k")) << "the user's own binding is gone";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/wayland/kglobalaccel_hot_keys.h"
 #include "platform/wayland/sway_hot_keys.h"
 #include "platform/wayland/wayland_keystrokes.h"
 #include "platform/wayland/wayland_session.h"
@@ -69,9 +70,12 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
             }
             return keys;
         }
-        case KeystrokeBackend::Wlroots: {
+        case KeystrokeBackend::Wlroots:
+        case KeystrokeBackend::Kwin: {
             std::shared_ptr<WaylandKeystrokeTransfer> keys =
-                MakeWaylandKeystrokeTransfer(config, clock, pump, prompts, reason);
+                choice.Backend == KeystrokeBackend::Kwin
+                    ? MakeKwinKeystrokeTransfer(config, clock, pump, prompts, reason)
+                    : MakeWaylandKeystrokeTransfer(config, clock, pump, prompts, reason);
             if (keys && own) {
                 auto runtimeTitle = own->RuntimeTitle;
                 auto isOwn = own->IsOwnWindowTitled;
@@ -81,9 +85,6 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
             }
             return keys;
         }
-        case KeystrokeBackend::Kwin:
-            reason = "Send Keystrokes on KWin is not available in this build";
-            return nullptr;
         case KeystrokeBackend::None:
             reason = choice.Refusal;
             return nullptr;
@@ -95,8 +96,11 @@ std::unique_ptr<HotKeyRegistrar> OpenHotKeyRegistrar(std::string& reason) {
     switch (RunKeystrokeBackend().Backend) {
         case KeystrokeBackend::X11:
             return X11HotKeyRegistrar::Open(reason);
-        case KeystrokeBackend::Wlroots:
         case KeystrokeBackend::Kwin:
+            if (std::unique_ptr<KGlobalAccelHotKeys> kde = KGlobalAccelHotKeys::Open(reason)) return kde;
+            if (!Env("DISPLAY").empty()) return X11HotKeyRegistrar::Open(reason);
+            return nullptr;
+        case KeystrokeBackend::Wlroots:
             // Bindings of sway; elsewhere the X display's grabs, where there is one.
             if (std::unique_ptr<SwayHotKeyRegistrar> sway = SwayHotKeyRegistrar::Open(reason)) return sway;
             if (!Env("DISPLAY").empty()) return X11HotKeyRegistrar::Open(reason);

@@ -1,11 +1,17 @@
 #include "platform/wayland/sway_hot_keys.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/wayland/sway_bindings.h"
 #include "platform/wayland/sway_ipc.h"
@@ -15,6 +21,22 @@ namespace tessaron {
 namespace {
 constexpr uint32_t BindingEvent = SwayIpc::EventBit | 5;
 const std::string TagPrefix = "nop tessaron-hot-key ";
+const std::string NotePrefix = "tessaron-sway-hot-keys.";
+
+// The note of a run's bindings; "" without a runtime folder.
+std::string NotePath(long pid) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return "";
+    return std::string(runtime) + "/" + NotePrefix + std::to_string(pid);
+}
+
+// A combination as SwayCombination writes them: only such text goes into a command.
+bool IsPlainCombination(const std::string& text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '_') return false;
+    return !NormalCombination(text).empty();
+}
 }  // namespace
 
 std::unique_ptr<SwayHotKeyRegistrar> SwayHotKeyRegistrar::Open(std::string& error) {
@@ -36,6 +58,7 @@ std::unique_ptr<SwayHotKeyRegistrar> SwayHotKeyRegistrar::Open(std::string& erro
         const QJsonObject config = QJsonDocument::fromJson(QByteArray::fromStdString(*reply)).object();
         registrar->configured_ = ConfiguredCombinations(config.value("config").toString().toStdString());
     }
+    registrar->ForgetEndedRuns();
     return registrar;
 }
 
@@ -69,6 +92,7 @@ bool SwayHotKeyRegistrar::Register(int id, uint32_t modifiers, int virtualKey) {
         if (NormalCombination(held) == normal) return false;
     if (!Run("bindsym --no-repeat " + combination + " " + Tag(id))) return false;
     bound_[id] = combination;
+    NoteBindings();
     return true;
 }
 
@@ -77,6 +101,36 @@ void SwayHotKeyRegistrar::Unregister(int id) {
     if (found == bound_.end()) return;
     Run("unbindsym --no-repeat " + found->second);
     bound_.erase(found);
+    NoteBindings();
+}
+
+void SwayHotKeyRegistrar::NoteBindings() const {
+    const std::string path = NotePath(::getpid());
+    if (path.empty()) return;
+    if (bound_.empty()) {
+        std::filesystem::remove(path);
+        return;
+    }
+    std::ofstream note(path, std::ios::trunc);
+    for (const auto& [id, combination] : bound_) note << combination << "\n";
+}
+
+void SwayHotKeyRegistrar::ForgetEndedRuns() {
+    const std::string self = NotePath(::getpid());
+    if (self.empty()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(self).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(NotePrefix, 0) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + NotePrefix.size(), &end, 10);
+        // Only runs that are gone: kill(pid, 0) finds no such process.
+        if (pid <= 0 || *end != '\0' || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::ifstream note(entry.path());
+        for (std::string combination; std::getline(note, combination);)
+            if (IsPlainCombination(combination)) Run("unbindsym --no-repeat " + combination);
+        std::filesystem::remove(entry.path(), error);
+    }
 }
 
 void SwayHotKeyRegistrar::SetCallback(Callback callback) { callback_ = std::move(callback); }

@@ -3,6 +3,8 @@
 // and reports as a binding event on our subscription; unregistering removes the binding, and
 // so does the registrar's end. A combination the sway configuration binds already is refused
 // (adding ours would replace the user's binding); two of ours with one combination too.
+// The combinations held are noted in the runtime folder (XDG_RUNTIME_DIR), so that opening
+// removes the bindings of a run that ended without doing so (killed, crashed).
 #pragma once
 
 #include <map>
@@ -38,6 +40,8 @@ private:
     void OnEvent(const std::string& payload);
     bool Run(const std::string& command);
     std::string Tag(int id) const;
+    void NoteBindings() const;
+    void ForgetEndedRuns();
 
     std::unique_ptr<SwayIpc> commands_;
     std::unique_ptr<SwayIpc> events_;

@@ -1,6 +1,8 @@
 #include "platform/wayland/wayland_keystrokes.h"
 
 #include "platform/wayland/key_sink.h"
+#include "platform/wayland/kwin_fake_input.h"
+#include "platform/wayland/kwin_window_system.h"
 #include "platform/wayland/virtual_keyboard.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wayland_keyboard.h"
@@ -72,6 +74,30 @@ std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configura
         error = "Send Keystrokes on Wayland: " + why;
         return nullptr;
     }
+    transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_, *transfer->windows_,
+                                                                clock, pump, prompts);
+    return transfer;
+}
+
+std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuration& config, Clock& clock,
+                                                                    EventPump& pump, UserPrompts* prompts,
+                                                                    std::string& error) {
+    std::string why;
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::Open(why);
+    if (!connection) {
+        error = "Send Keystrokes on KWin: " + why;
+        return nullptr;
+    }
+    std::unique_ptr<WaylandKeystrokeTransfer> transfer(new WaylandKeystrokeTransfer());
+    transfer->connection_ = std::move(connection);
+    std::unique_ptr<KwinFakeInput> input = KwinFakeInput::Create(*transfer->connection_, why);
+    if (input) transfer->windows_ = KwinWindowSystem::Create(why);
+    if (!input || !transfer->windows_) {
+        error = "Send Keystrokes on KWin: " + why;
+        return nullptr;
+    }
+    transfer->keyboard_ = std::make_unique<WaylandKeyboardInjector>(*input, input->Keymap());
+    transfer->sink_ = std::move(input);
     transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_, *transfer->windows_,
                                                                 clock, pump, prompts);
     return transfer;

@@ -1,6 +1,6 @@
 // Send Keystrokes on a Wayland desktop: the keystroke transfer of one record on a Wayland
 // connection of its own, through the compositor's window list and a virtual keyboard with
-// our own keymap (wlroots compositors).
+// our own keymap (wlroots compositors), or KWin's scripting and fake input (KDE Plasma).
 #pragma once
 
 #include <functional>
@@ -46,6 +46,8 @@ private:
     friend std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configuration&, Clock&,
                                                                                   EventPump&, UserPrompts*,
                                                                                   std::string&);
+    friend std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuration&, Clock&, EventPump&,
+                                                                               UserPrompts*, std::string&);
     WaylandKeystrokeTransfer();
     std::unique_ptr<WaylandConnection> connection_;
     std::unique_ptr<WaylandWindowSystem> windows_;
@@ -60,5 +62,11 @@ private:
 std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configuration& config, Clock& clock,
                                                                        EventPump& pump, UserPrompts* prompts,
                                                                        std::string& error);
+
+// The same on KDE Plasma: KWin's window list over the session bus, its fake input on the
+// user's layout.
+std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuration& config, Clock& clock,
+                                                                    EventPump& pump, UserPrompts* prompts,
+                                                                    std::string& error);
 
 }  // namespace tessaron
