@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,30 @@ TEST_F(Keymaps, AVirtualKeyboardTellsTheModifiersAfterTheKeysThatChangeThem) {
         sink.Events.clear();
     }
     EXPECT_EQ(sink.Events, (std::vector<std::string>{"up 29", "mods 0"}));
+}
+
+// A target that reads slower than it is typed into would lose its connection: after a first
+// burst the keys wait for their turn, with the event loop running.
+TEST_F(Keymaps, AfterAFirstBurstTheKeysArePacedThroughTheWait) {
+    RecordingSink sink(true);
+    uint64_t waitedMs = 0;
+    int waits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        WaylandKeyboardInjector keyboard(sink, own, [&](uint32_t ms) {
+            waitedMs += ms;
+            ++waits;
+        });
+        for (int i = 0; i < 500; ++i) {
+            keyboard.KeyDown('A');
+            keyboard.KeyUp('A');
+        }
+    }
+    const double elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double owedMs = (1000 - WaylandKeyboardInjector::Burst) * 1000 / WaylandKeyboardInjector::EventsPerSecond;
+    EXPECT_GT(waits, 0);
+    EXPECT_GE(static_cast<double>(waitedMs) + elapsedMs, owedMs);
+    EXPECT_EQ(sink.Events.size(), 1000u);  // nothing dropped for the pacing
 }
 
 TEST_F(Keymaps, OnTheCompositorsLayoutACharacterTakesTheShiftOrAltGrOfItsLevel) {

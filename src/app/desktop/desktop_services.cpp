@@ -72,7 +72,7 @@ void DesktopRuntimeServices::HotKeysUnavailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && wayland && *wayland)
         std::fprintf(stderr,
-                     "tessaron: system-wide hot keys need sway, KDE Plasma or an X display; this Wayland "
+                     "tessaron: system-wide hot keys need an X11 session, sway or KDE Plasma; this Wayland "
                      "session offers none of them, so the hot keys of this configuration do nothing\n");
     else
         std::fprintf(stderr,

@@ -3,6 +3,8 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <thread>
 
 #include "platform/wayland/vk_xkb.h"
 
@@ -19,8 +21,12 @@ uint32_t ModMask(xkb_keymap* keymap, const char* name) {
 }
 }  // namespace
 
-WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap)
-    : sink_(sink), keymap_(xkb_keymap_ref(keymap)), state_(xkb_state_new(keymap)), index_(keymap) {
+WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap, std::function<void(uint32_t)> wait)
+    : sink_(sink),
+      keymap_(xkb_keymap_ref(keymap)),
+      state_(xkb_state_new(keymap)),
+      index_(keymap),
+      wait_(std::move(wait)) {
     shiftMask_ = ModMask(keymap, XKB_MOD_NAME_SHIFT);
     lockMask_ = ModMask(keymap, XKB_MOD_NAME_CAPS);
     level3Mask_ = ModMask(keymap, "Mod5");
@@ -120,6 +126,24 @@ void WaylandKeyboardInjector::Press(uint32_t keycode, bool down) {
         }
     }
     if (++unflushed_ >= FlushEvery) Flush();
+    Pace();
+}
+
+void WaylandKeyboardInjector::Pace() {
+    // A token bucket: Burst events at once, then EventsPerSecond.
+    const auto now = std::chrono::steady_clock::now();
+    if (lastEvent_ != std::chrono::steady_clock::time_point{})
+        tokens_ = std::min<double>(Burst, tokens_ + std::chrono::duration<double>(now - lastEvent_).count() *
+                                                        EventsPerSecond);
+    lastEvent_ = now;
+    tokens_ -= 1;
+    if (tokens_ >= 0) return;
+    const auto ms = static_cast<uint32_t>(std::ceil(-tokens_ * 1000.0 / EventsPerSecond));
+    Flush();
+    if (wait_)
+        wait_(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 KeyboardSnapshot WaylandKeyboardInjector::SaveState() {

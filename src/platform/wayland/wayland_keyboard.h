@@ -3,9 +3,17 @@
 // character the first level of its key does not type is pressed with the Shift or AltGr
 // (ISO_Level3_Shift) key its level needs. The modifier state is followed through xkb and
 // told to sinks that need it.
+//
+// Wayland tells no client how far another has read its input, and a compositor disconnects a
+// client whose events it can no longer buffer: a target typed into faster than it reads for
+// long would lose its connection, and the record with it. So after a first Burst of events at
+// once the injector types EventsPerSecond at most, waiting (through `wait`, which keeps the
+// event loop running) when it is ahead.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,8 +28,14 @@ namespace tessaron {
 
 class WaylandKeyboardInjector : public KeyboardInjector {
 public:
-    // Keeps a reference to `keymap` for as long as it lives.
-    WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap);
+    // Measured on headless sway: gnumeric takes 4000 key events a second while it fills cells
+    // and loses its connection at 8000; a quarter of that leaves room for a busy target.
+    static constexpr double EventsPerSecond = 1000;
+    static constexpr double Burst = 256;
+
+    // Keeps a reference to `keymap` for as long as it lives. `wait` waits that many
+    // milliseconds (empty: the thread sleeps).
+    WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap, std::function<void(uint32_t ms)> wait = {});
     // Releases keys still down.
     ~WaylandKeyboardInjector() override;
     WaylandKeyboardInjector(const WaylandKeyboardInjector&) = delete;
@@ -45,6 +59,7 @@ private:
     // The level modifiers a character's key needs: the keys pressed before it.
     std::vector<uint32_t> LevelKeys(const KeymapIndex::Place& place) const;
     void Press(uint32_t keycode, bool down);
+    void Pace();
 
     KeySink& sink_;
     xkb_keymap* keymap_;
@@ -55,6 +70,9 @@ private:
     uint32_t sentMods_[4] = {0, 0, 0, 0};
     std::vector<uint32_t> held_;
     int unflushed_ = 0;
+    std::function<void(uint32_t)> wait_;
+    double tokens_ = Burst;
+    std::chrono::steady_clock::time_point lastEvent_{};
 };
 
 }  // namespace tessaron

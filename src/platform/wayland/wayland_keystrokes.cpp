@@ -66,7 +66,8 @@ std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configura
     if (transfer->windows_) {
         std::unique_ptr<VirtualKeyboard> keyboard = VirtualKeyboard::Create(*transfer->connection_, why);
         if (keyboard) {
-            transfer->keyboard_ = std::make_unique<WaylandKeyboardInjector>(*keyboard, keyboard->Keymap());
+            transfer->keyboard_ = std::make_unique<WaylandKeyboardInjector>(
+                *keyboard, keyboard->Keymap(), [&pump](uint32_t ms) { pump.WaitMs(ms); });
             transfer->sink_ = std::move(keyboard);
         }
     }
@@ -96,7 +97,8 @@ std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuratio
         error = "Send Keystrokes on KWin: " + why;
         return nullptr;
     }
-    transfer->keyboard_ = std::make_unique<WaylandKeyboardInjector>(*input, input->Keymap());
+    transfer->keyboard_ =
+        std::make_unique<WaylandKeyboardInjector>(*input, input->Keymap(), [&pump](uint32_t ms) { pump.WaitMs(ms); });
     transfer->sink_ = std::move(input);
     transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_, *transfer->windows_,
                                                                 clock, pump, prompts);
