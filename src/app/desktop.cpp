@@ -40,7 +40,8 @@ std::string FileName(const CommandLine& line) {
 
 // The toolkit's Wayland platform (package qt6-wayland) is installed.
 bool QtWaylandPlatformInstalled() {
-    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so");
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             "/platforms/libqwayland-generic.so");
 }
 
 }  // namespace

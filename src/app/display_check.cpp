@@ -33,11 +33,13 @@ WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform, bool wa
         if (!wayland) {
             choice.Problem = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         } else if (!waylandPlatformInstalled) {
-            choice.Problem = "this Wayland session has no X display (XWayland), and the toolkit's Wayland "
-                             "platform (package qt6-wayland) is not installed";
+            choice.Problem =
+                "this Wayland session has no X display (XWayland), and the toolkit's Wayland "
+                "platform (package qt6-wayland) is not installed";
         } else if (!CanConnectToWaylandDisplay()) {
-            choice.Problem = std::string("this Wayland session has no X display (XWayland), and its Wayland "
-                                         "display ") +
+            choice.Problem = std::string(
+                                 "this Wayland session has no X display (XWayland), and its Wayland "
+                                 "display ") +
                              std::getenv("WAYLAND_DISPLAY") + " cannot be connected to";
         } else {
             choice.UseWayland = true;

@@ -7,7 +7,7 @@
 namespace tessaron {
 
 struct WindowSystemChoice {
-    std::string Problem;  // non-empty: no usable display; what is missing
+    std::string Problem;      // non-empty: no usable display; what is missing
     bool UseXcb = false;      // start the toolkit on the X display (XWayland) even under Wayland
     bool UseWayland = false;  // start the toolkit on Wayland itself (there is no X display)
 };

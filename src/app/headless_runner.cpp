@@ -194,12 +194,12 @@ int RunHeadless(const HeadlessOptions& options) {
     auto reportStart = [&app, &transfer] {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             transfer.BusName ? transfer.BusName() : std::string(),
-                                             StoredAs<TransferMode>(app.Config().TransferMode) ==
-                                                     TransferMode::SendKeystrokes
-                                                 ? RunKeystrokeBackend().Name
-                                                 : std::string()));
+                        AcquisitionStartLine(
+                            app.Config(), portName, app.PortMap().DevicePath(portName),
+                            transfer.BusName ? transfer.BusName() : std::string(),
+                            StoredAs<TransferMode>(app.Config().TransferMode) == TransferMode::SendKeystrokes
+                                ? RunKeystrokeBackend().Name
+                                : std::string()));
     };
     reportStart();
 

@@ -1,9 +1,9 @@
 #include "app/headless_transfer.h"
 
+#include "app/desktop/keystroke_backend.h"
 #include "app/headless_data_exchange.h"
 #include "config/modes.h"
 #include "platform/headless/stderr_log.h"
-#include "app/desktop/keystroke_backend.h"
 
 namespace tessaron {
 

@@ -167,8 +167,8 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--print-config", "--new", "--set", "--convert", "--replay",
-                               "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error", "--keystrokes",
-                               "-V, --version", "-h, --help", "-platform"})
+                               "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error",
+                               "--keystrokes", "-V, --version", "-h, --help", "-platform"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

@@ -39,11 +39,13 @@ TEST(KeystrokeChoice, TheSessionOrTheOptionChoosesTheBackend) {
         const char* InText;  // in the name, the notice or the refusal
     } cases[] = {
         {"an X11 desktop", x11, KeystrokeBackend::X11, "X11 (XTest on :0)"},
-        {"sway", sway, KeystrokeBackend::Wlroots, "Wayland (wlroots window list and virtual keyboard on wayland-1)"},
+        {"sway", sway, KeystrokeBackend::Wlroots,
+         "Wayland (wlroots window list and virtual keyboard on wayland-1)"},
         {"sway with XWayland", swayWithX, KeystrokeBackend::Wlroots, "Wayland (wlroots"},
         {"sway, X11 asked for", forced(swayWithX, "x11"), KeystrokeBackend::X11,
          "reach only X11 windows, not native Wayland ones"},
-        {"KDE Plasma", kde, KeystrokeBackend::Kwin, "Wayland (KWin scripting and fake input on wayland-0)"},
+        {"KDE Plasma", kde, KeystrokeBackend::Kwin,
+         "Wayland (KWin scripting and fake input on wayland-0, the characters of the keyboard layout)"},
         {"GNOME with XWayland", gnomeWithX, KeystrokeBackend::X11,
          "this Wayland desktop (GNOME) lets no program find a window and type into it"},
         {"GNOME without XWayland", gnome, KeystrokeBackend::None,
@@ -56,13 +58,15 @@ TEST(KeystrokeChoice, TheSessionOrTheOptionChoosesTheBackend) {
          "--keystrokes=wayland needs a Wayland session: WAYLAND_DISPLAY is not set"},
         {"X11 asked for without X", forced(sway, "x11"), KeystrokeBackend::None,
          "--keystrokes=x11 needs an X display: DISPLAY is not set"},
-        {"no display at all", KeystrokeSession{}, KeystrokeBackend::None, "neither DISPLAY nor WAYLAND_DISPLAY"},
+        {"no display at all", KeystrokeSession{}, KeystrokeBackend::None,
+         "neither DISPLAY nor WAYLAND_DISPLAY"},
     };
     // Where the desktop lets nothing aim at its windows, the line says what works there.
     for (const KeystrokeSession& s : {gnome, gnomeWithX}) {
         const KeystrokeChoice choice = ChooseKeystrokeBackend(s);
-        EXPECT_NE((choice.Notice + choice.Refusal).find("Data Exchange, Log To Disk and MQTT work as everywhere"),
-                  std::string::npos);
+        EXPECT_NE(
+            (choice.Notice + choice.Refusal).find("Data Exchange, Log To Disk and MQTT work as everywhere"),
+            std::string::npos);
     }
     for (const auto& c : cases) {
         const KeystrokeChoice choice = ChooseKeystrokeBackend(c.Session);

@@ -36,7 +36,8 @@ LocalDateTime MonotonicClock::Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+    return {
+        local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
 }
 
 bool WaitFor(const std::function<bool()>& condition, int limitMs) {
@@ -153,16 +154,19 @@ SwaySession::~SwaySession() {
 }
 
 QProcess* SwaySession::Run(const QString& program, const QStringList& args, const QStringList& env) {
-    QStringList command = {"env", "-i", "HOME=" + QString::fromStdString(folder_),
-                           "XDG_RUNTIME_DIR=" + QString::fromStdString(folder_), "LC_ALL=C.UTF-8",
+    QStringList command = {"env",
+                           "-i",
+                           "HOME=" + QString::fromStdString(folder_),
+                           "XDG_RUNTIME_DIR=" + QString::fromStdString(folder_),
+                           "LC_ALL=C.UTF-8",
                            "PATH=" + qEnvironmentVariable("PATH")};
     if (!display_.empty()) command << "WAYLAND_DISPLAY=" + QString::fromStdString(display_);
     command << env << program << args;
     // setpriv executes the program in its place (runuser would stay in between as its
     // parent), so that ending the process ends the program itself.
     if (!user_.empty())
-        command = QStringList{"--reuid=" + QString::fromStdString(user_), "--regid=" + QString::fromStdString(user_),
-                              "--init-groups"} +
+        command = QStringList{"--reuid=" + QString::fromStdString(user_),
+                              "--regid=" + QString::fromStdString(user_), "--init-groups"} +
                   command;
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::MergedChannels);

@@ -118,7 +118,8 @@ protected:
         if (!folder || QStandardPaths::findExecutable("grim").isEmpty()) return;
         const std::string shot = session.Folder() + "/" + name;
         WaitFor([] { return false; }, 1000);  // the last cells drawn
-        if (QProcess* grim = session.Run("grim", {QString::fromStdString(shot)})) grim->waitForFinished(20000);
+        if (QProcess* grim = session.Run("grim", {QString::fromStdString(shot)}))
+            grim->waitForFinished(20000);
         QFile::remove(QString::fromStdString(std::string(folder) + "/" + name));
         QFile::copy(QString::fromStdString(shot), QString::fromStdString(std::string(folder) + "/" + name));
     }
@@ -138,7 +139,8 @@ protected:
         file.close();
         QFile::remove(path);
         if (!Convert(blank, path)) return 0;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        QFile::setPermissions(path,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
         gnumeric = session.Run("gnumeric", {"--no-splash", path},
                                {"GDK_BACKEND=wayland", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory"});
         WindowId sheet = 0;
@@ -236,7 +238,8 @@ TEST_F(BurstIntoWaylandSpreadsheet, FortyReadingsWithAMicroUnitLandInTheirOwnCel
             EXPECT_TRUE(end && *end == '\0' && std::abs(value - Weight(i)) < 1e-9)
                 << "cell A" << i << " holds \"" << row[0] << "\"";
             EXPECT_EQ(row[1], "\xC2\xB5g") << "cell B" << i;  // µg in UTF-8
-            for (size_t c = 2; c < row.size(); ++c) EXPECT_EQ(row[c], "") << "row " << i << " column " << c + 1;
+            for (size_t c = 2; c < row.size(); ++c)
+                EXPECT_EQ(row[c], "") << "row " << i << " column " << c + 1;
         }
         gnumeric->kill();
         gnumeric->waitForFinished(10000);

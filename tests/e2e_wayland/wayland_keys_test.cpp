@@ -44,8 +44,9 @@ protected:
     // A foot terminal titled `title` whose `cat` writes what it is typed to a file; the path.
     std::string OpenRecorder(const std::string& title) {
         const std::string out = session.Folder() + "/" + title;
-        QProcess* foot = session.Run("foot", {"--title", QString::fromStdString(title), "--app-id", "recorder",
-                                              "sh", "-c", QString::fromStdString("exec cat > '" + out + "'")});
+        QProcess* foot =
+            session.Run("foot", {"--title", QString::fromStdString(title), "--app-id", "recorder", "sh", "-c",
+                                 QString::fromStdString("exec cat > '" + out + "'")});
         EXPECT_TRUE(foot) << "foot did not start";
         EXPECT_TRUE(WaitFor([&] { return WindowTitled(title) != 0; }, 20000)) << title;
         return out;
@@ -74,8 +75,9 @@ protected:
 // "    4.04 g µ °C €" and so on, Windows-1252.
 std::string Reading(int i) {
     char line[40];
-    std::snprintf(line, sizeof line, "%8.2f g \xB5 \xB0"
-                                     "C \x80",
+    std::snprintf(line, sizeof line,
+                  "%8.2f g \xB5 \xB0"
+                  "C \x80",
                   1.01 * i);
     return line;
 }
@@ -156,7 +158,8 @@ TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
     ASSERT_TRUE(done.waitForStarted(10000));
     ended = static_cast<long>(done.processId());
     done.waitForFinished(10000);
-    ASSERT_TRUE(session.Command("bindsym --no-repeat Ctrl+Alt+m nop tessaron-hot-key " + std::to_string(ended) + ".3"));
+    ASSERT_TRUE(session.Command("bindsym --no-repeat Ctrl+Alt+m nop tessaron-hot-key " +
+                                std::to_string(ended) + ".3"));
     const std::string note = runtime + "/tessaron-sway-hot-keys." + std::to_string(ended);
     const std::string injected = session.Folder() + "/injected";
     std::ofstream(note) << "Ctrl+Alt+m\nCtrl+Alt+n nop; exec touch " << injected << "\n";
@@ -164,7 +167,8 @@ TEST_F(KeystrokesOnSway, AHotKeyIsASwayBindingThatFiresAndIsGoneAfterUnload) {
     std::string why;
     std::unique_ptr<SwayHotKeyRegistrar> hotKeys = SwayHotKeyRegistrar::Open(why);
     ASSERT_TRUE(hotKeys) << why;
-    EXPECT_FALSE(session.Command("unbindsym --no-repeat Ctrl+Alt+m")) << "the ended run's binding is still there";
+    EXPECT_FALSE(session.Command("unbindsym --no-repeat Ctrl+Alt+m"))
+        << "the ended run's binding is still there";
     EXPECT_FALSE(std::filesystem::exists(note));
     EXPECT_FALSE(std::filesystem::exists(injected));
     std::vector<int> fired;

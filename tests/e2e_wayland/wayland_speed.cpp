@@ -79,7 +79,9 @@ bool MeasureFoot(SwaySession& session, WaylandKeystrokeTransfer& transfer, Confi
             }
         } else {
             QStringList args;
-            for (const std::string& line : lines) args << QString::fromStdString(line) << "-k" << "Return";
+            for (const std::string& line : lines)
+                args << QString::fromStdString(line) << "-k"
+                     << "Return";
             if (QProcess* wtype = session.Run("wtype", args)) wtype->waitForFinished(300000);
         }
         const bool exact = WaitFor([&] { return WholeFile(out) == expected; }, 60000);
@@ -98,7 +100,8 @@ bool Convert(const QString& from, const QString& to) {
 
 bool MeasureGnumeric(SwaySession& session, WaylandKeystrokeTransfer& transfer, Configuration& config,
                      int records) {
-    std::printf("gnumeric (GDK_BACKEND=wayland), %d records \"<weight>{TAB}g~\", the save included:\n", records);
+    std::printf("gnumeric (GDK_BACKEND=wayland), %d records \"<weight>{TAB}g~\", the save included:\n",
+                records);
     std::vector<std::string> weights;
     size_t characters = 0;
     char weight[32];
@@ -116,11 +119,14 @@ bool MeasureGnumeric(SwaySession& session, WaylandKeystrokeTransfer& transfer, C
         blank.write(" \n");
         blank.close();
         if (!Convert(folder + "/blank.csv", sheet)) return false;
-        QFile::setPermissions(sheet, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-        QProcess* gnumeric = session.Run("gnumeric", {"--no-splash", sheet},
-                                         {"GDK_BACKEND=wayland", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory"});
+        QFile::setPermissions(sheet,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        QProcess* gnumeric =
+            session.Run("gnumeric", {"--no-splash", sheet},
+                        {"GDK_BACKEND=wayland", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory"});
         WindowId window = 0;
-        WaitFor([&] { return (window = Titled(transfer.Windows(), std::string(who) + ".gnumeric")) != 0; }, 30000);
+        WaitFor([&] { return (window = Titled(transfer.Windows(), std::string(who) + ".gnumeric")) != 0; },
+                30000);
         if (!window || !Focus(transfer.Windows(), window)) return false;
         const QDateTime before = QFileInfo(sheet).lastModified();
         const auto start = Clock::now();
@@ -143,9 +149,20 @@ bool MeasureGnumeric(SwaySession& session, WaylandKeystrokeTransfer& transfer, C
             keys.Flush();
         } else {
             QStringList args;
-            for (const std::string& w : weights) args << QString::fromStdString(w) << "-k" << "Tab" << "g" << "-k" << "Return";
+            for (const std::string& w : weights)
+                args << QString::fromStdString(w) << "-k"
+                     << "Tab"
+                     << "g"
+                     << "-k"
+                     << "Return";
             // GTK ignores the highest keycode of wtype's keymap for Ctrl+S: one more key above it.
-            args << "-M" << "ctrl" << "s" << "-m" << "ctrl" << "-k" << "Shift_L";
+            args << "-M"
+                 << "ctrl"
+                 << "s"
+                 << "-m"
+                 << "ctrl"
+                 << "-k"
+                 << "Shift_L";
             if (QProcess* wtype = session.Run("wtype", args)) wtype->waitForFinished(300000);
         }
         const bool saved = WaitFor([&] { return QFileInfo(sheet).lastModified() != before; }, 60000);

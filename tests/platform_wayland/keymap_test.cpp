@@ -80,8 +80,8 @@ TEST_F(Keymaps, OurOwnTypesEveryCharacterAndKeyBelowTheTopKeycode) {
         unsigned char C;
         uint8_t VirtualKey;
         bool Shift;
-    } usKeys[] = {{'a', 'A', false}, {'A', 'A', true}, {'1', '1', false}, {'!', '1', true},
-                  {' ', 32, false},  {'-', 189, false}, {'_', 189, true}, {'~', 192, true}};
+    } usKeys[] = {{'a', 'A', false}, {'A', 'A', true},  {'1', '1', false}, {'!', '1', true},
+                  {' ', 32, false},  {'-', 189, false}, {'_', 189, true},  {'~', 192, true}};
     for (const auto& k : usKeys) {
         const auto key = keyboard.KeyForCharacter(k.C);
         ASSERT_TRUE(key) << k.C;
@@ -139,8 +139,10 @@ TEST_F(Keymaps, AfterAFirstBurstTheKeysArePacedThroughTheWait) {
             keyboard.KeyUp('A');
         }
     }
-    const double elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const double owedMs = (1000 - WaylandKeyboardInjector::Burst) * 1000 / WaylandKeyboardInjector::EventsPerSecond;
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double owedMs =
+        (1000 - WaylandKeyboardInjector::Burst) * 1000 / WaylandKeyboardInjector::EventsPerSecond;
     EXPECT_GT(waits, 0);
     EXPECT_GE(static_cast<double>(waitedMs) + elapsedMs, owedMs);
     EXPECT_EQ(sink.Events.size(), 1000u);  // nothing dropped for the pacing

@@ -20,8 +20,10 @@ TEST(SwayBindings, OneCombinationHasOneNormalFormWhateverItsSpelling) {
         const char* B;
         bool Same;
     } cases[] = {
-        {"Ctrl+Alt+j", "Control+Mod1+J", true}, {"Mod4+Return", "mod4+return", true},
-        {"Shift+F6", "shift+f6", true},         {"Ctrl+j", "Ctrl+Shift+j", false},
+        {"Ctrl+Alt+j", "Control+Mod1+J", true},
+        {"Mod4+Return", "mod4+return", true},
+        {"Shift+F6", "shift+f6", true},
+        {"Ctrl+j", "Ctrl+Shift+j", false},
         {"Ctrl+j", "Ctrl+k", false},
     };
     for (const auto& c : cases)

@@ -31,7 +31,8 @@ KeystrokeChoice X11(const KeystrokeSession& s, const std::string& why = "") {
 }
 
 std::string DesktopName(const KeystrokeSession& s) {
-    return s.CurrentDesktop.empty() ? "this Wayland desktop" : "this Wayland desktop (" + s.CurrentDesktop + ")";
+    return s.CurrentDesktop.empty() ? "this Wayland desktop"
+                                    : "this Wayland desktop (" + s.CurrentDesktop + ")";
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ KeystrokeChoice ChooseKeystrokeBackend(const KeystrokeSession& s) {
     } else if (s.Kwin) {
         KeystrokeChoice c;
         c.Backend = KeystrokeBackend::Kwin;
-        c.Name = "Wayland (KWin scripting and fake input on " + s.WaylandDisplay + ")";
+        c.Name = "Wayland (KWin scripting and fake input on " + s.WaylandDisplay +
+                 ", the characters of the keyboard layout)";
         return c;
     } else {
         // GNOME and others: no way for a program to aim keys at a Wayland window.

@@ -15,7 +15,7 @@ enum class KeystrokeBackend {
 };
 
 struct KeystrokeSession {
-    std::string Forced;  // --keystrokes: "", "x11" or "wayland"
+    std::string Forced;                                    // --keystrokes: "", "x11" or "wayland"
     std::string WaylandDisplay, XDisplay, CurrentDesktop;  // WAYLAND_DISPLAY, DISPLAY, XDG_CURRENT_DESKTOP
     // What the Wayland compositor offers (asked only when WaylandDisplay is set).
     bool WaylandReachable = false;

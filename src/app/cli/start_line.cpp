@@ -37,7 +37,8 @@ std::string AcquisitionStartLine(const Configuration& c, const std::string& port
     return "started " + c.ConfigFileName + ": " + portName + " (" + devicePath + ") at " +
            CaptionAt(BaudCaptions, c.BaudRate) + "," + CaptionAt(ParityCaptions, c.Parity) + "," +
            CaptionAt(DataBitsCaptions, c.DataBits) + "," + CaptionAt(StopBitsCaptions, c.StopBits) +
-           ", flow control " + CaptionAt(FlowControlCaptions, c.FlowControl) + "; " + Destination(c, busName, keystrokesThrough);
+           ", flow control " + CaptionAt(FlowControlCaptions, c.FlowControl) + "; " +
+           Destination(c, busName, keystrokesThrough);
 }
 
 }  // namespace tessaron

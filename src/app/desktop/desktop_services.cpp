@@ -24,7 +24,9 @@ DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
 
 namespace {
 
-std::string Cp1252Title(const QWidget* widget) { return Utf16ToCp1252(widget->windowTitle().toStdU16String()); }
+std::string Cp1252Title(const QWidget* widget) {
+    return Utf16ToCp1252(widget->windowTitle().toStdU16String());
+}
 
 // On Wayland the program knows its windows by title and app id: the desktop entry's name when
 // the windows are Wayland's own, the program's name as the X11 class on XWayland.

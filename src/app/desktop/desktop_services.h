@@ -1,7 +1,7 @@
 // What the desktop program plugs into every runtime window: the data exchange on the session
 // bus (items, executes, client links, the execute client), Send Keystrokes and the
-// system-wide hot keys of the desktop (X11, sway or KDE Plasma). Lives as long as the program; the runtime windows
-// come and go.
+// system-wide hot keys of the desktop (X11, sway or KDE Plasma). Lives as long as the program; the runtime
+// windows come and go.
 #pragma once
 
 #include <memory>

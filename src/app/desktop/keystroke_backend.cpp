@@ -62,7 +62,8 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
     const KeystrokeChoice& choice = RunKeystrokeBackend();
     switch (choice.Backend) {
         case KeystrokeBackend::X11: {
-            std::shared_ptr<X11KeystrokeTransfer> keys = MakeX11KeystrokeTransfer(config, clock, pump, prompts, reason);
+            std::shared_ptr<X11KeystrokeTransfer> keys =
+                MakeX11KeystrokeTransfer(config, clock, pump, prompts, reason);
             if (keys && own) {
                 // Nothing is typed while the runtime window itself is in front.
                 keys->SetRuntimeWindow(own->RuntimeWindowId);
@@ -79,9 +80,10 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
             if (keys && own) {
                 auto runtimeTitle = own->RuntimeTitle;
                 auto isOwn = own->IsOwnWindowTitled;
-                keys->SetOwnWindows(isOwn, [runtimeTitle, isOwn](const std::string& title, const std::string& appId) {
-                    return runtimeTitle && title == runtimeTitle() && (!isOwn || isOwn(title, appId));
-                });
+                keys->SetOwnWindows(
+                    isOwn, [runtimeTitle, isOwn](const std::string& title, const std::string& appId) {
+                        return runtimeTitle && title == runtimeTitle() && (!isOwn || isOwn(title, appId));
+                    });
             }
             return keys;
         }

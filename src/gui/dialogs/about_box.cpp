@@ -24,7 +24,8 @@ QString& KeystrokeBackendName() {
 void AboutBox::SetKeystrokeBackend(const QString& name) { KeystrokeBackendName() = name; }
 
 QString AboutBox::KeystrokeBackendText() {
-    return KeystrokeBackendName().isEmpty() ? QString() : "Keystrokes and hot keys: " + KeystrokeBackendName();
+    return KeystrokeBackendName().isEmpty() ? QString()
+                                            : "Keystrokes and hot keys: " + KeystrokeBackendName();
 }
 
 AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == Use::Splash) {

@@ -15,7 +15,8 @@ KeymapIndex::KeymapIndex(xkb_keymap* keymap) {
             if (xkb_keymap_key_get_syms_by_level(keymap, code, 0, level, &syms) != 1) continue;
             if (level == 0) plain_.emplace(code, syms[0]);
             xkb_mod_mask_t masks[8];
-            const size_t count = level == 0 ? 1 : xkb_keymap_key_get_mods_for_level(keymap, code, 0, level, masks, 8);
+            const size_t count =
+                level == 0 ? 1 : xkb_keymap_key_get_mods_for_level(keymap, code, 0, level, masks, 8);
             if (count == 0) continue;
             // The mask with the fewest modifiers (Shift rather than Shift+Lock).
             xkb_mod_mask_t mods = level == 0 ? 0 : masks[0];

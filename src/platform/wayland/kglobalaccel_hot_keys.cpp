@@ -23,7 +23,9 @@ constexpr const char* Component = "tessaron";
 constexpr uint SetPresent = 2, NoAutoloading = 4;
 
 // One action per hot key and program run: two Tessarons (two ports) each hold their own.
-QString ActionName(qint64 pid, int id) { return "hot-key-" + QString::number(pid) + "-" + QString::number(id); }
+QString ActionName(qint64 pid, int id) {
+    return "hot-key-" + QString::number(pid) + "-" + QString::number(id);
+}
 
 QStringList ActionId(int id) {
     return {Component, ActionName(QCoreApplication::applicationPid(), id), "Tessaron",
@@ -52,41 +54,75 @@ int QtKey(int vk) {
     if (vk >= 112 && vk <= 135) return Qt::Key_F1 + (vk - 112);
     if (vk >= 96 && vk <= 105) return Qt::Key_0 + (vk - 96);  // with Qt::KeypadModifier below
     switch (vk) {
-        case 8: return Qt::Key_Backspace;
-        case 9: return Qt::Key_Tab;
-        case 13: return Qt::Key_Return;
-        case 19: return Qt::Key_Pause;
-        case 27: return Qt::Key_Escape;
-        case 32: return Qt::Key_Space;
-        case 33: return Qt::Key_PageUp;
-        case 34: return Qt::Key_PageDown;
-        case 35: return Qt::Key_End;
-        case 36: return Qt::Key_Home;
-        case 37: return Qt::Key_Left;
-        case 38: return Qt::Key_Up;
-        case 39: return Qt::Key_Right;
-        case 40: return Qt::Key_Down;
+        case 8:
+            return Qt::Key_Backspace;
+        case 9:
+            return Qt::Key_Tab;
+        case 13:
+            return Qt::Key_Return;
+        case 19:
+            return Qt::Key_Pause;
+        case 27:
+            return Qt::Key_Escape;
+        case 32:
+            return Qt::Key_Space;
+        case 33:
+            return Qt::Key_PageUp;
+        case 34:
+            return Qt::Key_PageDown;
+        case 35:
+            return Qt::Key_End;
+        case 36:
+            return Qt::Key_Home;
+        case 37:
+            return Qt::Key_Left;
+        case 38:
+            return Qt::Key_Up;
+        case 39:
+            return Qt::Key_Right;
+        case 40:
+            return Qt::Key_Down;
         case 42:
-        case 44: return Qt::Key_Print;
-        case 45: return Qt::Key_Insert;
-        case 46: return Qt::Key_Delete;
-        case 106: return Qt::Key_Asterisk;
-        case 107: return Qt::Key_Plus;
-        case 109: return Qt::Key_Minus;
-        case 110: return Qt::Key_Period;
-        case 111: return Qt::Key_Slash;
-        case 186: return Qt::Key_Semicolon;
-        case 187: return Qt::Key_Equal;
-        case 188: return Qt::Key_Comma;
-        case 189: return Qt::Key_Minus;
-        case 190: return Qt::Key_Period;
-        case 191: return Qt::Key_Slash;
-        case 192: return Qt::Key_QuoteLeft;
-        case 219: return Qt::Key_BracketLeft;
-        case 220: return Qt::Key_Backslash;
-        case 221: return Qt::Key_BracketRight;
-        case 222: return Qt::Key_Apostrophe;
-        default: return 0;
+        case 44:
+            return Qt::Key_Print;
+        case 45:
+            return Qt::Key_Insert;
+        case 46:
+            return Qt::Key_Delete;
+        case 106:
+            return Qt::Key_Asterisk;
+        case 107:
+            return Qt::Key_Plus;
+        case 109:
+            return Qt::Key_Minus;
+        case 110:
+            return Qt::Key_Period;
+        case 111:
+            return Qt::Key_Slash;
+        case 186:
+            return Qt::Key_Semicolon;
+        case 187:
+            return Qt::Key_Equal;
+        case 188:
+            return Qt::Key_Comma;
+        case 189:
+            return Qt::Key_Minus;
+        case 190:
+            return Qt::Key_Period;
+        case 191:
+            return Qt::Key_Slash;
+        case 192:
+            return Qt::Key_QuoteLeft;
+        case 219:
+            return Qt::Key_BracketLeft;
+        case 220:
+            return Qt::Key_Backslash;
+        case 221:
+            return Qt::Key_BracketRight;
+        case 222:
+            return Qt::Key_Apostrophe;
+        default:
+            return 0;
     }
 }
 
@@ -130,7 +166,8 @@ bool KGlobalAccelHotKeys::Register(int id, uint32_t modifiers, int virtualKey) {
     const std::unique_ptr<QDBusInterface> accel = Accel();
     accel->call("doRegister", ActionId(id));
     const QDBusReply<QList<int>> given =
-        accel->call("setShortcut", ActionId(id), QVariant::fromValue(QList<int>{combination}), SetPresent | NoAutoloading);
+        accel->call("setShortcut", ActionId(id), QVariant::fromValue(QList<int>{combination}),
+                    SetPresent | NoAutoloading);
     if (!given.isValid() || given.value().isEmpty() || given.value().first() != combination) {
         // Taken by another action: ours goes again.
         accel->call("unRegister", ActionId(id));

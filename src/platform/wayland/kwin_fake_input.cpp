@@ -27,10 +27,12 @@ const wl_keyboard_listener KeyboardListener = {OnKeymap, OnEnter, OnLeave, OnKey
 KwinFakeInput::KwinFakeInput(WaylandConnection& connection) : connection_(connection) {}
 
 std::unique_ptr<KwinFakeInput> KwinFakeInput::Create(WaylandConnection& connection, std::string& error) {
-    auto* input = static_cast<org_kde_kwin_fake_input*>(connection.Bind(&org_kde_kwin_fake_input_interface, 4));
+    auto* input =
+        static_cast<org_kde_kwin_fake_input*>(connection.Bind(&org_kde_kwin_fake_input_interface, 4));
     if (!input) {
-        error = "KWin does not let this program type (org_kde_kwin_fake_input is offered only to programs whose "
-                "desktop entry asks for it: install Tessaron's package, whose entry does)";
+        error =
+            "KWin does not let this program type (org_kde_kwin_fake_input is offered only to programs whose "
+            "desktop entry asks for it: install Tessaron's package, whose entry does)";
         return nullptr;
     }
     if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(input)) < 4) {
@@ -40,8 +42,8 @@ std::unique_ptr<KwinFakeInput> KwinFakeInput::Create(WaylandConnection& connecti
     }
     std::unique_ptr<KwinFakeInput> fake(new KwinFakeInput(connection));
     fake->input_ = input;
-    org_kde_kwin_fake_input_authenticate(input, "Tessaron",
-                                         "types the readings of an instrument into the window chosen for them");
+    org_kde_kwin_fake_input_authenticate(
+        input, "Tessaron", "types the readings of an instrument into the window chosen for them");
     fake->context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (connection.Seat()) {
         fake->keyboard_ = wl_seat_get_keyboard(connection.Seat());
@@ -68,8 +70,9 @@ void KwinFakeInput::TakeKeymap(uint32_t format, int fd, uint32_t size) {
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && context_) {
         void* text = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (text != MAP_FAILED) {
-            xkb_keymap* keymap = xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
-                                                            XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+            xkb_keymap* keymap =
+                xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
+                                           XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
             ::munmap(text, size);
             // The first keymap is kept: the injector indexes it once.
             if (keymap && !keymap_)
@@ -82,8 +85,8 @@ void KwinFakeInput::TakeKeymap(uint32_t format, int fd, uint32_t size) {
 }
 
 void KwinFakeInput::Key(uint32_t evdevCode, bool down) {
-    org_kde_kwin_fake_input_keyboard_key(input_, evdevCode,
-                                         down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+    org_kde_kwin_fake_input_keyboard_key(
+        input_, evdevCode, down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
 }
 
 bool KwinFakeInput::Flush() { return connection_.Flush(); }

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* KwinService = "org.kde.KWin";
 constexpr const char* ReportsPath = "/org/tessaron/KWinWindows";
-constexpr int WaitListMs = 3000;
+// A KWin that has just started takes some seconds to run its first script.
+constexpr int WaitListMs = 10000;
 
 // The script that reports the windows: KWin 5 (clientList, activeClient) and 6 (windowList,
 // activeWindow) alike. SERVICE is our bus name.
@@ -89,7 +90,8 @@ QString RunKwinScript(const QString& source, const QString& pluginName, std::str
         return {};
     }
     // KWin 6 serves the script under /Scripting/Script<id>, KWin 5 under /<id>.
-    for (const QString& path : {"/Scripting/Script" + QString::number(id.value()), "/" + QString::number(id.value())}) {
+    for (const QString& path :
+         {"/Scripting/Script" + QString::number(id.value()), "/" + QString::number(id.value())}) {
         QDBusInterface script(KwinService, path, "org.kde.kwin.Script", QDBusConnection::sessionBus());
         script.setTimeout(CallTimeoutMs);
         if (script.call("run").type() == QDBusMessage::ReplyMessage) return pluginName;
@@ -107,8 +109,8 @@ WindowId KwinWindowReports::IdOf(const QString& kwinId) {
     return 0;
 }
 
-void KwinWindowReports::Window(const QString& kwinId, const QString& caption, const QString& appId, bool minimized,
-                               bool active) {
+void KwinWindowReports::Window(const QString& kwinId, const QString& caption, const QString& appId,
+                               bool minimized, bool active) {
     if (!IsKwinWindowId(kwinId)) return;
     WindowId id = IdOf(kwinId);
     if (!id) id = next_++;
@@ -158,7 +160,8 @@ std::unique_ptr<KwinWindowSystem> KwinWindowSystem::Create(std::string& error) {
     }
     QString script = WatcherScript;
     script.replace("SERVICE", "\"" + service + "\"");
-    windows->watcherPlugin_ = RunKwinScript(script, "tessaron-windows-" + QString::number(QCoreApplication::applicationPid()), error);
+    windows->watcherPlugin_ = RunKwinScript(
+        script, "tessaron-windows-" + QString::number(QCoreApplication::applicationPid()), error);
     if (windows->watcherPlugin_.isEmpty()) return nullptr;
     for (int waited = 0; !windows->reports_->Listed && waited < WaitListMs; waited += 10) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
@@ -184,7 +187,8 @@ void KwinWindowSystem::TakeReports() {
 std::vector<WindowId> KwinWindowSystem::TopLevelWindows() {
     TakeReports();
     std::vector<std::pair<uint64_t, WindowId>> order;
-    for (const auto& [id, w] : reports_->Windows) order.emplace_back(id == reports_->Active ? UINT64_MAX : w.LastActive, id);
+    for (const auto& [id, w] : reports_->Windows)
+        order.emplace_back(id == reports_->Active ? UINT64_MAX : w.LastActive, id);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a > b; });
     std::vector<WindowId> ids;
     for (const auto& [rank, id] : order) ids.push_back(id);
@@ -206,14 +210,17 @@ WindowId KwinWindowSystem::ForegroundWindow() {
     return reports_->Active;
 }
 
-bool KwinWindowSystem::HasKeyboardFocus(WindowId window) { return window != 0 && ForegroundWindow() == window; }
+bool KwinWindowSystem::HasKeyboardFocus(WindowId window) {
+    return window != 0 && ForegroundWindow() == window;
+}
 
 bool KwinWindowSystem::RunOnWindow(WindowId window, const QString& statement) {
     const auto found = reports_->Windows.find(window);
     if (found == reports_->Windows.end() || !IsKwinWindowId(found->second.KwinId)) return false;
     std::string error;
-    const QString plugin = RunKwinScript(OnWindowScript(found->second.KwinId, statement),
-                                         "tessaron-action-" + QString::number(QCoreApplication::applicationPid()), error);
+    const QString plugin =
+        RunKwinScript(OnWindowScript(found->second.KwinId, statement),
+                      "tessaron-action-" + QString::number(QCoreApplication::applicationPid()), error);
     if (plugin.isEmpty()) return false;
     UnloadKwinScript(plugin);
     return true;

@@ -68,7 +68,8 @@ std::string OwnKeymapSource() {
         const std::string name = "<I" + std::to_string(key.Keycode) + ">";
         codes += "    " + name + " = " + std::to_string(key.Keycode) + ";\n";
         symbols += "    key " + name + " { [ ";
-        for (size_t i = 0; i < key.Symbols.size(); ++i) symbols += (i ? ", " : "") + SymbolName(key.Symbols[i]);
+        for (size_t i = 0; i < key.Symbols.size(); ++i)
+            symbols += (i ? ", " : "") + SymbolName(key.Symbols[i]);
         symbols += " ] };\n";
     }
     auto code = [](uint32_t evdev) { return "<I" + std::to_string(evdev + EvdevOffset) + ">"; };

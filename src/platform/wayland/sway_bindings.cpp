@@ -23,8 +23,8 @@ std::string Lower(std::string text) {
 // sway's modifier names and the bit each stands for.
 uint32_t ModifierBit(const std::string& name) {
     static const std::map<std::string, uint32_t> bits = {
-        {"shift", 1},  {"lock", 2},  {"control", 4}, {"ctrl", 4},  {"mod1", 8},  {"alt", 8},
-        {"mod2", 16},  {"mod3", 32}, {"mod4", 64},   {"super", 64}, {"mod5", 128},
+        {"shift", 1}, {"lock", 2},  {"control", 4}, {"ctrl", 4},   {"mod1", 8},   {"alt", 8},
+        {"mod2", 16}, {"mod3", 32}, {"mod4", 64},   {"super", 64}, {"mod5", 128},
     };
     const auto found = bits.find(Lower(name));
     return found == bits.end() ? 0 : found->second;
@@ -91,8 +91,8 @@ std::set<std::string> ConfiguredCombinations(const std::string& configText) {
     std::set<std::string> combinations;
     std::map<std::string, std::string> variables;
     std::istringstream lines(configText);
-    int depth = 0;             // braces open
-    int bindBlockDepth = -1;   // the depth of a "bindsym {" block, -1 when in none
+    int depth = 0;            // braces open
+    int bindBlockDepth = -1;  // the depth of a "bindsym {" block, -1 when in none
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> words = Words(line);
         if (words.empty() || words[0][0] == '#') continue;
@@ -108,7 +108,8 @@ std::set<std::string> ConfiguredCombinations(const std::string& configText) {
             if (opens) {
                 bindBlockDepth = depth;
             } else {
-                const std::string normal = NormalCombination(PutVariables(CombinationWord(words, 1), variables));
+                const std::string normal =
+                    NormalCombination(PutVariables(CombinationWord(words, 1), variables));
                 if (!normal.empty()) combinations.insert(normal);
             }
         } else if (bindBlockDepth == depth - 1 && bindBlockDepth == 0) {

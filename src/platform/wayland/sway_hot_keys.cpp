@@ -47,10 +47,9 @@ std::unique_ptr<SwayHotKeyRegistrar> SwayHotKeyRegistrar::Open(std::string& erro
     std::unique_ptr<SwayHotKeyRegistrar> registrar(
         new SwayHotKeyRegistrar(std::move(commands), std::move(events)));
     SwayHotKeyRegistrar* self = registrar.get();
-    if (!registrar->events_->Listen("[\"binding\"]",
-                                    [self](uint32_t type, const std::string& payload) {
-                                        if (type == BindingEvent) self->OnEvent(payload);
-                                    })) {
+    if (!registrar->events_->Listen("[\"binding\"]", [self](uint32_t type, const std::string& payload) {
+            if (type == BindingEvent) self->OnEvent(payload);
+        })) {
         error = "sway did not take the subscription to binding events";
         return nullptr;
     }
@@ -119,7 +118,8 @@ void SwayHotKeyRegistrar::ForgetEndedRuns() {
     const std::string self = NotePath(::getpid());
     if (self.empty()) return;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(self).parent_path(), error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(self).parent_path(), error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(NotePrefix, 0) != 0) continue;
         char* end = nullptr;

@@ -104,7 +104,8 @@ std::optional<std::string> SwayIpc::Ask(Type type, const std::string& payload) {
     return std::nullopt;
 }
 
-bool SwayIpc::Listen(const std::string& eventsJson, std::function<void(uint32_t, const std::string&)> onEvent) {
+bool SwayIpc::Listen(const std::string& eventsJson,
+                     std::function<void(uint32_t, const std::string&)> onEvent) {
     const std::optional<std::string> reply = Ask(Subscribe, eventsJson);
     if (!reply || reply->find("true") == std::string::npos) return false;
     onEvent_ = std::move(onEvent);

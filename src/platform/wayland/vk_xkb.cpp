@@ -10,41 +10,27 @@ namespace {
 
 std::vector<PcKey> BuildPcKeys() {
     std::vector<PcKey> keys = {
-        {8, 14, XKB_KEY_BackSpace, 0},
-        {9, 15, XKB_KEY_Tab, XKB_KEY_ISO_Left_Tab},
-        {12, 0, XKB_KEY_Clear, 0},
-        {13, 28, XKB_KEY_Return, 0},
-        {16, 42, XKB_KEY_Shift_L, 0},
-        {17, 29, XKB_KEY_Control_L, 0},
-        {18, 56, XKB_KEY_Alt_L, 0},
-        {19, 119, XKB_KEY_Pause, 0},
-        {20, 58, XKB_KEY_Caps_Lock, 0},
-        {27, 1, XKB_KEY_Escape, 0},
-        {32, 57, XKB_KEY_space, 0},
-        {33, 104, XKB_KEY_Prior, 0},
-        {34, 109, XKB_KEY_Next, 0},
-        {35, 107, XKB_KEY_End, 0},
-        {36, 102, XKB_KEY_Home, 0},
-        {37, 105, XKB_KEY_Left, 0},
-        {38, 103, XKB_KEY_Up, 0},
-        {39, 106, XKB_KEY_Right, 0},
-        {40, 108, XKB_KEY_Down, 0},
-        {41, 0, XKB_KEY_Select, 0},
-        {42, 99, XKB_KEY_Print, 0},
-        {43, 0, XKB_KEY_Execute, 0},
-        {44, 99, XKB_KEY_Print, 0},
-        {45, 110, XKB_KEY_Insert, 0},
-        {46, 111, XKB_KEY_Delete, 0},
-        {47, 138, XKB_KEY_Help, 0},
+        {8, 14, XKB_KEY_BackSpace, 0},  {9, 15, XKB_KEY_Tab, XKB_KEY_ISO_Left_Tab},
+        {12, 0, XKB_KEY_Clear, 0},      {13, 28, XKB_KEY_Return, 0},
+        {16, 42, XKB_KEY_Shift_L, 0},   {17, 29, XKB_KEY_Control_L, 0},
+        {18, 56, XKB_KEY_Alt_L, 0},     {19, 119, XKB_KEY_Pause, 0},
+        {20, 58, XKB_KEY_Caps_Lock, 0}, {27, 1, XKB_KEY_Escape, 0},
+        {32, 57, XKB_KEY_space, 0},     {33, 104, XKB_KEY_Prior, 0},
+        {34, 109, XKB_KEY_Next, 0},     {35, 107, XKB_KEY_End, 0},
+        {36, 102, XKB_KEY_Home, 0},     {37, 105, XKB_KEY_Left, 0},
+        {38, 103, XKB_KEY_Up, 0},       {39, 106, XKB_KEY_Right, 0},
+        {40, 108, XKB_KEY_Down, 0},     {41, 0, XKB_KEY_Select, 0},
+        {42, 99, XKB_KEY_Print, 0},     {43, 0, XKB_KEY_Execute, 0},
+        {44, 99, XKB_KEY_Print, 0},     {45, 110, XKB_KEY_Insert, 0},
+        {46, 111, XKB_KEY_Delete, 0},   {47, 138, XKB_KEY_Help, 0},
     };
     // The digit row with the symbols Shift gives on a US layout.
-    const uint32_t shiftedDigits[10] = {XKB_KEY_parenright, XKB_KEY_exclam,    XKB_KEY_at,
-                                        XKB_KEY_numbersign, XKB_KEY_dollar,    XKB_KEY_percent,
-                                        XKB_KEY_asciicircum, XKB_KEY_ampersand, XKB_KEY_asterisk,
-                                        XKB_KEY_parenleft};
+    const uint32_t shiftedDigits[10] = {
+        XKB_KEY_parenright, XKB_KEY_exclam,      XKB_KEY_at,        XKB_KEY_numbersign, XKB_KEY_dollar,
+        XKB_KEY_percent,    XKB_KEY_asciicircum, XKB_KEY_ampersand, XKB_KEY_asterisk,   XKB_KEY_parenleft};
     for (int d = 0; d <= 9; ++d)
-        keys.push_back({'0' + d, d == 0 ? 11u : static_cast<uint32_t>(1 + d), XKB_KEY_0 + static_cast<uint32_t>(d),
-                        shiftedDigits[d]});
+        keys.push_back({'0' + d, d == 0 ? 11u : static_cast<uint32_t>(1 + d),
+                        XKB_KEY_0 + static_cast<uint32_t>(d), shiftedDigits[d]});
     // The letters where a PC keyboard has them.
     const uint32_t letterCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                       49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
@@ -61,8 +47,9 @@ std::vector<PcKey> BuildPcKeys() {
     for (int d = 0; d <= 9; ++d)
         keys.push_back({96 + d, keypadCodes[d], XKB_KEY_KP_0 + static_cast<uint32_t>(d), 0});
     const std::vector<PcKey> keypad = {
-        {106, 55, XKB_KEY_KP_Multiply, 0}, {107, 78, XKB_KEY_KP_Add, 0},     {108, 121, XKB_KEY_KP_Separator, 0},
-        {109, 74, XKB_KEY_KP_Subtract, 0}, {110, 83, XKB_KEY_KP_Decimal, 0}, {111, 98, XKB_KEY_KP_Divide, 0},
+        {106, 55, XKB_KEY_KP_Multiply, 0},   {107, 78, XKB_KEY_KP_Add, 0},
+        {108, 121, XKB_KEY_KP_Separator, 0}, {109, 74, XKB_KEY_KP_Subtract, 0},
+        {110, 83, XKB_KEY_KP_Decimal, 0},    {111, 98, XKB_KEY_KP_Divide, 0},
     };
     keys.insert(keys.end(), keypad.begin(), keypad.end());
     // F1..F10, F11, F12, then F13..F24 where evdev puts them.

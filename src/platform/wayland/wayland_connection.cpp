@@ -13,7 +13,8 @@ namespace tessaron {
 
 namespace {
 constexpr int FlushWaitMs = 1000;
-const wl_registry_listener RegistryListener = {&WaylandConnection::OnGlobal, &WaylandConnection::OnGlobalRemove};
+const wl_registry_listener RegistryListener = {&WaylandConnection::OnGlobal,
+                                               &WaylandConnection::OnGlobalRemove};
 }  // namespace
 
 std::unique_ptr<WaylandConnection> WaylandConnection::Open(std::string& error) {

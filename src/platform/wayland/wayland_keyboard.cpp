@@ -21,7 +21,8 @@ uint32_t ModMask(xkb_keymap* keymap, const char* name) {
 }
 }  // namespace
 
-WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap, std::function<void(uint32_t)> wait)
+WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keymap,
+                                                 std::function<void(uint32_t)> wait)
     : sink_(sink),
       keymap_(xkb_keymap_ref(keymap)),
       state_(xkb_state_new(keymap)),
@@ -133,8 +134,8 @@ void WaylandKeyboardInjector::Pace() {
     // A token bucket: Burst events at once, then EventsPerSecond.
     const auto now = std::chrono::steady_clock::now();
     if (lastEvent_ != std::chrono::steady_clock::time_point{})
-        tokens_ = std::min<double>(Burst, tokens_ + std::chrono::duration<double>(now - lastEvent_).count() *
-                                                        EventsPerSecond);
+        tokens_ = std::min<double>(
+            Burst, tokens_ + std::chrono::duration<double>(now - lastEvent_).count() * EventsPerSecond);
     lastEvent_ = now;
     tokens_ -= 1;
     if (tokens_ >= 0) return;

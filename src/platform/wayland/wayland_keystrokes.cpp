@@ -75,8 +75,8 @@ std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configura
         error = "Send Keystrokes on Wayland: " + why;
         return nullptr;
     }
-    transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_, *transfer->windows_,
-                                                                clock, pump, prompts);
+    transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_,
+                                                                *transfer->windows_, clock, pump, prompts);
     return transfer;
 }
 
@@ -97,11 +97,11 @@ std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuratio
         error = "Send Keystrokes on KWin: " + why;
         return nullptr;
     }
-    transfer->keyboard_ =
-        std::make_unique<WaylandKeyboardInjector>(*input, input->Keymap(), [&pump](uint32_t ms) { pump.WaitMs(ms); });
+    transfer->keyboard_ = std::make_unique<WaylandKeyboardInjector>(
+        *input, input->Keymap(), [&pump](uint32_t ms) { pump.WaitMs(ms); });
     transfer->sink_ = std::move(input);
-    transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_, *transfer->windows_,
-                                                                clock, pump, prompts);
+    transfer->core_ = std::make_unique<KeystrokeRecordTransfer>(config, *transfer->keyboard_,
+                                                                *transfer->windows_, clock, pump, prompts);
     return transfer;
 }
 

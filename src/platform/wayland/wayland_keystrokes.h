@@ -46,8 +46,9 @@ private:
     friend std::unique_ptr<WaylandKeystrokeTransfer> MakeWaylandKeystrokeTransfer(Configuration&, Clock&,
                                                                                   EventPump&, UserPrompts*,
                                                                                   std::string&);
-    friend std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuration&, Clock&, EventPump&,
-                                                                               UserPrompts*, std::string&);
+    friend std::unique_ptr<WaylandKeystrokeTransfer> MakeKwinKeystrokeTransfer(Configuration&, Clock&,
+                                                                               EventPump&, UserPrompts*,
+                                                                               std::string&);
     WaylandKeystrokeTransfer();
     std::unique_ptr<WaylandConnection> connection_;
     std::unique_ptr<WaylandWindowSystem> windows_;
