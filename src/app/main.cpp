@@ -7,7 +7,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/commands.h"
-#include "app/desktop/keystroke_backend.h"
+#include "app/station/keystroke_backend.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/desktop/keystroke_backend.h"
 #include "config/modes.h"
 #include "config/text_codec.h"
-#include "platform/dbus/dbus_client.h"
-#include "platform/dbus/dbus_server.h"
 
 namespace tessaron {
 
-DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
-    : app_(app),
-      server_(std::make_unique<DBusDataExchangeServer>()),
-      client_(std::make_unique<DBusDataExchangeClient>()) {
-    std::string error;
-    hotKeys_ = OpenHotKeyRegistrar(error);
+RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, StationOptions options) {
+    backends.Clip = &window.Clip();
+    auto station = std::make_unique<Station>(window.App(), window, backends, options);
+    RuntimeRun& run = *station;
+    // Deleted when the window is: after its destructor has unloaded the session and its
+    // children (the tick) are gone.
+    auto kept = std::make_shared<std::unique_ptr<Station>>(std::move(station));
+    QObject::connect(&window, &QObject::destroyed, [kept] { kept->reset(); });
+    return run;
 }
 
 namespace {
@@ -37,34 +37,51 @@ bool IsOurAppId(const std::string& appId) {
 
 }  // namespace
 
+DesktopRuntimeServices::DesktopRuntimeServices(Application& app) : app_(app), platform_(PlatformChoice{}) {
+    backends_.ExchangeServer = platform_.ExchangeServer();
+    backends_.ExchangeClient = platform_.ExchangeClient();
+    backends_.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
+    backends_.HotKeys = platform_.HotKeys();
+    backends_.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
+}
+
 DesktopRuntimeServices::~DesktopRuntimeServices() = default;
 
 RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices base) {
-    base.ExchangeServer = server_.get();
-    base.ExchangeClient = client_.get();
-    base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
-    base.HotKeys = hotKeys_.get();
-    base.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
-    Application* app = &app_;
-    base.OpenKeystrokes = [app](RuntimeWindow& window,
-                                std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
-        OwnWindows own;
-        own.RuntimeWindowId = static_cast<WindowId>(window.winId());
-        own.RuntimeTitle = [&window] { return Cp1252Title(&window); };
-        own.IsOwnWindowId = [](WindowId front) {
-            for (const QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
-            return false;
-        };
-        own.IsOwnWindowTitled = [](const std::string& title, const std::string& appId) {
-            if (!IsOurAppId(appId)) return false;
-            for (const QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && Cp1252Title(widget) == title) return true;
-            return false;
-        };
-        return OpenKeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), &own, reason);
-    };
+    base.StartRun = [this](RuntimeWindow& window) -> RuntimeRun& { return StartRun(window); };
     return base;
+}
+
+RuntimeRun& DesktopRuntimeServices::StartRun(RuntimeWindow& window) {
+    StationBackends backends = backends_;
+    if (!backends.OpenKeystrokes)
+        backends.OpenKeystrokes = [this, &window](std::string& reason) {
+            OwnWindows own;
+            // Nothing is typed while the runtime window itself is in front, nor into the
+            // program's other windows.
+            own.Runtime = static_cast<WindowId>(window.winId());
+            own.IsOwn = [](WindowId front) {
+                for (const QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
+                return false;
+            };
+            // On Wayland other programs' window ids mean nothing: the windows go by title.
+            own.RuntimeTitle = [&window] { return Cp1252Title(&window); };
+            own.IsOwnTitled = [](const std::string& title, const std::string& appId) {
+                if (!IsOurAppId(appId)) return false;
+                for (const QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->isVisible() && Cp1252Title(widget) == title) return true;
+                return false;
+            };
+            return platform_.OpenKeystrokes(app_, own, reason);
+        };
+    StationOptions options;
+    options.MqttUrl = mqttUrl_;
+    options.Report = [&window](const std::string& line) {
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
+        window.ShowStatusLine(line, line);
+    };
+    return StartWindowStation(window, backends, options);
 }
 
 void DesktopRuntimeServices::HotKeysUnavailable() {

@@ -1,4 +1,4 @@
-#include "app/desktop/keystroke_backend.h"
+#include "app/station/keystroke_backend.h"
 
 #include <cstdlib>
 
@@ -57,18 +57,17 @@ std::string KeystrokeStartLine(bool windowsOnXWayland) {
 }
 
 std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, Clock& clock, EventPump& pump,
-                                                         UserPrompts* prompts, const OwnWindows* own,
+                                                         UserPrompts* prompts, const OwnWindows& own,
                                                          std::string& reason) {
     const KeystrokeChoice& choice = RunKeystrokeBackend();
     switch (choice.Backend) {
         case KeystrokeBackend::X11: {
             std::shared_ptr<X11KeystrokeTransfer> keys =
                 MakeX11KeystrokeTransfer(config, clock, pump, prompts, reason);
-            if (keys && own) {
-                // Nothing is typed while the runtime window itself is in front.
-                keys->SetRuntimeWindow(own->RuntimeWindowId);
-                keys->Core().SetOwnWindowTest(own->IsOwnWindowId);
-            }
+            if (!keys) return nullptr;
+            // Nothing is typed while the runtime window itself is in front.
+            keys->SetRuntimeWindow(own.Runtime);
+            if (own.IsOwn) keys->Core().SetOwnWindowTest(own.IsOwn);
             return keys;
         }
         case KeystrokeBackend::Wlroots:
@@ -77,9 +76,9 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
                 choice.Backend == KeystrokeBackend::Kwin
                     ? MakeKwinKeystrokeTransfer(config, clock, pump, prompts, reason)
                     : MakeWaylandKeystrokeTransfer(config, clock, pump, prompts, reason);
-            if (keys && own) {
-                auto runtimeTitle = own->RuntimeTitle;
-                auto isOwn = own->IsOwnWindowTitled;
+            if (keys && own.IsOwnTitled) {
+                auto runtimeTitle = own.RuntimeTitle;
+                auto isOwn = own.IsOwnTitled;
                 keys->SetOwnWindows(
                     isOwn, [runtimeTitle, isOwn](const std::string& title, const std::string& appId) {
                         return runtimeTitle && title == runtimeTitle() && (!isOwn || isOwn(title, appId));
