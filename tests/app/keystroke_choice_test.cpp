@@ -56,10 +56,9 @@ TEST(KeystrokeChoice, TheSessionOrTheOptionChoosesTheBackend) {
          "the Wayland display wayland-0 cannot be connected to"},
         {"Wayland asked for on X11", forced(x11, "wayland"), KeystrokeBackend::None,
          "--keystrokes=wayland needs a Wayland session: WAYLAND_DISPLAY is not set"},
-        {"X11 asked for without X", forced(sway, "x11"), KeystrokeBackend::None,
-         "--keystrokes=x11 needs an X display: DISPLAY is not set"},
-        {"no display at all", KeystrokeSession{}, KeystrokeBackend::None,
-         "neither DISPLAY nor WAYLAND_DISPLAY"},
+        // Without Wayland it is X11 as always; the X11 backend tells what is missing when opened.
+        {"X11 asked for without X", forced(sway, "x11"), KeystrokeBackend::X11, "X11 (XTest; no X display)"},
+        {"no display at all", KeystrokeSession{}, KeystrokeBackend::X11, "X11 (XTest; no X display)"},
     };
     // Where the desktop lets nothing aim at its windows, the line says what works there.
     for (const KeystrokeSession& s : {gnome, gnomeWithX}) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/station/xwayland_fallback.h"
 #include "config/text_codec.h"
 #include "fakes/fake_user_prompts.h"
 #include "platform/wayland/sway_hot_keys.h"
@@ -21,6 +22,8 @@
 #include "platform/wayland/wayland_keyboard.h"
 #include "platform/wayland/wayland_keystrokes.h"
 #include "platform/wayland/wayland_window_system.h"
+#include "platform/x11/x11_keystrokes.h"
+#include "platform/x11/x11_window_system.h"
 #include "runtime/hot_key_registrar.h"
 #include "sway_session.h"
 
@@ -122,6 +125,50 @@ TEST_F(KeystrokesOnSway, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
     EXPECT_TRUE(WaitFor([&] { return !WholeFile(thiefOut).empty(); }, 20000));
     EXPECT_EQ(WholeFile(thiefOut), "\n");
     EXPECT_TRUE(prompts.Messages.empty());
+}
+
+// With XWayland beside the compositor, a target the compositor does not list is an X11 window:
+// it is typed into through X11 (here the X server of scripts/test, which sway does not list).
+TEST_F(KeystrokesOnSway, AnX11WindowTheCompositorDoesNotListIsTypedIntoThroughX11) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
+    std::string why;
+    std::shared_ptr<X11KeystrokeTransfer> x11 = MakeX11KeystrokeTransfer(config, clock, pump, &prompts, why);
+    ASSERT_TRUE(x11) << why;
+    const std::string title = "X11 Target " + std::to_string(::getpid());
+    const std::string x11Out = session.Folder() + "/x11-target";
+    QProcess target;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    target.setProcessEnvironment(env);
+    target.start(KEYS_TARGET,
+                 {"--title", QString::fromStdString(title), "--out", QString::fromStdString(x11Out)});
+    ASSERT_TRUE(target.waitForStarted(10000));
+    auto x11Titled = [&] {
+        for (const WindowId w : x11->Windows().TopLevelWindows())
+            if (x11->Windows().WindowTitle(w) == title) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitFor(x11Titled, 20000));
+    const std::string waylandOut = OpenRecorder("Wayland Target");
+
+    std::shared_ptr<WaylandKeystrokeTransfer> wayland(std::move(transfer));
+    XWaylandFallbackTransfer both(config, wayland, wayland->Windows(), x11, x11->Windows());
+    config.KeyAppTitle = title;
+    fields[1] = Value::Text("to X11~");
+    both.TransferRecord(fields);
+    EXPECT_TRUE(WaitFor([&] { return WholeFile(x11Out) == "to X11\n"; }, 20000)) << WholeFile(x11Out);
+    // A window the compositor lists goes through Wayland, as before.
+    config.KeyAppTitle = "wayland target";
+    fields[1] = Value::Text("to Wayland~");
+    both.TransferRecord(fields);
+    EXPECT_TRUE(WaitFor([&] { return WholeFile(waylandOut) == "to Wayland\n"; }, 20000))
+        << WholeFile(waylandOut);
+    EXPECT_EQ(WholeFile(x11Out), "to X11\n");
+    EXPECT_TRUE(prompts.Messages.empty());
+    target.kill();
+    target.waitForFinished(5000);
 }
 
 // Presses of a keyboard of its own, as a person at another keyboard would.

@@ -19,6 +19,10 @@ KeystrokeChoice None(const std::string& refusal) {
 KeystrokeChoice X11(const KeystrokeSession& s, const std::string& why = "") {
     KeystrokeChoice c;
     c.Backend = KeystrokeBackend::X11;
+    if (s.XDisplay.empty()) {
+        c.Name = "X11 (XTest; no X display)";
+        return c;
+    }
     if (s.WaylandDisplay.empty()) {
         c.Name = "X11 (XTest on " + s.XDisplay + ")";
         return c;
@@ -39,12 +43,8 @@ std::string DesktopName(const KeystrokeSession& s) {
 
 KeystrokeChoice ChooseKeystrokeBackend(const KeystrokeSession& s) {
     const bool wantWayland = s.Forced == "wayland" || (s.Forced.empty() && !s.WaylandDisplay.empty());
-    if (!wantWayland) {
-        if (!s.XDisplay.empty()) return X11(s);
-        return None(s.Forced == "x11" ? "--keystrokes=x11 needs an X display: DISPLAY is not set"
-                                      : "Send Keystrokes needs an X display or a Wayland session: neither "
-                                        "DISPLAY nor WAYLAND_DISPLAY is set");
-    }
+    // Without Wayland, X11 as always: without a display it tells why when it is opened.
+    if (!wantWayland) return X11(s);
     if (s.WaylandDisplay.empty())
         return None("--keystrokes=wayland needs a Wayland session: WAYLAND_DISPLAY is not set");
 

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "app/station/xwayland_fallback.h"
 #include "platform/wayland/kglobalaccel_hot_keys.h"
 #include "platform/wayland/sway_hot_keys.h"
 #include "platform/wayland/wayland_keystrokes.h"
 #include "platform/wayland/wayland_session.h"
+#include "platform/wayland/wayland_window_system.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_keystrokes.h"
+#include "platform/x11/x11_window_system.h"
 
 namespace tessaron {
 
@@ -84,7 +87,17 @@ std::shared_ptr<KeystrokeTransfer> OpenKeystrokeTransfer(Configuration& config, 
                         return runtimeTitle && title == runtimeTitle() && (!isOwn || isOwn(title, appId));
                     });
             }
-            return keys;
+            if (!keys || Env("DISPLAY").empty()) return keys;
+            // With XWayland, an X11 target the compositor does not list is still reached.
+            std::string why;
+            std::shared_ptr<X11KeystrokeTransfer> x11 =
+                MakeX11KeystrokeTransfer(config, clock, pump, prompts, why);
+            if (!x11) return keys;
+            if (own.IsOwn) x11->Core().SetOwnWindowTest(own.IsOwn);
+            x11->SetRuntimeWindow(own.Runtime);
+            WaylandWindowSystem& waylandWindows = keys->Windows();
+            X11WindowSystem& x11Windows = x11->Windows();
+            return std::make_shared<XWaylandFallbackTransfer>(config, keys, waylandWindows, x11, x11Windows);
         }
         case KeystrokeBackend::None:
             reason = choice.Refusal;

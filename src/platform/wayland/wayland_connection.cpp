@@ -23,6 +23,13 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Open(std::string& error) {
         error = "no Wayland display: WAYLAND_DISPLAY is not set";
         return nullptr;
     }
+    // A relative name is looked up in the runtime folder; without one the library would only
+    // complain on stderr.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (name[0] != '/' && (!runtime || !*runtime)) {
+        error = std::string("cannot connect to the Wayland display ") + name + ": XDG_RUNTIME_DIR is not set";
+        return nullptr;
+    }
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
         error = std::string("cannot connect to the Wayland display ") + name + ": " + std::strerror(errno);
