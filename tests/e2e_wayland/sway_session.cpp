@@ -70,12 +70,16 @@ bool RunQuietly(const QString& program, const QStringList& args) {
 // The user sway runs as when this process is root; created once (a system user without a
 // login or a home of its own).
 bool EnsureTestUser(std::string& why) {
-    if (getpwnam(TestUser)) return true;
-    if (!RunQuietly("useradd", {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
-                                "/usr/sbin/nologin", TestUser})) {
-        why = std::string("cannot create the user ") + TestUser + " that sway runs as (sway refuses root)";
-        return false;
+    // Test programs start in parallel: another may be creating the user (and holding the lock
+    // of the user database) at the same moment.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (getpwnam(TestUser)) return true;
+        if (RunQuietly("useradd", {"--system", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
+                                   "/usr/sbin/nologin", TestUser}))
+            continue;
+        WaitFor([] { return false; }, 300);
     }
+    why = std::string("cannot create the user ") + TestUser + " that sway runs as (sway refuses root)";
     return getpwnam(TestUser) != nullptr;
 }
 

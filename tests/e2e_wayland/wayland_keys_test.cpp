@@ -101,6 +101,19 @@ TEST_F(KeystrokesOnSway, FortyReadingsInABurstArriveExactlyAndInOrderEveryRun) {
     }
 }
 
+TEST_F(KeystrokesOnSway, TheFocusGoesBackToTheWindowThatHadIt) {
+    const std::string out = OpenRecorder("Behind");
+    const std::string frontOut = OpenRecorder("In Front");
+    const WindowId front = WindowTitled("In Front");
+    ASSERT_TRUE(WaitFor([&] { return transfer->Windows().ForegroundWindow() == front; }, 10000));
+    config.KeyAppTitle = "behind";
+    TypeRecord("12.5 g~");
+    EXPECT_TRUE(WaitFor([&] { return WholeFile(out) == "12.5 g\n"; }, 20000)) << WholeFile(out);
+    EXPECT_EQ(transfer->Windows().ForegroundWindow(), front);
+    EXPECT_TRUE(transfer->Windows().HasKeyboardFocus(front));
+    EXPECT_EQ(WholeFile(frontOut), "");
+}
+
 TEST_F(KeystrokesOnSway, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
     const std::string out = OpenRecorder("Steady");
     const std::string thiefOut = OpenRecorder("Thief");
