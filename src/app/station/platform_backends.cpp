@@ -2,7 +2,10 @@
 
 #include "app/station/keystroke_backend.h"
 #include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_notifier.h"
 #include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_window_system.h"
 
 namespace tessaron {
 
@@ -12,9 +15,21 @@ PlatformBackends::PlatformBackends(const PlatformChoice& choice) {
         busClient_ = std::make_unique<DBusDataExchangeClient>();
     }
     if (choice.HotKeys) hotKeys_ = OpenHotKeyRegistrar(hotKeysProblem_);
+    if (choice.Desktop) {
+        notifier_ = std::make_unique<DBusDesktopNotifier>();
+        std::string noDisplay;
+        windowsConnection_ = X11Connection::Open(noDisplay);
+        if (windowsConnection_) windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
+    }
 }
 
-PlatformBackends::~PlatformBackends() = default;
+PlatformBackends::~PlatformBackends() {
+    windows_.reset();
+    windowsConnection_.reset();
+}
+
+DesktopNotifier* PlatformBackends::Notifier() { return notifier_.get(); }
+WindowSystem* PlatformBackends::DesktopWindows() { return windows_.get(); }
 
 DataExchangeServer* PlatformBackends::ExchangeServer() { return busServer_.get(); }
 DataExchangeClient* PlatformBackends::ExchangeClient() { return busClient_.get(); }
