@@ -123,8 +123,10 @@ TEST_F(KeystrokesOnSway, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
     int waits = 0;
     bool thiefHadFocus = false;
     pump.OnWait = [&] {
-        if (++waits == 12) EXPECT_TRUE(session.Command("[title=\"^Thief$\"] focus"));
-        if (waits > 12 && transfer->Windows().ForegroundWindow() == thief) thiefHadFocus = true;
+        if (++waits != 12) return;
+        EXPECT_TRUE(session.Command("[title=\"^Thief$\"] focus"));
+        // Asked of the compositor (a round trip) before the typing goes on.
+        thiefHadFocus = transfer->Windows().HasKeyboardFocus(thief);
     };
     const std::string record = "The quick brown fox 0123456789 jumps over the lazy dog";
     TypeRecord(record + "~");
