@@ -313,7 +313,7 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
 TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
     Configuration config = LogToDiskConfiguration(logPath);
     StartWith(config);
-    // Started, with its start line: a SIGHUP before that would be read together with the next.
+    // Signals before the run is up would be read together as one reload.
     ASSERT_EQ(WaitForStartLines(1), 1u) << program.Stderr();
     for (const TransferMode other : {TransferMode::SendKeystrokes, TransferMode::DdeServer}) {
         config.TransferMode = Stored(other);

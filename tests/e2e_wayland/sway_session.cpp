@@ -107,6 +107,7 @@ bool SwaySession::Start(std::string& why) {
     }
     const std::string config = folder_ + "/sway.config";
     std::ofstream(config) << "output HEADLESS-1 resolution 1280x800\n"
+                             "xwayland disable\n"
                              "default_border normal\n"
                              "font monospace 10\n"
                              "set $mod Mod4\n"
