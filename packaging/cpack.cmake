@@ -28,8 +28,9 @@ set(CPACK_STRIP_FILES ON)
 # run time, so the desktop program names them itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Help and the web entries open through the desktop's default programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help and the web entries open through the desktop's default programs; the windows open on
+# Wayland itself where a session has no X display (XWayland); our own keymap needs xkb-data.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, xkb-data")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -18,14 +18,16 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libgl-dev
   libx11-dev libxtst-dev
+  libwayland-dev libxkbcommon-dev xkb-data plasma-wayland-protocols qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3 iproute2
   libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
   bash-completion zsh fish
 )
-# Installed without their recommended packages (gnumeric would bring a PDF viewer and more).
-LEAN_PACKAGES=(gnumeric)
+# Installed without their recommended packages (gnumeric would bring a PDF viewer and more,
+# sway Xwayland, a lock screen and more).
+LEAN_PACKAGES=(gnumeric sway foot wtype grim)
 
 tessaron_missing_packages() {
   for p in "$@"; do

@@ -15,7 +15,7 @@ _tessaron()
     _init_completion -n = || return
 
     local options="--headless --print-config --new --set --convert --replay --list-ports --json
-        --port --mqtt --no-reconnect --on-log-error= --now --decimal-separator
+        --port --mqtt --no-reconnect --on-log-error= --keystrokes= --now --decimal-separator
         --version --help"
 
     case $prev in
@@ -51,6 +51,10 @@ _tessaron()
     case $cur in
         --on-log-error=*)
             COMPREPLY=($(compgen -W "retry exit" -- "${cur#*=}"))
+            return
+            ;;
+        --keystrokes=*)
+            COMPREPLY=($(compgen -W "x11 wayland" -- "${cur#*=}"))
             return
             ;;
         -*)

@@ -28,6 +28,7 @@ complete -c tessaron -l port -x -a '(__tessaron_port)' -d 'use this device for a
 complete -c tessaron -l mqtt -x -a 'mqtt:// mqtts://' -d 'publish every record to an MQTT broker'
 complete -c tessaron -l no-reconnect -d 'do not reopen a device that comes back'
 complete -c tessaron -l on-log-error -x -a 'retry exit' -d 'what a failed log write does'
+complete -c tessaron -l keystrokes -x -a 'x11 wayland' -d 'which desktop the keystrokes and hot keys go to'
 complete -c tessaron -l now -x -d 'start the replay clock here'
 complete -c tessaron -l decimal-separator -x -a '. ,' -d 'the decimal separator of the replay'
 complete -c tessaron -s V -l version -d 'print the version'

@@ -14,11 +14,13 @@
 
 #include "app/cli/start_line.h"
 #include "app/kept_transfer_mode.h"
+#include "app/station/keystroke_backend.h"
 #include "app/station/platform_backends.h"
 #include "app/station/station.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
@@ -194,8 +196,11 @@ int RunHeadless(const HeadlessOptions& options) {
     auto reportStart = [&app, &platform, &service] {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             platform.BusName()));
+                        AcquisitionStartLine(
+                            app.Config(), portName, app.PortMap().DevicePath(portName), platform.BusName(),
+                            StoredAs<TransferMode>(app.Config().TransferMode) == TransferMode::SendKeystrokes
+                                ? RunKeystrokeBackend().Name
+                                : std::string()));
         if (service) service->Activated();
     };
     reportStart();

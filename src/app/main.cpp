@@ -8,6 +8,7 @@
 #include "app/cli/command_line.h"
 #include "app/commands.h"
 #include "app/qt_message_log.h"
+#include "app/station/keystroke_backend.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     InstallQtMessageLog();
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.Error.empty()) return ReportUsageError(line.Error);
+    SetKeystrokeOption(line.Keystrokes);
     switch (line.Which) {
         case Command::Version:
             std::printf("Tessaron %s\n", TESSARON_VERSION);

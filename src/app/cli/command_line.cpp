@@ -16,7 +16,7 @@ const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
-    "                    [--no-reconnect]\n"
+    "                    [--no-reconnect] [--keystrokes=x11|wayland]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -37,6 +37,8 @@ const char* const Help =
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
     "  --no-reconnect                       a device that goes away is not reopened when it\n"
     "                                       comes back (setting ReconnectOnDeviceLoss)\n"
+    "  --keystrokes=x11|wayland             type Send Keystrokes records through this desktop\n"
+    "                                       (default: the session's own, Wayland when it has one)\n"
     "\n"
     "Options of --headless:\n"
     "  --on-log-error=retry|exit            when the log file takes no more: hold the records\n"
@@ -66,6 +68,7 @@ enum Option : int {
     OptMqtt,
     OptOnLogError,
     OptNoReconnect,
+    OptKeystrokes,
     OptNow,
     OptDecimalSeparator,
     OptListPorts,
@@ -85,6 +88,7 @@ const option LongOptions[] = {
     {"mqtt", required_argument, nullptr, OptMqtt},
     {"on-log-error", required_argument, nullptr, OptOnLogError},
     {"no-reconnect", no_argument, nullptr, OptNoReconnect},
+    {"keystrokes", required_argument, nullptr, OptKeystrokes},
     {"now", required_argument, nullptr, OptNow},
     {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
     {"list-ports", no_argument, nullptr, OptListPorts},
@@ -171,6 +175,8 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
         return "--mqtt applies only to the desktop program and --headless, not to " + name;
     if (line.NoReconnect && c != Command::Desktop && c != Command::Headless)
         return "--no-reconnect applies only to the desktop program and --headless, not to " + name;
+    if (!line.Keystrokes.empty() && c != Command::Desktop && c != Command::Headless)
+        return "--keystrokes applies only to the desktop program and --headless, not to " + name;
     if ((sawNow || sawSeparator) && c != Command::Replay)
         return std::string(sawNow ? "--now" : "--decimal-separator") + " applies only to --replay";
     if (!line.ToolkitArguments.empty() && c != Command::Desktop)
@@ -279,6 +285,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             case OptNoReconnect:
                 line.NoReconnect = true;
                 break;
+            case OptKeystrokes: {
+                const std::string value = optarg;
+                if (value != "x11" && value != "wayland")
+                    line.Error = "--keystrokes is x11 or wayland, not \"" + value + "\"";
+                else
+                    line.Keystrokes = value;
+                break;
+            }
             case OptNow: {
                 LocalDateTime when;
                 sawNow = true;

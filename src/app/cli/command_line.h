@@ -19,6 +19,7 @@ struct CommandLine {
     std::string MqttUrl;                     // --mqtt URL, checked; empty: the settings' broker
     bool ExitOnLogError = false;             // --on-log-error=exit (default retry)
     bool NoReconnect = false;                // --no-reconnect: a device that went away stays closed
+    std::string Keystrokes;                  // --keystrokes=x11|wayland; empty: chosen from the session
     std::string Now;                         // --now, checked
     char DecimalSeparator = '.';             // --decimal-separator
     bool Json = false;                       // --json (--list-ports)
