@@ -1,12 +1,12 @@
 #include "gui/dialogs/setup_dialog.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 
 #include "gui/app_icon.h"
+#include "gui/widgets/disconnect_children.h"
 
 namespace tessaron {
 
@@ -17,10 +17,7 @@ SetupDialog::SetupDialog(Application& app, QWidget* parent, const char* name, co
     setWindowIcon(TessaronIcon());
 }
 
-SetupDialog::~SetupDialog() {
-    QObject::disconnect(QCoreApplication::instance(), nullptr, this, nullptr);
-    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-}
+SetupDialog::~SetupDialog() { DisconnectFromChildren(*this); }
 
 void SetupDialog::Load() { Load(app_.Config()); }
 

@@ -23,6 +23,7 @@
 #include "engine/value.h"
 #include "files/replace_file.h"
 #include "gui/app_icon.h"
+#include "gui/widgets/disconnect_children.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -63,7 +64,7 @@ PlotWindow::PlotWindow(Application& app, RuntimeSession& session, QWidget* paren
     RefreshNow();
 }
 
-PlotWindow::~PlotWindow() = default;
+PlotWindow::~PlotWindow() { DisconnectFromChildren(*this); }
 
 int PlotWindow::OutsideDrawn() const { return static_cast<int>(outside_->count()); }
 

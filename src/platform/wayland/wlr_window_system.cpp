@@ -88,7 +88,12 @@ std::unique_ptr<WlrWindowSystem> WlrWindowSystem::Create(WaylandConnection& conn
 
 WlrWindowSystem::~WlrWindowSystem() {
     for (auto& [id, t] : toplevels_) zwlr_foreign_toplevel_handle_v1_destroy(t->Handle);
-    if (manager_) zwlr_foreign_toplevel_manager_v1_stop(manager_);
+    // The manager is destroyed here rather than on its `finished`, which would come after this
+    // object (its listener's data) has gone; the compositor's late events for it are dropped.
+    if (manager_) {
+        zwlr_foreign_toplevel_manager_v1_stop(manager_);
+        zwlr_foreign_toplevel_manager_v1_destroy(manager_);
+    }
     connection_.Flush();
 }
 
