@@ -156,6 +156,7 @@ int RunHeadless(const HeadlessOptions& options) {
     StationOptions stationOptions;
     stationOptions.Held = &heldLog;
     stationOptions.MqttUrl = options.MqttUrl;
+    stationOptions.DatabaseUrl = options.DatabaseUrl;
     stationOptions.Report = PrintLine;
     Station station(app, view, HeadlessBackends(app, platform), stationOptions);
     RuntimeSession& session = station.Session();

@@ -12,6 +12,8 @@ inline constexpr const char* RecordNumberItem = "RecordNumber";
 inline constexpr const char* DateTimeItem = "DateTime";
 // "open", "lost" or "closed".
 inline constexpr const char* PortStateItem = "PortState";
+// "off" (no database for this run), "connecting", "connected" or "away".
+inline constexpr const char* DatabaseStateItem = "DatabaseState";
 
 // "Field(" + i + ")".
 std::string FieldItemName(int field);

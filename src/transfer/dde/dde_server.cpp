@@ -51,6 +51,12 @@ void DdeServer::SetPortState(const std::string& text) {
     Notify(PortStateItem, text);
 }
 
+void DdeServer::SetDatabaseState(const std::string& text) {
+    if (text == databaseState_) return;
+    databaseState_ = text;
+    Notify(DatabaseStateItem, text);
+}
+
 std::string DdeServer::Field(int field) const {
     if (field < 1 || field > FieldCount()) return {};
     return fields_[static_cast<std::size_t>(field - 1)];
@@ -71,6 +77,7 @@ std::vector<std::string> DdeServer::ItemNames() {
     names.emplace_back(RecordNumberItem);
     names.emplace_back(DateTimeItem);
     names.emplace_back(PortStateItem);
+    names.emplace_back(DatabaseStateItem);
     return names;
 }
 
@@ -82,6 +89,7 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     if (wanted == UpperText(RecordNumberItem)) return recordNumber_;
     if (wanted == UpperText(DateTimeItem)) return dateTime_;
     if (wanted == UpperText(PortStateItem)) return portState_;
+    if (wanted == UpperText(DatabaseStateItem)) return databaseState_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];
     return std::nullopt;

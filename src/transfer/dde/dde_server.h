@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/clipboard.h"
+#include "transfer/database/database_health.h"
 #include "transfer/dde/data_exchange.h"
 
 namespace tessaron {
@@ -40,6 +41,9 @@ public:
     // The port's state ("open", "lost", "closed"); hot links hear of changes only.
     void SetPortState(const std::string& text);
     const std::string& PortState() const { return portState_; }
+    // The readings database's state (transfer/database/database_health.h); the same.
+    void SetDatabaseState(const std::string& text);
+    const std::string& DatabaseState() const { return databaseState_; }
     std::string Field(int field) const;
     const std::string& RecordNumber() const { return recordNumber_; }
     const std::string& DateTime() const { return dateTime_; }
@@ -63,6 +67,7 @@ private:
     std::vector<std::string> fields_;
     std::string recordNumber_, dateTime_;
     std::string portState_ = "closed";
+    std::string databaseState_ = DatabaseOff;
     ExecuteHandler execute_;
 };
 
