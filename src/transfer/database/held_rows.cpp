@@ -13,9 +13,10 @@ bool HeldRows::Add(ReadingRow row) {
     return dropped_ != before;
 }
 
-// The rows being written are the oldest; while they are out the next oldest go.
+// The rows being written are the oldest; while they are out the next oldest go, never the
+// row just added (while every other row is being written the bound is passed for a moment).
 void HeldRows::Trim() {
-    while (Held() > limit_ && !rows_.empty()) {
+    while (Held() > limit_ && rows_.size() > 1) {
         rows_.pop_front();
         ++dropped_;
     }
