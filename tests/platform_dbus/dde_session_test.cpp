@@ -173,7 +173,7 @@ TEST(DataExchangeSession, ConfigCommandReloadsOnlyFilesForThisPort) {
     EXPECT_EQ(s.app.Config().ConfigFileName, same);  // as given: names are case-sensitive here
     // Same bus name (the topic stays), items of the new configuration.
     EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out,
-              "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime', 'PortState'],)\n");
+              "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime', 'PortState', 'DatabaseState'],)\n");
     s.device.Incoming = "x,y\r";
     s.Tick();
     EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"Field(2)"}).Out, "('y',)\n");
