@@ -1,7 +1,7 @@
 // The readings database on a PostgreSQL server (libpq). The URL is libpq's own
 // (postgresql://user@host:port/dbname?sslmode=...); the password, when there is one, is
 // handed to libpq beside it and is never part of a message. Without one libpq looks in
-// ~/.pgpass (or PGPASSFILE). Connecting gives up after 5 s, a dead connection after 10 s.
+// ~/.pgpass (or PGPASSFILE). Connecting gives up after 5 s, a dead connection within about 20 s.
 #pragma once
 
 #include <libpq-fe.h>
