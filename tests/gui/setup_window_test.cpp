@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextBrowser>
-#include <QTextDocument>
+#include <QMimeData>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
+#include "platform/qt/qt_user_prompts.h"
 
 namespace tessaron {
 namespace {
@@ -77,9 +81,7 @@ TEST_P(SavePrompt, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
 
     ASSERT_FALSE(f.rig.Prompts.Messages.empty());
     const Message& m = f.rig.Prompts.Messages.front();
-    std::string upper = f.path;
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    EXPECT_EQ(m.Text, "File " + upper + " has changed. Save?");
+    EXPECT_EQ(m.Text, "File " + f.path + " has changed. Save?");  // the name as given
     EXPECT_EQ(m.Title, "Tessaron");
     EXPECT_EQ(m.Icon, MessageIcon::Question);
     EXPECT_EQ(m.Buttons, MessageButtons::YesNoCancel);
@@ -224,11 +226,25 @@ TEST(SetupWindow, RecentFilesKeepFourMostRecentFirstWithoutDuplicates) {
     form.FileOpen();
     EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{shouted, files[4], files[3], files[1]}));
 
-    // An entry opens without a save prompt, even with changes pending.
+    // With changes pending an entry asks first, as File > Open does: Cancel keeps everything,
+    // No opens the entry.
     rig.Config().ConfigChanged = true;
+    rig.Config().NumFields = 7;
+    const std::string before = rig.Config().ConfigFileName;
     rig.Prompts.Clear();
+    rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
     form.OpenRecent(2);
-    EXPECT_TRUE(rig.Prompts.Messages.empty());
+    ASSERT_EQ(rig.Prompts.Messages.size(), 1u);
+    // The upper-cased name is another (missing) file: the configuration is untitled now.
+    EXPECT_EQ(rig.Prompts.Messages[0].Text, "Save Current Configuration?");
+    EXPECT_EQ(rig.Prompts.Messages[0].Buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(rig.Config().ConfigFileName, before);
+    EXPECT_EQ(rig.Config().NumFields, 7);
+    EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{shouted, files[4], files[3], files[1]}));
+    rig.Prompts.Clear();
+    rig.Prompts.MessageAnswers = {MessageAnswer::No};
+    form.OpenRecent(2);
+    EXPECT_EQ(rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(rig.Config().ConfigFileName, files[3]);
     EXPECT_TRUE(rig.Config().ConfigLoaded);
     EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{files[3], shouted, files[4], files[1]}));
@@ -329,7 +345,15 @@ TEST(SetupWindow, LogToDiskIsShownInTheModeMenuAndAsksForTheFileByItsRules) {
     const FileDialogRequest& asked = rig.Prompts.FileDialogs[0];
     EXPECT_TRUE(asked.PathMustExist);
     EXPECT_FALSE(asked.FileMustExist);  // a new log file may be named
-    EXPECT_FALSE(asked.Save);
+    // A save chooser ("Save", not "Open") that does not ask to overwrite: the log is appended to.
+    EXPECT_TRUE(asked.Save);
+    EXPECT_FALSE(asked.OverwritePrompt);
+    {
+        auto chooser = BuildFileDialog(asked, nullptr);
+        EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(chooser->labelText(QFileDialog::Accept).remove('&'), "Save");
+    }
     EXPECT_FALSE(log->isChecked());
     EXPECT_EQ(rig.Config().TransferMode, 0);
     EXPECT_FALSE(rig.Config().ConfigChanged);
@@ -395,51 +419,62 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     EXPECT_EQ(rig.Prompts.WaitDepth, 0);
 }
 
-TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
+// Drags `urls` onto the window and drops them; true when the window took the drag.
+bool DropOn(SetupWindow& form, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at(form.width() / 2.0, form.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &drop);
+    QCoreApplication::processEvents();  // the file opens once the drop has ended
+    return drop.isAccepted();
+}
+
+TEST(SetupWindow, AConfigurationFileDroppedOnTheWindowOpensAfterTheSavePrompt) {
+    struct Case {
+        const char* What;
+        bool Changed;
+        std::optional<MessageAnswer> Answer;  // to "Save Current Configuration?"
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"an unchanged configuration", false, std::nullopt, true},
+        {"a changed one, not saved", true, MessageAnswer::No, true},
+        {"a changed one, Cancel", true, MessageAnswer::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const std::string file =
+            rig.WriteConfig("dropped.QR3", [](Configuration& config) { config.NumFields = 7; });
+        SetupWindow form(*rig.App, Rig::Services());
+        form.show();
+        EXPECT_TRUE(form.acceptDrops());
+        rig.Config().ConfigChanged = c.Changed;
+        if (c.Answer) rig.Prompts.MessageAnswers.push_back(*c.Answer);
+        EXPECT_TRUE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(file))})) << c.What;
+        EXPECT_EQ(rig.Prompts.Messages.size(), c.Answer ? 1u : 0u) << c.What;
+        if (c.Answer) EXPECT_EQ(rig.Prompts.Messages[0].Text, "Save Current Configuration?") << c.What;
+        EXPECT_EQ(rig.Config().ConfigLoaded, c.Opens) << c.What;
+        EXPECT_EQ(rig.Config().NumFields, c.Opens ? 7 : 1) << c.What;
+        EXPECT_EQ(form.windowTitle() == "Tessaron Setup (dropped.QR3)", c.Opens) << c.What;
+        EXPECT_EQ(!form.Recent().Entries().empty() && form.Recent().Entries()[0] == file, c.Opens) << c.What;
+    }
+}
+
+TEST(SetupWindow, ADropOfSeveralFilesOrOfNoLocalFileIsNotTaken) {
     Rig rig;
-    // Wherever the build is, a README is found: at the latest in a data folder of our own.
-    const std::string docDir = rig.Folder.File("share/doc/tessaron");
-    std::filesystem::create_directories(docDir);
-    std::filesystem::copy_file(std::string(TESSARON_SOURCE_DIR) + "/README.md", docDir + "/README.md");
-    const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(rig.Folder.File("share")));
+    const std::string one = rig.WriteConfig("one.QR3");
+    const std::string two = rig.WriteConfig("two.QR3");
     SetupWindow form(*rig.App, Rig::Services());
-    std::vector<QString> launched;
-    bool viewerTakesIt = true;
-    form.SetHelpLauncher([&](const QString& path, std::function<void()> failed) {
-        launched.push_back(path);
-        if (!viewerTakesIt) failed();
-    });
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_TRUE(launched[0].endsWith("/README.md")) << launched[0].toStdString();
-    EXPECT_EQ(form.Help(), nullptr);
-
-    viewerTakesIt = false;
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    HelpWindow* help = form.Help();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->objectName(), "HelpWindow");
-    EXPECT_EQ(help->windowTitle(), "Tessaron Help - README.md");
-    auto* text = help->findChild<QTextBrowser*>("HelpText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->isReadOnly());
-    QFile readme(launched[1]);
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-    QTextDocument expected;
-    expected.setMarkdown(QString::fromUtf8(readme.readAll()));
-    EXPECT_EQ(text->toPlainText(), expected.toPlainText());  // the Markdown shown as text, not as source
-    EXPECT_FALSE(text->toPlainText().contains("```"));
-    EXPECT_TRUE(gui_test::SaveScreenshot(*help, "help_window"));
-
-    // F1 again brings the same window forward.
-    form.HelpIndex();
-    EXPECT_EQ(form.Help(), help);
-    help->close();
-    FlushDeletes();
-    EXPECT_EQ(form.Help(), nullptr);
-    qputenv("XDG_DATA_DIRS", savedDataDirs);
+    form.show();
+    EXPECT_FALSE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(one)),
+                               QUrl::fromLocalFile(QString::fromStdString(two))}));
+    EXPECT_FALSE(DropOn(form, {QUrl("https://example.org/balance.QR3")}));
+    EXPECT_FALSE(rig.Config().ConfigLoaded);
+    EXPECT_TRUE(rig.Prompts.Messages.empty());
 }
 
 TEST(SetupWindow, Screenshot) {

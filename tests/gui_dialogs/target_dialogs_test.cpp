@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "dialog_rig.h"
+#include "fakes/fake_window_system.h"
 #include "gui/dialogs/dde_target_dialog.h"
 #include "gui/dialogs/keystroke_target_dialog.h"
 
@@ -43,14 +46,71 @@ TEST(AppSelect, ShowsTheTargetWithItsExplanations) {
         "sent to the target application program.\nSet to 0 for the fastest possible data transfer.\nSet to "
         "higher values for applications that have trouble receiving keystrokes from Tessaron.");
     EXPECT_TRUE(Child<QPushButton>(r.dialog, "OkButton")->isDefault());
-    // Tab order: title, command line, Browse..., delay, OK, Cancel.
+    // Tab order: title, Pick Window..., command line, Browse..., delay, OK, Cancel.
     QWidget* w = r.name;
-    for (const char* next : {"AppCmd", "Command1", "InterCharDelay", "OkButton", "CancelButton"}) {
+    for (const char* next :
+         {"PickWindow", "AppCmd", "Command1", "InterCharDelay", "OkButton", "CancelButton"}) {
         do w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus);
         EXPECT_EQ(w->objectName().toStdString(), next);
     }
     EXPECT_TRUE(dialog_test::SaveScreenshot(r.dialog, "app_select"));
+}
+
+TEST(AppSelect, PickWindowPutsTheTitleOfTheWindowClickedIntoTheTitleBox) {
+    struct Case {
+        const char* What;
+        WindowId Clicked;  // 0: Esc
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"the spreadsheet clicked", 7, "Book1.gnumeric - Gnumeric"},
+        {"Esc", 0, "Calc"},
+        {"a window without a title", 8, "Calc"},
+    };
+    for (const Case& c : cases) {
+        FakeWindowSystem windows;
+        windows.Pickable = true;
+        windows.Windows = {{7, "  Book1.gnumeric - Gnumeric "}, {8, ""}};
+        AppSelectRig r;
+        r.rig.App->SetDesktopWindows(&windows);
+        r.dialog.Load();
+        auto* pick = Child<QPushButton>(r.dialog, "PickWindow");
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->text(), "&Pick Window...");
+        ASSERT_TRUE(pick->isEnabled()) << c.What;
+        pick->click();
+        EXPECT_TRUE(r.dialog.Picking()) << c.What;
+        EXPECT_FALSE(pick->isEnabled()) << c.What;
+        EXPECT_TRUE(Child<QLabel>(r.dialog, "PickHint")->isVisible()) << c.What;
+        if (c.Clicked == 7) EXPECT_TRUE(dialog_test::SaveScreenshot(r.dialog, "app_select_picking"));
+        windows.FinishPick(c.Clicked);
+        EXPECT_FALSE(r.dialog.Picking()) << c.What;
+        EXPECT_TRUE(pick->isEnabled()) << c.What;
+        EXPECT_FALSE(Child<QLabel>(r.dialog, "PickHint")->isVisible()) << c.What;
+        EXPECT_EQ(r.name->text().toStdString(), c.Title) << c.What;
+        r.rig.App->SetDesktopWindows(nullptr);
+    }
+}
+
+TEST(AppSelect, PickWindowIsOffWithoutADesktopThatPicksAndEndsWithTheDialog) {
+    AppSelectRig none;
+    EXPECT_FALSE(Child<QPushButton>(none.dialog, "PickWindow")->isEnabled());
+
+    FakeWindowSystem windows;
+    AppSelectRig r;
+    r.rig.App->SetDesktopWindows(&windows);
+    r.dialog.Load();
+    EXPECT_FALSE(Child<QPushButton>(r.dialog, "PickWindow")->isEnabled());  // not pickable
+    windows.Pickable = true;
+    r.dialog.Load();
+    Child<QPushButton>(r.dialog, "PickWindow")->click();
+    ASSERT_TRUE(r.dialog.Picking());
+    r.dialog.hide();
+    EXPECT_FALSE(r.dialog.Picking());
+    EXPECT_EQ(windows.Calls.back(), "CancelPick");
+    EXPECT_EQ(windows.PendingPick, nullptr);
+    r.rig.App->SetDesktopWindows(nullptr);
 }
 
 TEST(AppSelect, DelayBoxRefusesLettersAndBlanksButBackspaceDeletes) {
@@ -120,17 +180,47 @@ TEST(AppSelect, ADelayBeyond32BitsKeepsTheDialogOpen) {
 
 TEST(AppSelect, BrowseFillsTheCommandLineUnlessNoFileIsReported) {
     AppSelectRig r;
+    r.cmd->setText("");
     r.rig.Prompts.FileAnswers = {"/usr/bin/gedit", ""};
     Child<QPushButton>(r.dialog, "Command1")->click();
     ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
     const FileDialogRequest& request = r.rig.Prompts.FileDialogs[0];
-    EXPECT_EQ(request.Filter, "Program Files (*.exe)|*.exe|All Files (*.*)|*.*");
+    // Every file, executables marked: programs have no extension of their own here.
+    EXPECT_EQ(request.Filter, "All Files (*.*)|*.*");
+    EXPECT_TRUE(request.MarkExecutables);
     EXPECT_TRUE(request.FileMustExist);
     EXPECT_TRUE(request.Title.empty());
-    EXPECT_TRUE(request.InitialName.empty());
+    EXPECT_TRUE(request.InitialName.empty());  // no command yet: the chooser's own start
     EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
     Child<QPushButton>(r.dialog, "Command1")->click();
     EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
+}
+
+TEST(AppSelect, BrowseStartsAtTheProgramOfTheCommandLineAndQuotesAPathWithBlanks) {
+    AppSelectRig r;
+    const QString sh = QStandardPaths::findExecutable("sh");
+    ASSERT_FALSE(sh.isEmpty());
+    struct Case {
+        QString Command;
+        QString Start;  // where the chooser starts: that program, in its folder
+    };
+    const Case cases[] = {
+        {"/opt/tools/logger --append data.csv", "/opt/tools/logger"},
+        {"\"/opt/my tools/logger\" -v", "/opt/my tools/logger"},
+        {"sh -c true", sh},  // a bare name as PATH finds it
+    };
+    for (const Case& c : cases) {
+        r.cmd->setText(c.Command);
+        r.rig.Prompts.FileAnswers = {""};
+        Child<QPushButton>(r.dialog, "Command1")->click();
+        EXPECT_EQ(QString::fromStdString(r.rig.Prompts.FileDialogs.back().InitialName), c.Start)
+            << c.Command.toStdString();
+        EXPECT_EQ(r.cmd->text(), c.Command);  // cancelled: unchanged
+    }
+    r.rig.Prompts.FileAnswers = {"/opt/my tools/run \"it\""};
+    Child<QPushButton>(r.dialog, "Command1")->click();
+    EXPECT_EQ(r.cmd->text(), "\"/opt/my tools/run \"\"\"it\"\"\"\"");
+    EXPECT_EQ(QProcess::splitCommand(r.cmd->text()), QStringList{"/opt/my tools/run \"it\""});
 }
 
 TEST(AppSelect, CancelStoresNothing) {

@@ -448,8 +448,10 @@ bool RuntimeWindow::TrayAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+// With a notification area the window hides and leaves only its icon, also when the
+// activation minimizes it before the icon is added (the activation adds it next).
 void RuntimeWindow::Minimize() {
-    if (TrayAvailable() && tray_) {
+    if (TrayAvailable()) {
         hiddenInTray_ = true;
         hide();
         return;

@@ -5,12 +5,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
-#include <QStandardPaths>
-#include <cctype>
 
 #include "config/load_or_reset.h"
 #include "config/modes.h"
@@ -18,14 +18,14 @@
 #include "engine/format.h"
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
-#include "gui/help_file_copy.h"
+#include "gui/help/help_topics.h"
+#include "gui/help/manual_pages.h"
 #include "gui/widgets/byte_view.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
-#include "setup/help_file.h"
 #include "setup/port_settings_model.h"
 
 namespace tessaron {
@@ -36,12 +36,11 @@ const char* const OpenFilter =
 const char* const SaveFilter = "Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*";
 const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
 
-// Upper case for display only; the bytes of the path itself are never changed.
-std::string UpperForDisplay(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 128)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+// The one local file a drag carries; empty for several files, a web address or no file.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 // The file name without its folder: the text after the last "/" (or "\").
@@ -68,17 +67,18 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
       app_(app),
       runtimeServices_(std::move(runtimeServices)),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      helpLauncher_(LaunchWithDesktop),
       runtimeLink_(std::make_unique<RuntimeLink>(*this)) {
     setObjectName("MainForm");
     setWindowIcon(TessaronIcon());
     BuildMenus();
+    helpKeys_ = new HelpKeys([this](QWidget& window) { HelpKeyPressed(window); }, this);
     EnableDialogEntries();
     RefreshTitle();
     // The window shows only its title and menu bar.
     auto* empty = new QWidget(this);
     empty->setObjectName("SetupArea");
     setCentralWidget(empty);
+    setAcceptDrops(true);
     resize(480, menuBar()->sizeHint().height());
 }
 
@@ -369,8 +369,8 @@ void SetupWindow::PromptSave() {
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
     Message m;
-    m.Text = c.ConfigLoaded ? "File " + UpperForDisplay(c.ConfigFileName) + " has changed. Save?"
-                            : "Save Current Configuration?";
+    m.Text =
+        c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?" : "Save Current Configuration?";
     m.Title = "Tessaron";
     m.Icon = MessageIcon::Question;
     m.Buttons = MessageButtons::YesNoCancel;
@@ -408,12 +408,39 @@ void SetupWindow::FileOpen() {
     LoadOrResetNow();
 }
 
-void SetupWindow::OpenRecent(int index) {
-    if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
-    const std::string path = recent_.Entries()[static_cast<size_t>(index)];
+void SetupWindow::OpenConfigFile(const std::string& path) {
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
     app_.Config().ConfigFileName = path;
     UpdateRecentFiles(path);
     LoadOrResetNow();
+}
+
+void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void SetupWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // The prompt and a message about the file are modal: they come after the drop has ended,
+    // so that the file manager is not left waiting for it.
+    const std::string path = PathToBytes(file);
+    QPointer<SetupWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, path] {
+            if (self) self->OpenConfigFile(path);
+        },
+        Qt::QueuedConnection);
+}
+
+// With the save prompt of File > Open: unsaved changes are not thrown away unasked.
+void SetupWindow::OpenRecent(int index) {
+    if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
+    const std::string path = recent_.Entries()[static_cast<size_t>(index)];  // a copy: the list moves
+    OpenConfigFile(path);
 }
 
 void SetupWindow::FileSave() {
@@ -481,6 +508,9 @@ void SetupWindow::ModeLogToDisk() {
     request.Filter = LogFilter;
     request.InitialName = c.LogFileName;
     request.PathMustExist = true;  // the log file itself is made by the first record
+    // A file to be written, so a save chooser; the log is appended to, so no overwrite question.
+    request.Save = true;
+    request.OverwritePrompt = false;
     const std::string name = app_.Prompts().FileDialog(request);
     if (name.empty()) {
         CheckMode(c.TransferMode);
@@ -603,45 +633,23 @@ void SetupWindow::DateTimeDisplay() {
     if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
 }
 
-QString SetupWindow::HelpFilePath() {
-    HelpFileSearch search;
-    search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
-    search.DataDirsVariable = qgetenv("XDG_DATA_DIRS").toStdString();
-    return QFile::decodeName(FindHelpFile(search).c_str());
-}
+void SetupWindow::HelpIndex() { ShowHelp(QString::fromLatin1(ManualIndexPage)); }
 
-void SetupWindow::HelpIndex() {
-    const QString found = HelpFilePath();
-    if (found.isEmpty()) {
-        Message m;
-        m.Text = "The help file (README.md) was not found beside the program.";
-        m.Icon = MessageIcon::Information;
-        app_.Prompts().ShowMessage(m);
+void SetupWindow::HelpKeyPressed(QWidget& window) {
+    if (help_ && &window == help_.data()) {
+        help_->ShowTopic(QString::fromLatin1(ManualIndexPage));
         return;
     }
-    QString readable =
-        ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    if (readable.isEmpty()) readable = found;
-    QPointer<SetupWindow> self(this);
-    helpLauncher_(readable, [self, readable] {
-        if (self) self->ShowHelpWindow(readable);
-    });
+    ShowHelp(HelpTopicFor(window), &window);
 }
 
-void SetupWindow::ShowHelpWindow(const QString& path) {
+void SetupWindow::ShowHelp(const QString& topic, QWidget* from) {
     if (!help_) help_ = new HelpWindow;
-    if (!help_->ShowFile(path)) {
-        delete help_.data();
-        Message m;
-        m.Text = "The help file " + PathToBytes(path) + " cannot be read.";
-        m.Icon = MessageIcon::Exclamation;
-        app_.Prompts().ShowMessage(m);
-        return;
-    }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->ShowTopic(topic);
+    // A modal dialog shuts every other window out of the mouse and the keyboard: the help
+    // comes into the dialog's reach.
+    QWidget* modal = QApplication::activeModalWidget();
+    help_->ShowOver(from && modal && from->window() == modal ? modal : nullptr);
 }
 
 void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {
