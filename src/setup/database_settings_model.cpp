@@ -26,15 +26,19 @@ SetupOutcome DatabaseSettingsModel::Commit(Configuration&) {
     DatabaseSettings s = Store ? LoadDatabaseSettings(*Store) : DatabaseSettings{};
     s.Url = Trimmed(Boxes.Url);
     std::string error;
+    DatabaseTarget target;
     if (!s.Url.empty()) {
-        ParseDatabaseUrl(s.Url, error);
+        target = ParseDatabaseUrl(s.Url, error);
         if (!error.empty())
             return SetupOutcome::Refused(Sentence(error), DatabaseRefusalTitle, MessageIcon::Exclamation,
                                          "DatabaseUrl", true);
     }
     s.Table = Trimmed(Boxes.Table);
     if (s.Table.empty()) s.Table = DefaultDatabaseTable;
-    ParseTableName(s.Table, error);
+    if (s.Url.empty())
+        ParseTableName(s.Table, error);
+    else
+        TableFor(target, s.Table, error);
     if (!error.empty())
         return SetupOutcome::Refused(Sentence(error), DatabaseRefusalTitle, MessageIcon::Exclamation,
                                      "DatabaseTable", true);

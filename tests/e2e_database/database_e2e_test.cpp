@@ -12,6 +12,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -111,13 +112,28 @@ private:
     std::string device_;
 };
 
+// The run's DatabaseState item, asked over the session bus as another program would ("" when
+// the tests have no bus).
+std::string DatabaseStateOf(const std::string& topic) {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return "";
+    QProcess gdbus;
+    gdbus.start("gdbus",
+                {"call", "--session", "--dest", QString::fromStdString("org.tessaron.dde.Tessaron." + topic),
+                 "--object-path", "/org/tessaron/dde", "--method", "org.tessaron.DataExchange1.Request",
+                 "DatabaseState"});
+    gdbus.waitForFinished(30000);
+    return gdbus.readAllStandardOutput().trimmed().toStdString();
+}
+
 class DatabaseRun : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         logPath = home.filePath("balance.log").toStdString();
         configPath = home.filePath("balance.QR3").toStdString();
-        ASSERT_TRUE(SaveConfiguration(BalanceConfiguration(logPath), configPath));
+        const Configuration config = BalanceConfiguration(logPath);
+        topic = config.DdeTopic;
+        ASSERT_TRUE(SaveConfiguration(config, configPath));
         ASSERT_TRUE(pty.Ok());
     }
     void StartTessaron(const std::vector<std::string>& settings, const QStringList& extra = {}) {
@@ -139,6 +155,7 @@ protected:
     QTemporaryDir home;
     std::string logPath;
     std::string configPath;
+    std::string topic;  // the data-exchange topic of the run (its own on the shared test bus)
     PtyPair pty;
     HeadlessProcess program{home};
 };
@@ -162,7 +179,7 @@ TEST_F(DatabaseRun, IntoSqliteEveryRecordIsARowAsLoggedReadBackWithTheSqliteProg
     size_t n = 0;
     for (std::string row; std::getline(out, row); ++n) {
         ASSERT_LT(n, log.size());
-        EXPECT_EQ(row, std::to_string(n + 1) + "|" + log[n] + "|" + log[n] + "|[\"" + log[n] + "\"]|COM1")
+        EXPECT_EQ(row, std::to_string(n + 1) + "|" + log[n] + "|" + log[n] + "|[\"" + log[n] + "\"]|" + topic)
             << n;
     }
     EXPECT_EQ(n, log.size()) << sqlite.readAllStandardError().toStdString();
@@ -179,6 +196,7 @@ TEST_F(DatabaseRun, IntoPostgresTenThousandRecordsAtFullSpeedAreAllThereInOrder)
     })) << server.Query("SELECT count(*) FROM readings").front()
         << "\n"
         << program.Stderr();
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) EXPECT_EQ(DatabaseStateOf(topic), "('connected',)");
     End();
     EXPECT_EQ(server.Query("SELECT record, field_1 FROM readings ORDER BY id"), Numbered(LogLines(logPath)));
     EXPECT_EQ(server.Query("SELECT count(*) FROM readings WHERE value_1::text <> field_1::float8::text"),
@@ -227,6 +245,7 @@ TEST_F(DatabaseRun, AWrongPasswordIsOneLineTheAcquisitionGoesOnAndPgpassIsRead) 
         return program.Stderr().find("password authentication failed") != std::string::npos;
     })) << program.Stderr();
     Feed(51, 60);
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) EXPECT_EQ(DatabaseStateOf(topic), "('away',)");
     End();
     const std::string messages = program.Stderr();
     EXPECT_EQ(Count(messages, "Database: cannot write to"), 1u) << messages;
@@ -260,7 +279,7 @@ TEST(PlantDatabase, TwoBalancesIntoOnePostgresAcrossARestartGiveWhatBothLogsHold
     ASSERT_TRUE(WriteSettings(home, {"Url=" + server.Url()}));
 
     struct Line {
-        std::string Com, LogPath;
+        std::string Com, LogPath, Topic;
         std::unique_ptr<Balance> Device;
         std::unique_ptr<HeadlessProcess> Program;
     };
@@ -270,7 +289,9 @@ TEST(PlantDatabase, TwoBalancesIntoOnePostgresAcrossARestartGiveWhatBothLogsHold
         l.Com = "COM" + std::to_string(i + 1);
         l.LogPath = home.filePath(QString::fromStdString(l.Com + ".log")).toStdString();
         const std::string configPath = home.filePath(QString::fromStdString(l.Com + ".QR3")).toStdString();
-        ASSERT_TRUE(SaveConfiguration(BalanceConfiguration(l.LogPath, i), configPath));
+        const Configuration config = BalanceConfiguration(l.LogPath, i);
+        l.Topic = config.DdeTopic;
+        ASSERT_TRUE(SaveConfiguration(config, configPath));
         l.Device = std::make_unique<Balance>(QStringList{"--interval", "20"});
         ASSERT_FALSE(l.Device->Device().empty());
         l.Program = std::make_unique<HeadlessProcess>(home);
@@ -279,7 +300,7 @@ TEST(PlantDatabase, TwoBalancesIntoOnePostgresAcrossARestartGiveWhatBothLogsHold
         ASSERT_TRUE(l.Program->WaitUntilHolding(l.Device->Device(), WaitMs)) << l.Program->Stderr();
     }
     auto rowsOf = [&](const Line& l) {
-        const auto count = server.Query("SELECT count(*) FROM readings WHERE topic = '" + l.Com + "'");
+        const auto count = server.Query("SELECT count(*) FROM readings WHERE topic = '" + l.Topic + "'");
         return count.size() == 1 && count[0].rfind("ERROR", 0) != 0 ? std::stoul(count[0]) : 0ul;
     };
     ASSERT_TRUE(WaitUntil([&] { return rowsOf(lines[0]) >= 20 && rowsOf(lines[1]) >= 20; }));
@@ -297,23 +318,27 @@ TEST(PlantDatabase, TwoBalancesIntoOnePostgresAcrossARestartGiveWhatBothLogsHold
     }
 
     const std::vector<std::string> summary =
-        server.Query("SELECT station, topic, count(*), avg(value_1) FROM readings GROUP BY 1, 2 ORDER BY 2");
+        server.Query("SELECT station, topic, count(*), avg(value_1) FROM readings GROUP BY 1, 2");
     ASSERT_EQ(summary.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(lines[i].Com);
         const std::vector<std::string> log = LogLines(lines[i].LogPath);
         double sum = 0;
         for (const std::string& reading : log) sum += std::stod(reading);
+        // The row of this run's topic (each run has a topic of its own on the shared test bus).
         std::vector<std::string> columns;
-        std::istringstream row(summary[static_cast<size_t>(i)]);
-        for (std::string column; std::getline(row, column, '|');) columns.push_back(column);
-        ASSERT_EQ(columns.size(), 4u);
+        for (const std::string& row : summary) {
+            std::vector<std::string> split;
+            std::istringstream in(row);
+            for (std::string column; std::getline(in, column, '|');) split.push_back(column);
+            if (split.size() == 4 && split[1] == lines[i].Topic) columns = split;
+        }
+        ASSERT_EQ(columns.size(), 4u) << testing::PrintToString(summary);
         EXPECT_FALSE(columns[0].empty());
-        EXPECT_EQ(columns[1], lines[i].Com);
         EXPECT_EQ(columns[2], std::to_string(log.size()));
         EXPECT_NEAR(std::stod(columns[3]), sum / static_cast<double>(log.size()), 1e-9);
         // And record by record, in order, none twice.
-        EXPECT_EQ(server.Query("SELECT record, field_1 FROM readings WHERE topic = '" + lines[i].Com +
+        EXPECT_EQ(server.Query("SELECT record, field_1 FROM readings WHERE topic = '" + lines[i].Topic +
                                "' ORDER BY id"),
                   Numbered(log));
     }

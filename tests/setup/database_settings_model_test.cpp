@@ -49,6 +49,9 @@ TEST(DatabaseSettingsModel, RefusesWhatCannotWorkAndStoresNothing) {
          "DatabaseUrl"},
         {{"sqlite:///r.db", "Readings", ""}, "must be a lower-case letter or _", "DatabaseTable"},
         {{"sqlite:///r.db", "r; DROP TABLE x", ""}, "must be a lower-case letter or _", "DatabaseTable"},
+        {{"sqlite:///r.db", "plant.readings", ""},
+         "The table name \"plant.readings\" names a schema, which an SQLite file does not have.",
+         "DatabaseTable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxes.Url + " " + c.boxes.Table);

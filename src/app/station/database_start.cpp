@@ -24,7 +24,7 @@ std::unique_ptr<DatabaseOutlet> StartDatabase(Application& app, const std::strin
     const DatabaseTarget target = ParseDatabaseUrl(settings.Url, error);
     if (!error.empty()) return refuse(error);
     DatabaseOutletSetup setup;
-    setup.Table = ParseTableName(settings.Table, error);
+    setup.Table = TableFor(target, settings.Table, error);
     if (!error.empty()) return refuse(error);
 
     std::unique_ptr<ReadingDatabase> database;

@@ -8,6 +8,7 @@
 // Called on the main thread; the outlet's thread alone uses the database.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>

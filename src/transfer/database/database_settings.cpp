@@ -56,6 +56,13 @@ void SaveDatabaseSettings(SettingsStore& store, const DatabaseSettings& s) {
     put("QueueLimit", std::to_string(s.QueueLimit));
 }
 
+TableName TableFor(const DatabaseTarget& target, const std::string& text, std::string& error) {
+    TableName table = ParseTableName(text, error);
+    if (error.empty() && target.Kind == DatabaseKind::Sqlite && !table.Schema.empty())
+        error = "the table name \"" + text + "\" names a schema, which an SQLite file does not have";
+    return table;
+}
+
 DatabaseTarget ParseDatabaseUrl(const std::string& url, std::string& error) {
     error.clear();
     DatabaseTarget target;

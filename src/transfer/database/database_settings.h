@@ -43,4 +43,8 @@ struct DatabaseTarget {
 // Empty error: the database. Otherwise a sentence saying what is wrong with the URL.
 DatabaseTarget ParseDatabaseUrl(const std::string& url, std::string& error);
 
+// The table the settings name, for that database: a schema is PostgreSQL's only (an SQLite
+// file has none). Empty error: the table; otherwise a sentence saying what is wrong.
+TableName TableFor(const DatabaseTarget& target, const std::string& table, std::string& error);
+
 }  // namespace tessaron
