@@ -97,7 +97,10 @@ std::unique_ptr<RecordOutlet> Station::StartReadingsDatabase() {
     DatabaseStartPorts ports;
     ports.Report = options_.Report;
     ports.ReportAtEnd = options_.ReportAtEnd;
-    ports.StateChanged = [this](const std::string& state) { exchange_->Server().SetDatabaseState(state); };
+    ports.StateChanged = [this](const std::string& state) {
+        exchange_->Server().SetDatabaseState(state);
+        if (options_.DatabaseStateChanged) options_.DatabaseStateChanged(state);
+    };
     return StartDatabase(app_, options_.DatabaseUrl, ServerTopic(app_.Config(), app_.Serial().PortName()),
                          ports);
 }

@@ -58,6 +58,8 @@ struct StationOptions {
     std::function<void(const std::string& line)> Report;
     // A line when the run has ended, when whatever showed it may be gone; null: Report.
     std::function<void(const std::string& line)> ReportAtEnd;
+    // The readings database's state, besides the DatabaseState item (the service's status line).
+    std::function<void(const std::string& state)> DatabaseStateChanged;
 };
 
 class Station : public RuntimeRun {

@@ -32,6 +32,7 @@ const std::vector<HelpTopic>& HelpTopics() {
         {"MqttDialog", nullptr, "mqtt.md#turning-it-on"},
         {"DatabaseDialog", nullptr, "database.md#turning-it-on"},
         {"Ostrel", nullptr, "runtime-window.md"},
+        {"PlotWindow", nullptr, "runtime-window.md#the-plot"},
     };
     return topics;
 }
