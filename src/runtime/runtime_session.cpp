@@ -301,6 +301,7 @@ void RuntimeSession::RunTick() {
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     // Cancel of a log error in the flush ends the tick as it would have during the poll.
     if (stopped || suspended_ || unloaded_ || StepReload()) return;
 
@@ -313,6 +314,7 @@ bool RuntimeSession::ContinueInput() {
     engine_.ReadMoreInput();
     if (unloaded_) return false;
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     if (StepReload()) return false;
     return !unloaded_ && !suspended_ && engine_.InputPending();
 }
@@ -443,6 +445,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     app_.SessionPrompts().SetActivationRunning(false);
     app_.SessionPrompts().SetNoticeListener({});
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
@@ -504,6 +507,7 @@ void RuntimeSession::ReloadNow(const std::string& path) {
     SerialDriver& serial = app_.Serial();
     // The records of the configuration that ends go to its own log file.
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     // Received and not yet framed: framed with the new configuration, in order.
     std::string received = engine_.TakeUnframedInput();
     received += serial.TakeUnreadInput();
