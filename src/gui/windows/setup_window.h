@@ -39,8 +39,9 @@ public:
     SetupWindow(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
     ~SetupWindow() override;
 
-    // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
-    // dialog is disabled while no row names it.
+    // The dialogs the menu entries open. The entries themselves are built from
+    // SetupDialogTable() with the window; the program passes the same table here, tests their
+    // own rows. An entry that only opens a dialog is disabled while no row with a factory names it.
     void SetDialogs(std::vector<SetupDialogRow> rows);
     // How web addresses are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
@@ -119,7 +120,8 @@ private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      void (SetupWindow::*slot)() = nullptr);
-    QAction* AddDialogEntry(QMenu* menu, const char* name, const QString& caption);
+    // The entries of the dialog table's rows at that place, in table order.
+    void AddDialogEntries(QMenu* menu, MenuPlace place);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();
