@@ -116,16 +116,13 @@ XSession::~XSession() {
         kill(*it, SIGTERM);
         waitpid(*it, nullptr, 0);
     }
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
 bool XSession::Start(std::string& why) {
-    char folder[] = "/tmp/tessaron-keys-XXXXXX";
-    if (!mkdtemp(folder)) {
+    if (!folder_.Made()) {
         why = "cannot make a temporary folder";
         return false;
     }
-    folder_ = folder;
 
     int ends[2];
     if (pipe(ends) != 0) {

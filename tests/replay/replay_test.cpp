@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/cli/replay_run.h"
 #include "config/config_file.h"
 #include "fakes/fake_user_prompts.h"
+#include "support/temp_folder.h"
 #include "transfer/json_string.h"
 
 namespace tessaron {
@@ -19,12 +19,7 @@ using Lines = std::vector<std::string>;
 
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessaron-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void SetUp() override { ASSERT_TRUE(folder_.Made()); }
 
     std::string WriteConfig(const std::function<void(Configuration&)>& setup) {
         Configuration config;
@@ -64,7 +59,8 @@ protected:
         return lines;
     }
 
-    std::string dir_;
+    test_support::TempFolder folder_{"tessaron-replay"};
+    const std::string dir_ = folder_.Name();
     int files_ = 0;
 };
 

@@ -1,12 +1,13 @@
 #include "setup/help_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -15,15 +16,7 @@ namespace fs = std::filesystem;
 
 class HelpTree {
 public:
-    HelpTree() {
-        std::string pattern = (fs::temp_directory_path() / "tessaron-help-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-    }
-    ~HelpTree() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string Path(const std::string& relative) const { return root_.File(relative); }
     void File(const std::string& relative) const {
         fs::create_directories(fs::path(Path(relative)).parent_path());
         std::ofstream(Path(relative)) << "# Tessaron\n";
@@ -31,7 +24,7 @@ public:
     void Folder(const std::string& relative) const { fs::create_directories(Path(relative)); }
 
 private:
-    fs::path root_;
+    test_support::TempFolder root_{"tessaron-help"};
 };
 
 struct LayoutCase {
