@@ -14,11 +14,6 @@ Value Value::Single(float v) { return Value(Storage(std::in_place_index<4>, v));
 Value Value::Double(double v) { return Value(Storage(std::in_place_index<5>, v)); }
 Value Value::Text(std::string s) { return Value(Storage(std::in_place_index<6>, std::move(s))); }
 
-bool Value::IsNumeric() const {
-    auto k = Kind();
-    return k != ValueKind::Empty && k != ValueKind::String;
-}
-
 bool Value::AsBoolean() const {
     if (auto* b = std::get_if<bool>(&data_)) return *b;
     return AsDouble() != 0;

@@ -27,7 +27,6 @@ public:
     // box shows for them.
     std::string ReadInput(bool preInput, std::string* received = nullptr);
 
-    uint32_t OptoStatus() const { return optoStatus_; }
 
 private:
     SerialDriver& serial_;

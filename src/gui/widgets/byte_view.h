@@ -56,8 +56,6 @@ public:
     // Edit > Copy; copies the input box's selection unless a window connects its own, or the
     // output box's when that box was the last of the two to have the focus.
     QAction* CopyAction() const { return copy_; }
-    // Whether Edit's commands act on the output box (it had the focus after the input box).
-    bool OutputBoxActive() const { return outputActive_; }
 
 signals:
     void sendClicked();

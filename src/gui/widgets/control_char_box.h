@@ -37,7 +37,6 @@ public:
 
     // NoLengthLimit (0) by default.
     void SetLengthLimit(size_t maxLength) { maxLength_ = maxLength; }
-    size_t LengthLimit() const { return maxLength_; }
 
     // Puts `text` in place of the selection (or at the caret), as a character chosen from the
     // ASCII chart. Returns false (after a beep) when it would not fit.

@@ -49,7 +49,6 @@ public:
 
     void TransferRecord(FieldTable& fields) override;
 
-    KeystrokeSender& Sender() { return sender_; }
     TargetWindowFinder& Finder() { return finder_; }
 
 private:
