@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t end = rest.find('\n');
         const std::string command(rest.substr(0, end));
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        (void)language.Form_LinkExecute(command);
+        (void)language.Run(command);
         links.Tick();
         // Keep the queue from growing without bound over many {SEND( lines.
         if (host.Queue.size() > (1u << 20)) host.Queue.clear();

@@ -7,7 +7,6 @@
 #include "app/cli/load_problem.h"
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
-#include "app/desktop_mqtt.h"
 #include "app/display_check.h"
 #include "config/configuration.h"
 #include "config/text_trim.h"
@@ -87,13 +86,14 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     if (line.NoReconnect) app.DisableReconnectForRun();
     for (const std::string& mapping : line.PortOverrides) app.PortMap().AddOverride(mapping);
 
-    // Data exchange on the session bus and keystrokes on the X display, for every runtime
-    // window. A Normal Mode activation that is refused ends the program unsuccessfully.
+    // Every runtime window shows a station on the program's backends (data exchange on the
+    // session bus, keystrokes and hot keys on the X display) with the broker of --mqtt. A
+    // Normal Mode activation that is refused ends the program unsuccessfully.
     DesktopRuntimeServices desktop(app);
+    desktop.SetMqttUrl(line.MqttUrl);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
-    base.Extend = [&app, &refusedNormalMode, &line](RuntimeWindow& window) {
-        AttachMqttPublisher(app, window, line.MqttUrl);
+    base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {
         QObject::connect(&window, &RuntimeWindow::activationRefused,
                          [&app, &refusedNormalMode](const QString& reason) {
                              std::fprintf(stderr, "tessaron: %s\n", reason.toLocal8Bit().constData());

@@ -11,15 +11,15 @@
 #include <functional>
 
 #include "app/cli/start_line.h"
-#include "app/headless_transfer.h"
-#include "app/mqtt_start.h"
+#include "app/kept_transfer_mode.h"
+#include "app/station/platform_backends.h"
+#include "app/station/station.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
-#include "platform/mqtt/mqtt_publisher.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_locale.h"
@@ -29,11 +29,8 @@
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 #include "runtime/application.h"
-#include "runtime/dde_command_host.h"
-#include "runtime/hot_keys.h"
 #include "runtime/runtime_session.h"
 #include "serial/com_port_map.h"
-#include "transfer/dde/dde_names.h"
 #include "transfer/held_log.h"
 
 namespace tessaron {
@@ -73,25 +70,28 @@ void RemoveSignalPipe() {
 
 void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
-// The broker named by the settings (or --mqtt), with commands through the run's command
-// language; a run without its own (Log To Disk, Send Keystrokes) gets one without a bus.
-std::unique_ptr<MqttPublisher> OpenMqtt(Application& app, const HeadlessOptions& options,
-                                        HeadlessTransfer& transfer) {
-    StartedMqtt mqtt =
-        StartMqtt(app, options.MqttUrl, ServerTopic(app.Config(), app.Serial().PortName()), PrintLine);
-    if (!mqtt.Publisher) return nullptr;
-    if (mqtt.AcceptCommands) {
-        if (!transfer.Execute) {
-            auto host = std::make_shared<DataExchangeSession>(app, DataExchangeSession::Ports{});
-            transfer.Participants.push_back(host.get());
-            transfer.Owned.push_back(host);
-            transfer.Execute = [commands = host.get()](const std::string& command) {
-                return commands->Execute(command);
-            };
-        }
-        mqtt.Publisher->SetCommandHandler(transfer.Execute);
-    }
-    return std::move(mqtt.Publisher);
+// The parts of a run without a display: the data exchange on the session bus in DDE Server
+// mode (without a bus the records are still read and counted), keystrokes into windows of
+// the X display DISPLAY names in Send Keystrokes mode (refused without one), no hot keys.
+StationBackends HeadlessBackends(Application& app, PlatformBackends& platform) {
+    StationBackends backends;
+    backends.ExchangeServer = platform.ExchangeServer();
+    backends.ExchangeClient = platform.ExchangeClient();
+    if (platform.BusServer())
+        backends.ExchangeNotice = [](const std::string& notice) {
+            HeadlessMessage(LogPriority::Warning, notice);
+        };
+    backends.ExchangeInEveryMode = false;
+    // Hot keys belong to the desktop; a configuration's hot keys are told about once.
+    backends.HotKeysUnavailable = [] {
+        HeadlessMessage(LogPriority::Warning,
+                        "hot keys do nothing without the desktop program; this configuration's hot keys "
+                        "are ignored");
+    };
+    backends.OpenKeystrokes = [&app, &platform](std::string& reason) {
+        return platform.OpenKeystrokes(app, OwnWindows{}, reason);
+    };
+    return backends;
 }
 
 }  // namespace
@@ -139,12 +139,8 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
 
-    HeadlessTransfer transfer;
-    const std::string refusal = PrepareHeadlessTransfer(app, transfer);
-    if (!refusal.empty()) {
-        HeadlessMessage(LogPriority::Error, refusal);
-        return 1;
-    }
+    PlatformBackends platform(
+        PlatformChoice{.DataExchange = config.TransferMode == TransferMode::DdeServer, .HotKeys = false});
     int exitStatus = 0;
     RuntimeSession* running = nullptr;
     HeldLog heldLog([](const std::string& line) { HeadlessMessage(LogPriority::Error, line); },
@@ -155,7 +151,18 @@ int RunHeadless(const HeadlessOptions& options) {
                         });
                     })
                                            : std::function<void()>());
-    transfer.Ports.Held = &heldLog;
+    HeadlessView view;
+    view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
+    StationOptions stationOptions;
+    stationOptions.Held = &heldLog;
+    stationOptions.MqttUrl = options.MqttUrl;
+    stationOptions.Report = PrintLine;
+    Station station(app, view, HeadlessBackends(app, platform), stationOptions);
+    RuntimeSession& session = station.Session();
+    if (const std::string refusal = station.Prepare(); !refusal.empty()) {
+        HeadlessMessage(LogPriority::Error, refusal);
+        return 1;
+    }
 
     app.SetMode(ActivationMode::Normal);
     if (!app.Serial().OpenPort()) return 1;
@@ -166,34 +173,17 @@ int RunHeadless(const HeadlessOptions& options) {
         return 1;
     }
 
-    // Before the session, so that it outlives it.
-    std::unique_ptr<MqttPublisher> publisher = OpenMqtt(app, options, transfer);
-    transfer.Ports.Publisher = publisher.get();
-
-    HeadlessView view;
-    view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
-    // Before the session, so that it outlives it.
     KeepPreparedTransferMode keepMode(
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
-    RuntimeSession session(app, view, transfer.Ports);
     running = &session;
     session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
-    for (SessionParticipant* p : transfer.Participants) session.AddParticipant(*p);
-    for (RecordObserver* o : transfer.Observers) session.AddRecordObserver(*o);
-    // Hot keys belong to the desktop; a configuration's hot keys are told about once.
-    HotKeyRegistration hotKeys(nullptr, [] {
-        HeadlessMessage(LogPriority::Warning,
-                        "hot keys do nothing without the desktop program; this configuration's hot keys "
-                        "are ignored");
-    });
-    session.AddParticipant(hotKeys);
-    session.Activate();
-    auto reportStart = [&app, &transfer] {
+    station.Activate();
+    auto reportStart = [&app, &platform] {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
                         AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             transfer.BusName ? transfer.BusName() : std::string()));
+                                             platform.BusName()));
     };
     reportStart();
 

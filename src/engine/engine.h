@@ -71,6 +71,9 @@ public:
     // Ticks that were not run (the tick slept while nothing could happen): counted as silence
     // the way the ticks would have counted it.
     void SkipTicks(uint32_t ticks);
+    // Whether the pre-transfer translation keeps what it replaced in the field table
+    // (FieldTable::BeforeTranslation), for the outlets; off while nobody listens.
+    void KeepBeforeTranslation(bool keep) { keepBeforeTranslation_ = keep; }
 
     static constexpr size_t PollByteBudget = size_t{1} << 20;
     static constexpr uint32_t PollTimeBudgetMs = 20;
@@ -131,6 +134,7 @@ private:
     TransferTable transfer_{};
     char decimalSeparator_ = '.';
     long specialBeep_ = 0;
+    bool keepBeforeTranslation_ = false;
     FormatLocale defaultLocale_;
 
     // Lookups derived at activation so that each byte costs the same whatever the record.

@@ -70,6 +70,7 @@ void RecordEngine::ProcessFields() {
 
 void RecordEngine::TranslateSlot(int i) {
     Value& slot = fields_[i];
+    fields_.Translated[static_cast<size_t>(i)] = false;
     if (slot.Kind() == ValueKind::String) {
         if (transferIsIdentity_) return;
         const std::string& text = slot.AsString();
@@ -77,11 +78,15 @@ void RecordEngine::TranslateSlot(int i) {
             text.begin(), text.end(), [this](char c) { return identityTransfer_[static_cast<uint8_t>(c)]; });
         if (unchanged) return;
     }
-    const std::string text = slot.ToText();
+    std::string text = slot.ToText();
     std::string translated;
     translated.reserve(text.size());
     for (char c : text) translated += transfer_[static_cast<uint8_t>(c)];
     slot = Value::Text(std::move(translated));
+    if (keepBeforeTranslation_) {
+        fields_.BeforeTranslation[static_cast<size_t>(i)] = std::move(text);
+        fields_.Translated[static_cast<size_t>(i)] = true;
+    }
 }
 
 }  // namespace tessaron

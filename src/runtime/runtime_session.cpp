@@ -72,17 +72,7 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
     ports.Held = transfer.Held;
-    ports.Publisher = transfer.Publisher;
-    publisher_ = transfer.Publisher;
     dispatcher_.SetPorts(ports);
-}
-
-void RuntimeSession::SetRecordPublisher(RecordPublisher* publisher) {
-    publisher_ = publisher;
-    dispatcher_.SetPublisher(publisher);
-    if (publisher_) publisher_->SetSuspended(suspended_);
-    // Before the activation the port's state is not known yet; the activation tells it.
-    if (publisher_ && activated_) publisher_->SetPortState(reconnect_.State());
 }
 
 RuntimeSession::~RuntimeSession() = default;
@@ -97,28 +87,35 @@ void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
                         participants_.end());
 }
 
-void RuntimeSession::AddRecordObserver(RecordObserver& observer) {
-    if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end())
-        observers_.push_back(&observer);
+void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
+    outlets_.Add(outlet);
+    dispatcher_.SetOutlet(&outlets_);
+    engine_.KeepBeforeTranslation(true);
+    outlet.SuspendedChanged(suspended_);
+    // Before the activation the port's state is not known yet; the activation tells it.
+    if (activated_) outlet.PortStateChanged(reconnect_.State());
 }
 
-void RuntimeSession::RemoveRecordObserver(RecordObserver& observer) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+void RuntimeSession::RemoveOutlet(RecordOutlet& outlet) {
+    outlets_.Remove(outlet);
+    if (!outlets_.Empty()) return;
+    dispatcher_.SetOutlet(nullptr);
+    engine_.KeepBeforeTranslation(false);
 }
 
 void RuntimeSession::ShowField(int i, const std::string& text) {
     view_.SetFieldText(i, text);
-    for (auto* o : observers_) o->BoxShown(RecordBox::Field, i, text);
+    outlets_.BoxShown(RecordBox::Field, i, text);
 }
 
 void RuntimeSession::ShowRecordNumber(const std::string& text) {
     view_.SetRecordNumberText(text);
-    for (auto* o : observers_) o->BoxShown(RecordBox::RecordNumber, 0, text);
+    outlets_.BoxShown(RecordBox::RecordNumber, 0, text);
 }
 
 bool RuntimeSession::ObservedDelivery::Deliver() {
     const bool stop = session_.dispatcher_.Deliver();
-    for (auto* o : session_.observers_) o->RecordDelivered();
+    for (auto* p : session_.participants_) p->RecordTransferred(session_);
     return stop;
 }
 
@@ -195,11 +192,7 @@ void RuntimeSession::Activate() {
     TellPortState();
 }
 
-void RuntimeSession::TellPortState() {
-    const PortState state = reconnect_.State();
-    for (auto* o : observers_) o->PortStateChanged(state);
-    if (publisher_) publisher_->SetPortState(state);
-}
+void RuntimeSession::TellPortState() { outlets_.PortStateChanged(reconnect_.State()); }
 
 void RuntimeSession::StepPort() {
     // What was received before the device went away is framed first.
@@ -288,7 +281,7 @@ void RuntimeSession::ShowDateTime() {
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
     const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());
     view_.SetDateTimeText(text);
-    for (auto* o : observers_) o->BoxShown(RecordBox::DateTime, 0, text);
+    outlets_.BoxShown(RecordBox::DateTime, 0, text);
     lastDateTime_ = now;
 }
 
@@ -311,7 +304,7 @@ void RuntimeSession::StepTimedOutput() {
 
 void RuntimeSession::SuspendToggle() {
     suspended_ = !suspended_;
-    if (publisher_) publisher_->SetSuspended(suspended_);
+    outlets_.SuspendedChanged(suspended_);
     view_.SetCaption(Caption());
     view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
     if (!suspended_) timed_.RestartTiming();
@@ -346,7 +339,7 @@ void RuntimeSession::ClearFieldBoxes() {
 
 void RuntimeSession::Quit() {
     if (unloaded_) return;
-    const ActivationMode mode = app_.Mode();
+    const tessaron::ActivationMode mode = app_.Mode();
     if ((mode == ActivationMode::Test || mode == ActivationMode::VirtualInstrument) &&
         !app_.Config().ConfigFileName.empty())
         for (auto* p : participants_) p->RefreshSetupTitle(*this);
@@ -417,8 +410,30 @@ void RuntimeSession::SetTimedOutputMenu(const std::string& caption, bool enabled
 void RuntimeSession::OnStringButton(int n) { SendOutputString(app_.Config(), app_.Serial(), n); }
 
 // Neither does anything on the virtual instrument.
-void RuntimeSession::OnDtrToggleButton() { app_.Serial().PulseDTR(); }
+void RuntimeSession::OnDtrToggleButton() { PulseDTR(); }
 
-void RuntimeSession::OnBreakButton() { app_.Serial().SendBreak(); }
+void RuntimeSession::OnBreakButton() { SendBreak(); }
+
+void RuntimeSession::QueueOutput(std::string_view text) { app_.Serial().QueueOutput(text); }
+
+std::size_t RuntimeSession::OutputQueueLength() const { return app_.Serial().PendingOutput().size(); }
+
+void RuntimeSession::SetLine(ControlLine line, bool on) {
+    app_.Serial().SetLine(line == ControlLine::Dtr ? SerialLine::Dtr : SerialLine::Rts, on);
+}
+
+void RuntimeSession::PulseDTR() { app_.Serial().PulseDTR(); }
+
+void RuntimeSession::SendBreak() { app_.Serial().SendBreak(); }
+
+void RuntimeSession::Beep() { app_.Beeper().Beep(); }
+
+std::string RuntimeSession::FormatNow(const std::string& format) {
+    return FormatDateTime(app_.Time().Now(), format, app_.Locale());
+}
+
+int RuntimeSession::CheckConfigFile(const std::string& path) {
+    return tessaron::CheckConfigFile(path, app_.Prompts());
+}
 
 }  // namespace tessaron

@@ -2,7 +2,7 @@
 // Activation, the 50 ms tick, suspend / resume for one record / reset / quit, the output
 // string and line buttons, and the timed output switch. Everything window-facing goes through
 // RuntimeView; the data exchange, hot keys and the setup window join through
-// SessionParticipant; whatever follows the records shown joins through RecordObserver.
+// SessionParticipant; whatever hears the delivered records joins as a RecordOutlet.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +15,14 @@
 #include "engine/value.h"
 #include "ports/clock.h"
 #include "runtime/application.h"
-#include "runtime/record_observer.h"
 #include "runtime/runtime_view.h"
 #include "runtime/timed_output.h"
 #include "serial/port_reconnect.h"
+#include "transfer/dde/command_host.h"
 #include "transfer/deliver.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
+#include "transfer/outlet_list.h"
 
 namespace tessaron {
 
@@ -42,6 +43,8 @@ public:
     virtual void RegisterHotKeys(RuntimeSession&) {}
     // Tick step 1: link requests made from the Edit menu.
     virtual void ServiceLinkRequests(RuntimeSession&) {}
+    // Tick: a record has been delivered and its transfer (typed, logged or executed) is done.
+    virtual void RecordTransferred(RuntimeSession&) {}
     // "{CONFIG(" and other reloads: the file has been read; the port opens and the activation
     // runs next.
     virtual void ConfigurationRead(RuntimeSession&) {}
@@ -66,8 +69,6 @@ struct TransferPorts {
     // Set when nobody can answer a log error (headless): records the file did not take are
     // held and tried again instead of asking Retry/Cancel.
     HeldLog* Held = nullptr;
-    // Told of every record and of suspend/resume (the message broker); null: not published.
-    RecordPublisher* Publisher = nullptr;
 };
 
 inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";
@@ -78,7 +79,9 @@ inline constexpr const char* VirtualDeviceSuffix = " (Virtual Device)";
 inline constexpr const char* DeviceLostSuffix = " (device lost)";
 inline constexpr int DefaultWindowPositionTwips = 1000;
 
-class RuntimeSession : public AcquisitionControl {
+// The session is also what the command language drives (CommandHost): a command does what the
+// runtime window's menu entry, button or line function does.
+class RuntimeSession : public AcquisitionControl, public CommandHost {
 public:
     // The session lives from the runtime window's load to its unload. The port has been
     // opened by the caller (Normal and Test Mode) and app.Mode() is set.
@@ -87,17 +90,16 @@ public:
     RuntimeSession(const RuntimeSession&) = delete;
     RuntimeSession& operator=(const RuntimeSession&) = delete;
 
-    // Replaces TransferPorts::Publisher (null: records are no longer published). The publisher
-    // must outlive the session or be replaced before it goes.
-    void SetRecordPublisher(RecordPublisher* publisher);
-
     // Participants must outlive the session (or be removed before they go).
     void AddParticipant(SessionParticipant& participant);
     void RemoveParticipant(SessionParticipant& participant);
 
-    // Observers must outlive the session (or be removed before they go).
-    void AddRecordObserver(RecordObserver& observer);
-    void RemoveRecordObserver(RecordObserver& observer);
+    // Outlets hear every record, the boxes, suspend/resume and the port's state, any number
+    // at once. One attached to a running session is told at once whether acquisition is
+    // suspended and, once the activation has run, the port's state. Outlets must outlive the
+    // session (or be removed before they go).
+    void AddOutlet(RecordOutlet& outlet);
+    void RemoveOutlet(RecordOutlet& outlet);
 
     // Loading the window: everything except building its controls.
     void Activate();
@@ -132,7 +134,7 @@ public:
     void Reset() override;          // `MReset`
     bool SuspendAfterRecord() override { return suspendAfterRecord_; }
     void ClearSuspendAfterRecord() override { suspendAfterRecord_ = false; }
-    void ResumeForOneRecord();  // `Resume1`
+    void ResumeForOneRecord() override;  // `Resume1`
 
     // A hot key fired: carries out the action of hot key entry id (0..49). In Virtual
     // Instrument Mode the serial line actions do nothing.
@@ -147,14 +149,14 @@ public:
     bool InTick() const { return inTick_; }
 
     // The deferred quit of the command language: -1, counted up by polling ticks.
-    void SetQuitCountdown(int16_t value) { quitCountdown_ = value; }
+    void SetQuitCountdown(int16_t value) override { quitCountdown_ = value; }
     int16_t QuitCountdown() const { return quitCountdown_; }
 
     // Timed output (`TOutCtrl`, hot key actions, commands).
-    void ToggleTimedOutput();
+    void ToggleTimedOutput() override;
     TimedOutput& Timed() { return timed_; }
     const TimedOutput& Timed() const { return timed_; }
-    void SetTimedOutputMenu(const std::string& caption, bool enabled);
+    void SetTimedOutputMenu(const std::string& caption, bool enabled) override;
 
     // Buttons: `StringButton` n, `DTRToggleButton`, `BreakButton` (released inside).
     void OnStringButton(int n);
@@ -162,7 +164,26 @@ public:
     void OnBreakButton();
 
     // Empties field boxes 1..NumFields ("{CLEAR}").
-    void ClearFieldBoxes();
+    void ClearFieldBoxes() override;
+
+    // CommandHost: what only the commands use.
+    Configuration& Config() override { return app_.Config(); }
+    tessaron::ActivationMode ActivationMode() const override { return app_.Mode(); }
+    bool Suspended() const override { return suspended_; }
+    void ShowNormalNoActivate() override { view_.ShowNormalNoActivate(); }
+    void Minimize() override { view_.Minimize(); }
+    void QueueOutput(std::string_view text) override;
+    std::size_t OutputQueueLength() const override;
+    void SetLine(ControlLine line, bool on) override;
+    void PulseDTR() override;
+    void SendBreak() override;
+    int16_t TimedOutputFlags() const override { return timed_.Flags(); }
+    void ResetTimedOutputDue() override { timed_.RestartTiming(); }
+    void Beep() override;
+    std::string FormatNow(const std::string& format) override;
+    int CheckConfigFile(const std::string& path) override;
+    // The window stays; the session is activated afresh with the new configuration.
+    void ReloadConfiguration(const std::string& path) override { Reload(path); }
 
     Application& App() { return app_; }
     RuntimeView& View() { return view_; }
@@ -180,7 +201,7 @@ public:
     int DiscardedRecords() const { return discardedRecords_; }
 
 private:
-    // The view as the dispatcher sees it: every box change is also told to the observers.
+    // The view as the dispatcher sees it: every box change is also told to the outlets.
     class ObservedView : public RecordView {
     public:
         explicit ObservedView(RuntimeSession& session) : session_(session) {}
@@ -191,7 +212,7 @@ private:
     private:
         RuntimeSession& session_;
     };
-    // The dispatcher as the engine sees it: the observers hear of each delivered record.
+    // The dispatcher as the engine sees it: the participants hear when a record's transfer is done.
     class ObservedDelivery : public RecordDelivery {
     public:
         explicit ObservedDelivery(RuntimeSession& session) : session_(session) {}
@@ -219,8 +240,7 @@ private:
     ObservedView observedView_{*this};
     ObservedDelivery observedDelivery_{*this};
     std::vector<SessionParticipant*> participants_;
-    std::vector<RecordObserver*> observers_;
-    RecordPublisher* publisher_ = nullptr;
+    OutletList outlets_;
     PortReconnect reconnect_;
     int discardedRecords_ = 0;
 

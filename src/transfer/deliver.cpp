@@ -63,8 +63,8 @@ void Dispatcher::Activate() {
 
 void Dispatcher::ShowFields(bool emptySlots) {
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
-    // The first showing of a record is what gets published: the field texts before the
-    // keystroke transfer translates them.
+    // The first showing of a record is what the outlet hears, with the field texts as they
+    // were before the transfer translation.
     const bool collect = collectFields_;
     collectFields_ = false;
     for (int i = 1; i <= numFields; ++i) {
@@ -72,7 +72,7 @@ void Dispatcher::ShowFields(bool emptySlots) {
         if (ports_.View || collect) {
             const std::string text = slot.Kind() == ValueKind::String ? slot.AsString() : slot.ToText();
             if (ports_.View) ports_.View->SetFieldText(i, text);
-            if (collect) published_.Fields.push_back(text);
+            if (collect) delivered_.Fields.push_back(fields_.UntranslatedText(i, text));
         }
         if (emptySlots) slot = Value();
     }
@@ -149,22 +149,22 @@ void Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& erro
     }
 }
 
-void Dispatcher::Publish() {
-    if (!ports_.Publisher) return;
-    published_.Number = recordNumber_;
+void Dispatcher::TellOutlet() {
+    if (!ports_.Outlet) return;
+    delivered_.Number = recordNumber_;
     NoClock noClock;
-    published_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
-    ports_.Publisher->PublishRecord(published_);
+    delivered_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
+    ports_.Outlet->RecordDelivered(delivered_);
 }
 
 bool Dispatcher::Deliver() {
-    published_.Fields.clear();
-    collectFields_ = ports_.Publisher != nullptr;
+    delivered_.Fields.clear();
+    collectFields_ = ports_.Outlet != nullptr;
     switch (StoredAs<TransferMode>(config_.TransferMode)) {
         case TransferMode::SendKeystrokes:
             ShowFields(false);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Keys)
                 ports_.Keys->TransferRecord(fields_);
             else
@@ -175,7 +175,7 @@ bool Dispatcher::Deliver() {
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
             ShowFields(true);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
             break;
         default: {
@@ -183,7 +183,7 @@ bool Dispatcher::Deliver() {
             BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
             ShowFields(true);
             CountRecord();
-            Publish();
+            TellOutlet();
             if (ports_.Log) AddToLog();
             break;
         }

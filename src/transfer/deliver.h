@@ -14,7 +14,7 @@
 #include "transfer/delivery_ports.h"
 #include "transfer/disk_log.h"
 #include "transfer/held_log.h"
-#include "transfer/publish/record_publisher.h"
+#include "transfer/outlet.h"
 
 namespace tessaron {
 
@@ -32,14 +32,15 @@ public:
         UserPrompts* Prompts = nullptr;
         // Set when nobody can answer a log error: failed records are held and retried.
         HeldLog* Held = nullptr;
-        // Also told of every record, in every transfer mode (a message broker).
-        RecordPublisher* Publisher = nullptr;
+        // Told of every record, in every transfer mode: the session's outlets.
+        RecordOutlet* Outlet = nullptr;
     };
 
     Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports);
 
     void SetPorts(const Ports& ports) { ports_ = ports; }
-    void SetPublisher(RecordPublisher* publisher) { ports_.Publisher = publisher; }
+    // Null while nobody listens: the record's texts are then not collected.
+    void SetOutlet(RecordOutlet* outlet) { ports_.Outlet = outlet; }
     // At activation: the execute client is used only in DDE Server mode with a DdeCommand.
     void Activate();
     bool DdeCommandEnabled() const { return ddeCommandEnabled_; }
@@ -61,7 +62,7 @@ private:
     void AddToLog();
     void WriteRestRecordByRecord(size_t written, const std::string& error);
     void CountRecord();
-    void Publish();
+    void TellOutlet();
 
     const Configuration& config_;
     FieldTable& fields_;
@@ -74,8 +75,8 @@ private:
     bool logOpen_ = false;               // the sink was opened for this tick's records
     std::string recordNumber_;           // the record number last written to the view
     bool numberIsPlain_ = false;         // recordNumber_ can be counted on digit by digit
-    PublishedRecord published_;          // the record being published, reused from record to record
-    bool collectFields_ = false;         // the next showing of the fields is collected into published_
+    DeliveredRecord delivered_;          // what the outlet is told, reused from record to record
+    bool collectFields_ = false;         // the next showing of the fields is collected into delivered_
 };
 
 // The record number after text: its number (0 when empty) plus 1, as a plain integer.

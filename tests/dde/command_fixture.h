@@ -30,7 +30,7 @@ struct CommandFixture {
         server.Start("COM1");
     }
     bool Acknowledged(const std::string& command) {
-        return language.Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
+        return language.Run(command) == ExecuteOutcome::Acknowledged;
     }
     std::string Calls() const {
         std::string joined;

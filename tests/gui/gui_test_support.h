@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/desktop_services.h"
 #include "config/config_file.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_serial_device.h"
@@ -60,9 +61,14 @@ struct Rig {
         return c.ConfigFileName;
     }
 
-    // The desktop's runtime services, minus the notification area (none offscreen).
+    // The desktop's runtime services, minus the notification area (none offscreen): each
+    // runtime window shows a station on no backends (nothing outside reaches the items,
+    // records are not typed, hot keys do nothing).
     static RuntimeWindowServices Services() {
         RuntimeWindowServices services;
+        services.StartRun = [](RuntimeWindow& window) -> RuntimeRun& {
+            return StartWindowStation(window, {});
+        };
         services.TrayAvailable = [] { return false; };
         return services;
     }

@@ -13,7 +13,7 @@
 #include "app/desktop/desktop_services.h"
 #include "gui/gui_test_support.h"
 #include "platform_dbus/bus_support.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 
 namespace tessaron::gui_dde_test {
 
@@ -36,12 +36,15 @@ struct ActiveWindow {
     std::unique_ptr<SetupWindow> form;
     RuntimeWindow* window = nullptr;
 
-    // `shape` edits the configuration before the activation, `adjust` the window services.
+    // `shape` edits the configuration before the activation, `adjust` the window services,
+    // `build` what the window's station is built on.
     explicit ActiveWindow(const std::function<void(Configuration&)>& shape = {},
                           ActivationMode mode = ActivationMode::VirtualInstrument,
-                          const std::function<void(RuntimeWindowServices&)>& adjust = {}) {
+                          const std::function<void(RuntimeWindowServices&)>& adjust = {},
+                          const std::function<void(StationBackends&)>& build = {}) {
         RuntimeWindowServices services = desktop.Services(Rig::Services());
         if (adjust) adjust(services);
+        if (build) build(desktop.Backends());
         form = std::make_unique<SetupWindow>(*rig.App, services);
         form->SetShowSplash(false);
         form->Start("");

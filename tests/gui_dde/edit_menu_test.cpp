@@ -94,11 +94,9 @@ TEST(EditCopy, PutsTheBoxTextAndItsLinkOnTheSystemClipboard) {
             c.DdeTopic = "COM1";
             c.ShowDateTime = true;
         },
-        ActivationMode::VirtualInstrument,
-        [&](RuntimeWindowServices& s) {
-            s.Clip = &clip;
-            s.ExchangeServer = nullptr;  // the link names the topic whether served or not
-        });
+        ActivationMode::VirtualInstrument, [&](RuntimeWindowServices& s) { s.Clip = &clip; },
+        // The link names the topic whether served or not.
+        [](StationBackends& b) { b.ExchangeServer = nullptr; });
     ASSERT_NE(a.window, nullptr);
     ASSERT_TRUE(a.Record("12.5\r"));
     a.window->SetDateTimeText("18.12.2026 10:00:00");

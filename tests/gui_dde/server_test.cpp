@@ -85,8 +85,8 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
 TEST(RuntimeWindowServer, WithoutABusActivationStillWorksAndSaysSoOncePerRun) {
     FakeDataExchangeServer noBus;
     noBus.Refuse = true;
-    ActiveWindow a({}, ActivationMode::VirtualInstrument,
-                   [&](RuntimeWindowServices& s) { s.ExchangeServer = &noBus; });
+    ActiveWindow a({}, ActivationMode::VirtualInstrument, {},
+                   [&](StationBackends& b) { b.ExchangeServer = &noBus; });
     ASSERT_NE(a.window, nullptr);
     ASSERT_TRUE(a.Record("12.5\r"));
     EXPECT_EQ(a.window->FieldText(1), "12.5");
@@ -106,8 +106,8 @@ TEST(RuntimeWindowServer, WithoutABusActivationStillWorksAndSaysSoOncePerRun) {
 TEST(RuntimeWindowServer, InModesThatDoNotDeliverByDataExchangeAMissingBusShowsNoMessageBox) {
     FakeDataExchangeServer noBus;
     noBus.Refuse = true;
-    ActiveWindow a([](Configuration& c) { c.TransferMode = 2; }, ActivationMode::VirtualInstrument,
-                   [&](RuntimeWindowServices& s) { s.ExchangeServer = &noBus; });
+    ActiveWindow a([](Configuration& c) { c.TransferMode = 2; }, ActivationMode::VirtualInstrument, {},
+                   [&](StationBackends& b) { b.ExchangeServer = &noBus; });
     ASSERT_NE(a.window, nullptr);
     a.rig.Config().LogFileName = a.rig.Folder.File("records.log");
     ASSERT_TRUE(a.Record("12.5\r"));

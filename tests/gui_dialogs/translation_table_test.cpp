@@ -155,7 +155,7 @@ TEST(TranslationTableEditor, CharacterTablesStoreARealNulAndResetOnlyTheirOwnTab
 
 TEST(TranslationTableEditor, TheDefineMenuOpensTheEditorsAndActivationUnloadsThemWithThePickers) {
     Rig rig;
-    SetupWindow form{*rig.App};
+    SetupWindow form{*rig.App, gui_test::Rig::Services()};
     form.SetDialogs(SetupDialogTable());
     for (const char* name : {"PreInTrans", "DefineTranslate", "DefineOutputStrings"})
         EXPECT_TRUE(form.findChild<QAction*>(name)->isEnabled()) << name;

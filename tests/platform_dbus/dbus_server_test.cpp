@@ -35,7 +35,7 @@ struct ServedSession {
         result = server.Start(topic);
         busName = DataExchangeBusName("Tessaron", topic);
     }
-    bool Run(const std::string& c) { return language.Form_LinkExecute(c) == ExecuteOutcome::Acknowledged; }
+    bool Run(const std::string& c) { return language.Run(c) == ExecuteOutcome::Acknowledged; }
     ExchangeOpenResult result;
 };
 

@@ -15,7 +15,7 @@
 #include "platform/dbus/bus_names.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_server.h"
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-// What record observers hear, and the one {CONFIG( reload of the session.
+// What an outlet hears, and the one {CONFIG( reload of the session.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +12,7 @@
 namespace tessaron {
 namespace {
 
-class ObserverLog : public RecordObserver {
+class ObserverLog : public RecordOutlet {
 public:
     std::vector<std::string> Heard;
     void BoxShown(RecordBox box, int field, const std::string& text) override {
@@ -21,7 +21,7 @@ public:
                                                             : "Time";
         Heard.push_back(std::string(name) + " " + std::to_string(field) + " " + text);
     }
-    void RecordDelivered() override { Heard.emplace_back("Delivered"); }
+    void RecordDelivered(const DeliveredRecord&) override { Heard.emplace_back("Delivered"); }
 };
 
 class HotKeys : public SessionParticipant {
@@ -42,7 +42,7 @@ public:
     }
 };
 
-TEST(RecordObservers, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
+TEST(SessionOutlets, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
     SessionFixture f;
     f.Config().RecordStructure = 1;
     f.Config().NumFields = 2;
@@ -52,7 +52,7 @@ TEST(RecordObservers, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
     f.app.SetMode(ActivationMode::Normal);
     f.app.Serial().OpenPort();
     f.session = std::make_unique<RuntimeSession>(f.app, f.view, TransferPorts{nullptr, nullptr, &f.log});
-    f.session->AddRecordObserver(observer);
+    f.session->AddOutlet(observer);
     f.session->Activate();
     EXPECT_EQ(observer.Heard, (std::vector<std::string>{"Field 1 ", "Field 2 ", "Number 0 "}));
 
@@ -62,7 +62,7 @@ TEST(RecordObservers, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
     f.Tick();
     EXPECT_EQ(observer.Heard, (std::vector<std::string>{"Time 0 21:05:07", "Field 1 a", "Field 2 b\r",
                                                         "Number 0 1", "Delivered"}));
-    // The view got the same texts: observing does not stand in its way.
+    // The view got the same texts: the outlet does not stand in its way.
     EXPECT_EQ(f.view.FieldText[2], "b\r");
     EXPECT_EQ(f.view.RecordNumber, "1");
 
@@ -71,7 +71,7 @@ TEST(RecordObservers, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
     EXPECT_EQ(observer.Heard, (std::vector<std::string>{"Field 1 ", "Field 2 "}));
 
     observer.Heard.clear();
-    f.session->RemoveRecordObserver(observer);
+    f.session->RemoveOutlet(observer);
     f.device.Incoming = "c,d\r";
     f.Tick();
     EXPECT_TRUE(observer.Heard.empty());

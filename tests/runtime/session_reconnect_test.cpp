@@ -9,10 +9,9 @@
 namespace tessaron {
 namespace {
 
-class PortStates : public RecordObserver {
+class PortStates : public RecordOutlet {
 public:
     std::vector<std::string> Seen;
-    void BoxShown(RecordBox, int, const std::string&) override {}
     void PortStateChanged(PortState state) override {
         const std::string text = PortStateText(state);
         if (Seen.empty() || Seen.back() != text) Seen.push_back(text);
@@ -33,7 +32,7 @@ struct ReconnectFixture : SessionFixture {
         app.SetMode(ActivationMode::Normal);
         app.Serial().OpenPort();
         session = std::make_unique<RuntimeSession>(app, view, TransferPorts{nullptr, nullptr, &log});
-        session->AddRecordObserver(states);
+        session->AddOutlet(states);
         session->Activate();
         return *session;
     }
@@ -44,27 +43,26 @@ struct ReconnectFixture : SessionFixture {
     }
 };
 
-// A publisher attached before the activation (the desktop attaches the broker's then) hears
+// An outlet attached before the activation (the desktop attaches the broker's then) hears
 // the port's state once it is known, not a "closed" first.
-TEST(SessionReconnect, APublisherAttachedBeforeTheActivationHearsOnlyTheStateItHas) {
-    struct Publisher : RecordPublisher {
+TEST(SessionReconnect, AnOutletAttachedBeforeTheActivationHearsOnlyTheStateItHas) {
+    struct Publisher : RecordOutlet {
         std::vector<std::string> States;
-        void PublishRecord(const PublishedRecord&) override {}
-        void SetSuspended(bool) override {}
-        void SetPortState(PortState state) override { States.push_back(PortStateText(state)); }
+        void PortStateChanged(PortState state) override { States.push_back(PortStateText(state)); }
     } publisher;
     ReconnectFixture f;
     f.app.SetMode(ActivationMode::Normal);
     f.app.Serial().OpenPort();
     f.session = std::make_unique<RuntimeSession>(f.app, f.view, TransferPorts{nullptr, nullptr, &f.log});
-    f.session->SetRecordPublisher(&publisher);
+    f.session->AddOutlet(publisher);
     EXPECT_TRUE(publisher.States.empty());
     f.session->Activate();
     EXPECT_EQ(publisher.States, std::vector<std::string>{"open"});
     Publisher later;
-    f.session->SetRecordPublisher(&later);  // attached to a running session: told at once
+    f.session->AddOutlet(later);  // attached to a running session: told at once
     EXPECT_EQ(later.States, std::vector<std::string>{"open"});
-    f.session->SetRecordPublisher(nullptr);
+    f.session->RemoveOutlet(later);
+    f.session->RemoveOutlet(publisher);
 }
 
 TEST(SessionReconnect, LossMidRecordDropsTheHalfReceivedRecordInEveryFraming) {

@@ -20,7 +20,7 @@ namespace {
 TEST(RecordJson, WritesNumberTimeAndFieldsExactly) {
     struct Case {
         const char* name;
-        PublishedRecord record;
+        DeliveredRecord record;
         std::string json;
     };
     const LocalDateTime plusOne{2026, 12, 18, 15, 4, 5, 123, 60};
@@ -149,11 +149,10 @@ TEST(MqttSettings, DefaultRootAndClientIdAreSingleTopicLevels) {
     EXPECT_EQ(TopicLevel(""), "_");
 }
 
-class RecordingPublisher : public RecordPublisher {
+class RecordingPublisher : public RecordOutlet {
 public:
-    std::vector<PublishedRecord> Records;
-    void PublishRecord(const PublishedRecord& record) override { Records.push_back(record); }
-    void SetSuspended(bool) override {}
+    std::vector<DeliveredRecord> Records;
+    void RecordDelivered(const DeliveredRecord& record) override { Records.push_back(record); }
 };
 
 TEST(DeliveryPublishing, HandsEveryRecordAsShownBeforeTheTransferInEveryMode) {
@@ -177,7 +176,7 @@ TEST(DeliveryPublishing, HandsEveryRecordAsShownBeforeTheTransferInEveryMode) {
         ports.Session = &session;
         ports.Log = &log;
         ports.Time = &clock;
-        ports.Publisher = &publisher;
+        ports.Outlet = &publisher;
         Dispatcher dispatcher(config, fields, ports);
         dispatcher.Activate();
         for (const auto& [a, b] : {std::pair{"12.5", "g"}, std::pair{"13", ""}}) {

@@ -10,7 +10,6 @@
 #include "ports/settings_store.h"
 #include "ports/sound.h"
 #include "runtime/application.h"
-#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
 #include "serial/com_port_map.h"
 #include "transfer/disk_log.h"
@@ -136,7 +135,7 @@ public:
 }  // namespace
 
 // The platform a replay runs on, the session, and the line each delivered record makes.
-class ReplaySession::Parts : public RecordObserver {
+class ReplaySession::Parts : public SessionParticipant {
 public:
     Parts(const Configuration& config, const LocalDateTime& start, char decimalSeparator, LineSink emit)
         : emit_(std::move(emit)),
@@ -152,7 +151,7 @@ public:
         app_.Serial().OpenPort();
         session_ = std::make_unique<RuntimeSession>(app_, view_, TransferPorts{&keys_, nullptr, &log_});
         view_.Session = session_.get();
-        session_->AddRecordObserver(*this);
+        session_->AddParticipant(*this);
         session_->Activate();
     }
     ~Parts() override { session_->Unload(); }
@@ -167,8 +166,7 @@ public:
     }
     void Finish() { app_.Serial().FlushOutputQueue(); }
 
-    void BoxShown(RecordBox, int, const std::string&) override {}
-    void RecordDelivered() override {
+    void RecordTransferred(RuntimeSession&) override {
         // The dry run shows each record's log bytes with the record, not once per tick.
         session_->Delivery().FlushLog();
         const Configuration& config = app_.Config();

@@ -7,45 +7,57 @@
 #include <cstdlib>
 
 #include "config/modes.h"
-#include "platform/dbus/dbus_client.h"
-#include "platform/dbus/dbus_server.h"
-#include "platform/x11/x11_hot_keys.h"
-#include "platform/x11/x11_keystrokes.h"
 
 namespace tessaron {
 
-DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
-    : app_(app),
-      server_(std::make_unique<DBusDataExchangeServer>()),
-      client_(std::make_unique<DBusDataExchangeClient>()) {
-    std::string error;
-    hotKeys_ = X11HotKeyRegistrar::Open(error);
+RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, StationOptions options) {
+    backends.Clip = &window.Clip();
+    auto station = std::make_unique<Station>(window.App(), window, backends, options);
+    RuntimeRun& run = *station;
+    // Deleted when the window is: after its destructor has unloaded the session and its
+    // children (the tick) are gone.
+    auto kept = std::make_shared<std::unique_ptr<Station>>(std::move(station));
+    QObject::connect(&window, &QObject::destroyed, [kept] { kept->reset(); });
+    return run;
+}
+
+DesktopRuntimeServices::DesktopRuntimeServices(Application& app) : app_(app), platform_(PlatformChoice{}) {
+    backends_.ExchangeServer = platform_.ExchangeServer();
+    backends_.ExchangeClient = platform_.ExchangeClient();
+    backends_.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
+    backends_.HotKeys = platform_.HotKeys();
+    backends_.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
 }
 
 DesktopRuntimeServices::~DesktopRuntimeServices() = default;
 
 RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices base) {
-    base.ExchangeServer = server_.get();
-    base.ExchangeClient = client_.get();
-    base.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
-    base.HotKeys = hotKeys_.get();
-    base.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
-    Application* app = &app_;
-    base.OpenKeystrokes = [app](RuntimeWindow& window,
-                                std::string& reason) -> std::shared_ptr<KeystrokeTransfer> {
-        std::shared_ptr<X11KeystrokeTransfer> keys =
-            MakeX11KeystrokeTransfer(app->Config(), app->Time(), app->Pump(), &app->Prompts(), reason);
-        if (!keys) return nullptr;
-        // Nothing is typed while the runtime window itself is in front.
-        keys->SetRuntimeWindow(static_cast<WindowId>(window.winId()));
-        keys->Core().SetOwnWindowTest([](WindowId front) {
-            for (const QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
-            return false;
-        });
-        return keys;
-    };
+    base.StartRun = [this](RuntimeWindow& window) -> RuntimeRun& { return StartRun(window); };
     return base;
+}
+
+RuntimeRun& DesktopRuntimeServices::StartRun(RuntimeWindow& window) {
+    StationBackends backends = backends_;
+    if (!backends.OpenKeystrokes)
+        backends.OpenKeystrokes = [this, &window](std::string& reason) {
+            OwnWindows own;
+            // Nothing is typed while the runtime window itself is in front, nor into the
+            // program's other windows.
+            own.Runtime = static_cast<WindowId>(window.winId());
+            own.IsOwn = [](WindowId front) {
+                for (const QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
+                return false;
+            };
+            return platform_.OpenKeystrokes(app_, own, reason);
+        };
+    StationOptions options;
+    options.MqttUrl = mqttUrl_;
+    options.Report = [&window](const std::string& line) {
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
+        window.ShowStatusLine(line, line);
+    };
+    return StartWindowStation(window, backends, options);
 }
 
 void DesktopRuntimeServices::HotKeysUnavailable() {

@@ -1,20 +1,22 @@
-// What the desktop program plugs into every runtime window: the data exchange on the session
-// bus (items, executes, client links, the execute client), Send Keystrokes and the
-// system-wide hot keys on the X display. Lives as long as the program; the runtime windows
-// come and go.
+// What the desktop program plugs into every runtime window: a station (app/station) built on
+// the program's platform backends (data exchange on the session bus, Send Keystrokes and the
+// system-wide hot keys on the X display) with the window as its view. Lives as long as the
+// program; the runtime windows and their stations come and go.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "app/station/platform_backends.h"
+#include "app/station/station.h"
 #include "gui/windows/runtime_window.h"
 #include "runtime/application.h"
 
 namespace tessaron {
 
-class DBusDataExchangeClient;
-class DBusDataExchangeServer;
-class X11HotKeyRegistrar;
+// A station with `window` as its view and the window's clipboard, kept until the window is
+// gone (after the window has unloaded its session).
+RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, StationOptions options = {});
 
 class DesktopRuntimeServices {
 public:
@@ -27,6 +29,11 @@ public:
     // what the caller set (tray override, participants, Extend).
     RuntimeWindowServices Services(RuntimeWindowServices base = {});
 
+    // What the next runs are built on: the program's backends unless the caller replaces one.
+    StationBackends& Backends() { return backends_; }
+    // The broker for the runs of this program (--mqtt); empty: the settings' one.
+    void SetMqttUrl(const std::string& url) { mqttUrl_ = url; }
+
     // When other programs cannot reach the items. In DDE Server mode, where that is how
     // records are delivered, a message box tells it once per program run; in the other modes
     // a line on standard error does, since the user did not ask for the data exchange there.
@@ -36,14 +43,15 @@ public:
     // time a configuration with hot keys is activated.
     void HotKeysUnavailable();
 
-    DBusDataExchangeServer& Server() { return *server_; }
-    DBusDataExchangeClient& Client() { return *client_; }
+    PlatformBackends& Platform() { return platform_; }
 
 private:
+    RuntimeRun& StartRun(RuntimeWindow& window);
+
     Application& app_;
-    std::unique_ptr<DBusDataExchangeServer> server_;
-    std::unique_ptr<DBusDataExchangeClient> client_;
-    std::unique_ptr<X11HotKeyRegistrar> hotKeys_;
+    PlatformBackends platform_;
+    StationBackends backends_;
+    std::string mqttUrl_;
     bool hotKeysNoticeGiven_ = false;
     bool boxShown_ = false;
     bool printed_ = false;

@@ -21,13 +21,10 @@
 #include "gui/dialogs/about_box.h"
 #include "gui/twips.h"
 #include "gui/widgets/item_box.h"
-#include "gui/windows/keystroke_relay.h"
 #include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_tick_driver.h"
-#include "runtime/dde_command_host.h"
-#include "runtime/hot_keys.h"
 #include "runtime/timed_output.h"
 #include "transfer/dde/dde_names.h"
 
@@ -56,23 +53,9 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
     BuildMenus();
     BuildControls();
 
-    // The window is a data-exchange server in every transfer mode; its items follow the boxes
-    // as a record observer of the session.
-    DataExchangeSession::Ports exchange;
-    exchange.Server = services_.ExchangeServer;
-    exchange.Client = services_.ExchangeClient;
-    exchange.Clip = services_.Clip;
-    exchange.Notice = services_.ExchangeNotice;
-    dde_ = std::make_unique<DataExchangeSession>(app_, exchange);
-
-    keys_ = std::make_unique<KeystrokeRelay>(app_.Config());
-    TransferPorts transfer = services_.Transfer;
-    if (!transfer.Keys) transfer.Keys = keys_.get();
-    if (!transfer.Dde) transfer.Dde = &dde_->ExecuteClient();
-    session_ = std::make_unique<RuntimeSession>(app_, *this, transfer);
-    dde_->Attach(*session_);
-    hotKeys_ = std::make_unique<HotKeyRegistration>(services_.HotKeys, services_.HotKeysUnavailable);
-    session_->AddParticipant(*hotKeys_);
+    run_ = &services_.StartRun(*this);
+    session_ = &run_->Session();
+    dde_ = &run_->DataExchange();
     for (auto* participant : services_.Participants) session_->AddParticipant(*participant);
     if (setupLink_) session_->AddParticipant(*setupLink_);
 
@@ -83,11 +66,9 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
 }
 
 RuntimeWindow::~RuntimeWindow() {
-    ticks_->Stop();  // before the session goes
-    if (session_ && !session_->IsUnloaded()) session_->Unload();
+    ticks_->Stop();
+    if (!session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
-    dde_.reset();  // leaves the session while it still exists
-    session_.reset();
 }
 
 void RuntimeWindow::BuildMenus() {
@@ -251,7 +232,7 @@ void RuntimeWindow::Load() {
         return;
     }
     // Activated before it is shown, so the window appears at its stored place at once.
-    session_->Activate();
+    run_->Activate();
     if (!hiddenInTray_ && !isVisible()) show();
     ticks_->Start();
 }
@@ -314,15 +295,11 @@ void RuntimeWindow::OnTrayOpen() {
     activateWindow();
 }
 
-// Send Keystrokes types through the transfer opened here, once per window; the other modes
-// need nothing.
+// Send Keystrokes needs its keystroke target before the first activation; a reload into that
+// mode opens it itself.
 bool RuntimeWindow::OpenKeystrokes(std::string& reason) {
-    if (services_.Transfer.Keys || !services_.OpenKeystrokes || keys_->HasTarget()) return true;
-    if (app_.Config().TransferMode != TransferMode::SendKeystrokes) return true;
-    std::shared_ptr<KeystrokeTransfer> opened = services_.OpenKeystrokes(*this, reason);
-    if (!opened) return false;
-    keys_->SetTarget(std::move(opened));
-    return true;
+    reason = run_->Prepare();
+    return reason.empty();
 }
 
 // The window is never shown: the refusal is told and the window closes from the event loop,
@@ -357,16 +334,6 @@ void RuntimeWindow::RebuildControls() {
     recordNumberText_.clear();
     layout_ = ComputeRuntimeLayout(config);
     BuildControls();
-
-    std::string reason;
-    if (!OpenKeystrokes(reason)) {
-        Message message;
-        message.Text = reason;
-        message.Title = "Tessaron Error";
-        message.Icon = MessageIcon::Exclamation;
-        message.Detail = "Records of this configuration are shown but not typed.";
-        app_.Prompts().ShowMessage(message);
-    }
 }
 
 // The focused box's text, and for an item box also its paste-link "Tessaron|topic!item".

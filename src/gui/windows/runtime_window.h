@@ -1,6 +1,7 @@
-// The runtime window: the activated configuration. It builds its boxes and buttons from the
-// configuration, runs the session's 50 ms tick, offers suspend / resume / reset / quit, and
-// hides into the notification area when minimized (where the system has one).
+// The runtime window: the activated configuration. It shows the run the program builds for it
+// (the session and its data exchange), builds its boxes and buttons from the configuration,
+// runs the session's 50 ms tick, offers suspend / resume / reset / quit, and hides into the
+// notification area when minimized (where the system has one).
 #pragma once
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "gui/windows/runtime_layout.h"
+#include "runtime/runtime_run.h"
 #include "runtime/runtime_session.h"
 #include "runtime/runtime_view.h"
 
@@ -28,41 +30,20 @@ namespace tessaron {
 
 class Clipboard;
 class QtTickDriver;
-class DataExchangeClient;
-class DataExchangeServer;
-class DataExchangeSession;
-class HotKeyRegistrar;
-class HotKeyRegistration;
 class ItemBox;
-class KeystrokeRelay;
-class KeystrokeTransfer;
 class RuntimeWindow;
 
-// What other modules plug into the runtime window. Everything optional.
+// What the program plugs into the runtime window.
 struct RuntimeWindowServices {
-    TransferPorts Transfer;                         // keystroke transfer, execute client
-    std::vector<SessionParticipant*> Participants;  // data exchange, hot keys, ...
+    // Required: builds the run the window shows (app/: the station), once, while the window
+    // is being made; the program keeps it until the window is gone.
+    std::function<RuntimeRun&(RuntimeWindow& window)> StartRun;
+    std::vector<SessionParticipant*> Participants;  // more modules that take part in the session
     Clipboard* Clip = nullptr;                      // null: the system clipboard
     // Called once the controls exist and before the activation (Edit menu entries, ...).
     std::function<void(RuntimeWindow&)> Extend;
     // Whether minimizing hides into the notification area; default: when the system has one.
     std::function<bool()> TrayAvailable;
-    // Data exchange: the transport that serves the items and takes executes, and the one the
-    // client links and the execute client use. Null: the items exist, nobody outside reaches
-    // them, and links cannot be made.
-    DataExchangeServer* ExchangeServer = nullptr;
-    DataExchangeClient* ExchangeClient = nullptr;
-    // Told when other programs cannot reach the items (no session bus, the name is taken).
-    std::function<void(const std::string& notice)> ExchangeNotice;
-    // Send Keystrokes (used when Transfer.Keys is null): opens the keystroke transfer for an
-    // activation of `window`. Null with `reason` set when keystrokes cannot be typed here;
-    // the activation is then refused with that reason. Unset: records are not typed.
-    std::function<std::shared_ptr<KeystrokeTransfer>(RuntimeWindow& window, std::string& reason)>
-        OpenKeystrokes;
-    // System-wide hot keys; null: they do nothing, and HotKeysUnavailable is called when an
-    // activation has hot keys to register.
-    HotKeyRegistrar* HotKeys = nullptr;
-    std::function<void()> HotKeysUnavailable;
 };
 
 class RuntimeWindow : public QMainWindow, public RuntimeView {
@@ -76,9 +57,12 @@ public:
     // Shows the window and performs the activation; starts the timer.
     void Load();
 
+    Application& App() { return app_; }
     RuntimeSession& Session() { return *session_; }
     // The window's data-exchange server, links and command language.
     DataExchangeSession& DataExchange() { return *dde_; }
+    // The clipboard the window copies to and pastes links from.
+    Clipboard& Clip() { return *services_.Clip; }
     // True when Load() refused the activation (the window then closes itself).
     bool ActivationRefused() const { return refused_; }
     const RuntimeLayout& Layout() const { return layout_; }
@@ -174,10 +158,9 @@ private:
     SessionParticipant* setupLink_;
     RuntimeLayout layout_;
     std::unique_ptr<Clipboard> ownClipboard_;
-    std::unique_ptr<KeystrokeRelay> keys_;
-    std::unique_ptr<HotKeyRegistration> hotKeys_;  // before session_: it outlives the session
-    std::unique_ptr<RuntimeSession> session_;
-    std::unique_ptr<DataExchangeSession> dde_;  // after session_: it leaves the session first
+    RuntimeRun* run_ = nullptr;  // kept by the program, gone after the window
+    RuntimeSession* session_ = nullptr;
+    DataExchangeSession* dde_ = nullptr;
 
     QWidget* central_ = nullptr;
     QtTickDriver* ticks_ = nullptr;

@@ -192,21 +192,21 @@ uint64_t MqttPublisher::DroppedMessages() const {
     return dropped_;
 }
 
-void MqttPublisher::PublishRecord(const PublishedRecord& record) {
+void MqttPublisher::RecordDelivered(const DeliveredRecord& record) {
     Enqueue({root_ + "/record", RecordJson(record), false});
     for (size_t i = 0; i < record.Fields.size(); ++i)
         Enqueue(
             {root_ + "/field/" + std::to_string(i + 1), Cp1252ToUtf8(record.Fields[i]), settings_.Retain});
 }
 
-void MqttPublisher::SetSuspended(bool suspended) {
+void MqttPublisher::SuspendedChanged(bool suspended) {
     std::lock_guard lock(mutex_);
     if (suspended_ == suspended) return;
     suspended_ = suspended;
     PublishStatusLocked();
 }
 
-void MqttPublisher::SetPortState(PortState state) {
+void MqttPublisher::PortStateChanged(PortState state) {
     std::lock_guard lock(mutex_);
     const std::string text = PortStateText(state);
     if (portState_ == text) return;

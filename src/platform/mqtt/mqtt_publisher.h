@@ -22,8 +22,8 @@
 #include <thread>
 #include <unordered_set>
 
+#include "transfer/outlet.h"
 #include "transfer/publish/mqtt_settings.h"
-#include "transfer/publish/record_publisher.h"
 
 struct mosquitto;
 struct mosquitto_message;
@@ -38,7 +38,7 @@ struct MqttPublisherPorts {
     std::function<void(const std::string& line)> Report;
 };
 
-class MqttPublisher : public RecordPublisher {
+class MqttPublisher : public RecordOutlet {
 public:
     // Starts connecting in the background. Null, with `error` set, when the settings cannot
     // work (bad URL, unreadable password file); a broker that cannot be reached is reported
@@ -55,9 +55,10 @@ public:
     // acknowledgement. Unset: every command is refused (false).
     void SetCommandHandler(std::function<bool(const std::string& command)> handler);
 
-    void PublishRecord(const PublishedRecord& record) override;
-    void SetSuspended(bool suspended) override;
-    void SetPortState(PortState state) override;
+    // RecordOutlet: records, status and port state are queued, never waited for.
+    void RecordDelivered(const DeliveredRecord& record) override;
+    void SuspendedChanged(bool suspended) override;
+    void PortStateChanged(PortState state) override;
 
     const std::string& TopicRoot() const { return root_; }
     uint64_t DroppedMessages() const;

@@ -1,34 +1,33 @@
 #include "platform/serial/qt_serial_device.h"
 
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
+#include "platform/serial/port_descriptor.h"
 #include "platform/serial/serial_lock_file.h"
 
 namespace tessaron {
 
 namespace {
 
-std::string SystemReason(int error) { return std::strerror(error); }
+constexpr const char* GoneReason = "the device went away";
 
-// Slaves of Unix 98 pseudo terminals (majors 136..143).
-bool IsPseudoTerminal(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
-    const unsigned int m = major(st.st_rdev);
-    return m >= 136 && m <= 143;
-}
-
-bool IsGoneErrno(int error) {
-    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF || error == EPIPE;
+// Why Qt could not open the device at `path`, in our terms.
+SerialError OpenErrorOf(QSerialPort& port, const std::string& path) {
+    const std::string reason = port.errorString().toStdString();
+    switch (port.error()) {
+        case QSerialPort::DeviceNotFoundError:
+            return {SerialErrorKind::NotFound, reason};
+        case QSerialPort::PermissionError: {
+            // Qt reports a held lock and a refused exclusive open as permission errors too.
+            const SerialError access = AccessProblem(path);
+            if (access.Kind == SerialErrorKind::PermissionDenied) return access;
+            return {SerialErrorKind::Busy, reason};
+        }
+        default:
+            return {SerialErrorKind::Other, reason};
+    }
 }
 
 }  // namespace
@@ -38,14 +37,19 @@ QtSerialDevice::QtSerialDevice() = default;
 QtSerialDevice::~QtSerialDevice() { Close(); }
 
 bool QtSerialDevice::Fail(SerialErrorKind kind, std::string reason) {
-    error_ = {kind, std::move(reason)};
+    return Fail({kind, std::move(reason)});
+}
+
+bool QtSerialDevice::Fail(SerialError error) {
+    error_ = std::move(error);
     return false;
 }
 
 bool QtSerialDevice::Open(const std::string& path) {
     Close();
     error_ = {};
-    if (::access(path.c_str(), F_OK) != 0) return Fail(SerialErrorKind::NotFound, SystemReason(errno));
+    if (SerialError missing = MissingDevice(path); missing.Kind != SerialErrorKind::None)
+        return Fail(missing);
 
     // Qt takes a lock file without its own PID line for a stale one; a live holder is respected here.
     if (const pid_t holder = LiveSerialLockHolder(path))
@@ -54,23 +58,11 @@ bool QtSerialDevice::Open(const std::string& path) {
 
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
-    if (!port->open(QIODevice::ReadWrite)) {
-        const QSerialPort::SerialPortError qtError = port->error();
-        const std::string reason = port->errorString().toStdString();
-        if (qtError == QSerialPort::DeviceNotFoundError) return Fail(SerialErrorKind::NotFound, reason);
-        if (qtError == QSerialPort::PermissionError) {
-            // Qt reports a held lock and a refused exclusive open as permission errors too.
-            if (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES)
-                return Fail(SerialErrorKind::PermissionDenied, SystemReason(EACCES));
-            return Fail(SerialErrorKind::Busy, reason);
-        }
-        return Fail(SerialErrorKind::Other, reason);
-    }
-    if (::flock(static_cast<int>(port->handle()), LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    if (!port->open(QIODevice::ReadWrite)) return Fail(OpenErrorOf(*port, path));
+    if (SerialError lock = LockExclusive(static_cast<int>(port->handle()));
+        lock.Kind != SerialErrorKind::None) {
         port->close();
-        if (error == EWOULDBLOCK) return Fail(SerialErrorKind::Busy, SystemReason(EBUSY));
-        // Devices that cannot be locked are used without the lock.
+        return Fail(lock);
     }
 
     QObject::connect(port.get(), &QSerialPort::errorOccurred, port.get(),
@@ -111,11 +103,9 @@ void QtSerialDevice::Close() {
 // of the event loop; until then Read reports the loss.
 void QtSerialDevice::OnPortError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
-    if (!port_ || !port_->isOpen()) return;
-    pollfd p{static_cast<int>(port_->handle()), POLLIN, 0};
-    if (::poll(&p, 1, 0) < 0 || !(p.revents & (POLLHUP | POLLERR | POLLNVAL))) return;
+    if (!port_ || !port_->isOpen() || !HungUp(static_cast<int>(port_->handle()))) return;
     lost_ = true;
-    QTimer::singleShot(0, port_.get(), [this] { MarkLost("the device went away"); });
+    QTimer::singleShot(0, port_.get(), [this] { MarkLost(GoneReason); });
 }
 
 void QtSerialDevice::MarkLost(const std::string& reason) {
@@ -127,7 +117,7 @@ void QtSerialDevice::MarkLost(const std::string& reason) {
 bool QtSerialDevice::Usable() {
     if (!open_) return Fail(SerialErrorKind::NotOpen, "the port is not open");
     if (lost_) {
-        MarkLost("the device went away");
+        MarkLost(GoneReason);
         return false;
     }
     return true;
@@ -312,41 +302,21 @@ long QtSerialDevice::Read(char* buffer, size_t max) {
         return static_cast<long>(n);
     }
     if (!Usable()) return -1;
-
-    const int fd = static_cast<int>(port_->handle());
-    pollfd p{fd, POLLIN, 0};
-    const int ready = ::poll(&p, 1, 0);
-    if (ready <= 0) return 0;
-    if (p.revents & POLLNVAL) {
-        MarkLost("the device went away");
-        return -1;
-    }
-    if (p.revents & POLLIN) {
-        const ssize_t got = ::read(fd, buffer, max);
-        if (got > 0) return static_cast<long>(got);
-        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return 0;
-        if (got < 0 && !IsGoneErrno(errno)) {
-            Fail(SerialErrorKind::Other, SystemReason(errno));
-            return -1;
-        }
-        if (got == 0 && !(p.revents & POLLHUP)) return 0;
-    }
-    // Hung up: readable with nothing to read, or an I/O error.
-    MarkLost("the device went away");
-    return -1;
+    return Transferred(ReadAvailable(static_cast<int>(port_->handle()), buffer, max));
 }
 
 long QtSerialDevice::Write(const char* data, size_t size) {
     if (!Usable()) return -1;
-    if (size == 0) return 0;
-    const ssize_t written = ::write(static_cast<int>(port_->handle()), data, size);
-    if (written >= 0) return static_cast<long>(written);
-    if (errno == EAGAIN || errno == EINTR) return 0;
-    if (IsGoneErrno(errno)) {
-        MarkLost("the device went away");
-    } else {
-        Fail(SerialErrorKind::Other, SystemReason(errno));
-    }
+    return Transferred(WriteSome(static_cast<int>(port_->handle()), data, size));
+}
+
+// A device gone is released at once; another failure is only told.
+long QtSerialDevice::Transferred(const DescriptorTransfer& transfer) {
+    if (transfer.Count >= 0) return transfer.Count;
+    if (transfer.Error.Kind == SerialErrorKind::DeviceLost)
+        MarkLost(transfer.Error.Reason);
+    else
+        Fail(transfer.Error);
     return -1;
 }
 

@@ -4,7 +4,8 @@
 // notifier), they are moved into the device's own input buffer, so nothing the kernel hands
 // over is lost between ticks; that buffer is bounded (MaxInputBytes) and counts what it had
 // to drop. Writes are plain non-blocking writes on the descriptor, taking only what the
-// driver can accept.
+// driver can accept (platform/serial/port_descriptor.h holds what is done on the descriptor
+// itself, and the one mapping of errno to an error kind).
 #pragma once
 
 #include <QSerialPort>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/serial/port_descriptor.h"
 #include "serial/serial_device.h"
 
 namespace tessaron {
@@ -61,6 +63,8 @@ public:
 
 private:
     bool Fail(SerialErrorKind kind, std::string reason);
+    bool Fail(SerialError error);
+    long Transferred(const DescriptorTransfer& transfer);
     bool Usable();
     void MarkLost(const std::string& reason);
     void OnPortError(QSerialPort::SerialPortError error);

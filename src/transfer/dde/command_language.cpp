@@ -70,198 +70,270 @@ std::string TimedOutputCaption(int16_t flags) {
     return (flags & TimedOutputOn) ? "Disable &Timed Output" : "Enable &Timed Output";
 }
 
-}  // namespace
-
-CommandLanguage::CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links, Clipboard& clipboard)
-    : host_(host), server_(server), links_(links), clipboard_(clipboard) {}
-
-ExecuteOutcome CommandLanguage::Form_LinkExecute(const std::string& executeString) {
-    const NormalisedCommand normalised = NormaliseExecuteString(executeString);
-    if (normalised.Command.empty()) return ExecuteOutcome::Acknowledged;
-    bool known = RunExact(normalised.Command);
-    if (!known) known = RunPrefixed(normalised.Command, normalised.Original);
-    return known ? ExecuteOutcome::Acknowledged : ExecuteOutcome::Refused;
+bool VirtualInstrument(const CommandTargets& t) {
+    return t.Host.ActivationMode() == ActivationMode::VirtualInstrument;
 }
+bool TimedOutputEnabled(const CommandTargets& t) { return (t.Host.TimedOutputFlags() & TimedOutputOn) != 0; }
 
-// True when the command is one of the exact commands (all of which are acknowledged, except
-// the link menu commands whose entry is disabled).
-bool CommandLanguage::RunExact(const std::string& c) {
-    const bool vi = host_.ActivationMode() == ActivationMode::VirtualInstrument;
-    const int16_t flags = host_.TimedOutputFlags();
-    if (c == "{BEEP}") {
-        host_.Beep();
-    } else if (c == "{TIMER-OFF}") {
-        if (flags & TimedOutputOn) host_.ToggleTimedOutput();
-    } else if (c == "{TIMER-ON}") {
-        if (!(flags & TimedOutputOn)) host_.ToggleTimedOutput();
-    } else if (c == "{RESUME1}") {
-        if (host_.Suspended()) host_.ResumeForOneRecord();
-    } else if (c == "{SUSPEND}") {
-        if (!host_.Suspended()) host_.SuspendToggle();
-    } else if (c == "{RESUME}") {
-        if (host_.Suspended()) host_.SuspendToggle();
-    } else if (c == "{BREAK}") {
-        if (!vi) host_.SendBreak();
-    } else if (c == "{TOGGLEDTR}") {
-        if (!vi) host_.PulseDTR();
-    } else if (c == "{DTR=ON}" || c == "{DTR=OFF}" || c == "{RTS=ON}" || c == "{RTS=OFF}") {
-        if (!vi) host_.SetLine(c[1] == 'D' ? ControlLine::Dtr : ControlLine::Rts, c.ends_with("ON}"));
-    } else if (c == "{RESET}") {
-        host_.Reset();
-    } else if (c == "{CLEAR}") {
-        host_.ClearFieldBoxes();
-    } else if (c == "{APPNORMAL}") {
-        host_.ShowNormalNoActivate();
-    } else if (c == "{APPMINIMIZE}") {
-        host_.Minimize();
-    } else if (c == "{APPEXIT}") {
-        host_.SetQuitCountdown(-1);
-    } else if (c == "{PASTE-COMMAND}") {
-        return LinkMenuCommand(LinkKind::Command, 0);
-    } else if (c == "{REFRESH-COMMAND}") {
-        return LinkMenuCommand(LinkKind::Command, 1);
-    } else if (c == "{TERMINATE-COMMAND}") {
-        return LinkMenuCommand(LinkKind::Command, 2);
-    } else if (c == "{PASTE-BUFFER}") {
-        return LinkMenuCommand(LinkKind::OutputBuffer, 0);
-    } else if (c == "{REFRESH-BUFFER}") {
-        return LinkMenuCommand(LinkKind::OutputBuffer, 1);
-    } else if (c == "{TERMINATE-BUFFER}") {
-        return LinkMenuCommand(LinkKind::OutputBuffer, 2);
-    } else if (c == "{STRIPCRLF-ON}") {
-        host_.Config().BufLinkStripCrLf = true;
-    } else if (c == "{STRIPCRLF-OFF}") {
-        host_.Config().BufLinkStripCrLf = false;
-    } else if (c == "{COPYDATE}") {
-        server_.CopyItem(DateTimeItem, clipboard_);
-    } else if (c == "{COPYRECNUM}") {
-        server_.CopyItem(RecordNumberItem, clipboard_);
-    } else {
-        return false;
-    }
+// The line commands do nothing on the virtual instrument, and are acknowledged there too.
+bool SetLine(CommandTargets& t, ControlLine line, bool on) {
+    if (!VirtualInstrument(t)) t.Host.SetLine(line, on);
     return true;
 }
 
-// action: 0 paste, 1 refresh, 2 terminate; runs only when the Edit menu entry is enabled.
-bool CommandLanguage::LinkMenuCommand(LinkKind kind, int action) {
-    const std::string link = clipboard_.Link();
+enum class LinkAction { Paste, Refresh, Terminate };
+
+// Runs only when the Edit menu entry is enabled; refused otherwise.
+bool LinkMenuCommand(CommandTargets& t, LinkKind kind, LinkAction action) {
+    const std::string link = t.Clip.Link();
     const EditMenuState state =
-        ComputeEditMenuState(!link.empty(), host_.Config(), links_.Active(LinkKind::Command),
-                             links_.Active(LinkKind::OutputBuffer));
+        ComputeEditMenuState(!link.empty(), t.Host.Config(), t.Links.Active(LinkKind::Command),
+                             t.Links.Active(LinkKind::OutputBuffer));
     const bool command = kind == LinkKind::Command;
     switch (action) {
-        case 0:
+        case LinkAction::Paste:
             if (!(command ? state.PasteCommand : state.PasteBuffer)) return false;
-            links_.PasteLink(kind, link);
+            t.Links.PasteLink(kind, link);
             return true;
-        case 1:
+        case LinkAction::Refresh:
             if (!(command ? state.RefreshCommand : state.RefreshBuffer)) return false;
-            links_.Refresh(kind);
+            t.Links.Refresh(kind);
             return true;
-        default:
+        case LinkAction::Terminate:
             if (!(command ? state.TerminateCommand : state.TerminateBuffer)) return false;
-            links_.Terminate(kind);
+            t.Links.Terminate(kind);
             return true;
-    }
-}
-
-bool CommandLanguage::RunPrefixed(const std::string& c, const std::string& original) {
-    for (const PrefixCommand& p : PrefixCommands) {
-        const std::string_view prefix = p.Text;
-        if (!c.starts_with(prefix) || c.size() < prefix.size() + p.SuffixLength + 1) continue;
-        const std::size_t length = c.size() - prefix.size() - p.SuffixLength;
-        const std::string argument = (p.KeepsCase ? original : c).substr(prefix.size(), length);
-        switch (p.Kind) {
-            case Prefix::Send:
-                host_.QueueOutput(argument);
-                return true;
-            case Prefix::SendOut:
-                host_.QueueOutput(ParseOutputString(argument));
-                return true;
-            case Prefix::TimerString:
-                host_.Config().TimerString = ParseOutputString(argument);
-                return true;
-            case Prefix::SendCode: {
-                const double n = LeadingNumberValue(argument);
-                if (!(n >= 0 && n < 256)) return false;
-                // 255.5 rounds to 256, which is no character.
-                const auto code = RoundedNumber(argument, 0, 255);
-                if (!code) return false;
-                host_.QueueOutput(std::string(1, static_cast<char>(*code)));
-                return true;
-            }
-            case Prefix::SendDate:
-                host_.QueueOutput(host_.FormatNow(argument));
-                return true;
-            case Prefix::SendFile: {
-                HostQueue queue(host_);
-                return SendFile(argument, host_.OutputQueueLength(), queue);
-            }
-            case Prefix::Push:
-                return Push(argument);
-            case Prefix::Config:
-                return Config(argument);
-            case Prefix::CopyField: {
-                const auto n = RoundedNumber(argument, std::numeric_limits<int16_t>::min(),
-                                             std::numeric_limits<int16_t>::max());
-                if (!n || *n < 1 || *n > host_.Config().NumFields) return false;
-                server_.CopyItem(FieldItemName(static_cast<int>(*n)), clipboard_);
-                return true;
-            }
-            case Prefix::TimerInterval:
-                return TimerInterval(argument);
-        }
     }
     return false;
 }
 
-bool CommandLanguage::Push(const std::string& caption) {
-    const bool vi = host_.ActivationMode() == ActivationMode::VirtualInstrument;
+struct ExactCommand {
+    const char* Text;
+    bool (*Run)(CommandTargets&);  // false: refused
+};
+
+// The commands that are the whole command text (upper-cased). Each is acknowledged, except
+// the link menu commands whose entry is disabled.
+constexpr ExactCommand ExactCommands[] = {
+    {"{BEEP}",
+     [](CommandTargets& t) {
+         t.Host.Beep();
+         return true;
+     }},
+    {"{TIMER-OFF}",
+     [](CommandTargets& t) {
+         if (TimedOutputEnabled(t)) t.Host.ToggleTimedOutput();
+         return true;
+     }},
+    {"{TIMER-ON}",
+     [](CommandTargets& t) {
+         if (!TimedOutputEnabled(t)) t.Host.ToggleTimedOutput();
+         return true;
+     }},
+    {"{RESUME1}",
+     [](CommandTargets& t) {
+         if (t.Host.Suspended()) t.Host.ResumeForOneRecord();
+         return true;
+     }},
+    {"{SUSPEND}",
+     [](CommandTargets& t) {
+         if (!t.Host.Suspended()) t.Host.SuspendToggle();
+         return true;
+     }},
+    {"{RESUME}",
+     [](CommandTargets& t) {
+         if (t.Host.Suspended()) t.Host.SuspendToggle();
+         return true;
+     }},
+    {"{BREAK}",
+     [](CommandTargets& t) {
+         if (!VirtualInstrument(t)) t.Host.SendBreak();
+         return true;
+     }},
+    {"{TOGGLEDTR}",
+     [](CommandTargets& t) {
+         if (!VirtualInstrument(t)) t.Host.PulseDTR();
+         return true;
+     }},
+    {"{DTR=ON}", [](CommandTargets& t) { return SetLine(t, ControlLine::Dtr, true); }},
+    {"{DTR=OFF}", [](CommandTargets& t) { return SetLine(t, ControlLine::Dtr, false); }},
+    {"{RTS=ON}", [](CommandTargets& t) { return SetLine(t, ControlLine::Rts, true); }},
+    {"{RTS=OFF}", [](CommandTargets& t) { return SetLine(t, ControlLine::Rts, false); }},
+    {"{RESET}",
+     [](CommandTargets& t) {
+         t.Host.Reset();
+         return true;
+     }},
+    {"{CLEAR}",
+     [](CommandTargets& t) {
+         t.Host.ClearFieldBoxes();
+         return true;
+     }},
+    {"{APPNORMAL}",
+     [](CommandTargets& t) {
+         t.Host.ShowNormalNoActivate();
+         return true;
+     }},
+    {"{APPMINIMIZE}",
+     [](CommandTargets& t) {
+         t.Host.Minimize();
+         return true;
+     }},
+    {"{APPEXIT}",
+     [](CommandTargets& t) {
+         t.Host.SetQuitCountdown(-1);
+         return true;
+     }},
+    {"{PASTE-COMMAND}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::Command, LinkAction::Paste); }},
+    {"{REFRESH-COMMAND}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::Command, LinkAction::Refresh); }},
+    {"{TERMINATE-COMMAND}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::Command, LinkAction::Terminate); }},
+    {"{PASTE-BUFFER}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::OutputBuffer, LinkAction::Paste); }},
+    {"{REFRESH-BUFFER}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::OutputBuffer, LinkAction::Refresh); }},
+    {"{TERMINATE-BUFFER}",
+     [](CommandTargets& t) { return LinkMenuCommand(t, LinkKind::OutputBuffer, LinkAction::Terminate); }},
+    {"{STRIPCRLF-ON}",
+     [](CommandTargets& t) {
+         t.Host.Config().BufLinkStripCrLf = true;
+         return true;
+     }},
+    {"{STRIPCRLF-OFF}",
+     [](CommandTargets& t) {
+         t.Host.Config().BufLinkStripCrLf = false;
+         return true;
+     }},
+    {"{COPYDATE}",
+     [](CommandTargets& t) {
+         t.Server.CopyItem(DateTimeItem, t.Clip);
+         return true;
+     }},
+    {"{COPYRECNUM}",
+     [](CommandTargets& t) {
+         t.Server.CopyItem(RecordNumberItem, t.Clip);
+         return true;
+     }},
+};
+
+bool Push(CommandTargets& t, const std::string& caption) {
+    const bool vi = VirtualInstrument(t);
     if (caption == "DTR~") {
         if (vi) return false;
-        host_.PulseDTR();
+        t.Host.PulseDTR();
         return true;
     }
     if (caption == "BREAK") {
         if (vi) return false;
-        host_.SendBreak();
+        t.Host.SendBreak();
         return true;
     }
-    Configuration& config = host_.Config();
+    Configuration& config = t.Host.Config();
     for (int n = 1; n <= Configuration::MaxStrings; ++n) {
         if (UpperText(config.StringCaption[static_cast<std::size_t>(n)]) == caption) {
-            host_.QueueOutput(config.StringText[static_cast<std::size_t>(n)]);
+            t.Host.QueueOutput(config.StringText[static_cast<std::size_t>(n)]);
             return true;
         }
     }
     return false;
 }
 
-bool CommandLanguage::Config(const std::string& path) {
-    if (host_.ActivationMode() == ActivationMode::VirtualInstrument) return false;
-    const int port = host_.CheckConfigFile(path);
-    if (port < 0 || port != host_.Config().ComPort) return false;
-    host_.ReloadConfiguration(path);
+bool Config(CommandTargets& t, const std::string& path) {
+    if (VirtualInstrument(t)) return false;
+    const int port = t.Host.CheckConfigFile(path);
+    if (port < 0 || port != t.Host.Config().ComPort) return false;
+    t.Host.ReloadConfiguration(path);
     return true;
 }
 
-bool CommandLanguage::TimerInterval(const std::string& argument) {
+bool TimerInterval(CommandTargets& t, const std::string& argument) {
+    CommandHost& host = t.Host;
     const auto ms =
         RoundedNumber(argument, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!ms) return false;
-    Configuration& config = host_.Config();
+    Configuration& config = host.Config();
     if (*ms > 0) {
         config.TimerInterval = static_cast<int32_t>(*ms);
-        host_.ResetTimedOutputDue();
-        const int16_t flags = host_.TimedOutputFlags();
+        host.ResetTimedOutputDue();
+        const int16_t flags = host.TimedOutputFlags();
         const bool transmitsString = !(flags & TimedToggleDtr) && !(flags & TimedBreak);
-        host_.SetTimedOutputMenu(TimedOutputCaption(flags), !(config.TimerString.empty() && transmitsString));
+        host.SetTimedOutputMenu(TimedOutputCaption(flags), !(config.TimerString.empty() && transmitsString));
     } else {
         config.TimerInterval = 0;
-        if (host_.TimedOutputFlags() & TimedOutputOn) host_.ToggleTimedOutput();
-        host_.SetTimedOutputMenu(TimedOutputCaption(host_.TimedOutputFlags()), false);
+        if (host.TimedOutputFlags() & TimedOutputOn) host.ToggleTimedOutput();
+        host.SetTimedOutputMenu(TimedOutputCaption(host.TimedOutputFlags()), false);
     }
     return true;
+}
+
+// The prefixed command with its argument; false: refused.
+bool RunPrefixed(CommandTargets& t, const PrefixCommand& p, const std::string& argument) {
+    CommandHost& host = t.Host;
+    switch (p.Kind) {
+        case Prefix::Send:
+            host.QueueOutput(argument);
+            return true;
+        case Prefix::SendOut:
+            host.QueueOutput(ParseOutputString(argument));
+            return true;
+        case Prefix::TimerString:
+            host.Config().TimerString = ParseOutputString(argument);
+            return true;
+        case Prefix::SendCode: {
+            const double n = LeadingNumberValue(argument);
+            if (!(n >= 0 && n < 256)) return false;
+            // 255.5 rounds to 256, which is no character.
+            const auto code = RoundedNumber(argument, 0, 255);
+            if (!code) return false;
+            host.QueueOutput(std::string(1, static_cast<char>(*code)));
+            return true;
+        }
+        case Prefix::SendDate:
+            host.QueueOutput(host.FormatNow(argument));
+            return true;
+        case Prefix::SendFile: {
+            HostQueue queue(host);
+            return SendFile(argument, host.OutputQueueLength(), queue);
+        }
+        case Prefix::Push:
+            return Push(t, argument);
+        case Prefix::Config:
+            return Config(t, argument);
+        case Prefix::CopyField: {
+            const auto n = RoundedNumber(argument, std::numeric_limits<int16_t>::min(),
+                                         std::numeric_limits<int16_t>::max());
+            if (!n || *n < 1 || *n > host.Config().NumFields) return false;
+            t.Server.CopyItem(FieldItemName(static_cast<int>(*n)), t.Clip);
+            return true;
+        }
+        case Prefix::TimerInterval:
+            return TimerInterval(t, argument);
+    }
+    return false;
+}
+
+}  // namespace
+
+CommandLanguage::CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links, Clipboard& clipboard)
+    : targets_{host, server, links, clipboard} {}
+
+ExecuteOutcome CommandLanguage::Run(const std::string& executeString) {
+    const NormalisedCommand normalised = NormaliseExecuteString(executeString);
+    const std::string& c = normalised.Command;
+    if (c.empty()) return ExecuteOutcome::Acknowledged;
+    for (const ExactCommand& exact : ExactCommands)
+        if (c == exact.Text)
+            return exact.Run(targets_) ? ExecuteOutcome::Acknowledged : ExecuteOutcome::Refused;
+    for (const PrefixCommand& p : PrefixCommands) {
+        const std::string_view prefix = p.Text;
+        if (!c.starts_with(prefix) || c.size() < prefix.size() + p.SuffixLength + 1) continue;
+        const std::size_t length = c.size() - prefix.size() - p.SuffixLength;
+        const std::string argument = (p.KeepsCase ? normalised.Original : c).substr(prefix.size(), length);
+        return RunPrefixed(targets_, p, argument) ? ExecuteOutcome::Acknowledged : ExecuteOutcome::Refused;
+    }
+    return ExecuteOutcome::Refused;
 }
 
 }  // namespace tessaron

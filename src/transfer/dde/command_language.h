@@ -13,24 +13,23 @@ namespace tessaron {
 
 enum class ExecuteOutcome { Acknowledged, Refused };
 
+// What a command acts on: the session, the items, the client links and the clipboard.
+struct CommandTargets {
+    CommandHost& Host;
+    DdeServer& Server;
+    DdeLinks& Links;
+    Clipboard& Clip;
+};
+
 class CommandLanguage {
 public:
     CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links, Clipboard& clipboard);
 
-    ExecuteOutcome Form_LinkExecute(const std::string& executeString);
+    // Carries out one execute string: the exact commands first, then the prefixed ones.
+    ExecuteOutcome Run(const std::string& executeString);
 
 private:
-    bool RunExact(const std::string& command);
-    bool RunPrefixed(const std::string& command, const std::string& original);
-    bool LinkMenuCommand(LinkKind kind, int action);
-    bool TimerInterval(const std::string& argument);
-    bool Push(const std::string& caption);
-    bool Config(const std::string& path);
-
-    CommandHost& host_;
-    DdeServer& server_;
-    DdeLinks& links_;
-    Clipboard& clipboard_;
+    CommandTargets targets_;
 };
 
 }  // namespace tessaron

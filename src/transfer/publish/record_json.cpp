@@ -38,7 +38,7 @@ std::string IsoLocalTime(const LocalDateTime& t) {
     return buffer;
 }
 
-std::string RecordJson(const PublishedRecord& record) {
+std::string RecordJson(const DeliveredRecord& record) {
     std::string out = "{\"record\":" + JsonNumber(record.Number) + ",\"time\":\"" +
                       IsoLocalTime(record.Time) + "\",\"fields\":[";
     for (size_t i = 0; i < record.Fields.size(); ++i) {

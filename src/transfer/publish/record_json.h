@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "transfer/publish/record_publisher.h"
+#include "transfer/outlet.h"
 
 namespace tessaron {
 
 // ISO 8601 local time with milliseconds and the offset from UTC ("Z" never: always +hh:mm).
 std::string IsoLocalTime(const LocalDateTime& time);
-std::string RecordJson(const PublishedRecord& record);
+std::string RecordJson(const DeliveredRecord& record);
 
 }  // namespace tessaron

@@ -1,4 +1,4 @@
-#include "app/mqtt_start.h"
+#include "app/station/mqtt_start.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>

@@ -1,8 +1,18 @@
-#include "gui/windows/keystroke_relay.h"
+#include "transfer/keystrokes/keystroke_relay.h"
 
 #include <algorithm>
 
+#include "config/modes.h"
+
 namespace tessaron {
+
+std::string KeystrokeRelay::Open() {
+    if (target_ || !open_ || StoredAs<TransferMode>(config_.TransferMode) != TransferMode::SendKeystrokes)
+        return {};
+    std::string reason;
+    target_ = open_(reason);
+    return target_ ? std::string() : reason;
+}
 
 void KeystrokeRelay::TransferRecord(FieldTable& fields) {
     if (target_) {
@@ -15,6 +25,7 @@ void KeystrokeRelay::TransferRecord(FieldTable& fields) {
 }
 
 void KeystrokeRelay::Activate() {
+    if (const std::string reason = Open(); !reason.empty() && cannotOpen_) cannotOpen_(reason);
     if (target_) target_->Activate();
 }
 

@@ -1,7 +1,7 @@
 // The data exchange of an activated session: the items follow the runtime window's boxes
-// (a record observer of the session), executes and the command source link run the command
-// language on the session, the client links are kept by the tick, and the execute client
-// serves record delivery.
+// (an outlet of the session), executes and the command source link run the command language
+// on the session (its CommandHost), the client links are kept by the tick, and the execute
+// client serves record delivery.
 //
 //   DataExchangeSession dde(app, {&busServer, &busClient, &clipboard, notice});
 //   RuntimeSession session(app, windowView, {keys, &dde.ExecuteClient()});
@@ -15,19 +15,17 @@
 
 #include "ports/clipboard.h"
 #include "runtime/application.h"
-#include "runtime/record_observer.h"
 #include "runtime/runtime_session.h"
-#include "runtime/runtime_view.h"
-#include "transfer/dde/command_host.h"
 #include "transfer/dde/command_language.h"
 #include "transfer/dde/data_exchange.h"
 #include "transfer/dde/dde_links.h"
 #include "transfer/dde/dde_server.h"
 #include "transfer/dde/execute_client.h"
+#include "transfer/outlet.h"
 
 namespace tessaron {
 
-class DataExchangeSession : public SessionParticipant, public RecordObserver, public CommandHost {
+class DataExchangeSession : public SessionParticipant, public RecordOutlet {
 public:
     struct Ports {
         DataExchangeServer* Server = nullptr;  // null: nobody outside reaches the items
@@ -40,15 +38,14 @@ public:
     DataExchangeSession(Application& app, const Ports& ports);
     ~DataExchangeSession() override;
 
-    // Joins the session as participant and record observer: its hooks run from now on. Call
-    // before session.Activate(). A session that gets this object with AddParticipant and
-    // AddRecordObserver itself needs no Attach: the activation introduces it.
+    // Joins the session as participant and outlet: its hooks run from now on. Call before
+    // session.Activate(). A session that gets this object with AddParticipant and AddOutlet
+    // itself needs no Attach: the activation introduces it.
     void Attach(RuntimeSession& session);
 
     DdeServer& Server() { return server_; }
     DdeExecuteClient& ExecuteClient() { return executeClient_; }
     DdeLinks& Links() { return *links_; }
-    CommandLanguage& Language() { return *language_; }
     // One execute string of the command language, as the server's Execute runs it (also for
     // other transports, such as a message broker); true is the acknowledgement. Refused while
     // no session has this object.
@@ -65,36 +62,14 @@ public:
     void DisconnectExecuteClient(RuntimeSession&) override;
     void Unloaded(RuntimeSession&) override;
 
-    // RecordObserver: the items follow the boxes.
+    // RecordOutlet: the items follow the boxes and the port.
     void BoxShown(RecordBox box, int field, const std::string& text) override;
     void PortStateChanged(PortState state) override { server_.SetPortState(PortStateText(state)); }
 
-    // CommandHost.
-    Configuration& Config() override { return app_.Config(); }
-    tessaron::ActivationMode ActivationMode() const override { return app_.Mode(); }
-    bool Suspended() const override;
-    void SuspendToggle() override;
-    void ResumeForOneRecord() override;
-    void Reset() override;
-    void ClearFieldBoxes() override;
-    void SetQuitCountdown(int16_t value) override;
-    void ShowNormalNoActivate() override;
-    void Minimize() override;
-    void QueueOutput(std::string_view text) override { app_.Serial().QueueOutput(text); }
-    std::size_t OutputQueueLength() const override { return app_.Serial().PendingOutput().size(); }
-    void SetLine(ControlLine line, bool on) override;
-    void PulseDTR() override { app_.Serial().PulseDTR(); }
-    void SendBreak() override { app_.Serial().SendBreak(); }
-    int16_t TimedOutputFlags() const override;
-    void ToggleTimedOutput() override;
-    void ResetTimedOutputDue() override;
-    void SetTimedOutputMenu(const std::string& caption, bool enabled) override;
-    void Beep() override { app_.Beeper().Beep(); }
-    std::string FormatNow(const std::string& format) override;
-    int CheckConfigFile(const std::string& path) override;
-    void ReloadConfiguration(const std::string& path) override;
-
 private:
+    // The command language on this session from now on.
+    void Join(RuntimeSession& session);
+
     Application& app_;
     Ports ports_;
     std::unique_ptr<Clipboard> ownClipboard_;
@@ -102,7 +77,7 @@ private:
     DdeServer server_;
     DdeExecuteClient executeClient_;
     std::unique_ptr<DdeLinks> links_;
-    std::unique_ptr<CommandLanguage> language_;
+    std::unique_ptr<CommandLanguage> language_;  // on session_; none before the first session
     RuntimeSession* session_ = nullptr;
     bool attached_ = false;
     bool noticeGiven_ = false;

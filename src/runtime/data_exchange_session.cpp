@@ -1,10 +1,6 @@
-#include "runtime/dde_command_host.h"
+#include "runtime/data_exchange_session.h"
 
 #include <algorithm>
-
-#include "config/config_file.h"
-#include "engine/format.h"
-#include "serial/serial_driver.h"
 
 namespace tessaron {
 
@@ -43,30 +39,35 @@ DataExchangeSession::DataExchangeSession(Application& app, const Ports& ports)
       executeClient_(ports.Client) {
     links_ = std::make_unique<DdeLinks>(
         app_.Config(), ports_.Client, app_.Prompts(),
-        [this](const std::string& command) { language_->Form_LinkExecute(command); },
+        [this](const std::string& command) { Execute(command); },
         [this](std::string_view text) { app_.Serial().QueueOutput(text); });
-    language_ = std::make_unique<CommandLanguage>(*this, server_, *links_, clipboard_);
     server_.SetExecuteHandler([this](const std::string& command) { return Execute(command); });
 }
 
 bool DataExchangeSession::Execute(const std::string& command) {
-    return session_ != nullptr && language_->Form_LinkExecute(command) == ExecuteOutcome::Acknowledged;
+    return session_ != nullptr && language_->Run(command) == ExecuteOutcome::Acknowledged;
 }
 
 DataExchangeSession::~DataExchangeSession() {
     if (session_ && attached_) {
         session_->RemoveParticipant(*this);
-        session_->RemoveRecordObserver(*this);
+        session_->RemoveOutlet(*this);
     }
     links_->EndAll();
     server_.Stop();
 }
 
-void DataExchangeSession::Attach(RuntimeSession& session) {
+void DataExchangeSession::Join(RuntimeSession& session) {
+    if (session_ == &session) return;
     session_ = &session;
+    language_ = std::make_unique<CommandLanguage>(session, server_, *links_, clipboard_);
+}
+
+void DataExchangeSession::Attach(RuntimeSession& session) {
+    Join(session);
     attached_ = true;
     session.AddParticipant(*this);
-    session.AddRecordObserver(*this);
+    session.AddOutlet(*this);
 }
 
 void DataExchangeSession::BoxShown(RecordBox box, int field, const std::string& text) {
@@ -89,7 +90,7 @@ EditMenuState DataExchangeSession::MenuState() {
 }
 
 void DataExchangeSession::InitialiseExecuteClient(RuntimeSession& session) {
-    session_ = &session;  // the first hook of every activation
+    Join(session);  // the first hook of every activation
     executeClient_.DdeInit();
 }
 
@@ -114,62 +115,12 @@ void DataExchangeSession::DisconnectExecuteClient(RuntimeSession&) {
     executeClient_.DdeUninit();
 }
 
+// A session that was only introduced by its activation is forgotten; the language stays
+// until the next one (a command may be running it now).
 void DataExchangeSession::Unloaded(RuntimeSession&) {
     links_->EndAll();
     server_.Stop();
     if (!attached_) session_ = nullptr;
-}
-
-bool DataExchangeSession::Suspended() const { return session_ && session_->IsSuspended(); }
-void DataExchangeSession::SuspendToggle() {
-    if (session_) session_->SuspendToggle();
-}
-void DataExchangeSession::ResumeForOneRecord() {
-    if (session_) session_->ResumeForOneRecord();
-}
-void DataExchangeSession::Reset() {
-    if (session_) session_->Reset();
-}
-void DataExchangeSession::ClearFieldBoxes() {
-    if (session_) session_->ClearFieldBoxes();
-}
-void DataExchangeSession::SetQuitCountdown(int16_t value) {
-    if (session_) session_->SetQuitCountdown(value);
-}
-void DataExchangeSession::ShowNormalNoActivate() {
-    if (session_) session_->View().ShowNormalNoActivate();
-}
-void DataExchangeSession::Minimize() {
-    if (session_) session_->View().Minimize();
-}
-
-void DataExchangeSession::SetLine(ControlLine line, bool on) {
-    app_.Serial().SetLine(line == ControlLine::Dtr ? SerialLine::Dtr : SerialLine::Rts, on);
-}
-
-int16_t DataExchangeSession::TimedOutputFlags() const { return session_ ? session_->Timed().Flags() : 0; }
-void DataExchangeSession::ToggleTimedOutput() {
-    if (session_) session_->ToggleTimedOutput();
-}
-void DataExchangeSession::ResetTimedOutputDue() {
-    if (session_) session_->Timed().RestartTiming();
-}
-void DataExchangeSession::SetTimedOutputMenu(const std::string& caption, bool enabled) {
-    if (session_) session_->SetTimedOutputMenu(caption, enabled);
-}
-
-std::string DataExchangeSession::FormatNow(const std::string& format) {
-    return FormatDateTime(app_.Time().Now(), format, app_.Locale());
-}
-
-int DataExchangeSession::CheckConfigFile(const std::string& path) {
-    return tessaron::CheckConfigFile(path, app_.Prompts());
-}
-
-// The window stays; the session is activated afresh with the new configuration. The topic
-// stays what it was.
-void DataExchangeSession::ReloadConfiguration(const std::string& path) {
-    if (session_) session_->Reload(path);
 }
 
 }  // namespace tessaron

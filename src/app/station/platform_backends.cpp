@@ -1,0 +1,37 @@
+#include "app/station/platform_backends.h"
+
+#include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_hot_keys.h"
+#include "platform/x11/x11_keystrokes.h"
+
+namespace tessaron {
+
+PlatformBackends::PlatformBackends(const PlatformChoice& choice) {
+    if (choice.DataExchange) {
+        busServer_ = std::make_unique<DBusDataExchangeServer>();
+        busClient_ = std::make_unique<DBusDataExchangeClient>();
+    }
+    if (choice.HotKeys) hotKeys_ = X11HotKeyRegistrar::Open(hotKeysProblem_);
+}
+
+PlatformBackends::~PlatformBackends() = default;
+
+DataExchangeServer* PlatformBackends::ExchangeServer() { return busServer_.get(); }
+DataExchangeClient* PlatformBackends::ExchangeClient() { return busClient_.get(); }
+
+std::string PlatformBackends::BusName() const {
+    return busServer_ ? busServer_->BusName().toStdString() : std::string();
+}
+
+std::shared_ptr<KeystrokeTransfer> PlatformBackends::OpenKeystrokes(Application& app, const OwnWindows& own,
+                                                                    std::string& reason) {
+    std::shared_ptr<X11KeystrokeTransfer> keys =
+        MakeX11KeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), reason);
+    if (!keys) return nullptr;
+    keys->SetRuntimeWindow(own.Runtime);
+    if (own.IsOwn) keys->Core().SetOwnWindowTest(own.IsOwn);
+    return keys;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,61 @@
+// The platform every run of the program stands on, opened once at start: the session bus's
+// data exchange, and the desktop's keystrokes and hot keys. This is the one place where a
+// backend is chosen: the X display today; a Wayland compositor's protocols go here beside it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/application.h"
+#include "runtime/hot_key_registrar.h"
+#include "transfer/dde/data_exchange.h"
+#include "transfer/delivery_ports.h"
+#include "transfer/keystrokes/window_system.h"
+
+namespace tessaron {
+
+class DBusDataExchangeClient;
+class DBusDataExchangeServer;
+
+struct PlatformChoice {
+    bool DataExchange = true;  // items, executes and links on the session bus
+    bool HotKeys = true;       // system-wide hot keys (the desktop program)
+};
+
+// The program's own windows, which keystrokes must never go into (0 / unset: none).
+struct OwnWindows {
+    WindowId Runtime = 0;  // nothing is typed while it is in front, nor is it returned to
+    std::function<bool(WindowId)> IsOwn;
+};
+
+class PlatformBackends {
+public:
+    explicit PlatformBackends(const PlatformChoice& choice);
+    ~PlatformBackends();
+    PlatformBackends(const PlatformBackends&) = delete;
+    PlatformBackends& operator=(const PlatformBackends&) = delete;
+
+    // Null when not chosen.
+    DBusDataExchangeServer* BusServer() { return busServer_.get(); }
+    DataExchangeServer* ExchangeServer();
+    DataExchangeClient* ExchangeClient();
+    // Null when not chosen, or when the desktop offers none (the reason is then HotKeysProblem).
+    HotKeyRegistrar* HotKeys() { return hotKeys_.get(); }
+    const std::string& HotKeysProblem() const { return hotKeysProblem_; }
+    // The name the items are served under on the bus; empty when none.
+    std::string BusName() const;
+
+    // Send Keystrokes for an activation; null with `reason` when keystrokes cannot be typed
+    // here ("Send Keystrokes needs an X display: ...").
+    std::shared_ptr<KeystrokeTransfer> OpenKeystrokes(Application& app, const OwnWindows& own,
+                                                      std::string& reason);
+
+private:
+    std::unique_ptr<DBusDataExchangeServer> busServer_;
+    std::unique_ptr<DBusDataExchangeClient> busClient_;
+    std::unique_ptr<HotKeyRegistrar> hotKeys_;
+    std::string hotKeysProblem_;
+};
+
+}  // namespace tessaron
