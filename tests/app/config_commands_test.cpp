@@ -331,6 +331,7 @@ int RunWithStdoutClosed(const std::vector<std::string>& args) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());

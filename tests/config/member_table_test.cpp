@@ -52,7 +52,7 @@ Configuration Distinct(int variant) {
                             *value = form == Stored::Raw ? own + std::string("\r\n\0\xff", 4) : own;
                         if (form == Stored::CodeLines) (*value)[0] = static_cast<char>(k + variant);
                     } else if (row.Range) {
-                        *value = static_cast<T>(row.Range->second - variant - (k % 2) * 2);
+                        *value = static_cast<T>(row.Range->second - variant - int64_t{k % 2} * 2);
                     } else {
                         *value = static_cast<T>(1000 + 2 * k + variant);
                     }

@@ -243,7 +243,7 @@ class SendFileCommand : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.Made()); }
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = folder_.File(name);
+        std::string path = folder_.File(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -17,7 +17,7 @@ public:
     TempFolder() : test_support::TempFolder("tessaron-files") {}
     // A FIFO nobody has open.
     std::string Fifo(const std::string& name) const {
-        const std::string path = File(name);
+        std::string path = File(name);
         ::mkfifo(path.c_str(), 0600);
         return path;
     }

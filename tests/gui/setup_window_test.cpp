@@ -406,7 +406,7 @@ TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
     SetupWindow form(*rig.App, Rig::Services());
     std::vector<QString> launched;
     bool viewerTakesIt = true;
-    form.SetHelpLauncher([&](const QString& path, std::function<void()> failed) {
+    form.SetHelpLauncher([&](const QString& path, const std::function<void()>& failed) {
         launched.push_back(path);
         if (!viewerTakesIt) failed();
     });

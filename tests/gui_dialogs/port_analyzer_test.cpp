@@ -258,7 +258,7 @@ TEST(PortAnalyzer, QuitLowersTheLinesAndClosesThePort) {
 
 TEST(PortAnalyzer, ReadsAndWritesARealPseudoTerminal) {
     PtyPair pty;
-    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(pty.Ok());
     QtSerialDevice device;
     AnalyzerRig r(&device);
     r.rig.App->PortMap().SetOverride(1, pty.slavePath);

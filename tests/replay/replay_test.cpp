@@ -30,7 +30,7 @@ protected:
         return config.ConfigFileName;
     }
     std::string WriteBurst(const std::string& bytes) {
-        const std::string name = dir_ + "/burst" + std::to_string(files_++) + ".bin";
+        std::string name = dir_ + "/burst" + std::to_string(files_++) + ".bin";
         std::ofstream(name, std::ios::binary) << bytes;
         return name;
     }

@@ -52,16 +52,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaron-instrument: %s\n%s", error.c_str(), UsageText);
         return 2;
     }
-    if (options.help) {
+    if (options.Help) {
         std::fputs(UsageText, stdout);
         return 0;
     }
 
     std::string fileData;
-    if (options.play == Play::File) {
-        std::ifstream in(options.filePath, std::ios::binary);
+    if (options.Mode == Play::File) {
+        std::ifstream in(options.FilePath, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.filePath.c_str(),
+            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.FilePath.c_str(),
                          std::strerror(errno));
             return 1;
         }
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         try {
             fileData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } catch (const std::ios_base::failure&) {
-            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.filePath.c_str(),
+            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.FilePath.c_str(),
                          std::strerror(errno));
             return 1;
         }

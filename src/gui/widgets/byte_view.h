@@ -57,9 +57,12 @@ public:
     // output box's when that box was the last of the two to have the focus.
     QAction* CopyAction() const { return copy_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     void sendClicked();
     void quitClicked();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

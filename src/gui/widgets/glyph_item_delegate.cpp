@@ -7,8 +7,11 @@
 
 namespace tessaron {
 
+namespace {
+constexpr qsizetype TabWidth = 8;
+}  // namespace
+
 QString GlyphItemDelegate::DisplayText(const QString& row, const std::vector<int>& tabStops) {
-    constexpr qsizetype TabWidth = 8;
     QString text;
     text.reserve(row.size());
     for (const QChar ch : row) {

@@ -58,7 +58,7 @@ bool HelpWindow::ShowFile(const QString& path) {
     return true;
 }
 
-void LaunchWithDesktop(const QString& path, std::function<void()> failed) {
+void LaunchWithDesktop(const QString& path, const std::function<void()>& failed) {
     auto* launcher = new QProcess(QCoreApplication::instance());
     launcher->setProcessChannelMode(QProcess::ForwardedChannels);
     auto started = std::make_shared<QElapsedTimer>();

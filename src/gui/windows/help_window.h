@@ -28,6 +28,6 @@ using HelpLauncher = std::function<void(const QString& path, std::function<void(
 
 // The desktop's launcher (xdg-open). It counts as failed when it cannot be started or ends with
 // an error soon after starting; a viewer that the launcher waits for may run as long as it likes.
-void LaunchWithDesktop(const QString& path, std::function<void()> failed);
+void LaunchWithDesktop(const QString& path, const std::function<void()>& failed);
 
 }  // namespace tessaron

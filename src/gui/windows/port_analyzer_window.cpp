@@ -162,7 +162,7 @@ void PortAnalyzerWindow::RefreshDisplays() {
 
 void PortAnalyzerWindow::AppendShown(const std::string& text) {
     QString rendered;
-    rendered.reserve(static_cast<qsizetype>(text.size() * 2));
+    rendered.reserve(static_cast<qsizetype>(text.size()) * 2);
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (breakPending_ && c != '\n') {

@@ -107,9 +107,12 @@ public:
     // The program's own help window, while it is open.
     HelpWindow* Help() const { return help_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // The program should end now (the desktop command quits its event loop).
     void programEnded();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

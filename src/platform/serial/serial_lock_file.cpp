@@ -51,7 +51,7 @@ std::string SerialLockFilePath(const std::string& device) {
     for (char& c : name)
         if (c == '/') c = '_';
     for (const char* folder : LockFolders) {
-        const std::string path = std::string(folder) + "/LCK.." + name;
+        std::string path = std::string(folder) + "/LCK.." + name;
         if (::access(folder, R_OK) == 0 && (::access(path.c_str(), F_OK) == 0 || ::access(folder, W_OK) == 0))
             return path;
     }
@@ -70,8 +70,8 @@ pid_t LiveSerialLockHolder(const std::string& device) {
     const SerialLockContent content = ReadSerialLockContent({bytes, static_cast<size_t>(size)});
     // Qt locks its own file while in use and judges it (a PID taken over by another program
     // included); an unreadable one is left to Qt's check too.
-    if (content.qtOwn) return 0;
-    const pid_t pid = content.pid;
+    if (content.QtOwn) return 0;
+    const pid_t pid = content.Pid;
     if (pid == 0 || pid == ::getpid()) return 0;
     if (Running(pid)) return pid;
     ::unlink(path.c_str());
