@@ -138,6 +138,12 @@ RandomState& SharedRandom() {
 
 }  // namespace
 
+std::vector<std::string_view> ExpressionFunctionNames() {
+    std::vector<std::string_view> names;
+    for (const auto& f : kFunctions) names.emplace_back(f.Name);
+    return names;
+}
+
 // The 24-bit seed as a fraction of 1.
 constexpr float RandomScale = 1.0f / 16777216.0f;
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/expression.h"
 #include "engine/field_table.h"
@@ -16,6 +17,9 @@ enum class FunctionResult { Ok, Fault, Unknown };
 // Fault the argument was invalid; on Unknown no function has that name.
 FunctionResult ApplyFunction(std::string_view name, const Value& argument, const FieldTable& fields,
                              const EvalContext& ctx, Value& result);
+
+// The names of the functions, in lower case ("abs", "field", ...).
+std::vector<std::string_view> ExpressionFunctionNames();
 
 // rnd(): negative arguments seed, 0 repeats the last number, positive gives the next one.
 float NextRandom(RandomState& state, float argument);

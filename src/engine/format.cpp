@@ -56,29 +56,32 @@ enum class Named {
     ShortTime
 };
 
+struct NamedEntry {
+    std::string_view Name;
+    Named Id;
+};
+
+constexpr NamedEntry NamedFormats[] = {
+    {"General Number", Named::GeneralNumber},
+    {"Currency", Named::Currency},
+    {"Fixed", Named::Fixed},
+    {"Standard", Named::Standard},
+    {"Percent", Named::Percent},
+    {"Scientific", Named::Scientific},
+    {"Yes/No", Named::YesNo},
+    {"True/False", Named::TrueFalse},
+    {"On/Off", Named::OnOff},
+    {"General Date", Named::GeneralDate},
+    {"Long Date", Named::LongDate},
+    {"Medium Date", Named::MediumDate},
+    {"Short Date", Named::ShortDate},
+    {"Long Time", Named::LongTime},
+    {"Medium Time", Named::MediumTime},
+    {"Short Time", Named::ShortTime},
+};
+
 Named NamedFormat(std::string_view f) {
-    static const struct {
-        std::string_view Name;
-        Named Id;
-    } names[] = {
-        {"General Number", Named::GeneralNumber},
-        {"Currency", Named::Currency},
-        {"Fixed", Named::Fixed},
-        {"Standard", Named::Standard},
-        {"Percent", Named::Percent},
-        {"Scientific", Named::Scientific},
-        {"Yes/No", Named::YesNo},
-        {"True/False", Named::TrueFalse},
-        {"On/Off", Named::OnOff},
-        {"General Date", Named::GeneralDate},
-        {"Long Date", Named::LongDate},
-        {"Medium Date", Named::MediumDate},
-        {"Short Date", Named::ShortDate},
-        {"Long Time", Named::LongTime},
-        {"Medium Time", Named::MediumTime},
-        {"Short Time", Named::ShortTime},
-    };
-    for (const auto& n : names)
+    for (const auto& n : NamedFormats)
         if (f.size() == n.Name.size() && EqualsIgnoreCase(f, n.Name)) return n.Id;
     return Named::None;
 }
@@ -194,6 +197,12 @@ std::string FormatNumberValue(const Number& n, std::string_view format, const Fo
 }
 
 }  // namespace
+
+std::vector<std::string_view> NamedFormatNames() {
+    std::vector<std::string_view> names;
+    for (const auto& n : NamedFormats) names.push_back(n.Name);
+    return names;
+}
 
 double DateSerial(const LocalDateTime& when) {
     long long days = DaysFromCivil(when.Year, when.Month, when.Day) - SerialEpoch;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value.h"
 #include "ports/clock.h"
@@ -56,6 +57,9 @@ struct FormatLocale {
 // comes back unchanged under number and date formats. An empty value formats as "".
 // When a value cannot be formatted (a date serial out of range) its text form is returned.
 std::string FormatValue(const Value& value, std::string_view format, const FormatLocale& locale);
+
+// The names of the named formats ("General Number", "Fixed", "Long Date", ...).
+std::vector<std::string_view> NamedFormatNames();
 
 // Formats a date and time. An empty format gives the general date-and-time form (short date,
 // a blank, long time). Number formats apply to the date serial.

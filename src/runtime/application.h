@@ -21,6 +21,7 @@
 #include "serial/device_watch.h"
 #include "serial/serial_device.h"
 #include "serial/serial_driver.h"
+#include "transfer/keystrokes/window_system.h"
 
 namespace tessaron {
 
@@ -60,6 +61,11 @@ public:
     bool ReconnectOnDeviceLoss();
     void DisableReconnectForRun() { noReconnect_ = true; }
 
+    // The desktop's windows for the setup dialogs (Pick Window...); null: there is no desktop
+    // to ask. Must outlive the Application.
+    void SetDesktopWindows(WindowSystem* windows) { desktopWindows_ = windows; }
+    WindowSystem* DesktopWindows() { return desktopWindows_; }
+
     FieldTable& Fields() { return fields_; }
     RandomState& Random() { return random_; }
 
@@ -91,6 +97,7 @@ private:
     SerialDriver serial_;
     FieldTable fields_;
     DeviceWatch* deviceWatch_ = nullptr;
+    WindowSystem* desktopWindows_ = nullptr;
     bool noReconnect_ = false;
     RandomState random_;
     FormatLocale locale_ = FormatLocale::Dot();

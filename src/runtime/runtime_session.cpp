@@ -72,6 +72,7 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     ports.Beeper = &app.Beeper();
     ports.Prompts = &app.Prompts();
     ports.Held = transfer.Held;
+    ports.Trouble = transfer.Trouble;
     dispatcher_.SetPorts(ports);
 }
 
@@ -220,6 +221,7 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     view_.SetCaption(Caption());
     view_.ShowPortStatus(brief, line);
     TellPortState();
+    outlets_.PortStatusTold(reconnect_.State(), brief, line);
 }
 
 void RuntimeSession::RunTick() {

@@ -69,6 +69,8 @@ struct TransferPorts {
     // Set when nobody can answer a log error (headless): records the file did not take are
     // held and tried again instead of asking Retry/Cancel.
     HeldLog* Held = nullptr;
+    // Told when the log file cannot be written and when it can again; null: nobody.
+    DeliveryTrouble* Trouble = nullptr;
 };
 
 inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";

@@ -103,7 +103,7 @@ void Dispatcher::AddToLog() {
     // The file is opened with the tick's first record, so that an error in opening it is
     // answered before anything more is read.
     if (!logOpen_) {
-        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+        const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session, ports_.Trouble};
         if (!OpenLog(config_, *ports_.Log, errorPorts)) return;  // Cancel: the record is lost
         logOpen_ = true;
     }
@@ -121,8 +121,9 @@ void Dispatcher::FlushLog() {
         logOpen_ = false;
         size_t written = 0;
         const auto error = logBatch_.empty() ? std::nullopt : ports_.Log->Write(logBatch_, written);
-        if (error) WriteRestRecordByRecord(written, *error);
+        const bool whole = !error || WriteRestRecordByRecord(written, *error);
         ports_.Log->Close();
+        if (whole && ports_.Trouble) ports_.Trouble->LogWritten(config_.LogFileName);
     }
     logBatch_.clear();
     logBatchRecords_ = 0;
@@ -131,22 +132,23 @@ void Dispatcher::FlushLog() {
 
 // The tick's write broke off after `written` bytes: from the record it broke off in, the
 // records are written as each on its own would have been.
-void Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& error) {
-    const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session};
+bool Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& error) {
+    const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session, ports_.Trouble};
     size_t record = 0;
     while (record + 1 < logRecordEnds_.size() && logRecordEnds_[record] <= written) ++record;
     const size_t end = logRecordEnds_[record];
     written = std::min(written, end);
-    if (!AskRetryLogError(config_, errorPorts, error)) return;  // Cancel: the rest is lost
+    if (!AskRetryLogError(config_, errorPorts, error)) return false;  // Cancel: the rest is lost
     if (!WriteToLog(config_, *ports_.Log, std::string_view(logBatch_).substr(written, end - written),
                     errorPorts))
-        return;
+        return false;
     ports_.Log->Close();
     for (size_t next = record + 1; next < logRecordEnds_.size(); ++next) {
         const size_t start = logRecordEnds_[next - 1];
         const std::string_view text = std::string_view(logBatch_).substr(start, logRecordEnds_[next] - start);
-        if (!AppendToLog(config_, *ports_.Log, text, errorPorts)) return;
+        if (!AppendToLog(config_, *ports_.Log, text, errorPorts)) return false;
     }
+    return true;
 }
 
 void Dispatcher::TellOutlet() {

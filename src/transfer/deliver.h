@@ -34,6 +34,8 @@ public:
         HeldLog* Held = nullptr;
         // Told of every record, in every transfer mode: the session's outlets.
         RecordOutlet* Outlet = nullptr;
+        // Told when the log file cannot be written and when it can again.
+        DeliveryTrouble* Trouble = nullptr;
     };
 
     Dispatcher(const Configuration& config, FieldTable& fields, const Ports& ports);
@@ -60,7 +62,8 @@ public:
 private:
     void ShowFields(bool emptySlots);
     void AddToLog();
-    void WriteRestRecordByRecord(size_t written, const std::string& error);
+    // True when every record of the tick reached the file in the end.
+    bool WriteRestRecordByRecord(size_t written, const std::string& error);
     void CountRecord();
     void TellOutlet();
 

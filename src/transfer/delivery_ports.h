@@ -9,6 +9,8 @@
 
 namespace tessaron {
 
+class DeliveryTrouble;
+
 // The runtime window's field boxes (1..NumFields) and its record number box.
 // In DDE Server mode setting a field box's text is what updates the data-exchange items.
 class RecordView {
@@ -29,6 +31,8 @@ public:
     virtual void TransferRecord(FieldTable& fields) = 0;
     // At every activation: takes the copy of KeyAppCommand used to start the target.
     virtual void Activate() {}
+    // Told of every record that cannot be typed and of every record typed whole; null: nobody.
+    virtual void SetTrouble(DeliveryTrouble* trouble) { (void)trouble; }
 };
 
 // The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in
@@ -42,6 +46,25 @@ public:
     virtual bool Connect(const std::string& application, const std::string& topic) = 0;
     // Sends the command on the open conversation; does nothing without one or when empty.
     virtual void Execute(const std::string& command) = 0;
+};
+
+// Hears when delivering runs into trouble and when the trouble is over: a log file that cannot
+// be written, keystrokes that cannot reach their window. Told from within delivery, so it
+// must not wait for anything; every hook defaults to doing nothing.
+class DeliveryTrouble {
+public:
+    virtual ~DeliveryTrouble() = default;
+    // Writing to the log file failed; `description` is the system's reason.
+    virtual void LogFailed(const std::string& fileName, const std::string& description) {
+        (void)fileName;
+        (void)description;
+    }
+    // The records of a tick have been written to the log file.
+    virtual void LogWritten(const std::string& fileName) { (void)fileName; }
+    // A record could not be typed into its window; `message` is what the user is told.
+    virtual void KeystrokesFailed(const std::string& message) { (void)message; }
+    // A record has been typed whole into its window.
+    virtual void KeystrokesTyped() {}
 };
 
 // What delivery and the log error handling need from the runtime session.

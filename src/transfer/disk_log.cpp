@@ -45,6 +45,7 @@ void FileLogSink::Close() {
 
 bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
                       const std::string& description) {
+    if (ports.Trouble) ports.Trouble->LogFailed(config.LogFileName, description);
     if (ports.Beeper) ports.Beeper->Beep();
     Message message;
     message.Title = "Tessaron - COM" + std::to_string(config.ComPort + 1) + " ERROR!";

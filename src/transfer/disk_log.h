@@ -55,6 +55,8 @@ struct LogErrorPorts {
     Sound* Beeper = nullptr;
     UserPrompts* Prompts = nullptr;
     AcquisitionControl* Session = nullptr;
+    // Told of every failure, before the question is asked.
+    DeliveryTrouble* Trouble = nullptr;
 };
 
 // The log error message: beep, then Retry/Cancel. Retry: true. Cancel: resets the runtime,

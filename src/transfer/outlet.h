@@ -45,6 +45,14 @@ public:
     virtual void SuspendedChanged(bool suspended) { (void)suspended; }
     // The port opened, went away, came back or closed.
     virtual void PortStateChanged(PortState state) { (void)state; }
+    // The device went away or came back: `brief` is what the status line shows ("Device lost
+    // at 14:03:22"), `line` the whole story ("COM1: device lost at 14:03:22: ..."). Told after
+    // PortStateChanged.
+    virtual void PortStatusTold(PortState state, const std::string& brief, const std::string& line) {
+        (void)state;
+        (void)brief;
+        (void)line;
+    }
 };
 
 }  // namespace tessaron

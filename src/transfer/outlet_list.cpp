@@ -42,4 +42,8 @@ void OutletList::PortStateChanged(PortState state) {
     Tell([&](RecordOutlet& o) { o.PortStateChanged(state); });
 }
 
+void OutletList::PortStatusTold(PortState state, const std::string& brief, const std::string& line) {
+    Tell([&](RecordOutlet& o) { o.PortStatusTold(state, brief, line); });
+}
+
 }  // namespace tessaron

@@ -19,6 +19,7 @@ public:
     void BoxShown(RecordBox box, int field, const std::string& text) override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;
+    void PortStatusTold(PortState state, const std::string& brief, const std::string& line) override;
 
 private:
     template <typename Call>

@@ -88,6 +88,28 @@ public:
         return NextLaunch;
     }
 
+    // Picking: whether it can be done, and the pick waiting for the test to end it
+    // (FinishPick).
+    bool Pickable = false;
+    std::function<void(WindowId)> PendingPick;
+    bool CanPickWindow() override { return Pickable; }
+    bool PickWindow(std::function<void(WindowId)> picked) override {
+        Calls.push_back("PickWindow");
+        if (!Pickable) return false;
+        PendingPick = std::move(picked);
+        return true;
+    }
+    void CancelPick() override {
+        Calls.push_back("CancelPick");
+        PendingPick = nullptr;
+    }
+    // The user clicked `id` (0: cancelled).
+    void FinishPick(WindowId id) {
+        auto picked = std::move(PendingPick);
+        PendingPick = nullptr;
+        if (picked) picked(id);
+    }
+
     Window* Find(WindowId id) {
         for (Window& w : Windows)
             if (w.Id == id) return &w;

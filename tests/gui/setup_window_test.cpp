@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextBrowser>
-#include <QTextDocument>
+#include <QMimeData>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
@@ -395,51 +396,62 @@ TEST(SetupWindow, WebEntriesOpenTheAddressesFromTheSettings) {
     EXPECT_EQ(rig.Prompts.WaitDepth, 0);
 }
 
-TEST(SetupWindow, HelpIndexShowsTheReadmeInItsOwnWindowWhenNoViewerTakesIt) {
+// Drags `urls` onto the window and drops them; true when the window took the drag.
+bool DropOn(SetupWindow& form, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at(form.width() / 2.0, form.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &drop);
+    QCoreApplication::processEvents();  // the file opens once the drop has ended
+    return drop.isAccepted();
+}
+
+TEST(SetupWindow, AConfigurationFileDroppedOnTheWindowOpensAfterTheSavePrompt) {
+    struct Case {
+        const char* What;
+        bool Changed;
+        std::optional<MessageAnswer> Answer;  // to "Save Current Configuration?"
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"an unchanged configuration", false, std::nullopt, true},
+        {"a changed one, not saved", true, MessageAnswer::No, true},
+        {"a changed one, Cancel", true, MessageAnswer::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const std::string file =
+            rig.WriteConfig("dropped.QR3", [](Configuration& config) { config.NumFields = 7; });
+        SetupWindow form(*rig.App, Rig::Services());
+        form.show();
+        EXPECT_TRUE(form.acceptDrops());
+        rig.Config().ConfigChanged = c.Changed;
+        if (c.Answer) rig.Prompts.MessageAnswers.push_back(*c.Answer);
+        EXPECT_TRUE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(file))})) << c.What;
+        EXPECT_EQ(rig.Prompts.Messages.size(), c.Answer ? 1u : 0u) << c.What;
+        if (c.Answer) EXPECT_EQ(rig.Prompts.Messages[0].Text, "Save Current Configuration?") << c.What;
+        EXPECT_EQ(rig.Config().ConfigLoaded, c.Opens) << c.What;
+        EXPECT_EQ(rig.Config().NumFields, c.Opens ? 7 : 1) << c.What;
+        EXPECT_EQ(form.windowTitle() == "Tessaron Setup (dropped.QR3)", c.Opens) << c.What;
+        EXPECT_EQ(!form.Recent().Entries().empty() && form.Recent().Entries()[0] == file, c.Opens) << c.What;
+    }
+}
+
+TEST(SetupWindow, ADropOfSeveralFilesOrOfNoLocalFileIsNotTaken) {
     Rig rig;
-    // Wherever the build is, a README is found: at the latest in a data folder of our own.
-    const std::string docDir = rig.Folder.File("share/doc/tessaron");
-    std::filesystem::create_directories(docDir);
-    std::filesystem::copy_file(std::string(TESSARON_SOURCE_DIR) + "/README.md", docDir + "/README.md");
-    const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(rig.Folder.File("share")));
+    const std::string one = rig.WriteConfig("one.QR3");
+    const std::string two = rig.WriteConfig("two.QR3");
     SetupWindow form(*rig.App, Rig::Services());
-    std::vector<QString> launched;
-    bool viewerTakesIt = true;
-    form.SetHelpLauncher([&](const QString& path, const std::function<void()>& failed) {
-        launched.push_back(path);
-        if (!viewerTakesIt) failed();
-    });
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_TRUE(launched[0].endsWith("/README.md")) << launched[0].toStdString();
-    EXPECT_EQ(form.Help(), nullptr);
-
-    viewerTakesIt = false;
-    form.findChild<QAction*>("HelpIndex")->trigger();
-    HelpWindow* help = form.Help();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->objectName(), "HelpWindow");
-    EXPECT_EQ(help->windowTitle(), "Tessaron Help - README.md");
-    auto* text = help->findChild<QTextBrowser*>("HelpText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->isReadOnly());
-    QFile readme(launched[1]);
-    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-    QTextDocument expected;
-    expected.setMarkdown(QString::fromUtf8(readme.readAll()));
-    EXPECT_EQ(text->toPlainText(), expected.toPlainText());  // the Markdown shown as text, not as source
-    EXPECT_FALSE(text->toPlainText().contains("```"));
-    EXPECT_TRUE(gui_test::SaveScreenshot(*help, "help_window"));
-
-    // F1 again brings the same window forward.
-    form.HelpIndex();
-    EXPECT_EQ(form.Help(), help);
-    help->close();
-    FlushDeletes();
-    EXPECT_EQ(form.Help(), nullptr);
-    qputenv("XDG_DATA_DIRS", savedDataDirs);
+    form.show();
+    EXPECT_FALSE(DropOn(form, {QUrl::fromLocalFile(QString::fromStdString(one)),
+                               QUrl::fromLocalFile(QString::fromStdString(two))}));
+    EXPECT_FALSE(DropOn(form, {QUrl("https://example.org/balance.QR3")}));
+    EXPECT_FALSE(rig.Config().ConfigLoaded);
+    EXPECT_TRUE(rig.Prompts.Messages.empty());
 }
 
 TEST(SetupWindow, Screenshot) {

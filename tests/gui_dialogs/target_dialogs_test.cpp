@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "dialog_rig.h"
+#include "fakes/fake_window_system.h"
 #include "gui/dialogs/dde_target_dialog.h"
 #include "gui/dialogs/keystroke_target_dialog.h"
 
@@ -43,14 +44,71 @@ TEST(AppSelect, ShowsTheTargetWithItsExplanations) {
         "sent to the target application program.\nSet to 0 for the fastest possible data transfer.\nSet to "
         "higher values for applications that have trouble receiving keystrokes from Tessaron.");
     EXPECT_TRUE(Child<QPushButton>(r.dialog, "OkButton")->isDefault());
-    // Tab order: title, command line, Browse..., delay, OK, Cancel.
+    // Tab order: title, Pick Window..., command line, Browse..., delay, OK, Cancel.
     QWidget* w = r.name;
-    for (const char* next : {"AppCmd", "Command1", "InterCharDelay", "OkButton", "CancelButton"}) {
+    for (const char* next :
+         {"PickWindow", "AppCmd", "Command1", "InterCharDelay", "OkButton", "CancelButton"}) {
         do w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus);
         EXPECT_EQ(w->objectName().toStdString(), next);
     }
     EXPECT_TRUE(dialog_test::SaveScreenshot(r.dialog, "app_select"));
+}
+
+TEST(AppSelect, PickWindowPutsTheTitleOfTheWindowClickedIntoTheTitleBox) {
+    struct Case {
+        const char* What;
+        WindowId Clicked;  // 0: Esc
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"the spreadsheet clicked", 7, "Book1.gnumeric - Gnumeric"},
+        {"Esc", 0, "Calc"},
+        {"a window without a title", 8, "Calc"},
+    };
+    for (const Case& c : cases) {
+        FakeWindowSystem windows;
+        windows.Pickable = true;
+        windows.Windows = {{7, "  Book1.gnumeric - Gnumeric "}, {8, ""}};
+        AppSelectRig r;
+        r.rig.App->SetDesktopWindows(&windows);
+        r.dialog.Load();
+        auto* pick = Child<QPushButton>(r.dialog, "PickWindow");
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->text(), "&Pick Window...");
+        ASSERT_TRUE(pick->isEnabled()) << c.What;
+        pick->click();
+        EXPECT_TRUE(r.dialog.Picking()) << c.What;
+        EXPECT_FALSE(pick->isEnabled()) << c.What;
+        EXPECT_TRUE(Child<QLabel>(r.dialog, "PickHint")->isVisible()) << c.What;
+        if (c.Clicked == 7) EXPECT_TRUE(dialog_test::SaveScreenshot(r.dialog, "app_select_picking"));
+        windows.FinishPick(c.Clicked);
+        EXPECT_FALSE(r.dialog.Picking()) << c.What;
+        EXPECT_TRUE(pick->isEnabled()) << c.What;
+        EXPECT_FALSE(Child<QLabel>(r.dialog, "PickHint")->isVisible()) << c.What;
+        EXPECT_EQ(r.name->text().toStdString(), c.Title) << c.What;
+        r.rig.App->SetDesktopWindows(nullptr);
+    }
+}
+
+TEST(AppSelect, PickWindowIsOffWithoutADesktopThatPicksAndEndsWithTheDialog) {
+    AppSelectRig none;
+    EXPECT_FALSE(Child<QPushButton>(none.dialog, "PickWindow")->isEnabled());
+
+    FakeWindowSystem windows;
+    AppSelectRig r;
+    r.rig.App->SetDesktopWindows(&windows);
+    r.dialog.Load();
+    EXPECT_FALSE(Child<QPushButton>(r.dialog, "PickWindow")->isEnabled());  // not pickable
+    windows.Pickable = true;
+    r.dialog.Load();
+    Child<QPushButton>(r.dialog, "PickWindow")->click();
+    ASSERT_TRUE(r.dialog.Picking());
+    r.dialog.hide();
+    EXPECT_FALSE(r.dialog.Picking());
+    EXPECT_EQ(windows.Calls.back(), "CancelPick");
+    EXPECT_EQ(windows.PendingPick, nullptr);
+    r.rig.App->SetDesktopWindows(nullptr);
 }
 
 TEST(AppSelect, DelayBoxRefusesLettersAndBlanksButBackspaceDeletes) {

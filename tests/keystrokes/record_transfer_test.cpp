@@ -140,6 +140,32 @@ TEST_F(RecordTransferTest, ProgramThatCannotBeStartedIsReported) {
     EXPECT_EQ(prompts.Messages.size(), 2u);
 }
 
+TEST_F(RecordTransferTest, EveryRecordThatCannotBeTypedIsToldAsTroubleAndATypedOneEndsIt) {
+    struct Trouble : DeliveryTrouble {
+        std::vector<std::string> Heard;
+        void KeystrokesFailed(const std::string& message) override { Heard.push_back("failed: " + message); }
+        void KeystrokesTyped() override { Heard.push_back("typed"); }
+    } trouble;
+    config.KeyAppTitle = "nowhere";
+    config.KeyAppCommand = "/no/such/program";
+    windows.NextLaunch = {false, false, "No such file or directory"};
+    Transfer().SetTrouble(&trouble);
+    Transfer().TransferRecord(fields);
+    fields[1] = Value::Text("13");
+    Transfer().TransferRecord(fields);
+    // The spreadsheet is there now.
+    config.KeyAppTitle = "sheet";
+    fields[1] = Value::Text("14");
+    Transfer().TransferRecord(fields);
+    EXPECT_EQ(trouble.Heard,
+              (std::vector<std::string>{"failed: Cannot Run Program: /no/such/program\rNo such "
+                                        "file or directory",
+                                        "failed: Cannot Run Program: /no/such/program\rNo such "
+                                        "file or directory",
+                                        "typed"}));
+    EXPECT_EQ(prompts.Messages.size(), 2u);  // the message boxes stay as they were
+}
+
 TEST_F(RecordTransferTest, StartedProgramBecomesTheTargetAndGivesItsTitle) {
     config.KeyAppTitle = "";
     config.KeyAppCommand = "editor --new";

@@ -180,6 +180,12 @@ done
 
 # The documentation Help opens, the licence, and the bus interface other programs read.
 [ -f "$SHARE/doc/tessaron/README.md" ] || fail "no README.md in usr/share/doc/tessaron"
+# The user manual, page for page as in the source, and the examples its first steps use.
+for page in "$SOURCE"/docs/manual/*.md; do
+  cmp -s "$page" "$SHARE/doc/tessaron/manual/$(basename "$page")" || fail "manual/$(basename "$page") is not installed"
+done
+[ -f "$SHARE/doc/tessaron/examples/balance.QR3" ] || fail "no examples/balance.QR3 in usr/share/doc/tessaron"
+zcat "$SHARE/man/man1/tessaron.1.gz" | grep -q "/usr/share/doc/tessaron/manual/" || fail "man tessaron does not point to the manual"
 grep -q "Expat\|MIT" "$SHARE/doc/tessaron/copyright" 2>/dev/null || fail "no licence in the copyright file"
 cmp -s "$SHARE/dbus-1/interfaces/org.tessaron.DataExchange1.xml" \
   "$SOURCE/src/platform/dbus/org.tessaron.DataExchange1.xml" || fail "the installed bus interface differs"

@@ -22,15 +22,18 @@ RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends,
     return run;
 }
 
-DesktopRuntimeServices::DesktopRuntimeServices(Application& app) : app_(app), platform_(PlatformChoice{}) {
+DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
+    : app_(app), platform_(PlatformChoice{.Desktop = true}) {
     backends_.ExchangeServer = platform_.ExchangeServer();
     backends_.ExchangeClient = platform_.ExchangeClient();
     backends_.ExchangeNotice = [this](const std::string& notice) { Notice(notice); };
     backends_.HotKeys = platform_.HotKeys();
     backends_.HotKeysUnavailable = [this] { HotKeysUnavailable(); };
+    if (DesktopNotificationsEnabled(app_.Settings())) backends_.Notifier = platform_.Notifier();
+    app_.SetDesktopWindows(platform_.DesktopWindows());
 }
 
-DesktopRuntimeServices::~DesktopRuntimeServices() = default;
+DesktopRuntimeServices::~DesktopRuntimeServices() { app_.SetDesktopWindows(nullptr); }
 
 RuntimeWindowServices DesktopRuntimeServices::Services(RuntimeWindowServices base) {
     base.StartRun = [this](RuntimeWindow& window) -> RuntimeRun& { return StartRun(window); };

@@ -1,7 +1,8 @@
 // What the desktop program plugs into every runtime window: a station (app/station) built on
 // the program's platform backends (data exchange on the session bus, Send Keystrokes and the
-// system-wide hot keys on the X display) with the window as its view. Lives as long as the
-// program; the runtime windows and their stations come and go.
+// system-wide hot keys on the X display, desktop notifications unless the user switched them
+// off) with the window as its view; and the desktop's windows for the setup dialogs (Pick
+// Window...). Lives as long as the program; the runtime windows and their stations come and go.
 #pragma once
 
 #include <memory>

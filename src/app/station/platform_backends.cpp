@@ -1,9 +1,12 @@
 #include "app/station/platform_backends.h"
 
 #include "platform/dbus/dbus_client.h"
+#include "platform/dbus/dbus_notifier.h"
 #include "platform/dbus/dbus_server.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_hot_keys.h"
 #include "platform/x11/x11_keystrokes.h"
+#include "platform/x11/x11_window_system.h"
 
 namespace tessaron {
 
@@ -13,9 +16,21 @@ PlatformBackends::PlatformBackends(const PlatformChoice& choice) {
         busClient_ = std::make_unique<DBusDataExchangeClient>();
     }
     if (choice.HotKeys) hotKeys_ = X11HotKeyRegistrar::Open(hotKeysProblem_);
+    if (choice.Desktop) {
+        notifier_ = std::make_unique<DBusDesktopNotifier>();
+        std::string noDisplay;
+        windowsConnection_ = X11Connection::Open(noDisplay);
+        if (windowsConnection_) windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
+    }
 }
 
-PlatformBackends::~PlatformBackends() = default;
+PlatformBackends::~PlatformBackends() {
+    windows_.reset();
+    windowsConnection_.reset();
+}
+
+DesktopNotifier* PlatformBackends::Notifier() { return notifier_.get(); }
+WindowSystem* PlatformBackends::DesktopWindows() { return windows_.get(); }
 
 DataExchangeServer* PlatformBackends::ExchangeServer() { return busServer_.get(); }
 DataExchangeClient* PlatformBackends::ExchangeClient() { return busClient_.get(); }

@@ -1,6 +1,6 @@
 // The platform every run of the program stands on, opened once at start: the session bus's
-// data exchange, and the desktop's keystrokes and hot keys. This is the one place where a
-// backend is chosen: the X display today; a Wayland compositor's protocols go here beside it.
+// data exchange, the desktop's keystrokes and hot keys, its notifications and its windows. This is the one
+// place where a backend is chosen: the X display today; a Wayland compositor's protocols go here beside it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "runtime/application.h"
 #include "runtime/hot_key_registrar.h"
+#include "runtime/trouble_notices.h"
 #include "transfer/dde/data_exchange.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/keystrokes/window_system.h"
@@ -17,10 +18,15 @@ namespace tessaron {
 
 class DBusDataExchangeClient;
 class DBusDataExchangeServer;
+class DBusDesktopNotifier;
+class X11Connection;
+class X11WindowSystem;
 
 struct PlatformChoice {
     bool DataExchange = true;  // items, executes and links on the session bus
     bool HotKeys = true;       // system-wide hot keys (the desktop program)
+    // The desktop's notifications and its windows for the setup dialogs (Pick Window...).
+    bool Desktop = false;
 };
 
 // The program's own windows, which keystrokes must never go into (0 / unset: none).
@@ -43,6 +49,10 @@ public:
     // Null when not chosen, or when the desktop offers none (the reason is then HotKeysProblem).
     HotKeyRegistrar* HotKeys() { return hotKeys_.get(); }
     const std::string& HotKeysProblem() const { return hotKeysProblem_; }
+    // Null when not chosen. The notifications need a session bus (none: nothing is shown); the
+    // windows an X display (none: null).
+    DesktopNotifier* Notifier();
+    WindowSystem* DesktopWindows();
     // The name the items are served under on the bus; empty when none.
     std::string BusName() const;
 
@@ -56,6 +66,9 @@ private:
     std::unique_ptr<DBusDataExchangeClient> busClient_;
     std::unique_ptr<HotKeyRegistrar> hotKeys_;
     std::string hotKeysProblem_;
+    std::unique_ptr<DBusDesktopNotifier> notifier_;
+    std::unique_ptr<X11Connection> windowsConnection_;
+    std::unique_ptr<X11WindowSystem> windows_;
 };
 
 }  // namespace tessaron

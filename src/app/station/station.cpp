@@ -8,12 +8,14 @@ namespace tessaron {
 
 namespace {
 
-TransferPorts TransferOf(KeystrokeRelay& keys, DataExchangeSession& exchange, const StationOptions& options) {
+TransferPorts TransferOf(KeystrokeRelay& keys, DataExchangeSession& exchange, const StationOptions& options,
+                         DeliveryTrouble* trouble) {
     TransferPorts ports;
     ports.Keys = &keys;
     ports.Dde = &exchange.ExecuteClient();
     ports.Log = options.Log;
     ports.Held = options.Held;
+    ports.Trouble = trouble;
     return ports;
 }
 
@@ -36,15 +38,21 @@ Station::Station(Application& app, RuntimeView& view, const StationBackends& bac
             [this](const std::string& reason) { KeystrokesCannotOpen(reason); }),
       hotKeys_(backends.HotKeys, backends.HotKeysUnavailable),
       exchange_(std::make_unique<DataExchangeSession>(app, ExchangePorts(backends))),
-      session_(app, view, TransferOf(keys_, *exchange_, options)) {
+      notices_(backends.Notifier ? std::make_unique<TroubleNotices>(*backends.Notifier) : nullptr),
+      session_(app, view, TransferOf(keys_, *exchange_, options, notices_.get())) {
     if (backends.ExchangeInEveryMode || app.Config().TransferMode == TransferMode::DdeServer) {
         exchange_->Attach(session_);
         exchangeAttached_ = true;
     }
     session_.AddParticipant(hotKeys_);
+    if (notices_) {
+        session_.AddOutlet(*notices_);
+        keys_.SetTrouble(notices_.get());
+    }
 }
 
 Station::~Station() {
+    if (notices_) session_.RemoveOutlet(*notices_);
     for (const auto& outlet : outlets_) session_.RemoveOutlet(*outlet);
     exchange_.reset();
 }

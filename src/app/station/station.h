@@ -22,6 +22,7 @@
 #include "runtime/hot_keys.h"
 #include "runtime/runtime_run.h"
 #include "runtime/runtime_session.h"
+#include "runtime/trouble_notices.h"
 #include "transfer/keystrokes/keystroke_relay.h"
 
 namespace tessaron {
@@ -43,6 +44,9 @@ struct StationBackends {
     std::function<void()> HotKeysUnavailable;
     // Send Keystrokes; unset: records are shown and counted but not typed.
     KeystrokeRelay::Opener OpenKeystrokes;
+    // Desktop notifications of trouble (a lost device, a log file that cannot be written,
+    // keystrokes that cannot reach their window); null: none.
+    DesktopNotifier* Notifier = nullptr;
 };
 
 struct StationOptions {
@@ -79,6 +83,7 @@ private:
     HotKeyRegistration hotKeys_;
     std::unique_ptr<DataExchangeSession> exchange_;  // leaves the session before it goes
     bool exchangeAttached_ = false;
+    std::unique_ptr<TroubleNotices> notices_;  // before the session, which delivery tells it
     RuntimeSession session_;
     std::vector<std::unique_ptr<RecordOutlet>> outlets_;
     bool started_ = false;

@@ -1,10 +1,12 @@
 #include "gui/dialogs/keystroke_target_dialog.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,6 +33,15 @@ KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
     appName_ = new QLineEdit(this);
     appName_->setObjectName("AppName");
     appName_->installEventFilter(this);
+    label1->setBuddy(appName_);
+    pick_ = new QPushButton(tr("&Pick Window..."), this);
+    pick_->setObjectName("PickWindow");
+    pick_->setAutoDefault(false);
+    pick_->setAccessibleDescription(tr("Click a window to take its title"));
+    connect(pick_, &QPushButton::clicked, this, &KeystrokeTargetDialog::OnPickWindow);
+    pickHint_ = new QLabel(tr("Click the window to type into; Esc cancels."), this);
+    pickHint_->setObjectName("PickHint");
+    pickHint_->hide();
     auto* label2 = new QLabel("Command Line:", this);
     label2->setObjectName("Label2");
     appCmd_ = new QLineEdit(this);
@@ -72,7 +83,9 @@ KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->addWidget(label1, 0, 0);
-    grid->addWidget(appName_, 0, 1, 1, 2);
+    grid->addWidget(appName_, 0, 1);
+    grid->addWidget(pick_, 0, 2);
+    grid->addWidget(pickHint_, 3, 1, 1, 2);
     grid->addWidget(label2, 1, 0);
     grid->addWidget(appCmd_, 1, 1);
     grid->addWidget(browse_, 1, 2);
@@ -88,11 +101,61 @@ KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
     top->addLayout(OkCancelRow());
     setMinimumWidth(520);
 
-    setTabOrder(appName_, appCmd_);
+    setTabOrder(appName_, pick_);
+    setTabOrder(pick_, appCmd_);
     setTabOrder(appCmd_, browse_);
     setTabOrder(browse_, interCharDelay_);
     setTabOrder(interCharDelay_, OkButton());
     setTabOrder(OkButton(), CancelButton());
+}
+
+void KeystrokeTargetDialog::OnPickWindow() {
+    WindowSystem* windows = App().DesktopWindows();
+    if (picking_ || !windows || !windows->CanPickWindow()) {
+        App().Beeper().Beep();
+        return;
+    }
+    QPointer<KeystrokeTargetDialog> self(this);
+    const bool started = windows->PickWindow([self](WindowId window) {
+        if (self) self->PickDone(window);
+    });
+    if (!started) {  // another program holds the pointer
+        App().Beeper().Beep();
+        return;
+    }
+    picking_ = true;
+    pick_->setEnabled(false);
+    pickHint_->show();
+}
+
+void KeystrokeTargetDialog::EndPick() {
+    picking_ = false;
+    pick_->setEnabled(true);
+    pickHint_->hide();
+}
+
+void KeystrokeTargetDialog::PickDone(WindowId window) {
+    EndPick();
+    if (window == 0) return;  // cancelled
+    // A click on one of our own windows picks nothing: no record is ever typed into them.
+    for (const QWidget* own : QApplication::topLevelWidgets())
+        if (static_cast<WindowId>(own->internalWinId()) == window) return;
+    const std::string title = App().DesktopWindows()->WindowTitle(window);
+    const QString text = BytesToQString(title).trimmed();
+    if (text.isEmpty()) {  // a window without a title cannot be found by it
+        App().Beeper().Beep();
+        return;
+    }
+    appName_->setText(text);
+    appName_->setFocus();
+}
+
+void KeystrokeTargetDialog::hideEvent(QHideEvent* event) {
+    if (picking_) {
+        if (WindowSystem* windows = App().DesktopWindows()) windows->CancelPick();
+        EndPick();
+    }
+    ModelDialog::hideEvent(event);
 }
 
 void KeystrokeTargetDialog::ShowModel(const KeystrokeTargetModel& model) {
@@ -100,6 +163,10 @@ void KeystrokeTargetDialog::ShowModel(const KeystrokeTargetModel& model) {
     appCmd_->setText(BytesToQString(model.Boxes.AppCmd));
     interCharDelay_->setText(BytesToQString(model.Boxes.InterCharDelay));
     appName_->setFocus();
+    WindowSystem* windows = App().DesktopWindows();
+    const bool pickable = windows && windows->CanPickWindow();
+    pick_->setEnabled(pickable && !picking_);
+    pick_->setToolTip(pickable ? QString() : tr("Pointing at a window needs an X11 desktop"));
 }
 
 void KeystrokeTargetDialog::ReadModel(KeystrokeTargetModel& model) const {

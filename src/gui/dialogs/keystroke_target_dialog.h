@@ -18,15 +18,26 @@ public:
     explicit KeystrokeTargetDialog(Application& app, QWidget* parent = nullptr);
 
     void OnBrowse();
+    // "Pick Window...": the next window the user clicks gives its title to the title box.
+    void OnPickWindow();
+    bool Picking() const { return picking_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Opens with the focus in the title box.
     void ShowModel(const KeystrokeTargetModel& model) override;
     void ReadModel(KeystrokeTargetModel& model) const override;
+    // A pick still running ends with the dialog.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void PickDone(WindowId window);
+    void EndPick();
+
     QLineEdit* appName_ = nullptr;
+    QPushButton* pick_ = nullptr;
+    QLabel* pickHint_ = nullptr;
+    bool picking_ = false;
     QLineEdit* appCmd_ = nullptr;
     QLineEdit* interCharDelay_ = nullptr;
     QPushButton* browse_ = nullptr;

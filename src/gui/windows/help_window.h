@@ -1,33 +1,77 @@
-// The program's own help viewer: the README shown read-only, for when the desktop has no
-// program to open a Markdown file with. Links to the other documents open in the same window,
-// web addresses in the browser.
+// The program's help: the user manual that the program carries, one page at a time, with the
+// list of its pages and a search over all of them. Links between pages open in the window,
+// web addresses in the browser. F1 in a dialog brings the window to that dialog's page and
+// into the dialog's reach (a modal dialog would otherwise shut the window out of the mouse
+// and the keyboard).
 #pragma once
 
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
 #include <QWidget>
-#include <functional>
+#include <map>
 
-class QTextBrowser;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace tessaron {
+
+// A QTextBrowser that gives the headings of every page it loads their anchors and goes to the
+// anchor of the address.
+class ManualBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+};
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows the Markdown file `path`; false when it cannot be read.
-    bool ShowFile(const QString& path);
+    // Shows a page of the manual ("records.md", "records.md#timed-input"); false when the
+    // manual has no such page (the page shown stays).
+    bool ShowTopic(const QString& pageAndAnchor);
+    // Shows the window over `host` (the dialog the user is in; null: a window of its own),
+    // brought to the front.
+    void ShowOver(QWidget* host);
+
+    // The page shown ("records.md"), and the anchor it was opened at.
+    QString CurrentPage() const;
+    ManualBrowser& Browser() { return *text_; }
+
+    // The search: the contents list keeps the pages that hold every word, and the words are
+    // marked in the page shown. Empty: every page again.
+    void Search(const QString& words);
+    // The next place of the search's words: further down the page shown, then in the next page
+    // that holds them.
+    void FindNext();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTextBrowser* text_ = nullptr;
+    void PageShown(const QUrl& url);
+    void OpenListedPage();
+    void MarkSearchWords();
+    bool PageMatches(const QString& page) const;
+    void Rehome();
+
+    ManualBrowser* text_ = nullptr;
+    QListWidget* contents_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QLabel* searchResult_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    std::map<QString, QString> pageTexts_;  // page -> its text as shown, in lower case
+    QStringList words_;                     // the search, in lower case
+    QPointer<QWidget> host_;
 };
-
-// How Help > Index opens the help file in the desktop's viewer: `failed` runs when no viewer
-// took the file (no launcher, or none for Markdown files).
-using HelpLauncher = std::function<void(const QString& path, std::function<void()> failed)>;
-
-// The desktop's launcher (xdg-open). It counts as failed when it cannot be started or ends with
-// an error soon after starting; a viewer that the launcher waits for may run as long as it likes.
-void LaunchWithDesktop(const QString& path, const std::function<void()>& failed);
 
 }  // namespace tessaron

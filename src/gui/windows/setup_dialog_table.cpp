@@ -64,13 +64,9 @@ std::vector<SetupDialogRow> SetupDialogTable() {
         {"DefinePreferences",
          MakeSetupDialog<PreferencesDialog>,
          {Place::Define, "&Preferences...", true, "DefineSeparator3"}},
-        // Entries of dialogs this program does not have: present, hidden and disabled.
-        {"DefineCommandLink", {}, {Place::Define, "&Command Source DDE Link...", false}},
-        {"DefineBufferLink", {}, {Place::Define, "Output &Buffer DDE Link...", false}},
         {"ActivateSuspended",
          MakeSetupDialog<PreferencesDialog>,
          {Place::Activate, "Activate Initially &Suspended", false}},
-        {"ActivateDdeTopic", {}, {Place::ActivateEnd, "Set Tessaron DDE Topic...", false}},
     };
 }
 

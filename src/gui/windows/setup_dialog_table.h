@@ -18,8 +18,8 @@ class SetupWindow;
 using SetupDialogFactory = std::function<SetupDialog*(Application& app, QWidget* parent)>;
 
 // Where an entry stands among the setup window's menus: the places follow the window's own
-// entries (Port: first; Activate: after Virtual Instrument Mode, and at the end).
-enum class MenuPlace { Mode, Port, Define, Activate, ActivateEnd };
+// entries (Port: first; Activate: after Virtual Instrument Mode).
+enum class MenuPlace { Mode, Port, Define, Activate };
 
 enum class EntryUse {
     OpensDialog,  // disabled while no dialog serves it
@@ -37,8 +37,8 @@ struct SetupMenuEntry {
 };
 
 struct SetupDialogRow {
-    const char* Action;       // object name of the menu entry
-    SetupDialogFactory Make;  // empty: the entry is offered, disabled (no such dialog here)
+    const char* Action;  // object name of the menu entry
+    SetupDialogFactory Make;
     SetupMenuEntry Entry;
 };
 

@@ -5,11 +5,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
-#include <QStandardPaths>
 #include <cctype>
 
 #include "config/load_or_reset.h"
@@ -18,14 +19,14 @@
 #include "engine/format.h"
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
-#include "gui/help_file_copy.h"
+#include "gui/help/help_topics.h"
+#include "gui/help/manual_pages.h"
 #include "gui/widgets/byte_view.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/virtual_device_window.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_locale.h"
 #include "serial/com_port_map.h"
-#include "setup/help_file.h"
 #include "setup/port_settings_model.h"
 
 namespace tessaron {
@@ -42,6 +43,13 @@ std::string UpperForDisplay(std::string text) {
         if (static_cast<unsigned char>(c) < 128)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The one local file a drag carries; empty for several files, a web address or no file.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 // The file name without its folder: the text after the last "/" (or "\").
@@ -68,17 +76,18 @@ SetupWindow::SetupWindow(Application& app, RuntimeWindowServices runtimeServices
       app_(app),
       runtimeServices_(std::move(runtimeServices)),
       urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      helpLauncher_(LaunchWithDesktop),
       runtimeLink_(std::make_unique<RuntimeLink>(*this)) {
     setObjectName("MainForm");
     setWindowIcon(TessaronIcon());
     BuildMenus();
+    helpKeys_ = new HelpKeys([this](QWidget& window) { HelpKeyPressed(window); }, this);
     EnableDialogEntries();
     RefreshTitle();
     // The window shows only its title and menu bar.
     auto* empty = new QWidget(this);
     empty->setObjectName("SetupArea");
     setCentralWidget(empty);
+    setAcceptDrops(true);
     resize(480, menuBar()->sizeHint().height());
 }
 
@@ -160,6 +169,13 @@ QAction* SetupWindow::AddItem(QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
+QAction* SetupWindow::AddUnservedEntry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = AddItem(menu, name, caption);
+    action->setVisible(false);
+    dialogEntries_.push_back(name);
+    return action;
+}
+
 void SetupWindow::AddDialogEntries(QMenu* menu, MenuPlace place) {
     for (const SetupDialogRow& row : SetupDialogTable()) {
         const SetupMenuEntry& entry = row.Entry;
@@ -220,6 +236,8 @@ void SetupWindow::BuildMenus() {
     QMenu* define = bar->addMenu("&Define");
     define->setObjectName("DefineMenu");
     AddDialogEntries(define, MenuPlace::Define);
+    AddUnservedEntry(define, "DefineCommandLink", "&Command Source DDE Link...");
+    AddUnservedEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...");
     connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* activate = bar->addMenu("&Activate");
@@ -243,7 +261,7 @@ void SetupWindow::BuildMenus() {
     hiddenToggle("ActivateBreakButton", "Display &Break Button", &SetupWindow::ToggleBreakButton);
     hiddenToggle("ActivateDateTime", "&Display Date/Time...", &SetupWindow::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
-    AddDialogEntries(activate, MenuPlace::ActivateEnd);
+    AddUnservedEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...");
     connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu("&Help");
@@ -401,6 +419,34 @@ void SetupWindow::FileOpen() {
     app_.Config().ConfigFileName = path;
     UpdateRecentFiles(path);
     LoadOrResetNow();
+}
+
+void SetupWindow::OpenConfigFile(const std::string& path) {
+    PromptSave();
+    if (app_.Config().SaveCancelled) return;
+    app_.Config().ConfigFileName = path;
+    UpdateRecentFiles(path);
+    LoadOrResetNow();
+}
+
+void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void SetupWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // The prompt and a message about the file are modal: they come after the drop has ended,
+    // so that the file manager is not left waiting for it.
+    const std::string path = PathToBytes(file);
+    QPointer<SetupWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, path] {
+            if (self) self->OpenConfigFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void SetupWindow::OpenRecent(int index) {
@@ -598,45 +644,23 @@ void SetupWindow::DateTimeDisplay() {
     if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
 }
 
-QString SetupWindow::HelpFilePath() {
-    HelpFileSearch search;
-    search.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    search.InstalledDocDir = TESSARON_INSTALL_DOCDIR;
-    search.DataDirsVariable = qgetenv("XDG_DATA_DIRS").toStdString();
-    return QFile::decodeName(FindHelpFile(search).c_str());
-}
+void SetupWindow::HelpIndex() { ShowHelp(QString::fromLatin1(ManualIndexPage)); }
 
-void SetupWindow::HelpIndex() {
-    const QString found = HelpFilePath();
-    if (found.isEmpty()) {
-        Message m;
-        m.Text = "The help file (README.md) was not found beside the program.";
-        m.Icon = MessageIcon::Information;
-        app_.Prompts().ShowMessage(m);
+void SetupWindow::HelpKeyPressed(QWidget& window) {
+    if (help_ && &window == help_.data()) {
+        help_->ShowTopic(QString::fromLatin1(ManualIndexPage));
         return;
     }
-    QString readable =
-        ReadableHelpFile(found, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    if (readable.isEmpty()) readable = found;
-    QPointer<SetupWindow> self(this);
-    helpLauncher_(readable, [self, readable] {
-        if (self) self->ShowHelpWindow(readable);
-    });
+    ShowHelp(HelpTopicFor(window), &window);
 }
 
-void SetupWindow::ShowHelpWindow(const QString& path) {
+void SetupWindow::ShowHelp(const QString& topic, QWidget* from) {
     if (!help_) help_ = new HelpWindow;
-    if (!help_->ShowFile(path)) {
-        delete help_.data();
-        Message m;
-        m.Text = "The help file " + PathToBytes(path) + " cannot be read.";
-        m.Icon = MessageIcon::Exclamation;
-        app_.Prompts().ShowMessage(m);
-        return;
-    }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->ShowTopic(topic);
+    // A modal dialog shuts every other window out of the mouse and the keyboard: the help
+    // comes into the dialog's reach.
+    QWidget* modal = QApplication::activeModalWidget();
+    help_->ShowOver(from && modal && from->window() == modal ? modal : nullptr);
 }
 
 void SetupWindow::OpenWebSetting(const char* key, const char* defaultAddress) {

@@ -14,6 +14,7 @@
 #include "config/config_file.h"
 #include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
+#include "gui/help/help_keys.h"
 #include "gui/windows/help_window.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/recent_files.h"
@@ -45,9 +46,6 @@ public:
     void SetDialogs(std::vector<SetupDialogRow> rows);
     // How web addresses are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
-    // How the help file is handed to the desktop's viewer (tests replace it); when no viewer
-    // takes it, the help window shows it.
-    void SetHelpLauncher(HelpLauncher launcher) { helpLauncher_ = std::move(launcher); }
     // Whether Start shows the splash (tests switch it off).
     void SetShowSplash(bool show) { showSplash_ = show; }
 
@@ -59,6 +57,9 @@ public:
     void PromptSave();
     void FileNew();
     void FileOpen();
+    // Opens `path` as File > Open does after its dialog: the save prompt first (Cancel opens
+    // nothing), then the file, which goes to the top of the recent files.
+    void OpenConfigFile(const std::string& path);
     void OpenRecent(int index);  // 0-based entry of the recent-file list
     void FileSave();
     void FileSaveAs();
@@ -102,9 +103,10 @@ public:
     // The open port analyzer, or null.
     PortAnalyzerWindow* PortAnalyzer() const { return analyzer_; }
 
-    // Help file opened by "&Index" and F1.
-    static QString HelpFilePath();
-    // The program's own help window, while it is open.
+    // The manual at `topic` ("records.md#timed-input"), over the window `from` when that is a
+    // dialog the user is in (F1 there). Help > Index and F1 in this window show its index.
+    void ShowHelp(const QString& topic, QWidget* from = nullptr);
+    // The help window, while it is open.
     HelpWindow* Help() const { return help_; }
 
     // Signals are named in camelBack, as the toolkit names its own.
@@ -116,6 +118,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A configuration file dropped on the window is opened. Only one local file is taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class RuntimeLink;
@@ -125,6 +130,9 @@ private:
                      void (SetupWindow::*slot)() = nullptr);
     // The entries of the dialog table's rows at that place, in table order.
     void AddDialogEntries(QMenu* menu, MenuPlace place);
+    // A hidden entry of a dialog this program does not have: disabled unless a row of
+    // SetDialogs names it.
+    QAction* AddUnservedEntry(QMenu* menu, const char* name, const QString& caption);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();
@@ -149,11 +157,12 @@ private:
     std::vector<QPointer<SetupDialog>> dialogs_;  // one per row, created on first use
     std::vector<QMetaObject::Connection> dialogConnections_;
     std::vector<QString> dialogEntries_;
-    void ShowHelpWindow(const QString& path);
+    // F1 in any window: that window's page.
+    void HelpKeyPressed(QWidget& window);
 
     std::function<bool(const QUrl&)> urlOpener_;
-    HelpLauncher helpLauncher_;
     QPointer<HelpWindow> help_;
+    HelpKeys* helpKeys_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::unique_ptr<RuntimeLink> runtimeLink_;
     QPointer<RuntimeWindow> runtime_;

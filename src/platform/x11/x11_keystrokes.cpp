@@ -20,6 +20,7 @@ X11KeystrokeTransfer::~X11KeystrokeTransfer() {
 void X11KeystrokeTransfer::Activate() { core_->Activate(); }
 void X11KeystrokeTransfer::SetRuntimeWindow(WindowId window) { core_->SetRuntimeWindow(window); }
 void X11KeystrokeTransfer::TransferRecord(FieldTable& fields) { core_->TransferRecord(fields); }
+void X11KeystrokeTransfer::SetTrouble(DeliveryTrouble* trouble) { core_->SetTrouble(trouble); }
 KeystrokeRecordTransfer& X11KeystrokeTransfer::Core() { return *core_; }
 X11KeyboardInjector& X11KeystrokeTransfer::Keyboard() { return *keyboard_; }
 X11WindowSystem& X11KeystrokeTransfer::Windows() { return *windows_; }

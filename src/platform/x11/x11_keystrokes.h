@@ -29,6 +29,7 @@ public:
     // The runtime window's X window id (QWidget::winId()); 0 when there is none.
     void SetRuntimeWindow(WindowId window);
     void TransferRecord(FieldTable& fields) override;
+    void SetTrouble(DeliveryTrouble* trouble) override;
 
     KeystrokeRecordTransfer& Core();
     X11KeyboardInjector& Keyboard();

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "config/text_codec.h"
+#include "platform/x11/x11_window_pick.h"
 
 namespace tessaron {
 
@@ -21,6 +22,16 @@ constexpr long SourcePager = 2;  // _NET_ACTIVE_WINDOW request from a pager: alw
 }
 
 X11WindowSystem::X11WindowSystem(X11Connection& connection) : x_(connection) {}
+X11WindowSystem::~X11WindowSystem() = default;
+
+bool X11WindowSystem::PickWindow(std::function<void(WindowId window)> picked) {
+    if (!pick_) pick_ = std::make_unique<X11WindowPick>(x_);
+    return pick_->Start(std::move(picked));
+}
+
+void X11WindowSystem::CancelPick() {
+    if (pick_) pick_->Cancel();
+}
 
 bool X11WindowSystem::ReadProperty(unsigned long window, unsigned long property, unsigned long type,
                                    std::vector<unsigned char>& bytes, int& format, unsigned long& items) {

@@ -3,6 +3,7 @@
 // XRaiseWindow + XSetInputFocus. Minimized is the ICCCM iconic state.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 
 namespace tessaron {
 
+class X11WindowPick;
+
 class X11WindowSystem : public WindowSystem {
 public:
     explicit X11WindowSystem(X11Connection& connection);
+    ~X11WindowSystem() override;
 
     std::vector<WindowId> TopLevelWindows() override;
     std::string WindowTitle(WindowId window) override;
@@ -28,6 +32,11 @@ public:
     void Show(WindowId window) override;
     void Minimize(WindowId window) override;
     LaunchResult Launch(const std::string& commandLine) override;
+    // The pointer grabbed with a cross-hair until a click (X11WindowPick). Needs a running
+    // QCoreApplication: the click is read on the window thread.
+    bool CanPickWindow() override { return true; }
+    bool PickWindow(std::function<void(WindowId window)> picked) override;
+    void CancelPick() override;
 
     // True when a window manager announces EWMH support that includes `hint`.
     bool Supports(const char* hint);
@@ -43,6 +52,7 @@ private:
     bool TakeFocusEvents(WindowId window);
 
     X11Connection& x_;
+    std::unique_ptr<X11WindowPick> pick_;
     // The last focus window found inside a top-level window, so that the next check of the
     // same pair needs no walk up the tree.
     unsigned long focusChild_ = 0;

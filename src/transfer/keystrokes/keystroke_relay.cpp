@@ -11,7 +11,13 @@ std::string KeystrokeRelay::Open() {
         return {};
     std::string reason;
     target_ = open_(reason);
+    if (target_) target_->SetTrouble(trouble_);
     return target_ ? std::string() : reason;
+}
+
+void KeystrokeRelay::SetTrouble(DeliveryTrouble* trouble) {
+    trouble_ = trouble;
+    if (target_) target_->SetTrouble(trouble_);
 }
 
 void KeystrokeRelay::TransferRecord(FieldTable& fields) {

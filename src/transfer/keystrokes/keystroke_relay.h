@@ -31,12 +31,15 @@ public:
     void TransferRecord(FieldTable& fields) override;
     // At every activation: opens the transfer first when it is needed and missing.
     void Activate() override;
+    // Handed to the transfer that types, now and whenever it is opened.
+    void SetTrouble(DeliveryTrouble* trouble) override;
 
 private:
     const Configuration& config_;
     Opener open_;
     std::function<void(const std::string&)> cannotOpen_;
     std::shared_ptr<KeystrokeTransfer> target_;
+    DeliveryTrouble* trouble_ = nullptr;
 };
 
 }  // namespace tessaron

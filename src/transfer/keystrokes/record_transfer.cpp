@@ -27,6 +27,7 @@ KeystrokeRecordTransfer::KeystrokeRecordTransfer(Configuration& config, Keyboard
 void KeystrokeRecordTransfer::Activate() { launchCommand_ = config_.KeyAppCommand; }
 
 void KeystrokeRecordTransfer::ShowError(const std::string& text) {
+    if (trouble_) trouble_->KeystrokesFailed(text);
     if (!prompts_) return;
     Message message;
     message.Text = text;
@@ -118,10 +119,12 @@ void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
         if (target != 0) sender_.SetFocusGuard([this, target] { return KeepFocus(target); });
         sender_.SendMacro(macro);
         sender_.SetFocusGuard({});
-        if (sender_.Stopped())
+        if (sender_.Stopped()) {
             ReportLostFocus(sender_.EventsSent() > 0);
-        else if (target != 0)
-            lostFocusReported_ = false;
+        } else {
+            if (target != 0) lostFocusReported_ = false;
+            if (trouble_) trouble_->KeystrokesTyped();
+        }
     }
     if (target != 0 && finder_.TargetWasMinimized()) windows_.Minimize(target);
     ReturnTo(returnTo, target);

@@ -46,6 +46,9 @@ public:
     void SetOwnWindowTest(std::function<bool(WindowId)> isOwnWindow) {
         isOwnWindow_ = std::move(isOwnWindow);
     }
+    // Told of every record that cannot be typed (with the message the user gets) and of every
+    // record typed whole. Null: nobody.
+    void SetTrouble(DeliveryTrouble* trouble) override { trouble_ = trouble; }
 
     void TransferRecord(FieldTable& fields) override;
 
@@ -73,6 +76,7 @@ private:
     std::string launchCommand_;
     WindowId runtimeWindow_ = 0;
     std::function<bool(WindowId)> isOwnWindow_;
+    DeliveryTrouble* trouble_ = nullptr;
     // A record was lost because the target did not take the focus; told once until a record
     // is typed whole again.
     bool lostFocusReported_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,20 @@ public:
     virtual void Minimize(WindowId window) = 0;
     // Starts the command line as a new process (no shell), its window shown normally.
     virtual LaunchResult Launch(const std::string& commandLine) = 0;
+
+    // Whether the user can point at a window here (PickWindow). A desktop that gives no
+    // program the pointer says no.
+    virtual bool CanPickWindow() { return false; }
+    // Lets the user point at a window: a cross-hair pointer until the next click, Esc or
+    // another mouse button than the first cancels. `picked` runs once, later, on the thread
+    // that asked, with the top-level window clicked, or 0 when the pick was cancelled or the
+    // click hit no window. False, and `picked` never runs, when no pick could be started.
+    virtual bool PickWindow(std::function<void(WindowId window)> picked) {
+        (void)picked;
+        return false;
+    }
+    // Ends a pick that is still running; its `picked` is not called.
+    virtual void CancelPick() {}
 };
 
 }  // namespace tessaron
