@@ -7,7 +7,7 @@ BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format clang-tidy
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libgl-dev
   libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3 iproute2

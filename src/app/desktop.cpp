@@ -106,11 +106,13 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QObject::connect(
         &form, &SetupWindow::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Start(fileName) == SetupWindow::StartResult::EndProgram) {
-        // The program ends without a window, as asked; the terminal still learns why.
+        // The program ends without a window, as asked; the terminal still learns why. A file
+        // that cannot be loaded ends it with 2, as it ends --headless: a supervisor does not
+        // try it again.
         const std::string problem = ConfigLoadProblem(fileName);
         std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", fileName.c_str(),
                      problem.empty() ? "it was read but not activated" : problem.c_str());
-        return 1;
+        return 2;
     }
     const int status = QApplication::exec();
     return refusedNormalMode ? 1 : status;

@@ -70,9 +70,10 @@ void RemoveSignalPipe() {
 
 void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
-// The parts of a run without a display: the data exchange on the session bus in DDE Server
-// mode (without a bus the records are still read and counted), keystrokes into windows of
-// the X display DISPLAY names in Send Keystrokes mode (refused without one), no hot keys.
+// The parts of a run without a display: the data exchange on the session bus in every transfer
+// mode, as in the desktop program (without a bus the records are still read and counted, and
+// stderr says so once), keystrokes into windows of the X display DISPLAY names in Send
+// Keystrokes mode (refused without one), no hot keys.
 StationBackends HeadlessBackends(Application& app, PlatformBackends& platform) {
     StationBackends backends;
     backends.ExchangeServer = platform.ExchangeServer();
@@ -81,7 +82,6 @@ StationBackends HeadlessBackends(Application& app, PlatformBackends& platform) {
         backends.ExchangeNotice = [](const std::string& notice) {
             HeadlessMessage(LogPriority::Warning, notice);
         };
-    backends.ExchangeInEveryMode = false;
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.
     backends.HotKeysUnavailable = [] {
         HeadlessMessage(LogPriority::Warning,
@@ -139,8 +139,7 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
 
-    PlatformBackends platform(
-        PlatformChoice{.DataExchange = config.TransferMode == TransferMode::DdeServer, .HotKeys = false});
+    PlatformBackends platform(PlatformChoice{.DataExchange = true, .HotKeys = false});
     int exitStatus = 0;
     RuntimeSession* running = nullptr;
     HeldLog heldLog([](const std::string& line) { HeadlessMessage(LogPriority::Error, line); },
@@ -176,7 +175,6 @@ int RunHeadless(const HeadlessOptions& options) {
     KeepPreparedTransferMode keepMode(
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
     running = &session;
-    session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
     station.Activate();
     auto reportStart = [&app, &platform] {

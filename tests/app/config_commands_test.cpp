@@ -205,8 +205,7 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
     Write(folder.File("notes.txt"), "hello\r\n");
     const std::string good = Read(SampleFile(folder));
     Write(folder.File("cut.QR3"), good.substr(0, good.size() / 2));
-    std::string shownNotes = folder.File("notes.txt");
-    for (char& ch : shownNotes) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string shownNotes = folder.File("notes.txt");  // as given, not upper-cased
     const std::string fifo = folder.File("fifo.QR3");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // A proper header, then more than any configuration file holds.

@@ -135,6 +135,10 @@ Configuration LogToDiskConfiguration(const std::string& logPath) {
     config.BaudRate = 11;  // 115200
     config.TransferMode = 2;
     config.LogFileName = logPath;
+    // Every run serves its items on the session bus, which the tests running alongside share:
+    // a topic of its own keeps each run's bus name free (and its stderr to its own lines).
+    static int made = 0;
+    config.DdeTopic = "e2e" + std::to_string(::getpid()) + "x" + std::to_string(++made);
     return config;
 }
 

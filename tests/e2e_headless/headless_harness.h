@@ -36,7 +36,8 @@ private:
     std::string slavePath_;
 };
 
-// A Log To Disk configuration for COM1, logging to `logPath`.
+// A Log To Disk configuration for COM1, logging to `logPath`, with a data-exchange topic of its
+// own (so that runs alongside each other do not meet on the session bus).
 Configuration LogToDiskConfiguration(const std::string& logPath);
 // Writes config to path with the program's writer; false when that fails.
 bool SaveConfiguration(Configuration config, const std::string& path);

@@ -313,6 +313,8 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
 TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
     Configuration config = LogToDiskConfiguration(logPath);
     StartWith(config);
+    // Signals before the run is up would be read together as one reload.
+    ASSERT_EQ(WaitForStartLines(1), 1u) << program.Stderr();
     for (const TransferMode other : {TransferMode::SendKeystrokes, TransferMode::DdeServer}) {
         config.TransferMode = Stored(other);
         ASSERT_TRUE(SaveConfiguration(config, configPath));

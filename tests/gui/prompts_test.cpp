@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +89,27 @@ TEST(QtPrompts, FileDialogTakesTitleFolderNameAndSaveOptions) {
     r.Save = false;
     r.FileMustExist = true;
     EXPECT_EQ(BuildFileDialog(r, nullptr)->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST(QtPrompts, AChooserOfProgramsMarksTheFilesThatCanRun) {
+    gui_test::TempFolder folder;
+    const QString program = QString::fromStdString(folder.File("logger"));
+    const QString notes = QString::fromStdString(folder.File("notes"));
+    for (const QString& name : {program, notes}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+
+    FileDialogRequest r;
+    r.Filter = "All Files (*.*)|*.*";
+    r.MarkExecutables = true;
+    auto dialog = BuildFileDialog(r, nullptr);
+    QAbstractFileIconProvider* icons = dialog->iconProvider();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_NE(image(icons->icon(QFileInfo(program))), image(icons->icon(QFileInfo(notes))));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*)"});
 }
 
 TEST(QtPrompts, APathThatMustExistIsRefusedWhenItsFolderIsMissing) {

@@ -32,7 +32,7 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(field Package)" = tessaron ] || fail "Package is '$(field Package)'"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"
-for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6dbus6 libxtst6 qt6-qpa-plugins; do
+for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6 libqt6dbus6 libxtst6 qt6-qpa-plugins; do
   field Depends | tr ',' '\n' | grep -q "^ *$lib\b" || fail "Depends lacks $lib: $(field Depends)"
 done
 

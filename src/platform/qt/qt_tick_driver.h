@@ -2,7 +2,8 @@
 // sleep (RuntimeSession::CanSleep). Any event the loop delivers to this thread (bytes from the
 // device, a bus call, a timer, a signal, a click, a menu, a key) starts it again, with the tick
 // count and phase kept as if it had run all along. A poll that ran out of its budget is
-// continued as soon as the loop has handled what is waiting.
+// continued as soon as the loop has handled what is waiting. While the date and time are
+// shown it sleeps only until the next second (RuntimeSession::SleepLimitMs).
 #pragma once
 
 #include <QObject>
@@ -46,6 +47,7 @@ private:
     QTimer tick_;
     QTimer phase_;
     QTimer more_;
+    QTimer alarm_;  // while sleeping: the session's sleep limit
     TickSleep sleep_{IntervalMs};
     bool sleeping_ = false;
     bool running_ = false;
