@@ -27,7 +27,6 @@ public:
     std::string Locate() override;
     std::vector<SerialAdapter> Adapters() override;
 
-
 private:
     void WatchFolders();
     void OnChange();
