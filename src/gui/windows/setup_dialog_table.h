@@ -39,7 +39,7 @@ struct SetupMenuEntry {
 struct SetupDialogRow {
     const char* Action;  // object name of the menu entry
     SetupDialogFactory Make;
-    SetupMenuEntry Entry;
+    SetupMenuEntry Entry{};
 };
 
 template <typename Dialog>
