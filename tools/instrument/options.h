@@ -15,6 +15,7 @@ struct Options {
     long Rate = 960;       // --rate, bytes per second of a file replay (a 9600 baud line)
     long Count = 0;        // readings (or file passes) before ending; 0 = no limit
     bool Help = false;
+    bool Version = false;
 };
 
 // False with `error` set when the command line is not usable.

@@ -18,7 +18,7 @@ const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
-    "                    [--no-reconnect]\n"
+    "                    [--no-reconnect] [--keystrokes=x11|wayland]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -27,6 +27,9 @@ const char* const Help =
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
     "  tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n"
     "                                       feed captured bytes through CONFIG, print JSON lines\n"
+    "  tessaron --list-ports [--json] [--port COMn=PATH]...\n"
+    "                                       list the serial devices: COM names, in use or not,\n"
+    "                                       USB details, stable names (--json: for scripts)\n"
     "  tessaron -V, --version               print the version\n"
     "  tessaron -h, --help                  print this text\n"
     "\n"
@@ -36,6 +39,8 @@ const char* const Help =
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
     "  --no-reconnect                       a device that goes away is not reopened when it\n"
     "                                       comes back (setting ReconnectOnDeviceLoss)\n"
+    "  --keystrokes=x11|wayland             type Send Keystrokes records through this desktop\n"
+    "                                       (default: the session's own, Wayland when it has one)\n"
     "\n"
     "Options of --headless:\n"
     "  --on-log-error=retry|exit            when the log file takes no more: hold the records\n"
@@ -85,6 +90,7 @@ const CommandRow Commands[] = {
     {Command::New, "--new", 0, 1, 1, " needs a FILE", " takes one FILE"},
     {Command::Set, "--set", 0, 2, Any, " needs FILE and NAME=VALUE... (or - to read them from stdin)", "",
      SetOperands},
+    {Command::ListPorts, "--list-ports", 0, 0, 0, "", " takes no file"},
 };
 
 // The options that go with a command: the commands they apply to, and how each takes its
@@ -103,11 +109,17 @@ constexpr unsigned Bit(Command c) { return 1u << static_cast<unsigned>(c); }
 constexpr unsigned RunCommands = Bit(Command::Desktop) | Bit(Command::Headless);
 
 const OptionRow Options[] = {
-    {"--port", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+    {"--port", true, RunCommands | Bit(Command::ListPorts),
+     "applies only to the desktop program, --headless and --list-ports", true, false,
      [](CommandLine& line, const std::string& value) {
          std::string problem = PortOverrideProblem(value);
          if (problem.empty()) line.PortOverrides.push_back(value);
          return problem;
+     }},
+    {"--json", false, Bit(Command::ListPorts), "applies only to --list-ports", false, false,
+     [](CommandLine& line, const std::string&) {
+         line.Json = true;
+         return std::string();
      }},
     // A URL the publisher cannot use is told by the run, in one line, and the acquisition goes
     // on: a mistyped broker must not cost the readings.
@@ -128,6 +140,13 @@ const OptionRow Options[] = {
      [](CommandLine& line, const std::string&) {
          line.NoReconnect = true;
          return std::string();
+     }},
+    {"--keystrokes", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value != "x11" && value != "wayland")
+             return "--keystrokes is x11 or wayland, not \"" + value + "\"";
+         line.Keystrokes = value;
+         return {};
      }},
     {"--now", true, Bit(Command::Replay), "applies only to --replay", false, false,
      [](CommandLine& line, const std::string& value) -> std::string {
