@@ -18,7 +18,7 @@ const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
-    "                    [--no-reconnect] [--keystrokes=x11|wayland]\n"
+    "                    [--db URL] [--no-reconnect] [--keystrokes=x11|wayland]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -37,6 +37,8 @@ const char* const Help =
     "  --port COMn=PATH                     use device PATH for COMn during this run\n"
     "  --mqtt URL                           publish every record to this MQTT broker\n"
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
+    "  --db URL                             write every record into this database (sqlite:///PATH\n"
+    "                                       or postgresql://USER@HOST[:PORT]/DBNAME)\n"
     "  --no-reconnect                       a device that goes away is not reopened when it\n"
     "                                       comes back (setting ReconnectOnDeviceLoss)\n"
     "  --keystrokes=x11|wayland             type Send Keystrokes records through this desktop\n"
@@ -127,6 +129,14 @@ const OptionRow Options[] = {
      [](CommandLine& line, const std::string& value) -> std::string {
          if (value.empty()) return "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])";
          line.MqttUrl = value;
+         return {};
+     }},
+    // Like --mqtt: a database that cannot work is told by the run.
+    {"--db", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value.empty())
+             return "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)";
+         line.DatabaseUrl = value;
          return {};
      }},
     {"--on-log-error", true, Bit(Command::Headless), "applies only to --headless", false, true,
