@@ -15,7 +15,7 @@ fi
 
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libgl-dev
   libx11-dev libxtst-dev
   libwayland-dev libxkbcommon-dev xkb-data plasma-wayland-protocols qt6-wayland

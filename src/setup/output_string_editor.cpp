@@ -37,7 +37,7 @@ std::string& OutputStringOf(Configuration& config, OutputStringBox box, int inde
         case OutputStringBox::ButtonString:
             break;
     }
-    return config.StringText[static_cast<size_t>(index + 1)];
+    return config.StringText[static_cast<size_t>(index) + 1];
 }
 
 void OutputStringEditorModel::Load(const Configuration& config) {
@@ -69,7 +69,7 @@ SetupOutcome OutputStringEditorModel::Commit(Configuration& config) const {
 }
 
 void CommitStringCaption(Configuration& config, int index, const std::string& caption) {
-    std::string& stored = config.StringCaption[static_cast<size_t>(index + 1)];
+    std::string& stored = config.StringCaption[static_cast<size_t>(index) + 1];
     if (stored != caption) config.ConfigChanged = true;
     stored = caption;
 }

@@ -220,7 +220,7 @@ TEST(SerialActivation, ThePulledDevicesLastRecordsAreDeliveredBeforeTheLoss) {
 }
 
 // Runs `answer` on the modal window named `name` once it is up (above any other modal one).
-void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+void WhenModalNamed(const QString& name, const std::function<void(QWidget&)>& answer) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {

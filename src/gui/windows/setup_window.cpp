@@ -99,9 +99,9 @@ void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
     dialogConnections_.clear();
     dialogRows_ = std::move(rows);
     dialogs_.assign(dialogRows_.size(), nullptr);
-    // Connected after the entries' own slots, so a Mode entry sets the mode before its dialog opens.
+    // Connected after the entries' own steps, so a Mode entry sets the mode before its dialog opens.
     for (size_t row = 0; row < dialogRows_.size(); ++row)
-        if (QAction* entry = Action(dialogRows_[row].Action))
+        if (QAction* entry = Action(dialogRows_[row].Action); entry && dialogRows_[row].Make)
             dialogConnections_.push_back(
                 connect(entry, &QAction::triggered, this, [this, row] { OpenDialog(row); }));
     EnableDialogEntries();
@@ -110,7 +110,7 @@ void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
 void SetupWindow::EnableDialogEntries() {
     for (const QString& name : dialogEntries_) {
         bool served = false;
-        for (const SetupDialogRow& row : dialogRows_) served = served || name == row.Action;
+        for (const SetupDialogRow& row : dialogRows_) served = served || (name == row.Action && row.Make);
         Action(name)->setEnabled(served);
     }
 }
@@ -160,9 +160,25 @@ QAction* SetupWindow::AddItem(QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
-QAction* SetupWindow::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
+QAction* SetupWindow::AddUnservedEntry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = AddItem(menu, name, caption);
+    action->setVisible(false);
     dialogEntries_.push_back(name);
-    return AddItem(menu, name, caption);
+    return action;
+}
+
+void SetupWindow::AddDialogEntries(QMenu* menu, MenuPlace place) {
+    for (const SetupDialogRow& row : SetupDialogTable()) {
+        const SetupMenuEntry& entry = row.Entry;
+        if (entry.Place != place) continue;
+        if (entry.SeparatorBefore) AddSeparator(menu, entry.SeparatorBefore);
+        QAction* action = AddItem(menu, row.Action, entry.Caption, entry.Before);
+        action->setVisible(entry.Visible);
+        if (entry.Use == EntryUse::ChoosesMode)
+            action->setCheckable(true);
+        else
+            dialogEntries_.push_back(row.Action);
+    }
 }
 
 QAction* SetupWindow::AddSeparator(QMenu* menu, const char* name, bool visible) {
@@ -195,17 +211,13 @@ void SetupWindow::BuildMenus() {
 
     QMenu* mode = bar->addMenu("&Mode");
     mode->setObjectName("ModeMenu");
-    AddItem(mode, "ModeKeystrokes", "&Send Keystrokes To...", &SetupWindow::ModeKeystrokes)
-        ->setCheckable(true);
-    AddItem(mode, "ModeDdeServer", "&DDE Server...", &SetupWindow::ModeDdeServer)->setCheckable(true);
+    AddDialogEntries(mode, MenuPlace::Mode);
     AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk)->setCheckable(true);
     connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
 
     QMenu* port = bar->addMenu("&Port");
     port->setObjectName("PortMenu");
-    // Settings closes the analyzer before its dialog opens.
-    AddDialogEntry(port, "PortSettings", "&Settings...");
-    connect(Action("PortSettings"), &QAction::triggered, this, &SetupWindow::ClosePortAnalyzer);
+    AddDialogEntries(port, MenuPlace::Port);
     AddItem(port, "PortAnalyze", "&Analyze...", &SetupWindow::OpenPortAnalyzer);
     AddSeparator(port, "PortSeparator", false);
     QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &SetupWindow::ToggleBeepOnInput);
@@ -214,17 +226,9 @@ void SetupWindow::BuildMenus() {
 
     QMenu* define = bar->addMenu("&Define");
     define->setObjectName("DefineMenu");
-    AddDialogEntry(define, "DefineRecords", "Input Data Record &Structure...");
-    AddSeparator(define, "DefineSeparator1");
-    AddDialogEntry(define, "PreInTrans", "Pre-&Input Character Translations...");
-    AddDialogEntry(define, "DefineTranslate", "Pre-&Transfer Character Translations...");
-    AddSeparator(define, "DefineSeparator2");
-    AddDialogEntry(define, "DefineOutputStrings", "Serial &Output Strings...");
-    AddDialogEntry(define, "MHKActions", "&Hot Keys and Hot Key Actions...");
-    AddSeparator(define, "DefineSeparator3");
-    AddDialogEntry(define, "DefinePreferences", "&Preferences...");
-    AddDialogEntry(define, "DefineCommandLink", "&Command Source DDE Link...")->setVisible(false);
-    AddDialogEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...")->setVisible(false);
+    AddDialogEntries(define, MenuPlace::Define);
+    AddUnservedEntry(define, "DefineCommandLink", "&Command Source DDE Link...");
+    AddUnservedEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...");
     connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* activate = bar->addMenu("&Activate");
@@ -234,7 +238,7 @@ void SetupWindow::BuildMenus() {
     AddSeparator(activate, "ActivateSeparator1");
     AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
             &SetupWindow::ActivateVirtualInstrumentMode);
-    AddDialogEntry(activate, "ActivateSuspended", "Activate Initially &Suspended")->setVisible(false);
+    AddDialogEntries(activate, MenuPlace::Activate);
     // The hidden entries: not shown, but they act when triggered.
     auto hiddenToggle = [&](const char* name, const char* caption, void (SetupWindow::*slot)()) {
         QAction* action = AddItem(activate, name, caption, slot);
@@ -248,7 +252,7 @@ void SetupWindow::BuildMenus() {
     hiddenToggle("ActivateBreakButton", "Display &Break Button", &SetupWindow::ToggleBreakButton);
     hiddenToggle("ActivateDateTime", "&Display Date/Time...", &SetupWindow::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
-    AddDialogEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...")->setVisible(false);
+    AddUnservedEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...");
     connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu("&Help");
