@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessaron {
@@ -40,8 +41,9 @@ public:
     // Shows the message and comes back without waiting for it to be answered; `answered`, when
     // given, gets the answer once the user gives it (at once where nobody waits: the default).
     virtual void ShowMessageLater(const Message& message, std::function<void(MessageAnswer)> answered = {}) {
+        const std::function<void(MessageAnswer)> callback = std::move(answered);
         const MessageAnswer answer = ShowMessage(message);
-        if (answered) answered(answer);
+        if (callback) callback(answer);
     }
     // The one-line input box; empty when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,

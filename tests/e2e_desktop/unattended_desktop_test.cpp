@@ -32,8 +32,8 @@ constexpr int WaitMs = 15000;
     XSession session;                                                                             \
     {                                                                                             \
         std::string why;                                                                          \
-        if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;      \
-        ASSERT_TRUE(session.StartWindowManager(why)) << why;                                      \
+        if (!(session).Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;    \
+        ASSERT_TRUE((session).StartWindowManager(why)) << why;                                    \
     }
 
 bool PointLink(const std::string& link, const std::string& target) {
