@@ -85,7 +85,7 @@ TEST(HotKeyEditorDialog, ShowsTheNumbersTheActionsAndTheSelectedEntry) {
     EXPECT_TRUE(r.Key()->isEnabled());
     EXPECT_TRUE(r.Output()->isVisible());
     EXPECT_TRUE(r.Get<QLabel>("Label4")->isVisible());
-    EXPECT_EQ(r.Get<QLabel>("Label4")->text(), "Output String:");
+    EXPECT_EQ(r.Get<QLabel>("Label4")->text(), "O&utput String:");
     EXPECT_EQ(r.Output()->String(), std::string("T\0\r", 3));
     EXPECT_EQ(r.Output()->text().size(), 3);
     EXPECT_EQ(r.Output()->text()[1], QChar(0xFF));  // NUL shown as code 255

@@ -74,11 +74,11 @@ TEST(OutputStringEditorDialog, LoadsTheConfigurationIntoItsControls) {
     EXPECT_EQ(r.Get<QLineEdit>("Interval")->text(), "1500");
     EXPECT_TRUE(r.Get<QCheckBox>("TimerOn")->isChecked());
     EXPECT_TRUE(r.Get<QRadioButton>("Action1")->isChecked());
-    EXPECT_EQ(r.Get<QRadioButton>("Action0")->text(), "Transmit String");
-    EXPECT_EQ(r.Get<QRadioButton>("Action2")->text(), "Issue Break");
-    EXPECT_FALSE(r.Box("TimerString")->isVisible());  // only for "Transmit String"
+    EXPECT_EQ(r.Get<QRadioButton>("Action0")->text(), "Transmit &String");
+    EXPECT_EQ(r.Get<QRadioButton>("Action2")->text(), "Issue &Break");
+    EXPECT_FALSE(r.Box("TimerString")->isVisible());  // only for "Transmit &String"
     EXPECT_EQ(r.Get<QPushButton>("AsciiChartButton")->text(), "&ASCII Chart...");
-    EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "OK");
+    EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "&OK");
     EXPECT_FALSE(r.Chart()->isEnabled());
     EXPECT_FALSE(r.rig.Config().ConfigChanged);  // loading is no change
     r.Get<QRadioButton>("Action0")->click();

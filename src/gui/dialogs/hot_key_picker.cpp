@@ -15,7 +15,7 @@ namespace tessaron {
 
 HotKeyPicker::HotKeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("GetAKey2");
-    setWindowTitle("Select Hot Key");
+    setWindowTitle(tr("Select Hot Key"));
     setWindowIcon(TessaronIcon());
 
     controls_ = BuildKeyPickerControls(*this);

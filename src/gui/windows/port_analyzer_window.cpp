@@ -18,6 +18,7 @@
 #include "gui/widgets/byte_view.h"
 #include "gui/widgets/control_char_box.h"
 #include "platform/qt/qt_clipboard.h"
+#include "ports/text_translator.h"
 #include "setup/input_analysis.h"
 #include "setup/save_received.h"
 
@@ -38,7 +39,7 @@ PortAnalyzerWindow::PortAnalyzerWindow(Application& app, Clipboard* clipboard, Q
       poll_(app.Serial(), app.Config()) {
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
-    setWindowTitle("Port Analyze");
+    setWindowTitle(tr("Port Analyze"));
     BuildControls();
     Arrange();
     RefreshDisplays();
@@ -53,37 +54,41 @@ void PortAnalyzerWindow::BuildControls() {
     setCentralWidget(view_);
     ByteView& v = *view_;
 
-    byteCountLabel_ = new QLabel("Total Byte Count:", &v);
+    byteCountLabel_ = new QLabel(tr("&Total Byte Count:"), &v);
     byteCountLabel_->setObjectName("Label2");
     byteCount_ = new QLineEdit(&v);
     byteCount_->setObjectName("BufByteCount");
+    byteCountLabel_->setBuddy(byteCount_);
 
-    selectionFrame_ = new QGroupBox("Selected Text:", &v);
+    selectionFrame_ = new QGroupBox(tr("Selected Text:"), &v);
     selectionFrame_->setObjectName("Frame1");
     selStart_ = new QLineEdit(selectionFrame_);
     selStart_->setObjectName("SelStartPosition");
     selCount_ = new QLineEdit(selectionFrame_);
     selCount_->setObjectName("SelByteCount");
-    selStartLabel_ = new QLabel("Start Position:", selectionFrame_);
+    selStartLabel_ = new QLabel(tr("Start P&osition:"), selectionFrame_);
     selStartLabel_->setObjectName("SelStartPositionLabel");
-    selCountLabel_ = new QLabel("Byte Count:", selectionFrame_);
+    selCountLabel_ = new QLabel(tr("B&yte Count:"), selectionFrame_);
     selCountLabel_->setObjectName("SelByteCountLabel");
+    selStartLabel_->setBuddy(selStart_);
+    selCountLabel_->setBuddy(selCount_);
     for (QLineEdit* box : {byteCount_, selStart_, selCount_}) {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
     }
 
-    analyzeButton_ = new QPushButton("&Analyze Input", &v);
+    analyzeButton_ = new QPushButton(tr("&Analyze Input"), &v);
     analyzeButton_->setObjectName("AnalyzeButton");
-    preInput_ = new QCheckBox("Activate Pre-Input Character Translation Table", &v);
+    preInput_ = new QCheckBox(tr("Activate &Pre-Input Character Translation Table"), &v);
     preInput_->setObjectName("Check1");
-    dtrButton_ = new QPushButton("&DTR~", v.OutputFrame());
+    dtrButton_ = new QPushButton(tr("&DTR~"), v.OutputFrame());
     dtrButton_->setObjectName("DTRButton");
-    breakButton_ = new QPushButton("&Break", v.OutputFrame());
+    breakButton_ = new QPushButton(tr("&Break"), v.OutputFrame());
     breakButton_->setObjectName("Command1");
-    saveButton_ = new QPushButton("Save &Received...", &v);
+    saveButton_ = new QPushButton(tr("Save &Received..."), &v);
     saveButton_->setObjectName("SaveReceivedButton");
-    saveButton_->setToolTip("Write the bytes received so far to a file, unchanged (for tessaron --replay)");
+    saveButton_->setToolTip(
+        tr("Write the bytes received so far to a file, unchanged (for tessaron --replay)"));
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
@@ -233,7 +238,7 @@ void PortAnalyzerWindow::OnAnalyze() {
     const InputAnalysis analysis = AnalyzeInput(shown_);
     Message question;
     question.Text = AnalysisQuestion(analysis);
-    question.Title = AnalysisTitle;
+    question.Title = TranslateText("Setup", AnalysisTitle);
     question.Icon = MessageIcon::Question;
     question.Buttons = MessageButtons::YesNo;
     if (app_.Prompts().ShowMessage(question) == MessageAnswer::Yes) {
@@ -242,8 +247,8 @@ void PortAnalyzerWindow::OnAnalyze() {
         } else {
             app_.Beeper().Beep();
             Message refused;
-            refused.Text = RecordLengthMessage;
-            refused.Title = "Invalid Input";
+            refused.Text = TranslateText("Setup", RecordLengthMessage);
+            refused.Title = TranslateText("Setup", "Invalid Input");
             refused.Icon = MessageIcon::Exclamation;
             app_.Prompts().ShowMessage(refused);
         }

@@ -17,15 +17,15 @@ namespace tessaron {
 VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
-    setWindowTitle("Tessaron - Virtual Serial Device");
+    setWindowTitle(tr("Tessaron - Virtual Serial Device"));
     view_ = new ByteView(app_, this);
     setCentralWidget(view_);
     connect(view_, &ByteView::sendClicked, this, &VirtualDeviceWindow::OnSend);
     connect(view_, &ByteView::quitClicked, this, &VirtualDeviceWindow::OnQuit);
 
     ByteView& v = *view_;
-    v.InputLabel()->setText("Input Buffer - (from Tessaron)");
-    v.OutputFrame()->setTitle("Output - (to Tessaron)");
+    v.InputLabel()->setText(tr("&Input Buffer - (from Tessaron)"));
+    v.OutputFrame()->setTitle(tr("Output - (to Tessaron)"));
     // The input box on top with its two buttons beside it, the output frame below.
     v.InputLabel()->setGeometry(TwipsRect(120, 90, 4695, 240));
     v.InputBox()->setGeometry(TwipsRect(120, 345, 4695, 1245));
