@@ -152,6 +152,40 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     EXPECT_EQ(r.Get<QComboBox>("StringNames")->currentIndex(), 0);
 }
 
+// The boxes edit the configuration as they go: Cancel puts back every string, caption and timer
+// setting as the editor found them (ConfigChanged too).
+TEST(OutputStringEditorDialog, CancelPutsBackEverythingTheBoxesChanged) {
+    EditorRig r([](Configuration& c) {
+        c.StringText[1] = "one";
+        c.TimerInterval = 500;
+        c.ConfigChanged = false;
+    });
+    const Configuration before = r.rig.Config();
+    r.Focus(r.Box("StringText"));
+    QTest::keyClicks(r.Box("StringText"), "X");
+    r.Focus(r.Get("StringControlCaption"));
+    r.Get<QLineEdit>("StringControlCaption")->setText("Tare");
+    r.Focus(r.Box("AckString"));
+    QTest::keyClicks(r.Box("AckString"), "K");
+    r.Get<QCheckBox>("TimerOn")->setChecked(true);
+    ASSERT_EQ(r.rig.Config().StringCaption[1], "Tare");
+    ASSERT_TRUE(r.rig.Config().ConfigChanged);
+    auto* cancel = r.Get<QPushButton>("CancelChanges");
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    cancel->click();
+    EXPECT_FALSE(r.editor->isVisible());
+    const Configuration& after = r.rig.Config();
+    EXPECT_EQ(after.StringText, before.StringText);
+    EXPECT_EQ(after.StringCaption, before.StringCaption);
+    EXPECT_EQ(after.AckString, before.AckString);
+    EXPECT_EQ(after.TimerOptions, before.TimerOptions);
+    EXPECT_EQ(after.TimerInterval, 500);
+    EXPECT_FALSE(after.ConfigChanged);
+    // Shown again, the boxes show what is stored.
+    r.editor->Load();
+    EXPECT_EQ(r.Box("StringText")->String(), "one");
+}
+
 TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTimerOptions) {
     EditorRig r;
     auto* interval = r.Get<QLineEdit>("Interval");

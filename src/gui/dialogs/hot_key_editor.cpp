@@ -69,11 +69,11 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
 
     // The letters of "&Keystroke List..." and "&ASCII Chart..." are the button's.
     auto* actionLabel = NamedLabel("Label2", tr("Hot Key Ac&tion:"), this);
-    actionLabel->setBuddy(actions_);
+    CaptionOf(*actionLabel, *actions_);
     auto* keyLabel = NamedLabel("Label3", tr("Hot Key Ke&ystroke:"), this);
     keyLabel->setBuddy(key_);
     auto* numberLabel = NamedLabel("Label1", tr("&Hot Key:"), this);
-    numberLabel->setBuddy(numbers_);
+    CaptionOf(*numberLabel, *numbers_);
 
     auto* left = new QVBoxLayout;
     left->addWidget(numberLabel);

@@ -46,9 +46,14 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     caption_->setObjectName("StringControlCaption");
     caption_->installEventFilter(this);
     auto* buttonForm = new QFormLayout(buttonFrame);
-    buttonForm->addRow(NamedLabel("Label1", tr("String &Name"), buttonFrame), stringNames_);
-    buttonForm->addRow(NamedLabel("Label2", tr("O&utput String"), buttonFrame), stringText_);
-    buttonForm->addRow(NamedLabel("Label3", tr("Button Ca&ption"), buttonFrame), caption_);
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {NamedLabel("Label1", tr("String &Name"), buttonFrame), stringNames_},
+        {NamedLabel("Label2", tr("O&utput String"), buttonFrame), stringText_},
+        {NamedLabel("Label3", tr("Button Ca&ption"), buttonFrame), caption_}};
+    for (const auto& [label, box] : rows) {
+        CaptionOf(*label, *box);
+        buttonForm->addRow(label, box);
+    }
     caption_->setAccessibleDescription(tr("The text on the string's button in the runtime window"));
 
     auto* timedFrame = new QGroupBox(tr("Timed Automatic Output"), this);

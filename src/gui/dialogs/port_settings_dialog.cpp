@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/widgets/named_label.h"
 #include "platform/qt/qt_byte_text.h"
 #include "ports/text_translator.h"
 #include "serial/com_port_map.h"
@@ -119,7 +120,7 @@ void PortSettingsDialog::BuildControls() {
     portList_ = new QListWidget(this);
     portList_->setObjectName("PortList");
     portList_->setFixedWidth(110);
-    connectorLabel->setBuddy(portList_);
+    CaptionOf(*connectorLabel, *portList_);
     connect(portList_, &QListWidget::currentRowChanged, this, [this] { RefreshDeviceShown(); });
 
     auto* deviceLabel = new QLabel(tr("De&vice:"), this);

@@ -17,6 +17,7 @@
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/digit_box.h"
 #include "gui/widgets/glyph_item_delegate.h"
+#include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 
@@ -185,7 +186,7 @@ DelimiterDialog::DelimiterDialog(Application& app, QWidget* parent)
     top->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName("DelimOptions");
-    listLabel->setBuddy(list_);
+    CaptionOf(*listLabel, *list_);
     // The character under "Char", its name under "Ctrl" (the columns of the English heading,
     // which a translation keeps).
     DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(columns.indexOf("Char")),
