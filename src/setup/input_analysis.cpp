@@ -30,13 +30,13 @@ InputAnalysis AnalyzeInput(std::string_view s) {
 
     int count = 0;
     if (commas > 0) {
-        a.DelimiterName = TESSARON_TEXT("Setup", "Comma"), a.Delimiter = ",", count = commas;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Comma"), a.Delimiter = ",", count = commas;
     } else if (spaceRuns > 0) {
-        a.DelimiterName = TESSARON_TEXT("Setup", "Space"), a.Delimiter = " ", count = spaceRuns;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Space"), a.Delimiter = " ", count = spaceRuns;
     } else if (tabs > 0) {
-        a.DelimiterName = TESSARON_TEXT("Setup", "Tab"), a.Delimiter = "\t", count = tabs;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Tab"), a.Delimiter = "\t", count = tabs;
     } else if (asterisks > 0) {
-        a.DelimiterName = TESSARON_TEXT("Setup", "Asterisk"), a.Delimiter = "*", count = asterisks;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Asterisk"), a.Delimiter = "*", count = asterisks;
     }
 
     if (!a.Delimiter.empty()) {
@@ -73,7 +73,7 @@ InputAnalysis AnalyzeInput(std::string_view s) {
             a.Description = FillIn(TranslateText("Setup",
                                                  "%1 delimited records with %2 fields and Cr or CrLf "
                                                  "at end of record."),
-                                   {TranslateText("Setup", a.DelimiterName.c_str()), fieldCount});
+                                   {TranslateText("Analysis", a.DelimiterName.c_str()), fieldCount});
             break;
         case RecordGuess::FixedLength:
             a.Description = FillIn(TranslateText("Setup", " %1 byte fixed length records with %2 field(s)."),

@@ -164,7 +164,9 @@ class EveryControl : public ::testing::TestWithParam<const char*> {};
 TEST_P(EveryControl, HasANameAndNoTwoShareAMnemonic) {
     const QLocale locale(QString::fromLatin1(GetParam()));
     const QtTranslations translations(locale);
-    if (locale.language() != QLocale::English) ASSERT_TRUE(translations.Translated()) << GetParam();
+    if (locale.language() != QLocale::English) {
+        ASSERT_TRUE(translations.Translated()) << GetParam();
+    }
     Rig rig;
     gui_test::ShowEveryRuntimeControl(rig.Config());
     SetupWindow form(*rig.App, Rig::Services());

@@ -75,6 +75,16 @@ inline EveryWindow BuildEveryWindow(Application& app, SetupWindow& form) {
     return w;
 }
 
+// Every window filled as it is when it opens: the setup dialogs from the configuration, the
+// record definition editor for the configuration's transfer mode.
+inline void LoadEveryWindow(EveryWindow& every) {
+    for (QWidget* window : every.Dialogs()) {
+        if (auto* dialog = qobject_cast<SetupDialog*>(window)) dialog->Load();
+        if (auto* editor = qobject_cast<RecordDefinitionEditor*>(window))
+            editor->Setup(EditorFrame{true, true});
+    }
+}
+
 // "PortSetup", or "ComShow (PortAnalyzerWindow)" where two windows share an object name.
 inline std::string WindowName(const QWidget& window) {
     std::string name = window.objectName().toStdString();
