@@ -853,7 +853,7 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>&amp;Clear Input</source>
-        <translation>Eingang &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Output</source>
@@ -1322,7 +1322,7 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>&amp;Analyze Input</source>
-        <translation>Eingang &amp;analysieren</translation>
+        <translation>&amp;Analysieren</translation>
     </message>
     <message>
         <source>Activate &amp;Pre-Input Character Translation Table</source>
@@ -1338,7 +1338,7 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Save &amp;Received...</source>
-        <translation>Empfangenes spei&amp;chern...</translation>
+        <translation>Empfang spei&amp;chern...</translation>
     </message>
     <message>
         <source>Write the bytes received so far to a file, unchanged (for tessaron --replay)</source>
@@ -1696,11 +1696,11 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Input Field(s)</source>
-        <translation>Eingabefeld(er)</translation>
+        <translation>Felder</translation>
     </message>
     <message>
         <source>Record #</source>
-        <translation>Datensatz Nr.</translation>
+        <translation>Satz-Nr.</translation>
     </message>
     <message>
         <source>Record number</source>

@@ -13,7 +13,10 @@ constexpr int ShiftBit = 1;
 constexpr int CtrlBit = 2;
 constexpr int AltBit = 4;
 
+// The name of a key as the hot key editor shows it: the key names of the macro notation,
+// and code 0 ("None", no key) in the user's language.
 std::string KeyName(int virtualKey) {
+    if (virtualKey == 0) return TranslateText("Setup", "None");
     const auto& names = Names().KeyNames;
     if (virtualKey < 0 || virtualKey >= static_cast<int>(names.size())) return {};
     return names[static_cast<size_t>(virtualKey)];
@@ -107,7 +110,8 @@ bool HotKeyKeyBoxEnabled(int16_t action) { return action != 0; }
 
 std::vector<std::string> HotKeyPickerEntries() {
     std::vector<std::string> entries;
-    for (const KeyPosition& position : Names().KeyOrder) entries.push_back(position.Name);
+    for (const KeyPosition& position : Names().KeyOrder)
+        entries.push_back(position.VirtualKey == 0 ? KeyName(0) : position.Name);
     return entries;
 }
 

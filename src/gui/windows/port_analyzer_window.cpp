@@ -16,6 +16,7 @@
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
+#include "gui/widgets/caption_room.h"
 #include "gui/widgets/control_char_box.h"
 #include "platform/qt/qt_clipboard.h"
 #include "ports/text_translator.h"
@@ -141,7 +142,16 @@ void PortAnalyzerWindow::Arrange() {
     v.AsciiChartButton()->setGeometry(TwipsRect(4200, 345, 1290, 390));
     dtrButton_->setGeometry(TwipsRect(5550, 345, 780, 390));
     breakButton_->setGeometry(TwipsRect(6390, 345, 720, 390));
-    v.setFixedSize(TwipsToPixels(7440), TwipsToPixels(4800));
+    // A translated caption that needs more room widens its button, the row and the window.
+    const int buttonsRight = WidenForCaptions({v.ClearButton(), analyzeButton_, saveButton_, v.QuitButton()});
+    const int outputRight =
+        WidenForCaptions({v.OutputBox(), v.SendButton(), v.AsciiChartButton(), dtrButton_, breakButton_});
+    const int margin = TwipsToPixels(120);
+    QRect frame = v.OutputFrame()->geometry();
+    frame.setWidth(std::max(frame.width(), outputRight + TwipsToPixels(90)));
+    v.OutputFrame()->setGeometry(frame);
+    const int width = std::max({TwipsToPixels(7440), buttonsRight + margin, frame.right() + 1 + margin});
+    v.setFixedSize(width, TwipsToPixels(4800));
     setFixedSize(v.size());
 }
 

@@ -20,6 +20,7 @@
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
 #include "gui/twips.h"
+#include "gui/widgets/caption_room.h"
 #include "gui/widgets/item_box.h"
 #include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
@@ -191,7 +192,7 @@ void RuntimeWindow::BuildControls() {
         stringButtons_[static_cast<size_t>(n)] = button;
     }
 
-    MakeLabel("Label1", tr("Input Field(s)"), layout_.Heading);
+    QLabel* heading = MakeLabel("Label1", tr("Input Field(s)"), layout_.Heading);
     QLabel* recordLabel =
         MakeLabel("Label2", tr("Record #"), layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
     recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
@@ -233,7 +234,20 @@ void RuntimeWindow::BuildControls() {
         hidden->hide();
     }
 
-    central_->setFixedSize(TwipsToPixels(layout_.ClientWidth), TwipsToPixels(layout_.ClientHeight));
+    // A translated caption that needs more room than the plan gave the English one gets it:
+    // the top line moves right as far, and the window grows by what it then lacks.
+    const auto shown = [this](std::initializer_list<QWidget*> row) {
+        std::vector<QWidget*> visible;
+        for (QWidget* w : row)
+            if (w->isVisibleTo(central_)) visible.push_back(w);
+        return visible;
+    };
+    WidenForCaptions(shown({dtrButton_, breakButton_}));
+    const int topRight =
+        WidenForCaptions(shown({heading, recordLabel, recordNumber_, dateTimeLabel_, dateTime_})) +
+        TwipsToPixels(100);
+    central_->setFixedSize(std::max(TwipsToPixels(layout_.ClientWidth), topRight),
+                           TwipsToPixels(layout_.ClientHeight));
     setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
     if (fieldBoxes_.size() > 1) fieldBoxes_[1]->setFocus();
 }

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
+#include "gui/widgets/caption_room.h"
 #include "gui/widgets/control_char_box.h"
 
 namespace tessaron {
@@ -35,7 +37,16 @@ VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QM
     v.OutputBox()->setGeometry(TwipsRect(150, 345, 3150, 360));
     v.SendButton()->setGeometry(TwipsRect(3390, 330, 960, 390));
     v.AsciiChartButton()->setGeometry(TwipsRect(4425, 330, 1470, 390));
-    v.setFixedSize(TwipsToPixels(6270), TwipsToPixels(2580));
+    // A translated caption that needs more room widens its button and the window.
+    const int buttonsRight =
+        std::max(WidenForCaptions({v.ClearButton()}), WidenForCaptions({v.QuitButton()}));
+    const int outputRight = WidenForCaptions({v.OutputBox(), v.SendButton(), v.AsciiChartButton()});
+    const int margin = TwipsToPixels(120);
+    QRect frame = v.OutputFrame()->geometry();
+    frame.setWidth(std::max(frame.width(), outputRight + TwipsToPixels(135)));
+    v.OutputFrame()->setGeometry(frame);
+    const int width = std::max({TwipsToPixels(6270), buttonsRight + margin, frame.right() + 1 + margin});
+    v.setFixedSize(width, TwipsToPixels(2580));
     setFixedSize(v.size());
 
     app_.Serial().ClearVirtualInput();
