@@ -807,6 +807,10 @@ Der Ordner %2 existiert nicht.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Keystrokes and hot keys: %1</source>
+        <translation>Tastenanschläge und Tastenkürzel: %1</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::AsciiChart</name>
@@ -844,16 +848,12 @@ Der Ordner %2 existiert nicht.</translation>
 <context>
     <name>tessaron::ByteView</name>
     <message>
-        <source>&amp;Input Data</source>
-        <translation>&amp;Eingangsdaten</translation>
-    </message>
-    <message>
         <source>The bytes received, control characters as their terminal symbols</source>
         <translation>Die empfangenen Bytes, Steuerzeichen als ihre Terminalsymbole</translation>
     </message>
     <message>
         <source>&amp;Clear Input</source>
-        <translation>&amp;Löschen</translation>
+        <translation>Lös&amp;chen</translation>
     </message>
     <message>
         <source>Output</source>
@@ -868,16 +868,12 @@ Der Ordner %2 existiert nicht.</translation>
         <translation>&amp;Senden</translation>
     </message>
     <message>
-        <source>ASCII C&amp;hart</source>
-        <translation>ASCII-&amp;Tabelle</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bearbeite&amp;n</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -894,6 +890,14 @@ Der Ordner %2 existiert nicht.</translation>
     <message>
         <source>&amp;ASCII Chart...</source>
         <translation>ASCII-&amp;Tabelle...</translation>
+    </message>
+    <message>
+        <source>I&amp;nput Data</source>
+        <translation>&amp;Eingangsdaten</translation>
+    </message>
+    <message>
+        <source>ASCII Chart</source>
+        <translation>ASCII-Tabelle</translation>
     </message>
 </context>
 <context>
@@ -913,6 +917,41 @@ Der Ordner %2 existiert nicht.</translation>
     <message>
         <source>Control characters show as their terminal symbols; Enter types CR LF</source>
         <translation>Steuerzeichen erscheinen als ihre Terminalsymbole; die Eingabetaste tippt CR LF</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::DatabaseDialog</name>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Database &amp;URL:</source>
+        <translation>Datenbank-&amp;URL:</translation>
+    </message>
+    <message>
+        <source>sqlite:///path/readings.db (empty: off)</source>
+        <translation>sqlite:///pfad/messwerte.db (leer: aus)</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tabelle:</translation>
+    </message>
+    <message>
+        <source>readings</source>
+        <translation>readings</translation>
+    </message>
+    <message>
+        <source>&amp;Password File:</source>
+        <translation>&amp;Passwortdatei:</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: a file holding the password</source>
+        <translation>PostgreSQL: eine Datei, die das Passwort enthält</translation>
+    </message>
+    <message>
+        <source>postgresql://user@host:port/dbname for a server. Without a password file the password comes from ~/.pgpass. Takes effect at the next activation.</source>
+        <translation>postgresql://user@host:port/dbname für einen Server. Ohne Passwortdatei kommt das Passwort aus ~/.pgpass. Gilt ab der nächsten Aktivierung.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1338,125 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
 </context>
 <context>
+    <name>tessaron::PlotWindow</name>
+    <message>
+        <source>How much the chart shows: the last so many readings, or minutes up to the newest reading</source>
+        <translation>Wie viel das Diagramm zeigt: die letzten so vielen Messwerte oder Minuten bis zum neuesten Messwert</translation>
+    </message>
+    <message>
+        <source>readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Unit of the span</source>
+        <translation>Einheit des Bereichs</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Readings below it are drawn red; empty: no lower limit</source>
+        <translation>Messwerte darunter werden rot gezeichnet; leer: keine Untergrenze</translation>
+    </message>
+    <message>
+        <source>Readings above it are drawn red; empty: no upper limit</source>
+        <translation>Messwerte darüber werden rot gezeichnet; leer: keine Obergrenze</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>The readings shown: record number, time and the field&apos;s text</source>
+        <translation>Die gezeigten Messwerte: Datensatznummer, Zeit und der Text des Feldes</translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>&amp;PNG exportieren...</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Outside the limits</source>
+        <translation>Außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <source>&amp;Last:</source>
+        <translation>&amp;Letzte:</translation>
+    </message>
+    <message>
+        <source>L&amp;ow limit:</source>
+        <translation>&amp;Untergrenze:</translation>
+    </message>
+    <message>
+        <source>&amp;High limit:</source>
+        <translation>&amp;Obergrenze:</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Plot - %1</source>
+        <translation>Diagramm - %1</translation>
+    </message>
+    <message>
+        <source>No readings yet</source>
+        <translation>Noch keine Messwerte</translation>
+    </message>
+    <message>
+        <source>Min %1   Max %2   Mean %3   Std dev %4   Count %5</source>
+        <translation>Min. %1   Max. %2   Mittel %3   Std.-Abw. %4   Anzahl %5</translation>
+    </message>
+    <message>
+        <source>   Skipped %1 (not numbers)</source>
+        <translation>   Übersprungen %1 (keine Zahlen)</translation>
+    </message>
+    <message>
+        <source>   (suspended)</source>
+        <translation>   (angehalten)</translation>
+    </message>
+    <message>
+        <source>Export Series As...</source>
+        <translation>Messreihe exportieren als...</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
+        <translation>CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The series could not be written to %1.</source>
+        <translation>Die Messreihe konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>File I/O Error</source>
+        <translation>Fehler beim Lesen oder Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>Export Chart As...</source>
+        <translation>Diagramm exportieren als...</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*</source>
+        <translation>PNG-Bilder (*.png)|*.png|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The chart could not be written to %1.</source>
+        <translation>Das Diagramm konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>tessaron::PortAnalyzerWindow</name>
     <message>
         <source>Port Analyze</source>
@@ -1314,7 +1472,7 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Start P&amp;osition:</source>
-        <translation>Start&amp;position:</translation>
+        <translation>Startp&amp;osition:</translation>
     </message>
     <message>
         <source>B&amp;yte Count:</source>
@@ -1322,11 +1480,7 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>&amp;Analyze Input</source>
-        <translation>&amp;Analysieren</translation>
-    </message>
-    <message>
-        <source>Activate &amp;Pre-Input Character Translation Table</source>
-        <translation>&amp;Zeichenumsetzung vor der Eingabe anwenden</translation>
+        <translation>Analys&amp;ieren</translation>
     </message>
     <message>
         <source>&amp;DTR~</source>
@@ -1338,11 +1492,87 @@ Der Ordner %2 existiert nicht.</translation>
     </message>
     <message>
         <source>Save &amp;Received...</source>
-        <translation>Empfang spei&amp;chern...</translation>
+        <translation>Empfang speic&amp;hern...</translation>
     </message>
     <message>
         <source>Write the bytes received so far to a file, unchanged (for tessaron --replay)</source>
         <translation>Die bisher empfangenen Bytes unverändert in eine Datei schreiben (für tessaron --replay)</translation>
+    </message>
+    <message>
+        <source>Activate Pre-Input C&amp;haracter Translation Table</source>
+        <translation>Zeichenumsetzung vor der Eingabe an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Text: the bytes as the input box shows them; Hex: offset, hex and characters; Timestamps: one line per burst or record with its time, and what was sent</source>
+        <translation>Text: die Bytes wie im Eingabefeld; Hex: Versatz, Hex und Zeichen; Zeitstempel: eine Zeile je Schub oder Datensatz mit ihrer Zeit, und was gesendet wurde</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Ansicht:</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Timestamps: bytes that arrive within this gap of the bytes before are one line</source>
+        <translation>Zeitstempel: Bytes, die innerhalb dieses Abstands nach den vorigen eintreffen, bilden eine Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Gap:</source>
+        <translation>Abs&amp;tand:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Keep the view as it is; what arrives meanwhile is kept and counted</source>
+        <translation>Die Ansicht anhalten; was inzwischen eintrifft, wird behalten und gezählt</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Capt&amp;ure...</source>
+        <translation>Auf&amp;zeichnen...</translation>
+    </message>
+    <message>
+        <source>Write the session to a file: the received bytes (.bin, for tessaron --replay) or the timestamped hex text (.txt)</source>
+        <translation>Die Sitzung in eine Datei schreiben: die empfangenen Bytes (.bin, für tessaron --replay) oder den Hex-Text mit Zeitstempeln (.txt)</translation>
+    </message>
+    <message>
+        <source>text, or hex: 0d 0a</source>
+        <translation>Text oder Hex: 0d 0a</translation>
+    </message>
+    <message>
+        <source>Find text; in the Hex and Timestamps views hex bytes too (&quot;0d 0a&quot;). Enter or F3: next</source>
+        <translation>Text suchen; in den Ansichten Hex und Zeitstempel auch Hex-Bytes („0d 0a“). Eingabetaste oder F3: weiter</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1707,10 @@ Der Ordner %2 existiert nicht.</translation>
     <message>
         <source>M&amp;QTT...</source>
         <translation>M&amp;QTT...</translation>
+    </message>
+    <message>
+        <source>Dat&amp;abase...</source>
+        <translation>Datenban&amp;k...</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1967,22 @@ Der Ordner %2 existiert nicht.</translation>
     <message>
         <source>The configuration is not activated. Choose another transfer mode, or run Tessaron on an X11 desktop to send keystrokes.</source>
         <translation>Die Konfiguration wird nicht aktiviert. Wählen Sie eine andere Übertragungsart, oder starten Sie Tessaron auf einem X11-Desktop, um Tastenanschläge zu senden.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Plot</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>A live chart of a field, with its statistics</source>
+        <translation>Ein laufend aktualisiertes Diagramm eines Feldes, mit seiner Statistik</translation>
     </message>
 </context>
 <context>

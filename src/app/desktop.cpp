@@ -1,5 +1,7 @@
 // The desktop program: the setup window, and from it the runtime window.
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,9 +10,11 @@
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
 #include "app/display_check.h"
+#include "app/station/keystroke_backend.h"
 #include "config/configuration.h"
 #include "config/text_trim.h"
 #include "gui/app_icon.h"
+#include "gui/dialogs/about_box.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
 #include "platform/qt/qt_clock.h"
@@ -34,6 +38,12 @@ std::string FileName(const CommandLine& line) {
     return Trimmed(rest);
 }
 
+// The toolkit's Wayland platform (package qt6-wayland) is installed.
+bool QtWaylandPlatformInstalled() {
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             "/platforms/libqwayland-generic.so");
+}
+
 }  // namespace
 
 int DesktopCommand(const CommandLine& line, const char* programName) {
@@ -49,7 +59,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
         else if (a == "-display" && withValue)
             ::setenv("DISPLAY", line.ToolkitArguments[++i].c_str(), 1);  // the X display it names
     }
-    const WindowSystemChoice windowSystem = ChooseWindowSystem(chosenPlatform);
+    const WindowSystemChoice windowSystem = ChooseWindowSystem(chosenPlatform, QtWaylandPlatformInstalled());
     if (!windowSystem.Problem.empty()) {
         std::fprintf(stderr,
                      "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",
@@ -57,7 +67,9 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
         return 2;
     }
     if (windowSystem.UseXcb) ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (!windowSystem.Notice.empty()) std::fprintf(stderr, "tessaron: %s\n", windowSystem.Notice.c_str());
+    if (windowSystem.UseWayland) ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+    if (const std::string line = KeystrokeStartLine(windowSystem.UseXcb); !line.empty())
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
 
     // The toolkit gets the program name and its own options, nothing of ours.
     std::vector<std::string> toolkitArgs{programName};
@@ -77,6 +89,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     // translation); what goes to files, the bus, MQTT and stderr stays English.
     const QtTranslations translations;
     InitDefaultLogFileNameFromHome();
+    AboutBox::SetKeystrokeBackend(QString::fromStdString(RunKeystrokeBackend().Name));
 
     QtUserPrompts prompts;
     QtClock clock;
@@ -91,10 +104,12 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     for (const std::string& mapping : line.PortOverrides) app.PortMap().AddOverride(mapping);
 
     // Every runtime window shows a station on the program's backends (data exchange on the
-    // session bus, keystrokes and hot keys on the X display) with the broker of --mqtt. A
+    // session bus, keystrokes and hot keys on the X display) with the broker of --mqtt and the
+    // database of --db. A
     // Normal Mode activation that is refused ends the program unsuccessfully.
     DesktopRuntimeServices desktop(app);
     desktop.SetMqttUrl(line.MqttUrl);
+    desktop.SetDatabaseUrl(line.DatabaseUrl);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
     base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {

@@ -7,16 +7,20 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "app/cli/start_line.h"
 #include "app/kept_transfer_mode.h"
+#include "app/station/keystroke_backend.h"
 #include "app/station/platform_backends.h"
 #include "app/station/station.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
@@ -28,8 +32,10 @@
 #include "platform/qt/qt_tick_driver.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
+#include "platform/systemd/systemd_service_manager.h"
 #include "runtime/application.h"
 #include "runtime/runtime_session.h"
+#include "runtime/service_status.h"
 #include "serial/com_port_map.h"
 #include "transfer/held_log.h"
 
@@ -152,10 +158,23 @@ int RunHeadless(const HeadlessOptions& options) {
                                            : std::function<void()>());
     HeadlessView view;
     view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
+    // Under systemd (Type=notify): readiness, the status line and the watchdog. Before the
+    // station, so that it outlives the session.
+    const std::unique_ptr<ServiceManager> serviceManager = SystemdServiceManager::FromEnvironment();
+    std::optional<ServiceStatus> service;
+    if (serviceManager)
+        service.emplace(*serviceManager, clock, [&app] {
+            const std::string portName = app.Serial().PortName();
+            return portName + " (" + app.PortMap().DevicePath(portName) + ")";
+        });
     StationOptions stationOptions;
     stationOptions.Held = &heldLog;
     stationOptions.MqttUrl = options.MqttUrl;
+    stationOptions.DatabaseUrl = options.DatabaseUrl;
     stationOptions.Report = PrintLine;
+    stationOptions.DatabaseStateChanged = [&service](const std::string& state) {
+        if (service) service->DatabaseStateChanged(state);
+    };
     Station station(app, view, HeadlessBackends(app, platform), stationOptions);
     RuntimeSession& session = station.Session();
     if (const std::string refusal = station.Prepare(); !refusal.empty()) {
@@ -176,12 +195,17 @@ int RunHeadless(const HeadlessOptions& options) {
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
     running = &session;
     session.AddParticipant(keepMode);
+    if (service) session.AddOutlet(*service);
     station.Activate();
-    auto reportStart = [&app, &platform] {
+    auto reportStart = [&app, &platform, &service] {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             platform.BusName()));
+                        AcquisitionStartLine(
+                            app.Config(), portName, app.PortMap().DevicePath(portName), platform.BusName(),
+                            StoredAs<TransferMode>(app.Config().TransferMode) == TransferMode::SendKeystrokes
+                                ? RunKeystrokeBackend().Name
+                                : std::string()));
+        if (service) service->Activated();
     };
     reportStart();
 
@@ -201,6 +225,7 @@ int RunHeadless(const HeadlessOptions& options) {
         const std::string file =
             app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
         HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
+        if (service) service->Reloading();
         session.Reload(file);
         reportStart();
     });
@@ -208,7 +233,14 @@ int RunHeadless(const HeadlessOptions& options) {
     // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
+    // Wakes a sleeping tick when the service manager is due to hear from it.
+    QTimer serviceDue;
+    serviceDue.setSingleShot(true);
     QtTickDriver ticks(session, clock, [&] {
+        if (service) {
+            const uint32_t within = service->Tick(!session.InTick());
+            if (within > 0) serviceDue.start(static_cast<int>(std::min<uint32_t>(within, 1u << 30)));
+        }
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
@@ -220,9 +252,11 @@ int RunHeadless(const HeadlessOptions& options) {
         }
     });
     device.SetInputArrived([&ticks] { ticks.Wake(); });
+    QObject::connect(&serviceDue, &QTimer::timeout, &ticks, [&ticks] { ticks.Wake(); });
     ticks.Start();
 
     const int status = qapp.exec();
+    if (service) service->Stopping();
     ticks.Stop();
     device.SetInputArrived({});
     session.Unload();

@@ -259,6 +259,7 @@ void RuntimeSession::RunTick() {
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     // Cancel of a log error in the flush ends the tick as it would have during the poll.
     if (stopped || suspended_ || unloaded_) return;
 
@@ -271,6 +272,7 @@ bool RuntimeSession::ContinueInput() {
     engine_.ReadMoreInput();
     if (unloaded_) return false;
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     return !unloaded_ && !suspended_ && engine_.InputPending();
 }
 
@@ -380,6 +382,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
     dispatcher_.FlushLog();
+    outlets_.EndOfBatch();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

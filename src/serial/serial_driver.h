@@ -58,6 +58,8 @@ public:
     // True when bytes have been taken from the device and not yet handed out, or the device
     // holds bytes it has received (it is not asked: only what it already gathered counts).
     bool HasBufferedInput() const;
+    // Told each time bytes have arrived at the port (see SerialDevice::SetInputArrived).
+    void SetInputArrived(std::function<void()> callback) { port_.SetInputArrived(std::move(callback)); }
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 

@@ -31,6 +31,10 @@ public:
     // A record has been shown and counted. Called before the transfer mode types, logs or
     // executes it, so that no wait of those steps holds the outlets back.
     virtual void RecordDelivered(const DeliveredRecord& record) { (void)record; }
+    // The records told since the last call are all there are for now: the tick's poll (or a
+    // round of reading between ticks) has ended. An outlet that writes in batches (one
+    // database transaction per tick) hands its batch on here.
+    virtual void EndOfBatch() {}
     // A box shows a new text: field box `field` (1..NumFields, the text after the transfer
     // translation) for RecordBox::Field, `field` 0 for the record number and the date and
     // time. During a delivery the fields come first, then the number, then RecordDelivered;

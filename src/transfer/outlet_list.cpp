@@ -30,6 +30,10 @@ void OutletList::RecordDelivered(const DeliveredRecord& record) {
     Tell([&](RecordOutlet& o) { o.RecordDelivered(record); });
 }
 
+void OutletList::EndOfBatch() {
+    Tell([](RecordOutlet& o) { o.EndOfBatch(); });
+}
+
 void OutletList::BoxShown(RecordBox box, int field, const std::string& text) {
     Tell([&](RecordOutlet& o) { o.BoxShown(box, field, text); });
 }

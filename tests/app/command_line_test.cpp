@@ -47,8 +47,9 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
 
     const CommandLine headless =
         ParseCommandLine({"--headless", "a.QR3", "--port", "COM1=/dev/pts/3", "--port=COM2=/dev/ttyS1",
-                          "--mqtt", "mqtt://broker.local:1883"});
+                          "--mqtt", "mqtt://broker.local:1883", "--db", "sqlite:///var/lib/tessaron/r.db"});
     EXPECT_EQ(headless.Error, "");
+    EXPECT_EQ(headless.DatabaseUrl, "sqlite:///var/lib/tessaron/r.db");
     EXPECT_EQ(headless.PortOverrides, (Args{"COM1=/dev/pts/3", "COM2=/dev/ttyS1"}));
     EXPECT_EQ(headless.MqttUrl, "mqtt://broker.local:1883");
     // The run tells a URL it cannot use; the command line takes it as it stands.
@@ -57,6 +58,9 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error=exit"}).ExitOnLogError);
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error", "exit"}).ExitOnLogError);
     EXPECT_FALSE(ParseCommandLine({"--headless", "a", "--on-log-error=retry"}).ExitOnLogError);
+    EXPECT_EQ(headless.Keystrokes, "");
+    EXPECT_EQ(ParseCommandLine({"--headless", "a", "--keystrokes=wayland"}).Keystrokes, "wayland");
+    EXPECT_EQ(ParseCommandLine({"a", "--keystrokes", "x11"}).Keystrokes, "x11");
 
     const CommandLine replay =
         ParseCommandLine({"--replay", "c", "b", "--now", "2026-12-18T10:00:00", "--decimal-separator", ","});
@@ -100,11 +104,15 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--version", "a"}, "--version takes no file"},
         {{"--port", "COM1"}, "--port COM1: expected COMn=PATH (for example COM1=/dev/ttyUSB0)"},
         {{"--print-config", "a", "--port", "COM1=/x"},
-         "--port applies only to the desktop program and --headless, not to --print-config"},
+         "--port applies only to the desktop program, --headless and --list-ports, not to --print-config"},
         {{"--new", "a", "--mqtt", "mqtt://h"},
          "--mqtt applies only to the desktop program and --headless, not to --new"},
         {{"--headless", "a", "--mqtt", ""},
          "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])"},
+        {{"--convert", "a", "b", "--db", "sqlite:///r.db"},
+         "--db applies only to the desktop program and --headless, not to --convert"},
+        {{"--headless", "a", "--db", ""},
+         "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)"},
         {{"--headless", "a", "--now", "2026-12-18T10:00:00"}, "--now applies only to --replay"},
         {{"--replay", "c", "b", "--now", "2026-02-30T00:00:00"},
          "--now wants YYYY-MM-DDTHH:MM:SS, not 2026-02-30T00:00:00"},
@@ -113,6 +121,9 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--headless", "a", "-style", "fusion"}, "option '-style' applies only to the desktop program"},
         {{"--headless", "a", "--on-log-error=ignore"}, "--on-log-error is retry or exit, not \"ignore\""},
         {{"a", "--on-log-error=exit"}, "--on-log-error applies only to --headless"},
+        {{"a", "--keystrokes=gnome"}, "--keystrokes is x11 or wayland, not \"gnome\""},
+        {{"--print-config", "a", "--keystrokes=x11"},
+         "--keystrokes applies only to the desktop program and --headless, not to --print-config"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).Error, c.error) << testing::PrintToString(c.args);
@@ -161,8 +172,8 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--print-config", "--new", "--set", "--convert", "--replay",
-                               "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error",
-                               "-V, --version", "-h, --help", "-platform"})
+                               "--now", "--decimal-separator", "--port", "--mqtt", "--db", "--on-log-error",
+                               "--keystrokes", "-V, --version", "-h, --help", "-platform"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

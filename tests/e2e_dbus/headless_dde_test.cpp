@@ -137,6 +137,15 @@ TEST(HeadlessDataExchange, ServesRecordsAndTakesCommands) {
 
     const ProcessResult field = GdbusCall(busName, "Request", {"Field(2)"});
     EXPECT_EQ(field.Out, "('12.5',)\n") << field.Err;
+    // How many records came and when the last did: asked after the number, so at least as many.
+    const std::string count = GdbusCall(busName, "Request", {"RecordCount"}).Out;
+    ASSERT_TRUE(count.size() > 5 && count.rfind("('", 0) == 0) << count;
+    EXPECT_GE(std::stoll(count.substr(2)), numbers.back()) << count;
+    const std::string last = GdbusCall(busName, "Request", {"LastRecordTime"}).Out;
+    EXPECT_TRUE(QRegularExpression(R"(^\('\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d',\)\n$)")
+                    .match(QString::fromStdString(last))
+                    .hasMatch())
+        << last;
 
     EXPECT_EQ(GdbusCall(busName, "Execute", {"{SEND(Hello)}"}).Out, "(true,)\n");
     EXPECT_TRUE(WaitFor([&] { return instrument.Has("received: Hello"); })) << instrument.Out;

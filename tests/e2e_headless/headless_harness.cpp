@@ -181,13 +181,18 @@ bool HeadlessProcess::Start(const std::string& configPath, const std::string& de
     return process_.waitForStarted(10000);
 }
 
-bool HeadlessProcess::WaitUntilHolding(const std::string& devicePath, int waitMs) {
+bool HeadlessProcess::Holding(const std::string& devicePath) const {
     const QString fdDir = QString("/proc/%1/fd").arg(process_.processId());
     const QString target = QFileInfo(QString::fromStdString(devicePath)).canonicalFilePath();
+    for (const QFileInfo& fd : QDir(fdDir).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target) return true;
+    return false;
+}
+
+bool HeadlessProcess::WaitUntilHolding(const std::string& devicePath, int waitMs) {
     QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired() && Running()) {
-        for (const QFileInfo& fd : QDir(fdDir).entryInfoList(QDir::Files | QDir::System))
-            if (fd.symLinkTarget() == target) return true;
+        if (Holding(devicePath)) return true;
         QThread::msleep(20);
     }
     return false;

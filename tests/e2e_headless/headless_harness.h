@@ -50,6 +50,8 @@ public:
     void SetEnvironment(const QString& name, const QString& value);
     // Starts `tessaron --headless configPath --port COM1=devicePath [extra...]`.
     bool Start(const std::string& configPath, const std::string& devicePath, const QStringList& extra = {});
+    // Whether the program holds devicePath open now.
+    bool Holding(const std::string& devicePath) const;
     // Waits until the program holds devicePath open (it is then reading the line).
     bool WaitUntilHolding(const std::string& devicePath, int waitMs);
     // User plus system CPU time of the process so far, in seconds; negative when unknown.

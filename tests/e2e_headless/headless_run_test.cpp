@@ -275,7 +275,8 @@ TEST_F(HeadlessRun, EndsWithStatusOneWhenThePortCannotBeOpened) {
     ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(logPath), configPath));
     ASSERT_TRUE(program.Start(configPath, home.filePath("no-such-device").toStdString()));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 1);
-    EXPECT_NE(program.Stderr().find("Device Error: Device COM1 Not Available."), std::string::npos);
+    EXPECT_NE(program.Stderr().find("tessaron: Device Error: Device COM1 Not Available.\n"),
+              std::string::npos);
 }
 
 // Under a service manager: SIGHUP reads the file again instead of ending the run, and every
@@ -352,7 +353,7 @@ TEST_F(HeadlessRun, JournalLinesOfAFailureAreErrorsOnOneLine) {
         EXPECT_TRUE(one.rfind("<3>", 0) == 0 || one.rfind("<4>", 0) == 0) << one;
     }
     EXPECT_EQ(start, err.size()) << "the last message ends its line";
-    EXPECT_NE(err.find("<3>Device Error: Device COM1 Not Available."), std::string::npos) << err;
+    EXPECT_NE(err.find("<3>tessaron: Device Error: Device COM1 Not Available."), std::string::npos) << err;
 }
 
 }  // namespace

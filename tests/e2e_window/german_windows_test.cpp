@@ -83,7 +83,9 @@ TEST_P(EveryWindowUnderOpenbox, IsShownWithEveryCaptionWhole) {
     if (!e2e_window::NoWindowManager.empty()) GTEST_SKIP() << e2e_window::NoWindowManager;
     const QLocale locale(QString::fromLatin1(GetParam()));
     const QtTranslations translations(locale);
+    // The folder is this test's own: a window gone since the last run leaves no picture behind.
     const std::string folder = gui_test::ScreenshotDir() + "/" + locale.name().left(2).toStdString();
+    QDir(QString::fromStdString(folder)).removeRecursively();
     Rig rig;
     gui_test::ShowEveryRuntimeControl(rig.Config());
     SetupWindow form(*rig.App, Rig::Services());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/dialogs/about_box.h"
+#include "gui/dialogs/database_dialog.h"
 #include "gui/dialogs/hot_key_picker.h"
 #include "gui/dialogs/mqtt_dialog.h"
 #include "gui/dialogs/record_definition_editor.h"
@@ -18,6 +19,7 @@
 #include "gui/widgets/key_picker.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/help_window.h"
+#include "gui/windows/plot_window.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/runtime_window.h"
 #include "gui/windows/setup_dialog_table.h"
@@ -40,16 +42,18 @@ struct EveryWindow {
     // The dialogs of the setup dialog table, the wizard's, the pickers and the other windows,
     // each a window of its own (parented to the setup window where the program does so).
     std::vector<std::unique_ptr<QWidget>> Owned;
-    // The setup window's own pickers (its children).
+    // The setup window's own pickers (its children), and the runtime window's plot.
     AsciiChart* Chart = nullptr;
     KeyPicker* Keys = nullptr;
+    PlotWindow* Plot = nullptr;
 
-    // Owned and the pickers, in the order built.
+    // Owned, the pickers and the plot, in the order built.
     std::vector<QWidget*> Dialogs() const {
         std::vector<QWidget*> all;
         for (const auto& window : Owned) all.push_back(window.get());
         all.push_back(Chart);
         all.push_back(Keys);
+        all.push_back(Plot);
         return all;
     }
 };
@@ -65,11 +69,16 @@ inline EveryWindow BuildEveryWindow(Application& app, SetupWindow& form) {
     w.Owned.emplace_back(std::make_unique<DelimiterDialog>(app, &form));
     w.Owned.emplace_back(std::make_unique<RecordDefinitionEditor>(app, pickers, &form));
     w.Owned.emplace_back(std::make_unique<MqttDialog>(app, &form));
+    w.Owned.emplace_back(std::make_unique<DatabaseDialog>(app, &form));
     w.Owned.emplace_back(std::make_unique<HotKeyPicker>(app, &form));
     w.Owned.emplace_back(std::make_unique<AboutBox>(AboutBox::Use::Dialog, &form));
     w.Owned.emplace_back(std::make_unique<PortAnalyzerWindow>(app));
     w.Owned.emplace_back(std::make_unique<VirtualDeviceWindow>(app));
-    w.Owned.emplace_back(std::make_unique<RuntimeWindow>(app, Rig::Services(), nullptr));
+    auto runtime = std::make_unique<RuntimeWindow>(app, Rig::Services(), nullptr);
+    runtime->SetPlotShown(true);
+    w.Plot = runtime->Plot();
+    w.Plot->hide();
+    w.Owned.emplace_back(std::move(runtime));
     w.Chart = &pickers.Chart();
     w.Keys = &pickers.Keys();
     return w;

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "gui/dialogs/about_box.h"
+#include "gui/dialogs/database_dialog.h"
 #include "gui/dialogs/hot_key_picker.h"
 #include "gui/dialogs/mqtt_dialog.h"
 #include "gui/dialogs/record_definition_editor.h"
@@ -30,6 +31,7 @@
 #include "gui/widgets/key_picker.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/help_window.h"
+#include "gui/windows/plot_window.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui_test_support.h"
 

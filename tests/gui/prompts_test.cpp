@@ -143,6 +143,15 @@ TEST(AboutBoxTest, ShowsNameVersionAndLicenceAndTheSplashHasNoButton) {
     EXPECT_TRUE(gui_test::SaveScreenshot(about, "about_box"));
     about.close();
 
+    // The backend that types, as the start line names it.
+    AboutBox::SetKeystrokeBackend("Wayland (wlroots window list and virtual keyboard on wayland-1)");
+    AboutBox named;
+    EXPECT_EQ(named.findChild<QLabel*>("KeystrokeBackend")->text(),
+              "Keystrokes and hot keys: Wayland (wlroots window list and virtual keyboard on wayland-1)");
+    EXPECT_TRUE(gui_test::SaveScreenshot(named, "about_box_wayland"));
+    named.close();
+    AboutBox::SetKeystrokeBackend("");
+
     AboutBox splash(AboutBox::Use::Splash);
     EXPECT_EQ(splash.findChild<QAbstractButton*>("OkButton"), nullptr);
     EXPECT_TRUE(splash.windowTitle().isEmpty());

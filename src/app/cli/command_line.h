@@ -7,7 +7,7 @@
 
 namespace tessaron {
 
-enum class Command { Desktop, Headless, PrintConfig, Convert, Replay, New, Set, Help, Version };
+enum class Command { Desktop, Headless, PrintConfig, Convert, Replay, New, Set, ListPorts, Help, Version };
 
 // Exit status of every usage error (unknown option, missing value, wrong operands).
 inline constexpr int ExitUsage = 2;
@@ -17,10 +17,13 @@ struct CommandLine {
     std::vector<std::string> Operands;       // what is left after the options, in order
     std::vector<std::string> PortOverrides;  // --port COMn=PATH, checked
     std::string MqttUrl;                     // --mqtt URL, checked; empty: the settings' broker
+    std::string DatabaseUrl;                 // --db URL; empty: the settings' database
     bool ExitOnLogError = false;             // --on-log-error=exit (default retry)
     bool NoReconnect = false;                // --no-reconnect: a device that went away stays closed
+    std::string Keystrokes;                  // --keystrokes=x11|wayland; empty: chosen from the session
     std::string Now;                         // --now, checked
     char DecimalSeparator = '.';             // --decimal-separator
+    bool Json = false;                       // --json (--list-ports)
     // The toolkit's own options (-platform NAME, -style NAME, ...) with their values, in
     // order, for the desktop program to hand on.
     std::vector<std::string> ToolkitArguments;

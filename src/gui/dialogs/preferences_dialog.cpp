@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/database_dialog.h"
 #include "gui/dialogs/mqtt_dialog.h"
 #include "platform/qt/qt_byte_text.h"
 
@@ -68,12 +69,17 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
     mqtt_ = new QPushButton(tr("M&QTT..."), this);
     mqtt_->setObjectName("MqttButton");
     connect(mqtt_, &QPushButton::clicked, this, &PreferencesDialog::OnMqtt);
+    database_ = new QPushButton(tr("Dat&abase..."), this);
+    database_->setObjectName("DatabaseButton");
+    connect(database_, &QPushButton::clicked, this, &PreferencesDialog::OnDatabase);
     QHBoxLayout* buttons = OkCancelRow();
     buttons->insertWidget(0, mqtt_);
+    buttons->insertWidget(1, database_);
     top->addLayout(buttons);
-    // MQTT... stands left of OK: the keyboard meets it first too.
+    // MQTT... and Database... stand left of OK: the keyboard meets them first too.
     setTabOrder(text1_, mqtt_);
-    setTabOrder(mqtt_, OkButton());
+    setTabOrder(mqtt_, database_);
+    setTabOrder(database_, OkButton());
     setTabOrder(OkButton(), CancelButton());
     setMinimumWidth(420);
 }
@@ -81,6 +87,11 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
 void PreferencesDialog::OnMqtt() {
     if (!mqttDialog_) mqttDialog_ = new MqttDialog(App(), this);
     mqttDialog_->ShowModal();
+}
+
+void PreferencesDialog::OnDatabase() {
+    if (!databaseDialog_) databaseDialog_ = new DatabaseDialog(App(), this);
+    databaseDialog_->ShowModal();
 }
 
 void PreferencesDialog::ShowModel(const PreferencesModel& model) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -47,7 +48,10 @@ VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QM
     v.OutputFrame()->setGeometry(frame);
     const int width = std::max({TwipsToPixels(6270), buttonsRight + margin, frame.right() + 1 + margin});
     v.setFixedSize(width, TwipsToPixels(2580));
-    setFixedSize(v.size());
+    // The window's Edit menu (Cut, Copy, Paste, ASCII Chart...) in its menu bar as well.
+    menuBar()->setObjectName("MenuBar");
+    menuBar()->addMenu(v.EditMenu());
+    setFixedSize(v.width(), v.height() + menuBar()->sizeHint().height());
 
     app_.Serial().ClearVirtualInput();
     app_.Serial().SetVirtualDisplay(this);

@@ -157,7 +157,18 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, Q
         static ExecutableIconProvider executables;
         dialog->setIconProvider(&executables);
     }
-    if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(TextToQString(request.DefaultExtension));
+    if (!request.DefaultExtension.empty()) {
+        const QString fallback = TextToQString(request.DefaultExtension);
+        dialog->setDefaultSuffix(fallback);
+        // A name typed without an extension takes the one of the file type chosen ("*.txt");
+        // a type without one of its own ("*") takes the default.
+        QFileDialog* shown = dialog.get();
+        QObject::connect(
+            shown, &QFileDialog::filterSelected, shown, [shown, fallback](const QString& filter) {
+                const QRegularExpressionMatch m = QRegularExpression(R"(\(\*\.(\w+)[ )])").match(filter);
+                shown->setDefaultSuffix(m.hasMatch() ? m.captured(1) : fallback);
+            });
+    }
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
     if (!request.InitialName.empty()) {
         const QFileInfo initial(TextToQString(request.InitialName));

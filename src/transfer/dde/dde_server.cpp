@@ -51,6 +51,19 @@ void DdeServer::SetPortState(const std::string& text) {
     Notify(PortStateItem, text);
 }
 
+void DdeServer::CountRecord(const std::string& time) {
+    ++recordCount_;
+    lastRecordTime_ = time;
+    Notify(RecordCountItem, std::to_string(recordCount_));
+    Notify(LastRecordTimeItem, lastRecordTime_);
+}
+
+void DdeServer::SetDatabaseState(const std::string& text) {
+    if (text == databaseState_) return;
+    databaseState_ = text;
+    Notify(DatabaseStateItem, text);
+}
+
 std::string DdeServer::Field(int field) const {
     if (field < 1 || field > FieldCount()) return {};
     return fields_[static_cast<std::size_t>(field - 1)];
@@ -71,6 +84,9 @@ std::vector<std::string> DdeServer::ItemNames() {
     names.emplace_back(RecordNumberItem);
     names.emplace_back(DateTimeItem);
     names.emplace_back(PortStateItem);
+    names.emplace_back(RecordCountItem);
+    names.emplace_back(LastRecordTimeItem);
+    names.emplace_back(DatabaseStateItem);
     return names;
 }
 
@@ -82,6 +98,9 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     if (wanted == UpperText(RecordNumberItem)) return recordNumber_;
     if (wanted == UpperText(DateTimeItem)) return dateTime_;
     if (wanted == UpperText(PortStateItem)) return portState_;
+    if (wanted == UpperText(RecordCountItem)) return std::to_string(recordCount_);
+    if (wanted == UpperText(LastRecordTimeItem)) return lastRecordTime_;
+    if (wanted == UpperText(DatabaseStateItem)) return databaseState_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];
     return std::nullopt;
