@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>Disable &amp;Timed Output</source>
-        <translation>Zeitgesteuerte Ausgabe a&amp;us</translation>
+        <translation>Zeitgesteuerte Ausgabe a&amp;usschalten</translation>
     </message>
     <message>
         <source>Enable &amp;Timed Output</source>
-        <translation>Zeitgesteuerte Ausgabe e&amp;in</translation>
+        <translation>Zeitgesteuerte Ausgabe e&amp;inschalten</translation>
     </message>
     <message>
         <source>The log file cannot be written</source>

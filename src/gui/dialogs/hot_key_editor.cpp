@@ -122,7 +122,7 @@ void HotKeyEditor::OnNumberSelected(int row) {
     }
     OnActionChosen(actions_->currentRow());
     output_->Attach(model_.SelectedOutput());
-    key_->setText(BytesToQString(model_.SelectedKeyText()));
+    key_->setText(TextToQString(model_.SelectedKeyText()));
 }
 
 void HotKeyEditor::OnActionChosen(int row) {
@@ -148,7 +148,7 @@ void HotKeyEditor::OnKeyListButton() {
         key_->setFocus();
         if (pick.Text.empty()) return;
         model_.SetPickedKey(pick.KeyCode);
-        key_->setText(BytesToQString(pick.Text));
+        key_->setText(TextToQString(pick.Text));
         return;
     }
     const std::string picked = pickers_.Chart().Pick();
@@ -170,7 +170,7 @@ bool HotKeyEditor::OnKeyBoxKey(QKeyEvent* event) {
                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (tab) return false;
     if (model_.PressKey(VirtualKeyOf(*event), ShiftStateOf(*event)))
-        key_->setText(BytesToQString(model_.SelectedKeyText()));
+        key_->setText(TextToQString(model_.SelectedKeyText()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "config/config_file.h"
+#include "config/fill_in.h"
 #include "config/modes.h"
 #include "config/name_tables.h"
 #include "gui/app_icon.h"
@@ -478,7 +479,7 @@ void RuntimeWindow::SetCaption(const std::string& caption) {
 void RuntimeWindow::ShowCaption() {
     const std::string caption = caption_ + dropNotice_;
     setWindowTitle(TextToQString(caption));
-    if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
+    if (tray_) tray_->setToolTip(TextToQString(CutText(caption, 63)));
 }
 
 void RuntimeWindow::SetSuspendMenuCaption(const std::string& caption) {
