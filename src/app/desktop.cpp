@@ -75,6 +75,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     std::vector<std::string> toolkitArgs{programName};
     toolkitArgs.insert(toolkitArgs.end(), line.ToolkitArguments.begin(), line.ToolkitArguments.end());
     std::vector<char*> argv;
+    argv.reserve(toolkitArgs.size() + 1);
     for (std::string& a : toolkitArgs) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(argv.size()) - 1;

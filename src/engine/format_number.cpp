@@ -189,7 +189,7 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
             int fromRight = n - 1 - j;
             auto& out = intOut[static_cast<size_t>(j)];
             if (j == 0 && len > n)
-                out.assign(intPart, 0, static_cast<size_t>(len - n + 1));
+                out.assign(intPart, 0, static_cast<size_t>(len - n) + 1);
             else if (fromRight < len)
                 out.assign(intPart, static_cast<size_t>(len - 1 - fromRight), 1);
         }
@@ -285,7 +285,8 @@ std::string FormatFixedNumber(double value, int precision, int fracDigits, bool 
     d.RoundTo(d.Point + fracDigits);
     const int intDigits = std::max(d.Point, 0);
     std::string out;
-    out.reserve(static_cast<size_t>(intDigits + intDigits / 3 + std::max(fracDigits, 0) + 3));
+    out.reserve(static_cast<size_t>(intDigits) + static_cast<size_t>(intDigits / 3) +
+                static_cast<size_t>(std::max(fracDigits, 0)) + 3);
     // A negative number that rounds to nothing but zeros shows no sign.
     if (value < 0 && !d.IsZero()) out += '-';
     if (intDigits == 0) out += '0';

@@ -20,7 +20,7 @@ constexpr std::array<uint32_t, 14> BaudTable = {110,   300,   600,   1200,  2400
 constexpr std::array<uint32_t, 4> FlowControlTable = {0x1011, 0x1311, 0x2015, 0x0011};
 
 constexpr const char* InitialSettings = "9600,E,7,1";
-constexpr size_t ReadChunk = 64 * 1024;
+constexpr size_t ReadChunk = size_t{64} * 1024;
 constexpr uint32_t DtrPulseMs = 155;
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string& OutputStringOf(Configuration& config, OutputStringBox box, int inde
         case OutputStringBox::ButtonString:
             break;
     }
-    return config.StringText[static_cast<size_t>(index + 1)];
+    return config.StringText[static_cast<size_t>(index) + 1];
 }
 
 void OutputStringEditorModel::Load(const Configuration& config) {
@@ -70,7 +70,7 @@ SetupOutcome OutputStringEditorModel::Commit(Configuration& config) const {
 }
 
 void CommitStringCaption(Configuration& config, int index, const std::string& caption) {
-    std::string& stored = config.StringCaption[static_cast<size_t>(index + 1)];
+    std::string& stored = config.StringCaption[static_cast<size_t>(index) + 1];
     if (stored != caption) config.ConfigChanged = true;
     stored = caption;
 }

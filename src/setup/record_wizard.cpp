@@ -103,20 +103,25 @@ SetupOutcome RecordStructureModel::Commit(Configuration& config) {
 std::array<std::string, 256> DelimiterRows() {
     std::array<std::string, 256> rows;
     for (int c = 0; c < 256; ++c) {
-        const std::string code = " " + std::to_string(c);
-        const std::string ch(1, static_cast<char>(c));
-        if (c == 0)
-            rows[c] = code + "\t    NUL  ";
-        else if (c == 9)
-            rows[c] = code + "\t    TAB";
-        else if (c == 32)
-            rows[c] = code + "\t    SPACE";
-        else if (c == 44)
-            rows[c] = code + "\t,   COMMA";
-        else if (c < 32)
-            rows[c] = code + "  \t" + ch + ControlName(c) + "   ";
-        else
-            rows[c] = code + "  \t" + ch;
+        std::string row = " " + std::to_string(c);
+        if (c == 0) {
+            row += "\t    NUL  ";
+        } else if (c == 9) {
+            row += "\t    TAB";
+        } else if (c == 32) {
+            row += "\t    SPACE";
+        } else if (c == 44) {
+            row += "\t,   COMMA";
+        } else {
+            // The character itself, and the name of a control code.
+            row += "  \t";
+            row += static_cast<char>(c);
+            if (c < 32) {
+                row += ControlName(c);
+                row += "   ";
+            }
+        }
+        rows[static_cast<size_t>(c)] = std::move(row);
     }
     return rows;
 }

@@ -107,7 +107,7 @@ struct Chain {
             Action("DefineRecords")->trigger();
             EXPECT_TRUE(script.Done()) << "the chain stopped after " << script.Seen().size() << " dialogs";
         }
-        const std::string path = folder.File(name);
+        std::string path = folder.File(name);
         rig.Prompts.FileAnswers.push_back(path);
         Action("FileSaveAs")->trigger();
         EXPECT_FALSE(rig.Config().ConfigChanged);

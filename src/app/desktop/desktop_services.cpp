@@ -11,7 +11,8 @@
 
 namespace tessaron {
 
-RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, StationOptions options) {
+RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends,
+                               const StationOptions& options) {
     backends.Clip = &window.Clip();
     auto station = std::make_unique<Station>(window.App(), window, backends, options);
     RuntimeRun& run = *station;

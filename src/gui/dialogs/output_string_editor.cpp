@@ -166,7 +166,7 @@ void OutputStringEditor::OnStringNameChosen(int index) {
     if (index < 0 || index >= Configuration::MaxStrings) return;
     current_ = index;
     stringText_->Attach(OutputStringOf(App().Config(), OutputStringBox::ButtonString, index));
-    caption_->setText(BytesToQString(App().Config().StringCaption[static_cast<size_t>(index + 1)]));
+    caption_->setText(BytesToQString(App().Config().StringCaption[static_cast<size_t>(index) + 1]));
 }
 
 void OutputStringEditor::CommitCaption() {

@@ -46,6 +46,28 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     setWindowTitle(tr("Input Record Definition Editor"));
     setWindowIcon(TessaronIcon());
 
+    // Built in this order, which is the order of the tab stops.
+    QGridLayout* boxes = BuildFieldBoxes();
+    QWidget* bytes = BuildBytesRow();
+    QVBoxLayout* buttons = BuildButtons();
+    auto* left = new QVBoxLayout;
+    left->addLayout(boxes);
+    left->addWidget(bytes);
+    left->addStretch(1);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    setMinimumWidth(560);
+
+    ConnectButtons();
+    ConnectBoxes();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{filter_, length_, format_, format_->lineEdit(), expression_, prev_,
+                                         next_, preamble_, postamble_, ok_, cancel_})
+        w->installEventFilter(this);
+}
+
+QGridLayout* RecordDefinitionEditor::BuildFieldBoxes() {
     auto* grid = new QGridLayout;
     auto* fieldRow = new QHBoxLayout;
     fieldRow->addWidget(NamedLabel("Label1", tr("Field"), this));
@@ -67,7 +89,7 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
 
     lengthLabel_ = NamedLabel("LengthLabel", tr("&Length"), this);
     grid->addWidget(lengthLabel_, 1, 1);
-    length_ = new DigitBox(app, false, this);
+    length_ = new DigitBox(app_, false, this);
     length_->setObjectName("FieldLength");
     length_->setMaxLength(5);
     length_->SetConsumeEnter(true);
@@ -97,18 +119,21 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     preambleLabel_ = NamedLabel("PreambleLabel",
                                 TextToQString(TranslateText("Setup", "Record Pr&eamble Keystrokes")), this);
     grid->addWidget(preambleLabel_, 5, 0, 1, 2);
-    preamble_ = MacroBox(app, "PreambleMacro", this);
+    preamble_ = MacroBox(app_, "PreambleMacro", this);
     preambleLabel_->setBuddy(preamble_);
     grid->addWidget(preamble_, 6, 0, 1, 2);
     postambleLabel_ = NamedLabel("PostambleLabel",
                                  TextToQString(TranslateText("Setup", "Field Pos&tamble Keystrokes")), this);
     grid->addWidget(postambleLabel_, 7, 0, 1, 2);
-    postamble_ = MacroBox(app, "FieldMacro", this);
+    postamble_ = MacroBox(app_, "FieldMacro", this);
     postambleLabel_->setBuddy(postamble_);
     grid->addWidget(postamble_, 8, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    return grid;
+}
 
+QWidget* RecordDefinitionEditor::BuildBytesRow() {
     bytesRow_ = new QWidget(this);
     bytesRow_->setObjectName("BytesRow");
     auto* bytes = new QHBoxLayout(bytesRow_);
@@ -120,7 +145,10 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     bytesOf_ = NamedLabel("BytesOf", "0", bytesRow_);
     bytes->addWidget(bytesOf_);
     bytes->addStretch(1);
+    return bytesRow_;
+}
 
+QVBoxLayout* RecordDefinitionEditor::BuildButtons() {
     prev_ = Button(tr("&Previous Field"), "PrevButton", this);
     next_ = Button(tr("&Next Field"), "NextButton", this);
     keyButton_ = Button(tr("&Keystroke List..."), "KeyButton", this);
@@ -137,25 +165,21 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
     buttons->addStretch(1);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
+    return buttons;
+}
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(grid);
-    left->addWidget(bytesRow_);
-    left->addStretch(1);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
-    setMinimumWidth(560);
-
+void RecordDefinitionEditor::ConnectButtons() {
     connect(prev_, &QPushButton::clicked, this, &RecordDefinitionEditor::OnPrevious);
     connect(next_, &QPushButton::clicked, this, &RecordDefinitionEditor::OnNext);
     connect(ok_, &QPushButton::clicked, this, &RecordDefinitionEditor::OnOk);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(keyButton_, &QPushButton::clicked, this, &RecordDefinitionEditor::OnKeystrokeList);
     connect(asciiButton_, &QPushButton::clicked, this, &RecordDefinitionEditor::OnAsciiChart);
+}
 
-    // What the user sets goes into the working copy of the displayed field at once, so a
-    // value typed but not yet left is there when OK is pressed.
+// What the user sets goes into the working copy of the displayed field at once, so a value
+// typed but not yet left is there when OK is pressed.
+void RecordDefinitionEditor::ConnectBoxes() {
     connect(filter_, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (!filling_ && position >= 0) model_.Filter[model_.Field] = FilterCode(position);
     });
@@ -180,11 +204,6 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
         else
             format_->setFocus();
     });
-
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{filter_, length_, format_, format_->lineEdit(), expression_, prev_,
-                                         next_, preamble_, postamble_, ok_, cancel_})
-        w->installEventFilter(this);
 }
 
 void RecordDefinitionEditor::Setup(EditorFrame frame) {

@@ -94,9 +94,9 @@ void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
     dialogConnections_.clear();
     dialogRows_ = std::move(rows);
     dialogs_.assign(dialogRows_.size(), nullptr);
-    // Connected after the entries' own slots, so a Mode entry sets the mode before its dialog opens.
+    // Connected after the entries' own steps, so a Mode entry sets the mode before its dialog opens.
     for (size_t row = 0; row < dialogRows_.size(); ++row)
-        if (QAction* entry = Action(dialogRows_[row].Action))
+        if (QAction* entry = Action(dialogRows_[row].Action); entry && dialogRows_[row].Make)
             dialogConnections_.push_back(
                 connect(entry, &QAction::triggered, this, [this, row] { OpenDialog(row); }));
     EnableDialogEntries();
@@ -105,7 +105,7 @@ void SetupWindow::SetDialogs(std::vector<SetupDialogRow> rows) {
 void SetupWindow::EnableDialogEntries() {
     for (const QString& name : dialogEntries_) {
         bool served = false;
-        for (const SetupDialogRow& row : dialogRows_) served = served || name == row.Action;
+        for (const SetupDialogRow& row : dialogRows_) served = served || (name == row.Action && row.Make);
         Action(name)->setEnabled(served);
     }
 }
@@ -155,9 +155,26 @@ QAction* SetupWindow::AddItem(QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
-QAction* SetupWindow::AddDialogEntry(QMenu* menu, const char* name, const QString& caption) {
+QAction* SetupWindow::AddUnservedEntry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = AddItem(menu, name, caption);
+    action->setVisible(false);
     dialogEntries_.push_back(name);
-    return AddItem(menu, name, caption);
+    return action;
+}
+
+void SetupWindow::AddDialogEntries(QMenu* menu, MenuPlace place) {
+    for (const SetupDialogRow& row : SetupDialogTable()) {
+        const SetupMenuEntry& entry = row.Entry;
+        if (entry.Place != place) continue;
+        if (entry.SeparatorBefore) AddSeparator(menu, entry.SeparatorBefore);
+        // The table marks its captions for the catalogue in this class's context.
+        QAction* action = AddItem(menu, row.Action, tr(entry.Caption), entry.Before);
+        action->setVisible(entry.Visible);
+        if (entry.Use == EntryUse::ChoosesMode)
+            action->setCheckable(true);
+        else
+            dialogEntries_.push_back(row.Action);
+    }
 }
 
 QAction* SetupWindow::AddSeparator(QMenu* menu, const char* name, bool visible) {
@@ -190,17 +207,13 @@ void SetupWindow::BuildMenus() {
 
     QMenu* mode = bar->addMenu(tr("&Mode"));
     mode->setObjectName("ModeMenu");
-    AddItem(mode, "ModeKeystrokes", tr("&Send Keystrokes To..."), &SetupWindow::ModeKeystrokes)
-        ->setCheckable(true);
-    AddItem(mode, "ModeDdeServer", tr("&DDE Server..."), &SetupWindow::ModeDdeServer)->setCheckable(true);
+    AddDialogEntries(mode, MenuPlace::Mode);
     AddItem(mode, "ModeLogToDisk", tr("&Log To Disk..."), &SetupWindow::ModeLogToDisk)->setCheckable(true);
     connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
 
     QMenu* port = bar->addMenu(tr("&Port"));
     port->setObjectName("PortMenu");
-    // Settings closes the analyzer before its dialog opens.
-    AddDialogEntry(port, "PortSettings", tr("&Settings..."));
-    connect(Action("PortSettings"), &QAction::triggered, this, &SetupWindow::ClosePortAnalyzer);
+    AddDialogEntries(port, MenuPlace::Port);
     AddItem(port, "PortAnalyze", tr("&Analyze..."), &SetupWindow::OpenPortAnalyzer);
     AddSeparator(port, "PortSeparator", false);
     QAction* beep = AddItem(port, "PortBeepOnInput", tr("&Beep On Input"), &SetupWindow::ToggleBeepOnInput);
@@ -209,17 +222,9 @@ void SetupWindow::BuildMenus() {
 
     QMenu* define = bar->addMenu(tr("&Define"));
     define->setObjectName("DefineMenu");
-    AddDialogEntry(define, "DefineRecords", tr("Input Data Record &Structure..."));
-    AddSeparator(define, "DefineSeparator1");
-    AddDialogEntry(define, "PreInTrans", tr("Pre-&Input Character Translations..."));
-    AddDialogEntry(define, "DefineTranslate", tr("Pre-&Transfer Character Translations..."));
-    AddSeparator(define, "DefineSeparator2");
-    AddDialogEntry(define, "DefineOutputStrings", tr("Serial &Output Strings..."));
-    AddDialogEntry(define, "MHKActions", tr("&Hot Keys and Hot Key Actions..."));
-    AddSeparator(define, "DefineSeparator3");
-    AddDialogEntry(define, "DefinePreferences", tr("&Preferences..."));
-    AddDialogEntry(define, "DefineCommandLink", tr("&Command Source DDE Link..."))->setVisible(false);
-    AddDialogEntry(define, "DefineBufferLink", tr("Output &Buffer DDE Link..."))->setVisible(false);
+    AddDialogEntries(define, MenuPlace::Define);
+    AddUnservedEntry(define, "DefineCommandLink", tr("&Command Source DDE Link..."));
+    AddUnservedEntry(define, "DefineBufferLink", tr("Output &Buffer DDE Link..."));
     connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* activate = bar->addMenu(tr("&Activate"));
@@ -229,7 +234,7 @@ void SetupWindow::BuildMenus() {
     AddSeparator(activate, "ActivateSeparator1");
     AddItem(activate, "ActivateVirtual", tr("&Virtual Instrument Mode"),
             &SetupWindow::ActivateVirtualInstrumentMode);
-    AddDialogEntry(activate, "ActivateSuspended", tr("Activate Initially &Suspended"))->setVisible(false);
+    AddDialogEntries(activate, MenuPlace::Activate);
     // The hidden entries: not shown, but they act when triggered.
     auto hiddenToggle = [&](const char* name, const QString& caption, void (SetupWindow::*slot)()) {
         QAction* action = AddItem(activate, name, caption, slot);
@@ -243,7 +248,7 @@ void SetupWindow::BuildMenus() {
     hiddenToggle("ActivateBreakButton", tr("Display &Break Button"), &SetupWindow::ToggleBreakButton);
     hiddenToggle("ActivateDateTime", tr("&Display Date/Time..."), &SetupWindow::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
-    AddDialogEntry(activate, "ActivateDdeTopic", tr("Set Tessaron DDE To&pic..."))->setVisible(false);
+    AddUnservedEntry(activate, "ActivateDdeTopic", tr("Set Tessaron DDE To&pic..."));
     connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
     QMenu* help = bar->addMenu(tr("&Help"));

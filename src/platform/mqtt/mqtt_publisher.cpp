@@ -167,11 +167,6 @@ void MqttPublisher::SetCommandHandler(std::function<bool(const std::string&)> ha
     commandHandler_ = std::move(handler);
 }
 
-uint64_t MqttPublisher::DroppedMessages() const {
-    std::lock_guard lock(mutex_);
-    return dropped_;
-}
-
 void MqttPublisher::RecordDelivered(const DeliveredRecord& record) {
     Enqueue({root_ + "/record", RecordJson(record), false});
     for (size_t i = 0; i < record.Fields.size(); ++i)

@@ -61,7 +61,6 @@ public:
     void PortStateChanged(PortState state) override;
 
     const std::string& TopicRoot() const { return root_; }
-    uint64_t DroppedMessages() const;
 
 private:
     struct Message {

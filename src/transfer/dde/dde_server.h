@@ -28,7 +28,6 @@ public:
     ExchangeOpenResult Start(const std::string& topic);
     void Stop();
     const std::string& Topic() const { return topic_; }
-    bool Serving() const { return serving_; }
 
     void SetExecuteHandler(ExecuteHandler handler) { execute_ = std::move(handler); }
 
