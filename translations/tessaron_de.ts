@@ -269,6 +269,10 @@
         <source>Send Keystrokes: no window&apos;s title contains %1; until one does, records are typed into the window in front (never into Tessaron&apos;s own)</source>
         <translation>Tastenanschläge senden: kein Fenstertitel enthält %1; bis es ein solches Fenster gibt, werden die Datensätze in das vorderste Fenster getippt (nie in ein Fenster von Tessaron)</translation>
     </message>
+    <message>
+        <source>Records of this configuration are shown but not typed.</source>
+        <translation>Die Datensätze dieser Konfiguration werden angezeigt, aber nicht eingetippt.</translation>
+    </message>
 </context>
 <context>
     <name>LogFile</name>
@@ -283,6 +287,25 @@
     <message>
         <source>File I/O Error Writing To: %1<byte value="xd"/>%2</source>
         <translation>Fehler beim Schreiben in: %1<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>Capture Session As...</source>
+        <translation>Aufzeichnung speichern unter...</translation>
+    </message>
+    <message>
+        <source>Received Bytes (*.bin)|*.bin|Timestamped Hex Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Empfangene Bytes (*.bin)|*.bin|Hex-Text mit Zeitstempeln (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The capture could not be written to %1.</source>
+        <translation>Die Aufzeichnung konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>File I/O Error</source>
+        <translation>Fehler beim Lesen oder Schreiben der Datei</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // Every control can be found and reached without the mouse: each input control of every
 // window and dialog has a name as a screen reader reads it (Qt's accessibility interface),
-// the labels and buttons of each dialog have mnemonics, and no two controls of one window,
-// nor two entries of one menu, share one. In English and in German, whose words bring their
-// own letters.
+// the labels and buttons of each dialog and the entries of each menu have mnemonics, and no
+// two controls of one window, nor two entries of one menu, share one. In English and in German,
+// whose words bring their own letters.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,10 +17,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/every_window.h"
@@ -89,6 +91,13 @@ std::optional<QKeyCombination> MnemonicOf(const QString& text) {
     return sequence[0];
 }
 
+// The parts one after the other: one text built without a temporary for each part.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
 struct MnemonicTally {
     std::map<int, std::vector<std::string>> users;  // key -> who has it
     std::vector<std::string> problems;
@@ -102,8 +111,8 @@ struct MnemonicTally {
             if (who.size() < 2) continue;
             std::string list;
             for (const std::string& w : who) list += "\n    " + w;
-            problems.push_back(scope + ": " + QKeySequence(key).toString().toStdString() + " is taken by" +
-                               list);
+            problems.push_back(
+                Joined({scope, ": ", QKeySequence(key).toString().toStdString(), " is taken by", list}));
         }
         users.clear();
     }
@@ -127,16 +136,16 @@ std::vector<std::string> MnemonicProblems(QWidget& window) {
             if (w->objectName().startsWith("StringButton")) continue;  // the user's captions
             tally.Add(button->text(), who);
             if (dialog && !MnemonicOf(button->text()) && !ReachedByItsGroup(*button))
-                tally.problems.push_back(scope + ": " + who + " \"" + button->text().toStdString() +
-                                         "\" has no mnemonic");
+                tally.problems.push_back(
+                    Joined({scope, ": ", who, " \"", button->text().toStdString(), "\" has no mnemonic"}));
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             const bool mnemonic = MnemonicOf(label->text()).has_value();
             if (mnemonic && !label->buddy())
-                tally.problems.push_back(scope + ": " + who + " has a mnemonic but no buddy");
+                tally.problems.push_back(Joined({scope, ": ", who, " has a mnemonic but no buddy"}));
             if (label->buddy() && mnemonic) tally.Add(label->text(), who);
             if (dialog && label->buddy() && !mnemonic)
-                tally.problems.push_back(scope + ": " + who + " \"" + label->text().toStdString() +
-                                         "\" labels a box but has no mnemonic");
+                tally.problems.push_back(Joined({scope, ": ", who, " \"", label->text().toStdString(),
+                                                 "\" labels a box but has no mnemonic"}));
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             tally.Add(group->title(), who);
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
@@ -146,9 +155,16 @@ std::vector<std::string> MnemonicProblems(QWidget& window) {
     }
     tally.Clashes(scope);
     for (QMenu* menu : window.findChildren<QMenu*>()) {
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator()) tally.Add(action->text(), "entry " + Described(action));
-        tally.Clashes(scope + ", menu " + Described(menu));
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->text().isEmpty()) continue;
+            tally.Add(action->text(), "entry " + Described(action));
+            // Hidden entries too: they show when the configuration or a link asks for them.
+            if (!MnemonicOf(action->text()))
+                tally.problems.push_back(
+                    Joined({scope, ", menu ", Described(menu), ": entry ", Described(action), " \"",
+                            action->text().toStdString(), "\" has no mnemonic"}));
+        }
+        tally.Clashes(Joined({scope, ", menu ", Described(menu)}));
     }
     return tally.problems;
 }
@@ -201,6 +217,23 @@ TEST(EveryControl, TheWalkFindsAnUnnamedBoxAndAClash) {
     EXPECT_NE(problems[1].find("Alt+A is taken by"), std::string::npos) << problems[1];
     label->setBuddy(box);
     EXPECT_TRUE(UnnamedControls(dialog).empty());
+}
+
+// A menu entry without a mnemonic is found, a hidden one too; a separator is not an entry.
+TEST(EveryControl, TheWalkFindsAMenuEntryWithoutAMnemonic) {
+    QWidget window;
+    window.setObjectName("Probe");
+    auto* menu = new QMenu(&window);
+    menu->setObjectName("ProbeMenu");
+    menu->addAction("&Reached")->setObjectName("Reached");
+    menu->addSeparator();
+    QAction* hidden = menu->addAction("Hidden Topic...");
+    hidden->setObjectName("Hidden");
+    hidden->setVisible(false);
+    const std::vector<std::string> problems = MnemonicProblems(window);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Hidden (QAction) \"Hidden Topic...\" has no mnemonic"), std::string::npos)
+        << problems[0];
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fakes/fake_clipboard.h"
 #include "gui/widgets/stream_view.h"
 #include "gui/windows/port_analyzer_window.h"
+#include "platform/qt/qt_translations.h"
 
 namespace tessaron {
 namespace {
@@ -179,6 +180,25 @@ TEST(PortMonitor, CapturesTheReceivedBytesOrTheTimestampedHexText) {
     EXPECT_EQ(r.rig.Prompts.Messages[0].Title, "File I/O Error");
     EXPECT_EQ(r.rig.Prompts.Messages[0].Text,
               "The capture could not be written to /nonexistent-folder/session.bin.");
+}
+
+// The capture's file dialog and its failure come in the user's language, the path in place.
+TEST(PortMonitor, TellsTheCaptureInTheUsersLanguage) {
+    MonitorRig r;
+    r.Arrive(100, "12.5 g\r\n");
+    const QtTranslations translations(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(translations.Translated());
+    r.rig.Prompts.FileAnswers = {"/nonexistent-folder/session.bin"};
+    r.Click("CaptureButton");
+    ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.FileDialogs[0].Title, "Aufzeichnung speichern unter...");
+    EXPECT_EQ(
+        r.rig.Prompts.FileDialogs[0].Filter,
+        "Empfangene Bytes (*.bin)|*.bin|Hex-Text mit Zeitstempeln (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Title, "Fehler beim Lesen oder Schreiben der Datei");
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Text,
+              "Die Aufzeichnung konnte nicht in /nonexistent-folder/session.bin geschrieben werden.");
 }
 
 TEST(PortMonitor, FindSelectsTheNextAndThePreviousMatch) {
