@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "config/config_file.h"
+#include "config/fill_in.h"
 #include "engine/format.h"
+#include "ports/text_translator.h"
 #include "runtime/output_strings.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/command_host.h"
@@ -107,9 +109,12 @@ void RuntimeSession::AskAboutLog(const std::string& error, std::function<void(bo
         LogErrorMessage(app_.Config(), error),
         [answered = std::move(answered)](MessageAnswer answer) { answered(answer == MessageAnswer::Retry); });
     // After the message's own notice: the status line says what happens to the records.
-    view_.ShowPortStatus("Log file error: the records are held until Retry or Cancel",
-                         app_.Serial().PortName() + ": cannot write to " + app_.Config().LogFileName + " (" +
-                             error + "); the records wait, in order, until Retry or Cancel is chosen");
+    view_.ShowPortStatus(
+        TranslateText("Runtime", "Log file error: the records are held until Retry or Cancel"),
+        FillIn(TranslateText("Runtime",
+                             "%1: cannot write to %2 (%3); the records wait, in order, until Retry or Cancel "
+                             "is chosen"),
+               {app_.Serial().PortName(), app_.Config().LogFileName, error}));
 }
 
 void RuntimeSession::AddParticipant(SessionParticipant& participant) {
@@ -156,10 +161,10 @@ bool RuntimeSession::ObservedDelivery::Deliver() {
 
 std::string RuntimeSession::Caption() const {
     std::string caption = settingsKey_;
-    if (suspended_) caption += " (S)";
-    if (app_.VirtualInstrument()) caption += VirtualDeviceSuffix;
+    if (suspended_) caption += TranslateText("Runtime", SuspendedSuffix);
+    if (app_.VirtualInstrument()) caption += TranslateText("Runtime", VirtualDeviceSuffix);
     if (reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening)
-        caption += DeviceLostSuffix;
+        caption += TranslateText("Runtime", DeviceLostSuffix);
     return caption;
 }
 
@@ -228,7 +233,7 @@ void RuntimeSession::Activate() {
     for (auto* p : participants_) p->EstablishAutomaticLinks(*this);
     for (auto* p : participants_) p->RegisterHotKeys(*this);
 
-    view_.AddNotificationIcon(Caption().substr(0, 63));
+    view_.AddNotificationIcon(CutText(Caption(), 63));
 
     if (config.ActivateSuspended) SuspendToggle();
     if (config.AlwaysOnTop) view_.SetTopmost(true);
@@ -252,25 +257,36 @@ void RuntimeSession::PortChanged(PortReconnect::Change change) {
     SerialDriver& serial = app_.Serial();
     if (change == PortReconnect::Change::Busy) {
         const std::string& reason = reconnect_.BusyReason();
-        view_.ShowPortStatus(
-            "Device in use by another program",
-            serial.PortName() + ": " + serial.DevicePath() + " is in use by another program" +
-                (reason.empty() ? "" : " (" + reason + ")") + "; trying again until it is free");
+        const std::string line =
+            reason.empty()
+                ? FillIn(TranslateText("Runtime",
+                                       "%1: %2 is in use by another program; trying again until it is free"),
+                         {serial.PortName(), serial.DevicePath()})
+                : FillIn(TranslateText(
+                             "Runtime",
+                             "%1: %2 is in use by another program (%3); trying again until it is free"),
+                         {serial.PortName(), serial.DevicePath(), reason});
+        view_.ShowPortStatus(TranslateText("Runtime", "Device in use by another program"), line);
         return;
     }
     const std::string at = ClockTime(app_.Time().Now());
-    std::string line = serial.PortName() + ": ";
-    const std::string brief =
-        (change == PortReconnect::Change::Lost ? "Device lost at " : "Reconnected at ") + at;
+    std::string brief;
+    std::string line;
     if (change == PortReconnect::Change::Lost) {
         const bool partial = engine_.DiscardPartialRecord();
         if (partial) ++discardedRecords_;
-        line += "device lost at " + at + ": " +
-                (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) + " has gone away";
-        if (partial) line += "; a half-received record was discarded";
-        line += reconnect_.Enabled() ? "; waiting for it to come back" : "; nothing more can be read";
+        brief = FillIn(TranslateText("Runtime", "Device lost at %1"), {at});
+        const std::string device =
+            serial.DevicePath().empty() ? TranslateText("Runtime", "the device") : serial.DevicePath();
+        line = FillIn(TranslateText("Runtime", "%1: device lost at %2: %3 has gone away"),
+                      {serial.PortName(), at, device});
+        if (partial) line += TranslateText("Runtime", "; a half-received record was discarded");
+        line += reconnect_.Enabled() ? TranslateText("Runtime", "; waiting for it to come back")
+                                     : TranslateText("Runtime", "; nothing more can be read");
     } else {
-        line += "reconnected at " + at + " (" + serial.DevicePath() + ")";
+        brief = FillIn(TranslateText("Runtime", "Reconnected at %1"), {at});
+        line = FillIn(TranslateText("Runtime", "%1: reconnected at %2 (%3)"),
+                      {serial.PortName(), at, serial.DevicePath()});
     }
     view_.SetCaption(Caption());
     view_.ShowPortStatus(brief, line);
@@ -374,17 +390,24 @@ void RuntimeSession::TellOutputRefusals() {
     SerialDriver& serial = app_.Serial();
     if (serial.PendingOutput().empty()) timerSkipTold_ = otherRefusalTold_ = false;
     const uint64_t others = serial.RefusedOutputs() - timerSkips_;
-    auto tell = [&](bool& told, const char* what) {
+    // `text` names the port (%1), the bytes waiting (%2), the setting (%3) and its bytes (%4).
+    auto tell = [&](bool& told, const char* text) {
         told = true;
-        const std::string line = serial.PortName() + ": " + what + ": the output queue is full (" +
-                                 std::to_string(serial.PendingOutput().size()) +
-                                 " bytes wait for the instrument; the limit is the setting " +
-                                 OutputQueueLimitKey + ", " + std::to_string(serial.OutputLimit()) +
-                                 " bytes)";
-        view_.ShowPortStatus("Output queue full", line);
+        view_.ShowPortStatus(TranslateText("Runtime", "Output queue full"),
+                             FillIn(TranslateText("Runtime", text),
+                                    {serial.PortName(), std::to_string(serial.PendingOutput().size()),
+                                     OutputQueueLimitKey, std::to_string(serial.OutputLimit())}));
     };
-    if (timerSkips_ > timerSkipsSeen_ && !timerSkipTold_) tell(timerSkipTold_, "timed output skipped");
-    if (others > otherRefusalsSeen_ && !otherRefusalTold_) tell(otherRefusalTold_, "output refused");
+    if (timerSkips_ > timerSkipsSeen_ && !timerSkipTold_)
+        tell(timerSkipTold_,
+             TESSARON_TEXT("Runtime",
+                           "%1: timed output skipped: the output queue is full (%2 bytes wait for "
+                           "the instrument; the limit is the setting %3, %4 bytes)"));
+    if (others > otherRefusalsSeen_ && !otherRefusalTold_)
+        tell(otherRefusalTold_,
+             TESSARON_TEXT("Runtime",
+                           "%1: output refused: the output queue is full (%2 bytes wait for the "
+                           "instrument; the limit is the setting %3, %4 bytes)"));
     timerSkipsSeen_ = timerSkips_;
     otherRefusalsSeen_ = others;
 }
@@ -393,7 +416,8 @@ void RuntimeSession::SuspendToggle() {
     suspended_ = !suspended_;
     outlets_.SuspendedChanged(suspended_);
     view_.SetCaption(Caption());
-    view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
+    view_.SetSuspendMenuCaption(
+        TranslateText("Runtime", suspended_ ? ResumeMenuCaption : SuspendMenuCaption));
     if (!suspended_) timed_.RestartTiming();
     view_.SetResumeOneVisible(suspended_);
 }
@@ -490,10 +514,11 @@ bool RuntimeSession::StepReload() {
         if (!suspended_ && app_.Time().TickCount() - reloadAskedAt_ < waitMs) return false;
         if (engine_.DiscardPartialRecord()) {
             ++droppedAtReload_;
-            view_.ShowPortStatus("A record was dropped at the reload",
-                                 app_.Serial().PortName() +
-                                     ": the record being received had not ended when the configuration was "
-                                     "reloaded; it was dropped whole");
+            view_.ShowPortStatus(TranslateText("Runtime", "A record was dropped at the reload"),
+                                 FillIn(TranslateText("Runtime",
+                                                      "%1: the record being received had not ended when the "
+                                                      "configuration was reloaded; it was dropped whole"),
+                                        {app_.Serial().PortName()}));
         }
     }
     const std::string path = *pendingReload_;

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <vector>
 
+#include "config/fill_in.h"
 #include "config/text_trim.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -28,12 +30,11 @@ SetupOutcome MqttSettingsModel::Commit(Configuration&) {
     MqttSettings s;
     s.Url = Trimmed(Boxes.Url);
     if (!s.Url.empty()) {
-        std::string error;
-        ParseBrokerUrl(s.Url, error);
+        std::string error = BrokerUrlRefusal(s.Url);
         if (!error.empty()) {
             error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
-            return SetupOutcome::Refused(error + ".", MqttRefusalTitle, MessageIcon::Exclamation, "MqttUrl",
-                                         true);
+            return SetupOutcome::Refused(error + ".", TranslateText("Setup", MqttRefusalTitle),
+                                         MessageIcon::Exclamation, "MqttUrl", true);
         }
     }
     const std::string limit = Trimmed(Boxes.QueueLimit);
@@ -41,16 +42,19 @@ SetupOutcome MqttSettingsModel::Commit(Configuration&) {
         !limit.empty() && limit.size() <= 9 &&
         std::all_of(limit.begin(), limit.end(), [](unsigned char c) { return std::isdigit(c); });
     if (!digits || std::stoi(limit) < 1 || std::stoi(limit) > 100000000)
-        return SetupOutcome::Refused(BadQueueLimitMessage, MqttRefusalTitle, MessageIcon::Exclamation,
+        return SetupOutcome::Refused(TranslateText("Setup", BadQueueLimitMessage),
+                                     TranslateText("Setup", MqttRefusalTitle), MessageIcon::Exclamation,
                                      "MqttQueueLimit", true);
     s.TopicRoot = Trimmed(Boxes.TopicRoot);
     if (s.TopicRoot.find_first_of("+#") != std::string::npos)
-        return SetupOutcome::Refused(BadTopicRootMessage, MqttRefusalTitle, MessageIcon::Exclamation,
+        return SetupOutcome::Refused(TranslateText("Setup", BadTopicRootMessage),
+                                     TranslateText("Setup", MqttRefusalTitle), MessageIcon::Exclamation,
                                      "MqttTopicRoot", true);
     s.UserName = Trimmed(Boxes.UserName);
     s.PasswordFile = Trimmed(Boxes.PasswordFile);
     if (!s.PasswordFile.empty() && s.UserName.empty())
-        return SetupOutcome::Refused(PasswordNeedsUserMessage, MqttRefusalTitle, MessageIcon::Exclamation,
+        return SetupOutcome::Refused(TranslateText("Setup", PasswordNeedsUserMessage),
+                                     TranslateText("Setup", MqttRefusalTitle), MessageIcon::Exclamation,
                                      "MqttUserName");
     s.ClientId = Trimmed(Boxes.ClientId);
     s.Qos = Boxes.Qos == 0 ? 0 : 1;
@@ -61,8 +65,9 @@ SetupOutcome MqttSettingsModel::Commit(Configuration&) {
     std::vector<std::string> unknown;
     ParseBrokerCommands(s.AllowedCommands, &unknown);
     if (!unknown.empty())
-        return SetupOutcome::Refused(unknown.front() + UnknownCommandMessage, MqttRefusalTitle,
-                                     MessageIcon::Exclamation, "MqttAllowedCommands", true);
+        return SetupOutcome::Refused(FillIn(TranslateText("Setup", UnknownCommandMessage), {unknown.front()}),
+                                     TranslateText("Setup", MqttRefusalTitle), MessageIcon::Exclamation,
+                                     "MqttAllowedCommands", true);
     s.QueueLimit = std::stoi(limit);
     if (Store) SaveMqttSettings(*Store, s);
     return SetupOutcome::Accepted();

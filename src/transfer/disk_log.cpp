@@ -4,14 +4,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "config/fill_in.h"
 #include "files/open_file.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
 namespace {
 
 std::string SystemError(int error) {
-    if (error == 0) return "The data could not be written completely.";
+    if (error == 0) return TranslateText("LogFile", "The data could not be written completely.");
     return std::strerror(error);
 }
 
@@ -45,8 +47,10 @@ void FileLogSink::Close() {
 
 Message LogErrorMessage(const Configuration& config, const std::string& description) {
     Message message;
-    message.Title = "Tessaron - COM" + std::to_string(config.ComPort + 1) + " ERROR!";
-    message.Text = "File I/O Error Writing To: " + config.LogFileName + "\r" + description;
+    message.Title =
+        FillIn(TranslateText("LogFile", "Tessaron - COM%1 ERROR!"), {std::to_string(config.ComPort + 1)});
+    message.Text = FillIn(TranslateText("LogFile", "File I/O Error Writing To: %1\r%2"),
+                          {config.LogFileName, description});
     message.Icon = MessageIcon::Exclamation;
     message.Buttons = MessageButtons::RetryCancel;
     return message;

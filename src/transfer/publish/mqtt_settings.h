@@ -38,8 +38,11 @@ struct BrokerAddress {
     int Port = 1883;
 };
 
-// Empty error: the address. Otherwise a sentence saying what is wrong with the URL.
+// Empty error: the address. Otherwise a sentence saying what is wrong with the URL, in English
+// (the lines a run reports).
 BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error);
+// The same sentence in the user's language, for a dialog; empty when the URL is good.
+std::string BrokerUrlRefusal(const std::string& url);
 
 // What a run says once at its start about the broker's password: a password file other users
 // can use (passwordFileMode, its permission bits; -1 when there is none), and a password sent
