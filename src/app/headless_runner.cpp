@@ -221,12 +221,10 @@ int RunHeadless(const HeadlessOptions& options) {
             lastDropReport = clock.TickCount();
         }
     });
-    device.SetInputArrived([&ticks] { ticks.Wake(); });
     ticks.Start();
 
     const int status = qapp.exec();
     ticks.Stop();
-    device.SetInputArrived({});
     session.Unload();
     if (heldLog.Holding())
         HeadlessMessage(LogPriority::Error, std::to_string(heldLog.HeldBytes()) +

@@ -69,6 +69,8 @@ public:
     // True when the last poll left bytes unread because its budget ran out, or bytes taken
     // from the input wait in the engine.
     bool InputPending() const { return budgetRanOut_ || blockPos_ < blockEnd_; }
+    // Bytes taken from the input since the engine was made.
+    uint64_t BytesTaken() const { return bytesTaken_; }
     // Ticks that were not run (the tick slept while nothing could happen): counted as silence
     // the way the ticks would have counted it.
     void SkipTicks(uint32_t ticks);
@@ -167,6 +169,7 @@ private:
     size_t blockPos_ = 0;
     size_t blockEnd_ = 0;
     bool budgetRanOut_ = false;
+    uint64_t bytesTaken_ = 0;
     // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
     // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.
     std::array<std::array<bool, 256>, FieldTable::Slots> plain_{};

@@ -142,6 +142,7 @@ bool RecordEngine::RefillBlock() {
     const size_t n = std::min(available.size(), block_.size());
     std::memcpy(block_.data(), available.data(), n);
     ports_.Input->ConsumeInput(n);
+    bytesTaken_ += n;
     blockPos_ = 0;
     blockEnd_ = n;
     return true;

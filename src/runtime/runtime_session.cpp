@@ -116,6 +116,7 @@ void RuntimeSession::ShowRecordNumber(const std::string& text) {
 
 bool RuntimeSession::ObservedDelivery::Deliver() {
     const bool stop = session_.dispatcher_.Deliver();
+    ++session_.recordsInBatch_;
     for (auto* p : session_.participants_) p->RecordTransferred(session_);
     return stop;
 }
@@ -245,19 +246,39 @@ void RuntimeSession::RunTick() {
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
+    EndBatch();
     // Cancel of a log error in the flush ends the tick as it would have during the poll.
     if (stopped || suspended_ || unloaded_) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
 
+bool RuntimeSession::FramesOnArrival() const {
+    switch (engine_.Framing().Mode) {
+        case FramingMode::TimeDelaySingleField:
+        case FramingMode::TimeDelayDelimited:
+        case FramingMode::TimeDelayFixedLength:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool RuntimeSession::ContinueInput() {
-    if (inTick_ || unloaded_ || suspended_) return false;
+    if (inTick_ || unloaded_ || suspended_ || !activated_) return false;
+    if (!engine_.InputPending() && !FramesOnArrival()) return false;
     FlagScope inTick(inTick_);
     engine_.ReadMoreInput();
     if (unloaded_) return false;
     dispatcher_.FlushLog();
+    EndBatch();
     return !unloaded_ && !suspended_ && engine_.InputPending();
+}
+
+void RuntimeSession::EndBatch() {
+    if (recordsInBatch_ == 0) return;
+    recordsInBatch_ = 0;
+    outlets_.BatchEnded();
 }
 
 bool RuntimeSession::CanSleep() const {
@@ -360,6 +381,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
     dispatcher_.FlushLog();
+    EndBatch();
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
     for (auto* p : participants_) p->UnregisterHotKeys(*this);
     view_.RemoveNotificationIcon();

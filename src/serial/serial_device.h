@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -145,6 +146,10 @@ public:
     // was reached before they were read.
     virtual bool HasBufferedInput() const { return false; }
     virtual uint64_t DroppedInputBytes() const { return 0; }
+    // Such a device also says when bytes have arrived: `arrived` runs (on the thread that
+    // reads, from its event loop) after each gathering. Empty: nobody is told. A device that
+    // does not gather never calls it; its input is found when it is read.
+    virtual void SetInputArrived(std::function<void()> arrived) { (void)arrived; }
     // Whether the device has line signals (DTR, RTS, BREAK, the modem status) and buffers of
     // its own to purge. One without them ignores pulses, breaks and purges altogether.
     virtual bool HasLines() const { return true; }

@@ -186,6 +186,11 @@ bool SerialDriver::HasBufferedInput() const {
     return inputPos_ < inputEnd_ || (active_->IsOpen() && active_->HasBufferedInput());
 }
 
+void SerialDriver::SetInputArrived(const std::function<void()>& arrived) {
+    port_.SetInputArrived(arrived);
+    virtual_.SetInputArrived(arrived);
+}
+
 void SerialDriver::QueueOutput(std::string_view text) { outputQueue_.append(text); }
 
 void SerialDriver::FlushOutputQueue() {

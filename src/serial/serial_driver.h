@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     // True when bytes have been taken from the device and not yet handed out, or the device
     // holds bytes it has received (it is not asked: only what it already gathered counts).
     bool HasBufferedInput() const;
+    // `arrived` runs whenever the port or the virtual instrument says bytes have arrived (see
+    // SerialDevice::SetInputArrived); empty: nobody is told.
+    void SetInputArrived(const std::function<void()>& arrived);
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 

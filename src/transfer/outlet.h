@@ -2,9 +2,10 @@
 // message broker, and next a database, a monitor or a plot). Any number are attached to a
 // session at once (RuntimeSession::AddOutlet); each hears every record, in order.
 //
-// Every call comes on the main thread, inside the tick or a command: an outlet returns at
-// once and never waits, asks the user or changes the record. Work that may wait (the
-// network, a database) goes to the outlet's own thread through a bounded queue.
+// Every call comes on the main thread, inside the tick, a read between ticks (a record is
+// delivered as soon as its end has arrived) or a command: an outlet returns at once and never
+// waits, asks the user or changes the record. Work that may wait (the network, a database)
+// goes to the outlet's own thread through a bounded queue.
 #pragma once
 
 #include <string>
@@ -31,6 +32,11 @@ public:
     // A record has been shown and counted. Called before the transfer mode types, logs or
     // executes it, so that no wait of those steps holds the outlets back.
     virtual void RecordDelivered(const DeliveredRecord& record) { (void)record; }
+    // The records delivered since the last call are all there are for now: the end of a
+    // tick's poll or of a read between ticks (records are delivered as they arrive, one or
+    // many at a time). An outlet that gathers records (one database transaction, one hand-over
+    // to its network thread) sends them now. Not called when no record came.
+    virtual void BatchEnded() {}
     // A box shows a new text: field box `field` (1..NumFields, the text after the transfer
     // translation) for RecordBox::Field, `field` 0 for the record number and the date and
     // time. During a delivery the fields come first, then the number, then RecordDelivered;

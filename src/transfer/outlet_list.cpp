@@ -30,6 +30,10 @@ void OutletList::RecordDelivered(const DeliveredRecord& record) {
     Tell([&](RecordOutlet& o) { o.RecordDelivered(record); });
 }
 
+void OutletList::BatchEnded() {
+    Tell([](RecordOutlet& o) { o.BatchEnded(); });
+}
+
 void OutletList::BoxShown(RecordBox box, int field, const std::string& text) {
     Tell([&](RecordOutlet& o) { o.BoxShown(box, field, text); });
 }

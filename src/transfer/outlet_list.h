@@ -16,6 +16,7 @@ public:
     bool Empty() const { return outlets_.empty(); }
 
     void RecordDelivered(const DeliveredRecord& record) override;
+    void BatchEnded() override;
     void BoxShown(RecordBox box, int field, const std::string& text) override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;

@@ -313,6 +313,9 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
 TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
     Configuration config = LogToDiskConfiguration(logPath);
     StartWith(config);
+    // The port is held a moment before the start line is printed: a reload signalled in
+    // between would be read before this test saved the next file.
+    ASSERT_EQ(WaitForStartLines(1), 1u) << program.Stderr();
     for (const TransferMode other : {TransferMode::SendKeystrokes, TransferMode::DdeServer}) {
         config.TransferMode = Stored(other);
         ASSERT_TRUE(SaveConfiguration(config, configPath));

@@ -56,7 +56,7 @@ public:
     bool HoldingBack() const { return holding_; }
 
     // Called after bytes have arrived and been gathered (from inside the event loop).
-    void SetInputArrived(std::function<void()> callback) { inputArrived_ = std::move(callback); }
+    void SetInputArrived(std::function<void()> callback) override { inputArrived_ = std::move(callback); }
 
     // True once the device went away while open (it is then released at once).
     bool Lost() const { return lost_; }
