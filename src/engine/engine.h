@@ -81,6 +81,8 @@ public:
     static constexpr size_t PollByteBudget = size_t{1} << 20;
     static constexpr uint32_t PollTimeBudgetMs = 20;
     static constexpr size_t InputBlockBytes = size_t{64} << 10;
+    // At most this many records between two readings of the clock within one poll.
+    static constexpr uint32_t ClockStride = 64;
     // FieldIndex 1 and the counters 0, not in a record (void, space and prompt states kept).
     void ResetFraming();
     // The device has gone: the record being received is dropped (its fields emptied, the

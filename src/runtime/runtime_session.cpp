@@ -89,7 +89,11 @@ void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
 }
 
 void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
+    const bool watched = observedView_.BoxesWatched();
     outlets_.Add(outlet);
+    // Boxes nobody watched were not kept up to date: the number shown from now on counts on
+    // from delivery's own count.
+    if (!watched && observedView_.BoxesWatched()) ShowRecordNumber(dispatcher_.RecordNumber());
     dispatcher_.SetOutlet(&outlets_);
     engine_.KeepBeforeTranslation(true);
     outlet.SuspendedChanged(suspended_);
@@ -110,6 +114,7 @@ void RuntimeSession::ShowField(int i, const std::string& text) {
 }
 
 void RuntimeSession::ShowRecordNumber(const std::string& text) {
+    dispatcher_.RecordNumberShown(text);
     view_.SetRecordNumberText(text);
     outlets_.BoxShown(RecordBox::RecordNumber, 0, text);
 }

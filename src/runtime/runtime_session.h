@@ -217,6 +217,9 @@ private:
         void SetFieldText(int i, const std::string& text) override { session_.ShowField(i, text); }
         std::string RecordNumberText() override { return session_.view_.RecordNumberText(); }
         void SetRecordNumberText(const std::string& text) override { session_.ShowRecordNumber(text); }
+        bool BoxesWatched() override {
+            return session_.view_.BoxesWatched() || session_.outlets_.HearsBoxes();
+        }
 
     private:
         RuntimeSession& session_;

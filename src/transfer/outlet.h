@@ -47,6 +47,9 @@ public:
         (void)field;
         (void)text;
     }
+    // False for an outlet that never listens to BoxShown: when no outlet and no window needs
+    // the boxes, their texts are not made at all. Asked when the outlet is attached.
+    virtual bool HearsBoxes() const { return true; }
     // Acquisition suspended or resumed.
     virtual void SuspendedChanged(bool suspended) { (void)suspended; }
     // The port opened, went away, came back or closed.

@@ -19,6 +19,8 @@ public:
     void SetFieldText(int i, const std::string& text) override { fields_[i] = text; }
     std::string RecordNumberText() override { return recordNumber_; }
     void SetRecordNumberText(const std::string& text) override { recordNumber_ = text; }
+    // Nobody sees these boxes.
+    bool BoxesWatched() override { return false; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetSuspendMenuCaption(const std::string&) override {}
     // "Resume For One Record" is offered exactly while acquisition is suspended; with no

@@ -59,6 +59,7 @@ public:
     void RecordDelivered(const DeliveredRecord& record) override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;
+    bool HearsBoxes() const override { return false; }
 
     const std::string& TopicRoot() const { return root_; }
     uint64_t DroppedMessages() const;
