@@ -360,11 +360,8 @@ Value LeadingNumber(std::string_view text) {
 
 double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
 
-namespace {
-
-// A decimal r / 10^k (r < 10^15) that reads back as the positive double `a`, found by trying
-// the scales 10^0, 10^1, ...: readings such as 12.5 or 0.25 end after a step or two. Integers
-// below 2^53 and the powers of ten used are exact, so r / 10^k is the correctly rounded reading.
+// Readings such as 12.5 or 0.25 end after a step or two. Integers below 2^53 and the powers of
+// ten used are exact, so r / 10^k is the correctly rounded reading.
 bool ShortDecimal(double a, uint64_t& r, int& k) {
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -380,8 +377,6 @@ bool ShortDecimal(double a, uint64_t& r, int& k) {
     }
     return false;
 }
-
-}  // namespace
 
 char* ScientificText(double v, int precision, char* first, char* last) {
     // For a normal double, an error of half a unit in the last place is far below half a unit
