@@ -1,5 +1,6 @@
 // Evaluates arbitrary text as a field's math expression over a table holding a few values of
-// every kind, in both decimal separators and into a slot of the table.
+// every kind, in both decimal separators and into a slot of the table; the reason told for a
+// failure is there exactly when the evaluation fails.
 #include <cstdint>
 #include <string_view>
 
@@ -37,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const FieldTable fields = SampleFields();
     Value result;
-    EvalExpression(expression, fields, result, ctx);
+    const bool ok = EvalExpression(expression, fields, result, ctx);
     (void)result.ToText();
+    // The reason told to the user is there exactly when the evaluation fails (from the same
+    // state of rnd()).
+    random = RandomState{};
+    if (ExpressionProblem(expression, fields, ctx).empty() != ok) __builtin_trap();
 
     FieldTable table = SampleFields();
     const int slot = (control >> 1) % 44 - 1;  // -1..42: also the slots outside the table

@@ -50,7 +50,7 @@ private:
     int delivered_ = 0;
 };
 
-const char* const Filters[] = {"", "I", "N", "B", "H", "O", "X", "Numeric"};
+const char* const Filters[] = {"", "I", "N", "B", "H", "O", "T", "X", "Numeric"};
 
 }  // namespace
 
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= defined; ++n) {
         const int field = 1 + in.Byte() % Configuration::MaxFields;
         config.FieldLength[field] = in.Short();
-        config.FieldFilter[field] = Filters[in.Byte() % 8];
+        config.FieldFilter[field] = Filters[in.Byte() % std::size(Filters)];
         config.FieldFormat[field] = in.Text(12);
         config.FieldExpression[field] = in.Text(16);
         config.FieldPostamble[field] = in.Text(3);

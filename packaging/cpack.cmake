@@ -12,14 +12,15 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "bar-code reader, a meter) to the programs already in use. It cuts what the\n"
   "instrument sends into records and fields by a record definition, cleans and\n"
   "computes each field, and delivers the result as keystrokes typed into another\n"
-  "window, as live data items on the D-Bus session bus, or into a log file.\n"
+  "window, as live data items on the D-Bus session bus, or into a log file, and\n"
+  "can publish every record to an MQTT broker as well.\n"
   "\n"
   "It also talks back to the instrument, has a port analyzer and a virtual\n"
   "instrument, and runs a configuration without any window, for example as a\n"
-  "systemd user service.")
+  "systemd user service that tells systemd when it is ready and keeps its\n"
+  "watchdog.")
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tessaron.example.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -27,8 +28,9 @@ set(CPACK_STRIP_FILES ON)
 # run time, so the desktop program names them itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Help and the web entries open through the desktop's default programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help and the web entries open through the desktop's default programs; the windows open on
+# Wayland itself where a session has no X display (XWayland); our own keymap needs xkb-data.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, xkb-data")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

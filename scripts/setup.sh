@@ -7,15 +7,18 @@ BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
 # Debian packages the build and the tests need (see README for what each is for).
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libgl-dev
   libx11-dev libxtst-dev
+  libwayland-dev libxkbcommon-dev xkb-data plasma-wayland-protocols qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3 iproute2
-  libmosquitto-dev mosquitto mosquitto-clients
+  libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
+  bash-completion zsh fish
 )
-# Installed without their recommended packages (gnumeric would bring a PDF viewer and more).
-LEAN_PACKAGES=(gnumeric)
+# Installed without their recommended packages (gnumeric would bring a PDF viewer and more,
+# sway Xwayland, a lock screen and more).
+LEAN_PACKAGES=(gnumeric sway foot wtype grim)
 
 tessaron_missing_packages() {
   for p in "$@"; do
@@ -53,9 +56,12 @@ tessaron_install_packages() {
   fi
 }
 
+# tessaron_build [TARGET...]: configures build/ once, then builds the targets (all without).
 tessaron_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD_DIR" -j "$(nproc)" "${targets[@]}"
 }

@@ -20,6 +20,7 @@ int SetCommand(const Arguments& args);                 // --set FILE NAME=VALUE.
 int SetCommand(const Arguments& args, std::FILE* in);  // the same, "-" reading in
 int ReplayCommand(const CommandLine& line);            // --replay CONFIG BURST... [--now ...]
 int HeadlessCommand(const CommandLine& line);          // --headless FILE [--port COMn=PATH]
+int ListPortsCommand(const CommandLine& line);         // --list-ports [--json] [--port COMn=PATH]
 int DesktopCommand(const CommandLine& line, const char* programName);  // tessaron [FILE]
 
 }  // namespace tessaron

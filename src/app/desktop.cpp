@@ -1,5 +1,7 @@
 // The desktop program: the setup window, and from it the runtime window.
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,9 +10,11 @@
 #include "app/commands.h"
 #include "app/desktop/desktop_services.h"
 #include "app/display_check.h"
+#include "app/station/keystroke_backend.h"
 #include "config/configuration.h"
 #include "config/text_trim.h"
 #include "gui/app_icon.h"
+#include "gui/dialogs/about_box.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/setup_window.h"
 #include "platform/qt/qt_clock.h"
@@ -33,6 +37,12 @@ std::string FileName(const CommandLine& line) {
     return Trimmed(rest);
 }
 
+// The toolkit's Wayland platform (package qt6-wayland) is installed.
+bool QtWaylandPlatformInstalled() {
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             "/platforms/libqwayland-generic.so");
+}
+
 }  // namespace
 
 int DesktopCommand(const CommandLine& line, const char* programName) {
@@ -48,7 +58,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
         else if (a == "-display" && withValue)
             ::setenv("DISPLAY", line.ToolkitArguments[++i].c_str(), 1);  // the X display it names
     }
-    const WindowSystemChoice windowSystem = ChooseWindowSystem(chosenPlatform);
+    const WindowSystemChoice windowSystem = ChooseWindowSystem(chosenPlatform, QtWaylandPlatformInstalled());
     if (!windowSystem.Problem.empty()) {
         std::fprintf(stderr,
                      "tessaron: %s; to run a configuration without windows use: tessaron --headless FILE\n",
@@ -56,7 +66,9 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
         return 2;
     }
     if (windowSystem.UseXcb) ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (!windowSystem.Notice.empty()) std::fprintf(stderr, "tessaron: %s\n", windowSystem.Notice.c_str());
+    if (windowSystem.UseWayland) ::setenv("QT_QPA_PLATFORM", "wayland", 1);
+    if (const std::string line = KeystrokeStartLine(windowSystem.UseXcb); !line.empty())
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
 
     // The toolkit gets the program name and its own options, nothing of ours.
     std::vector<std::string> toolkitArgs{programName};
@@ -73,6 +85,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QApplication::setWindowIcon(TessaronIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     InitDefaultLogFileNameFromHome();
+    AboutBox::SetKeystrokeBackend(QString::fromStdString(RunKeystrokeBackend().Name));
 
     QtUserPrompts prompts;
     QtClock clock;
@@ -105,11 +118,13 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QObject::connect(
         &form, &SetupWindow::programEnded, &qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (form.Start(fileName) == SetupWindow::StartResult::EndProgram) {
-        // The program ends without a window, as asked; the terminal still learns why.
+        // The program ends without a window, as asked; the terminal still learns why. A file
+        // that cannot be loaded ends it with 2, as it ends --headless: a supervisor does not
+        // try it again.
         const std::string problem = ConfigLoadProblem(fileName);
         std::fprintf(stderr, "tessaron: %s could not be loaded: %s\n", fileName.c_str(),
                      problem.empty() ? "it was read but not activated" : problem.c_str());
-        return 1;
+        return 2;
     }
     const int status = QApplication::exec();
     return refusedNormalMode ? 1 : status;

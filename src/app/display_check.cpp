@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/wayland/wayland_session.h"
 #include "platform/x11/x11_display.h"
 
 namespace tessaron {
@@ -17,7 +18,7 @@ bool IsXcb(const std::string& platform) { return platform == "xcb" || platform.r
 
 }  // namespace
 
-WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform) {
+WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform, bool waylandPlatformInstalled) {
     WindowSystemChoice choice;
     const std::string platform = !chosenPlatform.empty()    ? chosenPlatform
                                  : IsSet("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM")
@@ -29,9 +30,20 @@ WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform) {
         return choice;
     }
     if (!IsSet("DISPLAY")) {
-        choice.Problem = wayland ? "this Wayland session has no X display (XWayland), which the windows, "
-                                   "keystrokes and hot keys need"
-                                 : "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        if (!wayland) {
+            choice.Problem = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        } else if (!waylandPlatformInstalled) {
+            choice.Problem =
+                "this Wayland session has no X display (XWayland), and the toolkit's Wayland "
+                "platform (package qt6-wayland) is not installed";
+        } else if (!CanConnectToWaylandDisplay()) {
+            choice.Problem = std::string(
+                                 "this Wayland session has no X display (XWayland), and its Wayland "
+                                 "display ") +
+                             std::getenv("WAYLAND_DISPLAY") + " cannot be connected to";
+        } else {
+            choice.UseWayland = true;
+        }
         return choice;
     }
     const std::string display = std::getenv("DISPLAY");
@@ -39,11 +51,7 @@ WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform) {
         choice.Problem = "cannot connect to the X display " + display;
         return choice;
     }
-    if (wayland) {
-        choice.UseXcb = true;
-        choice.Notice = "running on XWayland (" + display +
-                        "): Send Keystrokes and hot keys reach only X11 windows, not native Wayland ones";
-    }
+    if (wayland) choice.UseXcb = true;
     return choice;
 }
 

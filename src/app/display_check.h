@@ -7,16 +7,17 @@
 namespace tessaron {
 
 struct WindowSystemChoice {
-    std::string Problem;  // non-empty: no usable display; what is missing
-    std::string Notice;   // non-empty: say this once (running on XWayland)
-    bool UseXcb = false;  // start the toolkit on the X display (XWayland) even under Wayland
+    std::string Problem;      // non-empty: no usable display; what is missing
+    bool UseXcb = false;      // start the toolkit on the X display (XWayland) even under Wayland
+    bool UseWayland = false;  // start the toolkit on Wayland itself (there is no X display)
 };
 
 // chosenPlatform: the value of -platform on the command line, empty when not given
-// (QT_QPA_PLATFORM counts as well). Keystrokes and hot keys go through X11, so an X display is
-// needed: under Wayland that is XWayland, and a Wayland session without it is a problem, not a
-// native Wayland start. Another platform chosen by the user is left to the toolkit; the X
-// one (xcb) still needs its display.
-WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform);
+// (QT_QPA_PLATFORM counts as well). Under Wayland the windows stay on XWayland when there is
+// an X display; without one they open on Wayland itself, when the toolkit's Wayland
+// platform (`waylandPlatformInstalled`) is there. Another platform chosen by the user is left
+// to the toolkit; the X one (xcb) still needs its display. Keystrokes and hot keys choose
+// their own backend (keystroke_choice.h).
+WindowSystemChoice ChooseWindowSystem(const std::string& chosenPlatform, bool waylandPlatformInstalled);
 
 }  // namespace tessaron

@@ -7,16 +7,20 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "app/cli/start_line.h"
 #include "app/kept_transfer_mode.h"
+#include "app/station/keystroke_backend.h"
 #include "app/station/platform_backends.h"
 #include "app/station/station.h"
 #include "config/config_file.h"
 #include "config/configuration.h"
 #include "config/load_or_reset.h"
+#include "config/modes.h"
 #include "platform/headless/headless_view.h"
 #include "platform/headless/stderr_log.h"
 #include "platform/headless/stderr_user_prompts.h"
@@ -28,8 +32,10 @@
 #include "platform/qt/qt_tick_driver.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
+#include "platform/systemd/systemd_service_manager.h"
 #include "runtime/application.h"
 #include "runtime/runtime_session.h"
+#include "runtime/service_status.h"
 #include "serial/com_port_map.h"
 #include "transfer/held_log.h"
 
@@ -70,9 +76,10 @@ void RemoveSignalPipe() {
 
 void PrintLine(const std::string& line) { HeadlessMessage(LogPriority::Warning, line); }
 
-// The parts of a run without a display: the data exchange on the session bus in DDE Server
-// mode (without a bus the records are still read and counted), keystrokes into windows of
-// the X display DISPLAY names in Send Keystrokes mode (refused without one), no hot keys.
+// The parts of a run without a display: the data exchange on the session bus in every transfer
+// mode, as in the desktop program (without a bus the records are still read and counted, and
+// stderr says so once), keystrokes into windows of the X display DISPLAY names in Send
+// Keystrokes mode (refused without one), no hot keys.
 StationBackends HeadlessBackends(Application& app, PlatformBackends& platform) {
     StationBackends backends;
     backends.ExchangeServer = platform.ExchangeServer();
@@ -81,7 +88,6 @@ StationBackends HeadlessBackends(Application& app, PlatformBackends& platform) {
         backends.ExchangeNotice = [](const std::string& notice) {
             HeadlessMessage(LogPriority::Warning, notice);
         };
-    backends.ExchangeInEveryMode = false;
     // Hot keys belong to the desktop; a configuration's hot keys are told about once.
     backends.HotKeysUnavailable = [] {
         HeadlessMessage(LogPriority::Warning,
@@ -139,8 +145,7 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
 
-    PlatformBackends platform(
-        PlatformChoice{.DataExchange = config.TransferMode == TransferMode::DdeServer, .HotKeys = false});
+    PlatformBackends platform(PlatformChoice{.DataExchange = true, .HotKeys = false});
     int exitStatus = 0;
     RuntimeSession* running = nullptr;
     HeldLog heldLog([](const std::string& line) { HeadlessMessage(LogPriority::Error, line); },
@@ -153,6 +158,15 @@ int RunHeadless(const HeadlessOptions& options) {
                                            : std::function<void()>());
     HeadlessView view;
     view.OnClose = [&exitStatus] { QCoreApplication::exit(exitStatus); };
+    // Under systemd (Type=notify): readiness, the status line and the watchdog. Before the
+    // station, so that it outlives the session.
+    const std::unique_ptr<ServiceManager> serviceManager = SystemdServiceManager::FromEnvironment();
+    std::optional<ServiceStatus> service;
+    if (serviceManager)
+        service.emplace(*serviceManager, clock, [&app] {
+            const std::string portName = app.Serial().PortName();
+            return portName + " (" + app.PortMap().DevicePath(portName) + ")";
+        });
     StationOptions stationOptions;
     stationOptions.Held = &heldLog;
     stationOptions.MqttUrl = options.MqttUrl;
@@ -176,14 +190,18 @@ int RunHeadless(const HeadlessOptions& options) {
     KeepPreparedTransferMode keepMode(
         config.TransferMode, [](const std::string& line) { HeadlessMessage(LogPriority::Warning, line); });
     running = &session;
-    session.SetDateTimeShown(false);
     session.AddParticipant(keepMode);
+    if (service) session.AddOutlet(*service);
     station.Activate();
-    auto reportStart = [&app, &platform] {
+    auto reportStart = [&app, &platform, &service] {
         const std::string portName = app.Serial().PortName();
         HeadlessMessage(LogPriority::Information,
-                        AcquisitionStartLine(app.Config(), portName, app.PortMap().DevicePath(portName),
-                                             platform.BusName()));
+                        AcquisitionStartLine(
+                            app.Config(), portName, app.PortMap().DevicePath(portName), platform.BusName(),
+                            StoredAs<TransferMode>(app.Config().TransferMode) == TransferMode::SendKeystrokes
+                                ? RunKeystrokeBackend().Name
+                                : std::string()));
+        if (service) service->Activated();
     };
     reportStart();
 
@@ -203,6 +221,7 @@ int RunHeadless(const HeadlessOptions& options) {
         const std::string file =
             app.Config().ConfigFileName.empty() ? options.ConfigFile : app.Config().ConfigFileName;
         HeadlessMessage(LogPriority::Information, "SIGHUP: reading " + file + " again");
+        if (service) service->Reloading();
         session.Reload(file);
         reportStart();
     });
@@ -210,7 +229,14 @@ int RunHeadless(const HeadlessOptions& options) {
     // A lost device is told by the session through the view (one line on stderr).
     uint64_t droppedReported = 0;
     uint32_t lastDropReport = clock.TickCount();
+    // Wakes a sleeping tick when the service manager is due to hear from it.
+    QTimer serviceDue;
+    serviceDue.setSingleShot(true);
     QtTickDriver ticks(session, clock, [&] {
+        if (service) {
+            const uint32_t within = service->Tick(!session.InTick());
+            if (within > 0) serviceDue.start(static_cast<int>(std::min<uint32_t>(within, 1u << 30)));
+        }
         // Input dropped beyond the input buffer's bound: said at most once per second.
         const uint64_t dropped = app.Serial().DroppedInput();
         if (dropped > droppedReported && clock.TickCount() - lastDropReport >= 1000) {
@@ -221,9 +247,11 @@ int RunHeadless(const HeadlessOptions& options) {
             lastDropReport = clock.TickCount();
         }
     });
+    QObject::connect(&serviceDue, &QTimer::timeout, &ticks, [&ticks] { ticks.Wake(); });
     ticks.Start();
 
     const int status = qapp.exec();
+    if (service) service->Stopping();
     ticks.Stop();
     session.Unload();
     if (heldLog.Holding())

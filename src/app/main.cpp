@@ -7,6 +7,8 @@
 
 #include "app/cli/command_line.h"
 #include "app/commands.h"
+#include "app/qt_message_log.h"
+#include "app/station/keystroke_backend.h"
 
 namespace {
 
@@ -25,8 +27,10 @@ int main(int argc, char** argv) {
     // writes then fail with EPIPE like any other write error.
     std::signal(SIGPIPE, SIG_IGN);
     using namespace tessaron;
+    InstallQtMessageLog();
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.Error.empty()) return ReportUsageError(line.Error);
+    SetKeystrokeOption(line.Keystrokes);
     switch (line.Which) {
         case Command::Version:
             std::printf("Tessaron %s\n", TESSARON_VERSION);
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
             return ReplayCommand(line);
         case Command::Headless:
             return HeadlessCommand(line);
+        case Command::ListPorts:
+            return ListPortsCommand(line);
         case Command::Desktop:
             break;
     }

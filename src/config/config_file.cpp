@@ -78,12 +78,6 @@ std::string FileProblem(const FileBytes& file) {
     return text;
 }
 
-std::string Upper(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
-}
-
 void ShowDamaged(const ConfigFileEnvironment& env, const std::string& name, const std::string& problem) {
     env.Prompts.ShowMessage({"File: " + name + " is damaged: " + problem +
                                  ". The settings read before that point were taken over; all others "
@@ -116,7 +110,7 @@ void ShowIoError(const ConfigFileEnvironment& env, const std::string& reason) {
 }  // namespace
 
 std::string InvalidFileText(const std::string& fileName) {
-    return "File: " + Upper(fileName) + " is not a valid configuration file.";
+    return "File: " + fileName + " is not a valid configuration file.";
 }
 
 int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts) {

@@ -59,6 +59,7 @@ struct Configuration {
     std::array<std::string, MaxStrings + 1> StringCaption{};
     std::array<std::string, MaxStrings + 1> StringText{};
     std::string TimerString;
+    static constexpr int32_t MaxTimerInterval = 99999999;  // milliseconds
     int32_t TimerInterval = 0;
     int16_t TimerOptions = 0;
     std::string AckString;

@@ -106,7 +106,7 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
 
 private:
-    enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal };
+    enum class Filter : uint8_t { None, Ignore, Numeric, ByteToHex, Hex, Octal, Printable };
     enum class PreInput : uint8_t { Translate, Ignore, Void };
 
     // Reads bytes framed as Mode until the input is empty (false), polling must stop (true)

@@ -9,6 +9,7 @@
 
 #include "engine/expression_functions.h"
 #include "engine/expression_operators.h"
+#include "engine/expression_problems.h"
 #include "engine/expression_tokenizer.h"
 
 namespace tessaron {
@@ -16,7 +17,8 @@ namespace tessaron {
 namespace {
 
 // Binding level of a binary operator token, 0 for a token that is no operator.
-int OperatorLevel(const Token& t, BinaryOp& op) {
+// Inlined into the evaluator, whose every step runs it (as are the number and name lookups).
+[[gnu::always_inline]] inline int OperatorLevel(const Token& t, BinaryOp& op) {
     switch (t.Kind) {
         case TokenKind::Char:
             switch (t.Ch) {
@@ -85,7 +87,7 @@ int OperatorLevel(const Token& t, BinaryOp& op) {
 // A number token holds only digits and points; its value is the leading number of the text
 // (1.2.3 is 1.2, 1..2 is 1). Nullopt when it lies beyond the double range; digits too small
 // for it read as 0.
-std::optional<double> NumberTokenValue(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<double> NumberTokenValue(std::string_view text) {
     if (text.size() <= 9) {  // small integers, the usual case
         int v = 0;
         size_t i = 0;
@@ -133,15 +135,28 @@ const std::vector<Token>& TokensOf(std::string_view expression) {
     return entry.Tokens;
 }
 
+// `e3` after a number, as the input 1e3 splits.
+bool LooksLikeExponent(const Token& t) {
+    return t.Kind == TokenKind::Id && t.Text.size() > 1 && (t.Text[0] == 'e' || t.Text[0] == 'E') &&
+           t.Text[1] >= '0' && t.Text[1] <= '9';
+}
+
+// Explain: the first failure is described in `why` for the user (ExpressionProblem). A
+// record's evaluation is the other instance, which builds no text and carries nothing for it.
+template <bool Explain>
 class Evaluator {
 public:
-    Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx)
-        : next_(TokensOf(expression).data()), fields_(fields), ctx_(ctx) {}
+    Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx,
+              std::string* why = nullptr)
+        : next_(TokensOf(expression).data()), fields_(fields), ctx_(ctx), why_(why) {}
 
     bool Run(Value& result) {
         Next();
+        if (tok_.Kind == TokenKind::End) Syntax(SyntaxProblem::Blank);
         result = Level(1);
-        if (tok_.Kind != TokenKind::End) error_ = true;  // trailing text
+        if (tok_.Kind != TokenKind::End)
+            Syntax(LooksLikeExponent(tok_) ? SyntaxProblem::NumberWithExponent : SyntaxProblem::TrailingText,
+                   tok_.Text);
         return !error_;
     }
 
@@ -152,9 +167,24 @@ private:
         if (tok_.Kind != TokenKind::End) ++next_;
     }
 
-    // A fault inside an operation ends the current level with an empty value.
-    Value Fault() {
+    // Sets the error flag; the first failure is described when someone asks why.
+    template <typename Describe>
+    void Fail(Describe&& describe) {
+        if constexpr (Explain) {
+            if (!error_) *why_ = describe();
+        } else {
+            (void)describe;
+        }
         error_ = true;
+    }
+    void Syntax(SyntaxProblem problem, std::string_view token = {}) {
+        Fail([&] { return DescribeSyntaxProblem(problem, token); });
+    }
+
+    // A fault inside an operation ends the current level with an empty value.
+    template <typename Describe>
+    Value Fault(Describe&& describe) {
+        Fail(describe);
         return Value();
     }
 
@@ -169,15 +199,17 @@ private:
             ~DepthGuard() { --Depth; }
         } guard(depth_);
         if (depth_ > MaxDepth) {
-            error_ = true;
+            Syntax(SyntaxProblem::TooDeep);
             return Value();
         }
         Value left;
         switch (tok_.Kind) {
             case TokenKind::Num: {
-                const auto number = NumberTokenValue(tok_.Text);
+                const std::string_view text = tok_.Text;
+                const auto number = NumberTokenValue(text);
                 Next();
-                if (!number) return Fault();
+                if (!number)
+                    return Fault([&] { return DescribeSyntaxProblem(SyntaxProblem::NumberTooLarge, text); });
                 left = Value::Double(*number);
                 break;
             }
@@ -192,26 +224,32 @@ private:
             }
             case TokenKind::Not: {
                 Next();
-                auto r = LogicalNot(Level(6), ctx_.DecimalSeparator);
-                if (!r) return Fault();
+                const Value operand = Level(6);
+                auto r = LogicalNot(operand, ctx_.DecimalSeparator);
+                if (!r)
+                    return Fault([&] { return DescribeUnaryFault(true, operand, ctx_.DecimalSeparator); });
                 left = std::move(*r);
                 break;
             }
             case TokenKind::Id: {
                 std::string_view name = tok_.Text;
                 Next();
-                if (!error_ && !IsChar(tok_, '(')) error_ = true;
+                if (!IsChar(tok_, '('))
+                    Syntax(
+                        IsFunctionName(name) ? SyntaxProblem::ArgumentInParens : SyntaxProblem::UnknownName,
+                        name);
                 Next();
                 Value argument = Level(1);
-                if (!error_ && !IsChar(tok_, ')')) error_ = true;
+                if (!IsChar(tok_, ')')) Syntax(SyntaxProblem::MissingClose);
                 Next();
                 switch (ApplyFunction(name, argument, fields_, ctx_, left)) {
                     case FunctionResult::Ok:
                         break;
                     case FunctionResult::Fault:
-                        return Fault();
+                        return Fault(
+                            [&] { return DescribeFunctionFault(name, argument, ctx_.DecimalSeparator); });
                     case FunctionResult::Unknown:
-                        error_ = true;
+                        Syntax(SyntaxProblem::UnknownFunction, name);
                         left = std::move(argument);
                         break;
                 }
@@ -220,21 +258,27 @@ private:
             case TokenKind::Char:
                 if (tok_.Ch == '-') {
                     Next();
-                    auto r = Negate(Level(11), ctx_.DecimalSeparator);
-                    if (!r) return Fault();
+                    const Value operand = Level(11);
+                    auto r = Negate(operand, ctx_.DecimalSeparator);
+                    if (!r)
+                        return Fault(
+                            [&] { return DescribeUnaryFault(false, operand, ctx_.DecimalSeparator); });
                     left = std::move(*r);
                     break;
                 }
                 if (tok_.Ch == '(') {
                     Next();
                     left = Level(1);
-                    if (!error_ && !IsChar(tok_, ')')) error_ = true;
+                    if (!IsChar(tok_, ')')) Syntax(SyntaxProblem::MissingClose);
                     Next();
                     break;
                 }
                 [[fallthrough]];
             default:
-                error_ = true;
+                if (tok_.Kind == TokenKind::End)
+                    Syntax(SyntaxProblem::EndsTooEarly);
+                else
+                    Syntax(SyntaxProblem::ValueExpected, tok_.Text);
                 return Value();
         }
 
@@ -245,7 +289,7 @@ private:
             Next();
             Value right = Level(opLevel);
             auto r = ApplyBinary(op, left, right, ctx_.DecimalSeparator);
-            if (!r) return Fault();
+            if (!r) return Fault([&] { return DescribeBinaryFault(op, left, right, ctx_.DecimalSeparator); });
             left = std::move(*r);
         }
         return left;
@@ -257,17 +301,25 @@ private:
     int depth_ = 0;
     const FieldTable& fields_;
     const EvalContext& ctx_;
+    std::string* why_;
 };
 
 }  // namespace
 
 bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
                     const EvalContext& ctx) {
-    Evaluator evaluator(expression, fields, ctx);
+    Evaluator<false> evaluator(expression, fields, ctx);
     Value value;
     bool ok = evaluator.Run(value);
     result = std::move(value);
     return ok;
+}
+
+std::string ExpressionProblem(std::string_view expression, const FieldTable& fields, const EvalContext& ctx) {
+    std::string why;
+    Value value;
+    if (Evaluator<true>(expression, fields, ctx, &why).Run(value)) return {};
+    return why.empty() ? "the expression cannot be evaluated" : why;
 }
 
 bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot, const EvalContext& ctx) {

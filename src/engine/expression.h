@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/field_table.h"
@@ -35,5 +36,11 @@ bool EvalExpression(std::string_view expression, FieldTable& fields, int resultS
 // The same with the result in a separate value; `fields` is only read.
 bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
                     const EvalContext& ctx = {});
+
+// Why `expression` fails on `fields`, for the user: the evaluator's first failure with an
+// example of what is meant ("unknown name 'x': a field is written Field(1)"). Empty when it
+// evaluates.
+std::string ExpressionProblem(std::string_view expression, const FieldTable& fields,
+                              const EvalContext& ctx = {});
 
 }  // namespace tessaron

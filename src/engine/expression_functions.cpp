@@ -52,7 +52,7 @@ constexpr NamedFn kFunctions[] = {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-Fn Lookup(std::string_view name) {
+[[gnu::always_inline]] inline Fn Lookup(std::string_view name) {
     for (const auto& f : kFunctions) {
         size_t n = std::strlen(f.Name);
         if (n != name.size()) continue;
@@ -137,6 +137,8 @@ RandomState& SharedRandom() {
 }
 
 }  // namespace
+
+bool IsFunctionName(std::string_view name) { return Lookup(name) != Fn::None; }
 
 std::vector<std::string_view> ExpressionFunctionNames() {
     std::vector<std::string_view> names;

@@ -18,6 +18,9 @@ enum class FunctionResult { Ok, Fault, Unknown };
 FunctionResult ApplyFunction(std::string_view name, const Value& argument, const FieldTable& fields,
                              const EvalContext& ctx, Value& result);
 
+// True when `name` (any case) is one of the functions.
+bool IsFunctionName(std::string_view name);
+
 // The names of the functions, in lower case ("abs", "field", ...).
 std::vector<std::string_view> ExpressionFunctionNames();
 

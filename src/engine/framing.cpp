@@ -267,6 +267,9 @@ void RecordEngine::BuildPlainTables() {
                     case Filter::ByteToHex:
                         plain = false;
                         break;
+                    case Filter::Printable:
+                        plain = !(c < 32 || c == 127) && (logMode_ || !dropAtInput_[u]);
+                        break;
                     default:
                         plain = logMode_ || !dropAtInput_[u];
                         break;
@@ -343,6 +346,10 @@ int RecordEngine::FieldLengthOf(int index) const { return fieldLength_[static_ca
                 pending_[pendingLength_++] = HexDigits[byte >> 4];
                 pending_[pendingLength_++] = HexDigits[byte & 15];
                 return;
+            case Filter::Printable:
+                if (byte < 32 || byte == 127) return;  // no control character
+                if (!logMode_ && dropAtInput_[byte]) return;
+                break;
             default:
                 if (!logMode_ && dropAtInput_[byte]) return;
                 break;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+// What the filter "T" keeps: no control character (the CR and LF that end a record among them).
+bool IsControl(uint8_t b) { return b < 32 || b == 127; }
+
 }  // namespace
 
 RecordEngine::RecordEngine(const Configuration& config, FieldTable& fields)
@@ -82,6 +85,8 @@ void RecordEngine::Activate(char decimalSeparator, long specialBeep) {
             filter_[u] = Filter::Hex;
         else if (code == "O")
             filter_[u] = Filter::Octal;
+        else if (code == "T")
+            filter_[u] = Filter::Printable;
         fieldLength_[u] = config_.FieldLength[u];
     }
     // The overflow slot has no length of its own: every byte placed there completes a field.
@@ -115,6 +120,9 @@ std::string RecordEngine::FilterChar(uint8_t b, int fieldIndex) const {
             return {};
         case Filter::ByteToHex:
             return {HexDigits[b >> 4], HexDigits[b & 15]};
+        case Filter::Printable:
+            if (IsControl(b)) return {};
+            [[fallthrough]];
         default:
             if (logMode_ || !dropAtInput_[b]) return std::string(1, s);
             return {};

@@ -28,7 +28,8 @@ struct FileDialogRequest {
     bool Save = false;
     bool OverwritePrompt = false;
     bool FileMustExist = false;
-    bool PathMustExist = false;  // the folder of the chosen name must exist (the file need not)
+    bool PathMustExist = false;    // the folder of the chosen name must exist (the file need not)
+    bool MarkExecutables = false;  // files the user may run are shown with a mark of their own
 };
 
 class UserPrompts {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "transfer/publish/record_json.h"
+
 namespace tessaron {
 
 namespace {
@@ -82,6 +84,10 @@ void DataExchangeSession::BoxShown(RecordBox box, int field, const std::string& 
             server_.SetDateTime(text);
             break;
     }
+}
+
+void DataExchangeSession::RecordDelivered(const DeliveredRecord& record) {
+    server_.CountRecord(IsoLocalTime(record.Time));
 }
 
 EditMenuState DataExchangeSession::MenuState() {

@@ -62,8 +62,9 @@ public:
     void DisconnectExecuteClient(RuntimeSession&) override;
     void Unloaded(RuntimeSession&) override;
 
-    // RecordOutlet: the items follow the boxes and the port.
+    // RecordOutlet: the items follow the boxes, the records and the port.
     void BoxShown(RecordBox box, int field, const std::string& text) override;
+    void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override { server_.SetPortState(PortStateText(state)); }
 
 private:

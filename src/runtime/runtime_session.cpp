@@ -65,6 +65,11 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     Dispatcher::Ports ports;
     ports.View = &observedView_;
     ports.Keys = transfer.Keys;
+    if (transfer.Keys) {
+        keys_ = transfer.Keys;
+        keys_->SetNotice(
+            [this](const std::string& brief, const std::string& line) { view_.ShowStatus(brief, line); });
+    }
     ports.Dde = transfer.Dde;
     ports.Session = this;
     ports.Log = transfer.Log ? transfer.Log : &fileLog_;
@@ -76,7 +81,9 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
     dispatcher_.SetPorts(ports);
 }
 
-RuntimeSession::~RuntimeSession() = default;
+RuntimeSession::~RuntimeSession() {
+    if (keys_) keys_->SetNotice({});  // the transfer may outlive the session and its view
+}
 
 void RuntimeSession::AddParticipant(SessionParticipant& participant) {
     if (std::find(participants_.begin(), participants_.end(), &participant) == participants_.end())
@@ -296,15 +303,20 @@ bool RuntimeSession::CanSleep() const {
     const bool deviceAway =
         reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening;
     if ((!serial.PendingOutput().empty() && !deviceAway) || dispatcher_.LogPending()) return false;
-    if (dateTimeShown_ && config.ShowDateTime) return false;
     // A time-delay record ends by counting silent ticks.
     if (config.EndOfRecordEvent == EndOfRecordEvent::TimeDelay && engine_.Framing().InRecord) return false;
     // While suspended nothing is read, so waiting input needs no tick.
     return suspended_ || (!engine_.InputPending() && !serial.HasBufferedInput());
 }
 
+std::optional<uint32_t> RuntimeSession::SleepLimitMs() const {
+    if (unloaded_ || !app_.Config().ShowDateTime) return std::nullopt;
+    const int millisecond = std::clamp(app_.Time().Now().Millisecond, 0, 999);
+    return static_cast<uint32_t>(1000 - millisecond);
+}
+
 void RuntimeSession::ShowDateTime() {
-    if (!app_.Config().ShowDateTime || !dateTimeShown_) return;
+    if (!app_.Config().ShowDateTime) return;
     const LocalDateTime now = app_.Time().Now();
     if (lastDateTime_ && SameSecond(*lastDateTime_, now)) return;
     const std::string text = FormatDateTime(now, app_.Config().DateTimeFormat, app_.Locale());

@@ -132,10 +132,12 @@ public:
     // deferred quit. The tick's owner may then stop it, and call SkipTicks when it starts
     // again.
     bool CanSleep() const;
+    // How long the tick may sleep before it must run again by itself: until the next second
+    // while the date and time are shown (in the window or as the data-exchange item); nullopt
+    // while nothing changes until something arrives.
+    std::optional<uint32_t> SleepLimitMs() const;
     // Counts ticks that were not run while sleeping, as the ticks would have counted them.
     void SkipTicks(uint32_t ticks) { engine_.SkipTicks(ticks); }
-    // False when nothing shows the `DateTime` box (no window): the tick does not format it.
-    void SetDateTimeShown(bool shown) { dateTimeShown_ = shown; }
 
     // AcquisitionControl; also the menu entries, hot keys and commands.
     bool IsSuspended() override { return suspended_; }
@@ -248,6 +250,7 @@ private:
 
     Application& app_;
     RuntimeView& view_;
+    KeystrokeTransfer* keys_ = nullptr;  // told where its notices go
     FileLogSink fileLog_;
     RecordEngine engine_;
     Dispatcher dispatcher_;
@@ -268,7 +271,6 @@ private:
     bool inTick_ = false;
     bool unloaded_ = false;
     bool activated_ = false;  // Activate has run at least once
-    bool dateTimeShown_ = true;
 };
 
 }  // namespace tessaron

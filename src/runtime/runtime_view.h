@@ -32,6 +32,11 @@ public:
         (void)brief;
         (void)line;
     }
+    // Any other state that lasts until it is told again (a keystroke target not found, found
+    // again): shown as the port's state is.
+    virtual void ShowStatus(const std::string& brief, const std::string& line) {
+        ShowPortStatus(brief, line);
+    }
     // The `DateTime` box.
     virtual void SetDateTimeText(const std::string& text) = 0;
 

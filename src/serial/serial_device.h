@@ -146,10 +146,10 @@ public:
     // was reached before they were read.
     virtual bool HasBufferedInput() const { return false; }
     virtual uint64_t DroppedInputBytes() const { return 0; }
-    // Such a device also says when bytes have arrived: `arrived` runs (on the thread that
-    // reads, from its event loop) after each gathering. Empty: nobody is told. A device that
-    // does not gather never calls it; its input is found when it is read.
-    virtual void SetInputArrived(std::function<void()> arrived) { (void)arrived; }
+    // Such a device calls `callback` (on the thread that reads it) each time bytes have
+    // arrived, so a reader can take them at once instead of at its next tick; empty: nobody.
+    // A device that does not gather by itself never calls it.
+    virtual void SetInputArrived(std::function<void()> callback) { (void)callback; }
     // Whether the device has line signals (DTR, RTS, BREAK, the modem status) and buffers of
     // its own to purge. One without them ignores pulses, breaks and purges altogether.
     virtual bool HasLines() const { return true; }

@@ -36,6 +36,16 @@ InputAnalysis AnalyzeInput(std::string_view s) {
         a.DelimiterName = "Asterisk", a.Delimiter = "*", count = asterisks;
     }
 
+    if (!a.Delimiter.empty()) {
+        // Control characters before the first data (the LF of the previous record's CR LF)
+        // belong to no field's data.
+        size_t first = 0;
+        while (first < record.size() && static_cast<unsigned char>(record[first]) < 32 &&
+               record[first] != a.Delimiter[0])
+            ++first;
+        a.FirstFieldEmpty = first < record.size() && record[first] == a.Delimiter[0];
+    }
+
     int fields = count + 1;
     if (a.HasCr) {
         a.Guess = fields > 1 ? RecordGuess::DelimitedCr : RecordGuess::SingleFieldCr;
@@ -89,6 +99,18 @@ void ApplyAnalysis(Configuration& config, const InputAnalysis& analysis) {
     config.NumFields = static_cast<int16_t>(analysis.Fields);
     config.RecordLength = static_cast<int16_t>(analysis.RecordLength);
     if (analysis.Guess == RecordGuess::DelimitedCr) config.Delimiter = analysis.Delimiter;
+    if (analysis.Guess == RecordGuess::SingleFieldCr || analysis.Guess == RecordGuess::DelimitedCr) {
+        // A field without a filter of its own (the others keep theirs).
+        const auto passThrough = [&](int n) {
+            const std::string& code = config.FieldFilter[static_cast<size_t>(n)];
+            return code.size() != 1 || std::string("INTHOB").find(code[0]) == std::string::npos;
+        };
+        const auto set = [&](int n, const char* code) {
+            if (passThrough(n)) config.FieldFilter[static_cast<size_t>(n)] = code;
+        };
+        set(analysis.Fields, "T");
+        set(1, analysis.FirstFieldEmpty && analysis.Fields > 1 ? "I" : "T");
+    }
     config.ConfigChanged = true;
 }
 

@@ -19,10 +19,11 @@ enum class RecordGuess {
 struct InputAnalysis {
     RecordGuess Guess = RecordGuess::SingleFieldTimed;
     bool HasCr = false;
-    int RecordLength = 0;       // up to and including the first CR, or the whole sample
-    int Fields = 1;             // at most 40
-    std::string DelimiterName;  // "Comma", "Space", "Tab", "Asterisk" or empty
-    std::string Delimiter;      // the delimiter character, or empty
+    int RecordLength = 0;          // up to and including the first CR, or the whole sample
+    int Fields = 1;                // at most 40
+    std::string DelimiterName;     // "Comma", "Space", "Tab", "Asterisk" or empty
+    std::string Delimiter;         // the delimiter character, or empty
+    bool FirstFieldEmpty = false;  // the record begins with its delimiter ("   12.50 g")
     std::string Description;
 };
 
@@ -41,7 +42,11 @@ std::string AnalysisQuestion(const InputAnalysis& analysis);
 bool GuessFitsConfiguration(const InputAnalysis& analysis);
 
 // Writes the record events, structure, field count, record length and (for delimited records)
-// the delimiter, and marks the configuration changed. Field lengths and definitions stay.
+// the delimiter, and marks the configuration changed. Records ended by CR get fields without the
+// record's end: a first field that is empty before the delimiter is ignored, and the first and
+// last fields keep printable characters only (the CR ends the last field, the LF of a CR LF
+// begins the next record's first). Only fields without a filter of their own change; lengths
+// and the other definitions stay.
 void ApplyAnalysis(Configuration& config, const InputAnalysis& analysis);
 
 }  // namespace tessaron

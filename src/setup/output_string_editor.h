@@ -17,7 +17,7 @@ enum class TimerAction : int { TransmitString = 0, ToggleDtr = 1, IssueBreak = 2
 
 inline constexpr const char* IntervalTooLargeMessage =
     "Timer interval must be less than 100000000 milliseconds.";
-inline constexpr int32_t MaxTimerInterval = 99999999;
+inline constexpr int32_t MaxTimerInterval = Configuration::MaxTimerInterval;
 
 // The list of string names, "String1" to "String20".
 std::vector<std::string> OutputStringNames();

@@ -7,17 +7,34 @@ namespace {
 constexpr uint32_t DsrOnly = 32;
 }  // namespace
 
-std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput) {
+namespace {
+
+void AppendShown(std::string& out, uint8_t byte, const Configuration& config, bool preInput) {
     const char shown = byte == 0 ? static_cast<char>(255) : static_cast<char>(byte);
-    if (!preInput) return std::string(1, shown);
+    if (!preInput) {
+        out += shown;
+        return;
+    }
     const std::string& entry = config.PreInputTable[byte];
-    if (entry == std::string(1, '\0')) return std::string(1, static_cast<char>(255));
-    if (entry == "Ignore") return {};
-    if (entry == "Void Record") return std::string(1, static_cast<char>(byte));
-    return entry;
+    if (entry == "Ignore") return;
+    if (entry.size() == 1 && entry[0] == '\0') {
+        out += static_cast<char>(255);
+    } else if (entry == "Void Record") {
+        out += static_cast<char>(byte);
+    } else {
+        out += entry;
+    }
 }
 
-void PortAnalyzerPoll::BeforeDisplays() {
+}  // namespace
+
+std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput) {
+    std::string text;
+    AppendShown(text, byte, config, preInput);
+    return text;
+}
+
+void PortAnalyzerPoll::BeforeDisplays(std::string* sent) {
     if (config_.FlowControl == FlowControl::OptoRs) {
         const uint32_t status = serial_.ReadModemStatus();
         if (status == DsrOnly) {
@@ -30,15 +47,27 @@ void PortAnalyzerPoll::BeforeDisplays() {
         }
     }
     serial_.TickBreak();
+    if (!sent) {
+        serial_.FlushOutputQueue();
+        return;
+    }
+    // The flush takes from the front of the queue what the device accepted.
+    const std::string queued = serial_.PendingOutput();
     serial_.FlushOutputQueue();
+    sent->append(queued, 0, queued.size() - serial_.PendingOutput().size());
 }
 
-std::string PortAnalyzerPoll::ReadInput(bool preInput, std::string* received) {
+std::string PortAnalyzerPoll::ReadInput(bool preInput, std::string* received, size_t budget) {
     std::string shown;
-    uint8_t byte = 0;
-    while (serial_.ReadInputByte(byte) == 1) {
-        if (received) received->push_back(static_cast<char>(byte));
-        shown += AnalyzerByteText(byte, config_, preInput);
+    while (budget > 0) {
+        std::string_view available = serial_.PeekInput();
+        if (available.empty()) break;
+        available = available.substr(0, budget);
+        budget -= available.size();
+        if (received) received->append(available);
+        shown.reserve(shown.size() + available.size());
+        for (char c : available) AppendShown(shown, static_cast<uint8_t>(c), config_, preInput);
+        serial_.ConsumeInput(available.size());
     }
     return shown;
 }

@@ -3,7 +3,9 @@
 // the pre-input translations when the user asks for them).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "config/configuration.h"
@@ -22,10 +24,13 @@ public:
 
     // The steps before the displays are refreshed: with Opto-RS flow control one "?" CR
     // prompt per rise of DSR with every other input low; the BREAK countdown; the flush.
-    void BeforeDisplays();
-    // Reads until no byte is left. `received` gets the raw bytes; the result is what the input
-    // box shows for them.
-    std::string ReadInput(bool preInput, std::string* received = nullptr);
+    // `sent` gets the bytes the device took.
+    void BeforeDisplays(std::string* sent = nullptr);
+    // Reads until no byte is left, or `budget` bytes have been read (the rest stays for the
+    // next call). `received` gets the raw bytes; the result is what the input box shows for
+    // them.
+    std::string ReadInput(bool preInput, std::string* received = nullptr,
+                          size_t budget = std::numeric_limits<size_t>::max());
 
     uint32_t OptoStatus() const { return optoStatus_; }
 

@@ -27,37 +27,43 @@ FieldTable SampleFields(const Value& value) {
 }  // namespace
 
 int FilterPosition(const std::string& code) {
-    static const std::string codes = "INHOB";
+    static const std::string codes = "INTHOB";
     if (code.size() != 1) return 0;
     const size_t at = codes.find(code[0]);
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 std::string FilterCode(int position) {
-    static const std::string codes = "CINHOB";
+    static const std::string codes = "CINTHOB";
     if (position < 0 || position >= static_cast<int>(codes.size())) return "C";
     return std::string(1, codes[static_cast<size_t>(position)]);
 }
 
+// The refusal names the field, repeats the expression and says why, with an example of what is
+// meant: the evaluator's own reason for the first sample (a number, as most fields hold).
 SetupOutcome CheckMathExpression(const std::string& expression, int field) {
     const std::string about = "The math expression of field " + std::to_string(field);
     if (HasLineBreak(expression))
-        return SetupOutcome::Refused(about + " cannot hold a line break.", MathExpressionErrorTitle,
-                                     MessageIcon::Exclamation, "FieldExpression");
+        return SetupOutcome::Refused(
+            about + " cannot hold a line break.\rAn expression is one line, as in Field(1)*2.",
+            MathExpressionErrorTitle, MessageIcon::Exclamation, "FieldExpression");
     if (expression.empty()) return SetupOutcome::Accepted();
+    std::string firstReason;
     for (const Value& sample : {Value::Text("1"), Value::Text("2.5"), Value::Text("A"), Value::Text("0")}) {
-        Value result;
-        if (EvalExpression(expression, SampleFields(sample), result)) return SetupOutcome::Accepted();
+        const std::string reason = ExpressionProblem(expression, SampleFields(sample));
+        if (reason.empty()) return SetupOutcome::Accepted();
+        if (firstReason.empty()) firstReason = reason;
     }
-    return SetupOutcome::Refused(about + " cannot be evaluated:\r" + expression, MathExpressionErrorTitle,
-                                 MessageIcon::Exclamation, "FieldExpression");
+    return SetupOutcome::Refused(about + " cannot be evaluated:\r" + expression + "\r\r" + firstReason,
+                                 MathExpressionErrorTitle, MessageIcon::Exclamation, "FieldExpression");
 }
 
 SetupOutcome CheckFormatExpression(const std::string& format, int field) {
     if (HasLineBreak(format))
-        return SetupOutcome::Refused(
-            "The format expression of field " + std::to_string(field) + " cannot hold a line break.",
-            FormatExpressionErrorTitle, MessageIcon::Exclamation, "FieldFormat");
+        return SetupOutcome::Refused("The format expression of field " + std::to_string(field) +
+                                         " cannot hold a line break.\rA format is one line, as in 0.00 or "
+                                         "dd/mm/yyyy hh:nn.",
+                                     FormatExpressionErrorTitle, MessageIcon::Exclamation, "FieldFormat");
     return SetupOutcome::Accepted();
 }
 
@@ -124,10 +130,26 @@ SetupOutcome RecordEditor::LengthChanged(const Configuration& config, const std:
     return SetupOutcome::Accepted();
 }
 
-SetupOutcome RecordEditor::CheckLeaving() const {
-    SetupOutcome math = CheckMathExpression(Expression[Field], Field);
+SetupOutcome RecordEditor::CheckField(int n) const {
+    SetupOutcome math = CheckMathExpression(Expression[n], n);
     if (!math.Stored) return math;
-    return CheckFormatExpression(Format[Field], Field);
+    return CheckFormatExpression(Format[n], n);
+}
+
+SetupOutcome RecordEditor::CheckEdited(const Configuration& config) {
+    SetupOutcome shown = CheckField(Field);
+    if (!shown.Stored) return shown;
+    for (int n = 1; n <= Fields; ++n) {
+        if (n == Field || (Expression[n] == config.FieldExpression[n] && Format[n] == config.FieldFormat[n]))
+            continue;
+        SetupOutcome other = CheckField(n);
+        if (!other.Stored) {
+            Field = n;
+            CameBack = false;
+            return other;
+        }
+    }
+    return SetupOutcome::Accepted();
 }
 
 SetupOutcome RecordEditor::Next(const Configuration& config, const std::string& lengthText) {
@@ -137,16 +159,16 @@ SetupOutcome RecordEditor::Next(const Configuration& config, const std::string& 
             return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle,
                                          MessageIcon::Exclamation, "FieldLength");
     }
-    SetupOutcome left = CheckLeaving();
+    SetupOutcome left = CheckField(Field);
     if (!left.Stored) return left;
     if (Field < Fields) ++Field;
     CameBack = false;
     return SetupOutcome::Accepted();
 }
 
+// Going back never checks: a field whose expression does not evaluate yet must not trap the
+// user on it. Next and OK say what is wrong.
 SetupOutcome RecordEditor::Previous() {
-    SetupOutcome left = CheckLeaving();
-    if (!left.Stored) return left;
     if (Field > 1) --Field;
     CameBack = true;
     return SetupOutcome::Accepted();
@@ -158,7 +180,7 @@ SetupOutcome RecordEditor::Commit(Configuration& config) {
             "Total sum of field lengths is not equal to the total record length. ( " +
                 std::to_string(config.RecordLength) + ").",
             FieldLengthErrorTitle, MessageIcon::Exclamation, "FieldLength");
-    SetupOutcome left = CheckLeaving();
+    SetupOutcome left = CheckEdited(config);
     if (!left.Stored) return left;
     int16_t numFields = config.NumFields;
     if (config.RecordStructure == RecordStructure::FixedLengthFields) {

@@ -21,12 +21,15 @@ inline constexpr const char* FormatExpressionErrorTitle = "Format Expression Err
 // The longest record preamble and field postamble.
 inline constexpr size_t MacroLimit = 1000;
 
-// FilterTypes: "None (No Filter)", "Ignore This Field", "Numeric Data Only".
+// FilterTypes: "None (No Filter)", "Ignore This Field", "Numeric Data Only", "Printable
+// Characters Only" (no control character: what the port analyzer's guess gives a field that
+// would hold the end of a record).
 inline constexpr const char* FilterListTexts[] = {"None (No Filter)", "Ignore This Field",
-                                                  "Numeric Data Only"};
-// The list position of a filter code: 1-based in "INHOB", 0 for any other code ("C").
+                                                  "Numeric Data Only", "Printable Characters Only"};
+// The list position of a filter code: 1-based in "INTHOB", 0 for any other code ("C"). "H",
+// "O" and "B" lie beyond the list: the editor shows no entry and keeps the code.
 int FilterPosition(const std::string& code);
-// The code of a list position: character position + 1 of "CINHOB".
+// The code of a list position: character position + 1 of "CINTHOB".
 std::string FilterCode(int position);
 
 // The named formats of the FieldFormat list.
@@ -79,13 +82,19 @@ struct RecordEditor {
     // The length box changed to `text`: refused above 32766 (nothing stored), else stored for
     // fixed-length fields or records of a fixed number of bytes.
     SetupOutcome LengthChanged(const Configuration& config, const std::string& text);
-    // The checks of the displayed field before it is left (Next, Previous, OK).
-    SetupOutcome CheckLeaving() const;
-    // "Next Field": refuses a missing length of a fixed-length field, then moves on.
+    // The math and format expression checks of field n.
+    SetupOutcome CheckField(int n) const;
+    // OK's checks: the displayed field, then every field whose expression or format differs
+    // from the configuration's; a refused field becomes the displayed one.
+    SetupOutcome CheckEdited(const Configuration& config);
+    // "Next Field": refuses a missing length of a fixed-length field or an expression of the
+    // displayed field that cannot be evaluated, then moves on.
     SetupOutcome Next(const Configuration& config, const std::string& lengthText);
+    // "Previous Field": moves back without any check.
     SetupOutcome Previous();
-    // "OK": the byte sum of records of a fixed number of bytes, then everything into the
-    // configuration (NumFields recomputed for fixed-length fields).
+    // "OK": the byte sum of records of a fixed number of bytes, the expression checks
+    // (CheckEdited), then everything into the configuration (NumFields recomputed for
+    // fixed-length fields).
     SetupOutcome Commit(Configuration& config);
 };
 

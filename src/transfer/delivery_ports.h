@@ -3,6 +3,7 @@
 // suspend/reset controls. The runtime and the platform implement these; tests fake them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/field_table.h"
@@ -31,12 +32,18 @@ public:
 // and type the macro unless the runtime window is in the foreground.
 class KeystrokeTransfer {
 public:
+    // Where the transfer tells of a state that lasts (the target window not found, found
+    // again): `brief` for a status line, `line` the whole story for a window without one.
+    using Notice = std::function<void(const std::string& brief, const std::string& line)>;
+
     virtual ~KeystrokeTransfer() = default;
     virtual void TransferRecord(FieldTable& fields) = 0;
     // At every activation: takes the copy of KeyAppCommand used to start the target.
     virtual void Activate() {}
     // Told of every record that cannot be typed and of every record typed whole; null: nobody.
     virtual void SetTrouble(DeliveryTrouble* trouble) { (void)trouble; }
+    // An empty notice: such states are not told.
+    virtual void SetNotice(Notice notice) { (void)notice; }
 };
 
 // The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in

@@ -6,12 +6,45 @@
 
 namespace tessaron {
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at bytes[i] (2 to 4); 0 when there is none.
+size_t Utf8SequenceAt(std::string_view bytes, size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                          : lead >= 0xE0                ? 3
+                          : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                        : 0;
+    if (length == 0 || i + length > bytes.size()) return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return 0;
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    // Overlong forms, surrogates and code points beyond U+10FFFF.
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view bytes, JsonHighBytes high) {
     std::string out;
     out.reserve(bytes.size() + 2);
     out += '"';
-    for (const char ch : bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char ch = bytes[i];
         const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && high == JsonHighBytes::SystemUtf8) {
+            const size_t length = Utf8SequenceAt(bytes, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";  // U+FFFD
+            } else {
+                out.append(bytes.substr(i, length));
+                i += length - 1;
+            }
+            continue;
+        }
         switch (b) {
             case '"':
                 out += "\\\"";

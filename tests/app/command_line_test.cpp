@@ -57,6 +57,9 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error=exit"}).ExitOnLogError);
     EXPECT_TRUE(ParseCommandLine({"--headless", "a", "--on-log-error", "exit"}).ExitOnLogError);
     EXPECT_FALSE(ParseCommandLine({"--headless", "a", "--on-log-error=retry"}).ExitOnLogError);
+    EXPECT_EQ(headless.Keystrokes, "");
+    EXPECT_EQ(ParseCommandLine({"--headless", "a", "--keystrokes=wayland"}).Keystrokes, "wayland");
+    EXPECT_EQ(ParseCommandLine({"a", "--keystrokes", "x11"}).Keystrokes, "x11");
 
     const CommandLine replay =
         ParseCommandLine({"--replay", "c", "b", "--now", "2026-12-18T10:00:00", "--decimal-separator", ","});
@@ -100,7 +103,7 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--version", "a"}, "--version takes no file"},
         {{"--port", "COM1"}, "--port COM1: expected COMn=PATH (for example COM1=/dev/ttyUSB0)"},
         {{"--print-config", "a", "--port", "COM1=/x"},
-         "--port applies only to the desktop program and --headless, not to --print-config"},
+         "--port applies only to the desktop program, --headless and --list-ports, not to --print-config"},
         {{"--new", "a", "--mqtt", "mqtt://h"},
          "--mqtt applies only to the desktop program and --headless, not to --new"},
         {{"--headless", "a", "--mqtt", ""},
@@ -113,6 +116,9 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
         {{"--headless", "a", "-style", "fusion"}, "option '-style' applies only to the desktop program"},
         {{"--headless", "a", "--on-log-error=ignore"}, "--on-log-error is retry or exit, not \"ignore\""},
         {{"a", "--on-log-error=exit"}, "--on-log-error applies only to --headless"},
+        {{"a", "--keystrokes=gnome"}, "--keystrokes is x11 or wayland, not \"gnome\""},
+        {{"--print-config", "a", "--keystrokes=x11"},
+         "--keystrokes applies only to the desktop program and --headless, not to --print-config"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).Error, c.error) << testing::PrintToString(c.args);
@@ -162,7 +168,7 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--print-config", "--new", "--set", "--convert", "--replay",
                                "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error",
-                               "-V, --version", "-h, --help", "-platform"})
+                               "--keystrokes", "-V, --version", "-h, --help", "-platform"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

@@ -219,8 +219,7 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
     Write(folder.File("notes.txt"), "hello\r\n");
     const std::string good = Read(SampleFile(folder));
     Write(folder.File("cut.QR3"), good.substr(0, good.size() / 2));
-    std::string shownNotes = folder.File("notes.txt");
-    for (char& ch : shownNotes) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string shownNotes = folder.File("notes.txt");  // as given, not upper-cased
     const std::string fifo = folder.File("fifo.QR3");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // A proper header, then more than any configuration file holds.
@@ -234,24 +233,26 @@ TEST(PrintConfig, ExitStatusAndMessagesForEachOutcome) {
         std::string outLine;   // a line stdout holds (empty: stdout is empty)
     } cases[] = {
         {"missing file", folder.File("missing.QR3"), 2,
-         "Tessaron: File: " + folder.File("missing.QR3") +
+         "tessaron: File: " + folder.File("missing.QR3") +
              " cannot be loaded as a configuration file: no such file.\n",
          ""},
         {"a FIFO", fifo, 2,
-         "Tessaron: File: " + fifo + " cannot be loaded as a configuration file: not a regular file.\n", ""},
+         "tessaron: File: " + fifo + " cannot be loaded as a configuration file: not a regular file.\n", ""},
         {"over the size cap", folder.File("huge.QR3"), 1,
-         "Tessaron File Error: File: " + folder.File("huge.QR3") +
+         "tessaron: Tessaron File Error: File: " + folder.File("huge.QR3") +
              ": the file is larger than any configuration file. Nothing was read.\n",
          ""},
         {"not a configuration", folder.File("notes.txt"), 2,
-         "Tessaron File Error: File: " + shownNotes + " is not a valid configuration file.\n", ""},
+         "tessaron: Tessaron File Error: File: " + shownNotes + " is not a valid configuration file.\n", ""},
         {"damaged", folder.File("cut.QR3"), 1,
-         "Tessaron File Error: File: " + folder.File("cut.QR3") + " is damaged", "ConfigChanged=true"},
+         "tessaron: Tessaron File Error: File: " + folder.File("cut.QR3") + " is damaged",
+         "ConfigChanged=true"},
         {"version 2.00", Fixture("version200.qr3"), 0,
-         "Tessaron Version 3.0: The selected configuration file was created with a previous version of "
+         "tessaron: Tessaron Version 3.0: The selected configuration file was created with a previous "
+         "version of "
          "Tessaron.",
          R"(LogFileName="D:\\DATA\\SCALE.LOG")"},
-        {"version 1.1", Fixture("version11.qr1"), 0, "Tessaron Version 3.0: ", R"(DdeCommand="B")"},
+        {"version 1.1", Fixture("version11.qr1"), 0, "tessaron: Tessaron Version 3.0: ", R"(DdeCommand="B")"},
     };
     for (const auto& c : cases) {
         const Outcome run = Capture(PrintConfigCommand, {c.file});
@@ -306,7 +307,7 @@ TEST(Convert, ExitStatusForEachFailure) {
         {"input missing", folder.File("missing.QR3"), folder.File("b.QR3"), 2, "cannot be loaded"},
         {"input damaged", folder.File("cut.QR3"), folder.File("c.QR3"), 1, "was not written"},
         {"output folder missing", Fixture("version11.qr1"), folder.File("none/d.QR3"), 1,
-         "Tessaron: File I/O Error ("},
+         "tessaron: File I/O Error ("},
     };
     for (const auto& c : cases) {
         const Outcome run = Capture(ConvertCommand, {c.in, c.out});

@@ -49,9 +49,8 @@ TEST(ConfigHeaderCheck, ResultsAndMessagesForEachKindOfFile) {
         ASSERT_EQ(prompts.Messages.size(), c.message ? 1u : 0u) << c.what;
         if (c.message) {
             const Message& m = prompts.Messages[0];
-            std::string shown = name;  // the whole name in upper case
-            for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            EXPECT_EQ(m.Text, "File: " + shown + " is not a valid configuration file.");
+            // The name as it was given: file names are case-sensitive here.
+            EXPECT_EQ(m.Text, "File: " + name + " is not a valid configuration file.");
             EXPECT_EQ(m.Title, "Tessaron File Error");
             EXPECT_EQ(m.Icon, MessageIcon::Question);
             EXPECT_EQ(m.Buttons, MessageButtons::Ok);

@@ -140,13 +140,13 @@ TEST(CommandLanguage, TimedOutputIntervalAndMenu) {
     };
     const Case cases[] = {
         {"{TIMERINTERVAL=5}", 1, "x", 5, "Disable &Timed Output", true},
-        {"{TIMERINTERVAL=250.6}", 0, "x", 251, "Enable &Timed Output", true},
+        {"{TIMERINTERVAL= 250 }", 0, "x", 250, "Enable &Timed Output", true},
+        {"{TIMERINTERVAL=99999999}", 0, "x", 99999999, "Enable &Timed Output", true},
         // An empty string to transmit leaves nothing to enable.
         {"{TIMERINTERVAL=5}", 0, "", 5, "Enable &Timed Output", false},
         // Toggling DTR needs no string.
         {"{TIMERINTERVAL=5}", 4, "", 5, "Enable &Timed Output", true},
         {"{TIMERINTERVAL=0}", 1, "x", 0, "Enable &Timed Output", false},
-        {"{TIMERINTERVAL=-3}", 0, "x", 0, "Enable &Timed Output", false},
     };
     for (const Case& c : cases) {
         CommandFixture f;
@@ -159,6 +159,28 @@ TEST(CommandLanguage, TimedOutputIntervalAndMenu) {
         EXPECT_EQ(f.host.Config().TimerInterval, c.Interval);
         EXPECT_EQ(f.host.MenuCaption, c.Caption);
         EXPECT_EQ(f.host.MenuEnabled, c.Enabled);
+    }
+}
+
+// Only a whole number of milliseconds in the interval's range is one: anything else is refused
+// and changes nothing (the timer keeps running at its interval).
+TEST(CommandLanguage, AnIntervalThatIsNotAWholeNumberInRangeIsRefused) {
+    for (const char* input :
+         {"{TIMERINTERVAL=abc}", "{TIMERINTERVAL=-5}", "{TIMERINTERVAL=12x}", "{TIMERINTERVAL=250.6}",
+          "{TIMERINTERVAL=1e3}", "{TIMERINTERVAL=&H10}", "{TIMERINTERVAL=100000000}", "{TIMERINTERVAL= }"}) {
+        CommandFixture f;
+        SCOPED_TRACE(input);
+        f.host.Flags = 1;  // on
+        f.host.Config().TimerInterval = 1000;
+        f.host.Config().TimerString = "x";
+        f.host.MenuCaption = "Disable &Timed Output";
+        f.host.MenuEnabled = true;
+        EXPECT_FALSE(f.Acknowledged(input));
+        EXPECT_EQ(f.host.Config().TimerInterval, 1000);
+        EXPECT_EQ(f.host.Flags, 1);
+        EXPECT_EQ(f.Calls(), "");
+        EXPECT_EQ(f.host.MenuCaption, "Disable &Timed Output");
+        EXPECT_TRUE(f.host.MenuEnabled);
     }
 }
 

@@ -35,8 +35,28 @@ TEST(DdeServer, ServesFieldsRecordNumberAndDateTime) {
     EXPECT_EQ(server.RequestItem("portstate"), "lost");
     EXPECT_EQ(server.RequestItem("Field(4)"), std::nullopt);
     EXPECT_EQ(server.RequestItem("Field(0)"), std::nullopt);
-    EXPECT_EQ(server.ItemNames(), (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)",
-                                                            "RecordNumber", "DateTime", "PortState"}));
+    EXPECT_EQ(server.ItemNames(),
+              (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)", "RecordNumber", "DateTime",
+                                        "PortState", "RecordCount", "LastRecordTime"}));
+}
+
+// A dashboard tells a silent instrument from a busy one by these two, also where the record
+// number is reset or formatted.
+TEST(DdeServer, CountsRecordsAndKeepsTheTimeOfTheLast) {
+    FakeDataExchangeServer transport;
+    DdeServer server(&transport);
+    server.Start("COM1");
+    EXPECT_EQ(server.RequestItem("RecordCount"), "0");
+    EXPECT_EQ(server.RequestItem("LastRecordTime"), "");
+    server.CountRecord("2026-12-18T15:04:05.123+01:00");
+    server.CountRecord("2026-12-18T15:04:06.000+01:00");
+    EXPECT_EQ(server.RequestItem("recordcount"), "2");
+    EXPECT_EQ(server.RequestItem("LastRecordTime"), "2026-12-18T15:04:06.000+01:00");
+    using N = std::pair<std::string, std::string>;
+    EXPECT_EQ(transport.Notifications, (std::vector<N>{{"RecordCount", "1"},
+                                                       {"LastRecordTime", "2026-12-18T15:04:05.123+01:00"},
+                                                       {"RecordCount", "2"},
+                                                       {"LastRecordTime", "2026-12-18T15:04:06.000+01:00"}}));
 }
 
 TEST(DdeServer, EveryUpdateReachesTheLinksEvenWhenUnchanged) {

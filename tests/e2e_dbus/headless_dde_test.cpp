@@ -5,8 +5,10 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -80,6 +82,28 @@ std::string WriteDdeConfig(const QTemporaryDir& dir, const std::string& name, in
     return c.ConfigFileName;
 }
 
+// The same record definition in Log To Disk mode, logging into dir.
+std::string WriteLogConfig(const QTemporaryDir& dir, const std::string& name, int comPort,
+                           const std::string& ackString = {}) {
+    Configuration c;
+    c.ConfigFileName = dir.filePath(QString::fromStdString(name)).toStdString();
+    c.ComPort = static_cast<int16_t>(comPort);
+    c.TransferMode = 2;
+    c.LogFileName = dir.filePath("records.log").toStdString();
+    c.RecordStructure = 1;
+    c.NumFields = 3;
+    c.Delimiter = ",";
+    c.AckString = ackString;
+    FakeUserPrompts prompts;
+    EXPECT_TRUE(WriteConfigFile(c, {prompts}));
+    return c.ConfigFileName;
+}
+
+std::string FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
 bool NameOnBus(const std::string& name) {
     return QDBusConnection::sessionBus()
         .interface()
@@ -113,6 +137,15 @@ TEST(HeadlessDataExchange, ServesRecordsAndTakesCommands) {
 
     const ProcessResult field = GdbusCall(busName, "Request", {"Field(2)"});
     EXPECT_EQ(field.Out, "('12.5',)\n") << field.Err;
+    // How many records came and when the last did: asked after the number, so at least as many.
+    const std::string count = GdbusCall(busName, "Request", {"RecordCount"}).Out;
+    ASSERT_TRUE(count.size() > 5 && count.rfind("('", 0) == 0) << count;
+    EXPECT_GE(std::stoll(count.substr(2)), numbers.back()) << count;
+    const std::string last = GdbusCall(busName, "Request", {"LastRecordTime"}).Out;
+    EXPECT_TRUE(QRegularExpression(R"(^\('\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d',\)\n$)")
+                    .match(QString::fromStdString(last))
+                    .hasMatch())
+        << last;
 
     EXPECT_EQ(GdbusCall(busName, "Execute", {"{SEND(Hello)}"}).Out, "(true,)\n");
     EXPECT_TRUE(WaitFor([&] { return instrument.Has("received: Hello"); })) << instrument.Out;
@@ -171,7 +204,74 @@ TEST(HeadlessDataExchange, SubscriberMissesNoRecordOfAThousandPerSecondFeed) {
     for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
 }
 
-TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce) {
+// The date and time are on the bus headless as on the desktop: the current time in
+// DateTimeFormat, changed every second while ShowDateTime is on.
+TEST(HeadlessDataExchange, TheDateTimeItemHoldsTheTimeAndChangesEverySecond) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,1,2\\r\\n", 1000);
+    ASSERT_FALSE(pty.empty());
+    const std::string config = WriteDdeConfig(dir, "clock.QR3", 13);
+    {
+        Configuration c;
+        FakeUserPrompts prompts;
+        c.ConfigFileName = config;
+        ASSERT_TRUE(ReadConfigFile(c, {prompts}).Complete);
+        c.ShowDateTime = true;
+        c.DateTimeFormat = "yyyy-mm-dd hh:nn:ss";
+        ASSERT_TRUE(WriteConfigFile(c, {prompts}));
+    }
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
+                              QString::fromStdString("COM14=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM14");
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
+        << tessaron.Process.readAllStandardError().toStdString();
+
+    DBusDataExchangeClient client;
+    std::vector<std::string> shown;
+    auto link =
+        client.Link("Tessaron", "COM14", "DateTime", {[&](const std::string& v) { shown.push_back(v); }, {}});
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(WaitFor([&] { return shown.size() >= 3; }, 10000)) << shown.size();
+    const QRegularExpression form("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
+    for (const std::string& text : shown)
+        EXPECT_TRUE(form.match(QString::fromStdString(text)).hasMatch()) << text;
+    EXPECT_NE(shown[1], shown[2]);  // a new second each time
+    const ProcessResult now = GdbusCall(busName, "Request", {"DateTime"});
+    EXPECT_TRUE(QRegularExpression("^\\('\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d',\\)\\n$")
+                    .match(QString::fromStdString(now.Out))
+                    .hasMatch())
+        << now.Out << now.Err;
+}
+
+// The items and commands are there in every transfer mode, as in the desktop program.
+TEST(HeadlessDataExchange, ALogToDiskRunServesTheItemsAndTakesCommandsToo) {
+    REQUIRE_SESSION_BUS();
+    QTemporaryDir dir;
+    Child instrument;
+    const std::string pty = StartInstrument(instrument, "A,12.5,OK\\r\\n", 20);
+    ASSERT_FALSE(pty.empty());
+    Child tessaron;
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(WriteLogConfig(dir, "logged.QR3", 12)),
+                              "--port", QString::fromStdString("COM13=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM13");
+    ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
+        << tessaron.Process.readAllStandardError().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return GdbusCall(busName, "Request", {"Field(2)"}).Out == "('12.5',)\n"; }));
+    EXPECT_EQ(GdbusCall(busName, "Execute", {"{SEND(Hello)}"}).Out, "(true,)\n");
+    EXPECT_TRUE(WaitFor([&] { return instrument.Has("received: Hello"); })) << instrument.Out;
+    EXPECT_EQ(GdbusCall(busName, "Execute", {"{APPEXIT}"}).Out, "(true,)\n");
+    ASSERT_TRUE(WaitFor([&] { return tessaron.Process.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(tessaron.Process.exitCode(), 0);
+    EXPECT_NE(FileText(dir.filePath("records.log")).find("A12.5OK"), std::string::npos);
+}
+
+// Without a bus, in DDE Server mode and in the others (where the items exist too).
+class WithoutABus : public ::testing::TestWithParam<int> {};
+
+TEST_P(WithoutABus, RecordsAreStillProcessedAndThatIsSaidOnce) {
     QTemporaryDir dir;
     Child instrument;
     const std::string pty = StartInstrument(instrument, "A,1,2\\r\\n", 20);
@@ -181,9 +281,10 @@ TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce)
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tessaron-no-bus");
     tessaron.Process.setProcessEnvironment(env);
     // The acknowledgement after each record shows that records are processed.
-    tessaron.Start(Tessaron, {"--headless",
-                              QString::fromStdString(WriteDdeConfig(dir, "nobus.QR3", 11, {}, {}, "K\r\n")),
-                              "--port", QString::fromStdString("COM12=" + pty)});
+    const std::string config = GetParam() == 1 ? WriteDdeConfig(dir, "nobus.QR3", 11, {}, {}, "K\r\n")
+                                               : WriteLogConfig(dir, "nobus.QR3", 11, "K\r\n");
+    tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
+                              QString::fromStdString("COM12=" + pty)});
     ASSERT_TRUE(WaitFor([&] {
         const std::string out = instrument.Gather();
         std::size_t n = 0;
@@ -202,6 +303,11 @@ TEST(HeadlessDataExchange, WithoutABusRecordsAreStillProcessedAndThatIsSaidOnce)
     EXPECT_EQ(err.find(notice, first + 1), std::string::npos) << err;
     EXPECT_NE(err.find("no D-Bus session bus"), std::string::npos) << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(HeadlessDataExchange, WithoutABus, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& mode) {
+                             return mode.param == 1 ? "DdeServer" : "LogToDisk";
+                         });
 
 }  // namespace
 }  // namespace tessaron

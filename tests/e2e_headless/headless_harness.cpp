@@ -135,6 +135,10 @@ Configuration LogToDiskConfiguration(const std::string& logPath) {
     config.BaudRate = 11;  // 115200
     config.TransferMode = 2;
     config.LogFileName = logPath;
+    // Every run serves its items on the session bus, which the tests running alongside share:
+    // a topic of its own keeps each run's bus name free (and its stderr to its own lines).
+    static int made = 0;
+    config.DdeTopic = "e2e" + std::to_string(::getpid()) + "x" + std::to_string(++made);
     return config;
 }
 
@@ -177,13 +181,18 @@ bool HeadlessProcess::Start(const std::string& configPath, const std::string& de
     return process_.waitForStarted(10000);
 }
 
-bool HeadlessProcess::WaitUntilHolding(const std::string& devicePath, int waitMs) {
+bool HeadlessProcess::Holding(const std::string& devicePath) const {
     const QString fdDir = QString("/proc/%1/fd").arg(process_.processId());
     const QString target = QFileInfo(QString::fromStdString(devicePath)).canonicalFilePath();
+    for (const QFileInfo& fd : QDir(fdDir).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target) return true;
+    return false;
+}
+
+bool HeadlessProcess::WaitUntilHolding(const std::string& devicePath, int waitMs) {
     QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired() && Running()) {
-        for (const QFileInfo& fd : QDir(fdDir).entryInfoList(QDir::Files | QDir::System))
-            if (fd.symLinkTarget() == target) return true;
+        if (Holding(devicePath)) return true;
         QThread::msleep(20);
     }
     return false;

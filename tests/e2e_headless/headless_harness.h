@@ -36,7 +36,8 @@ private:
     std::string slavePath_;
 };
 
-// A Log To Disk configuration for COM1, logging to `logPath`.
+// A Log To Disk configuration for COM1, logging to `logPath`, with a data-exchange topic of its
+// own (so that runs alongside each other do not meet on the session bus).
 Configuration LogToDiskConfiguration(const std::string& logPath);
 // Writes config to path with the program's writer; false when that fails.
 bool SaveConfiguration(Configuration config, const std::string& path);
@@ -49,6 +50,8 @@ public:
     void SetEnvironment(const QString& name, const QString& value);
     // Starts `tessaron --headless configPath --port COM1=devicePath [extra...]`.
     bool Start(const std::string& configPath, const std::string& devicePath, const QStringList& extra = {});
+    // Whether the program holds devicePath open now.
+    bool Holding(const std::string& devicePath) const;
     // Waits until the program holds devicePath open (it is then reading the line).
     bool WaitUntilHolding(const std::string& devicePath, int waitMs);
     // User plus system CPU time of the process so far, in seconds; negative when unknown.

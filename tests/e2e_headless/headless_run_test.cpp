@@ -275,7 +275,8 @@ TEST_F(HeadlessRun, EndsWithStatusOneWhenThePortCannotBeOpened) {
     ASSERT_TRUE(SaveConfiguration(LogToDiskConfiguration(logPath), configPath));
     ASSERT_TRUE(program.Start(configPath, home.filePath("no-such-device").toStdString()));
     EXPECT_EQ(program.WaitForExit(StartWaitMs), 1);
-    EXPECT_NE(program.Stderr().find("Device Error: Device COM1 Not Available."), std::string::npos);
+    EXPECT_NE(program.Stderr().find("tessaron: Device Error: Device COM1 Not Available.\n"),
+              std::string::npos);
 }
 
 // Under a service manager: SIGHUP reads the file again instead of ending the run, and every
@@ -313,8 +314,7 @@ TEST_F(HeadlessRun, SighupReadsTheConfigurationAgainAndTheJournalGetsPriorities)
 TEST_F(HeadlessRun, AReloadThatChangesTheTransferModeKeepsTheModeItStartedWith) {
     Configuration config = LogToDiskConfiguration(logPath);
     StartWith(config);
-    // The port is held a moment before the start line is printed: a reload signalled in
-    // between would be read before this test saved the next file.
+    // Signals before the run is up would be read together as one reload.
     ASSERT_EQ(WaitForStartLines(1), 1u) << program.Stderr();
     for (const TransferMode other : {TransferMode::SendKeystrokes, TransferMode::DdeServer}) {
         config.TransferMode = Stored(other);
@@ -353,7 +353,7 @@ TEST_F(HeadlessRun, JournalLinesOfAFailureAreErrorsOnOneLine) {
         EXPECT_TRUE(one.rfind("<3>", 0) == 0 || one.rfind("<4>", 0) == 0) << one;
     }
     EXPECT_EQ(start, err.size()) << "the last message ends its line";
-    EXPECT_NE(err.find("<3>Device Error: Device COM1 Not Available."), std::string::npos) << err;
+    EXPECT_NE(err.find("<3>tessaron: Device Error: Device COM1 Not Available."), std::string::npos) << err;
 }
 
 }  // namespace

@@ -121,6 +121,24 @@ TEST(Instrument, RefusesABadCommandLine) {
     }
 }
 
+// A usage error is one line, not the whole usage; --version names the program and release.
+TEST(Instrument, AUsageErrorIsOneLineAndVersionPrintsTheRelease) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--count"}, {"--text", "a", "--file", "/dev/null"}}) {
+        InstrumentProcess instrument(args);
+        EXPECT_EQ(instrument.Wait(), 2) << args[0];
+        const std::string out = instrument.Output();
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_THAT(out, ::testing::EndsWith("; try --help\n")) << out;
+    }
+    for (const char* option : {"--version", "-V"}) {
+        InstrumentProcess instrument({option});
+        EXPECT_EQ(instrument.Wait(), 0);
+        EXPECT_EQ(instrument.Output(),
+                  std::string("tessaron-instrument (Tessaron) ") + TESSARON_VERSION + "\n");
+    }
+}
+
 // An unknown option is named as such, with or without something after it.
 TEST(Instrument, AnUnknownOptionIsNamedAsSuch) {
     for (const std::vector<std::string>& args :

@@ -60,6 +60,53 @@ TEST(HeadlessKeystrokes, TypesEachRecordIntoTheTargetWindow) {
     EXPECT_EQ(run.WaitForExit(20000), 0) << run.Stderr();
 }
 
+// A target that is not there is told once on stderr, not at every record, and again when its
+// window has come; the records after that are typed into it.
+TEST(HeadlessKeystrokes, AMissingTargetIsToldOnceAndAgainWhenItComes) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs an X display: DISPLAY is not set (scripts/test starts Xvfb)";
+    XSession session;
+    std::string why;
+    if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;
+    QTemporaryDir home;
+    const std::string configPath = home.path().toStdString() + "/KEYS.QR3";
+    ASSERT_TRUE(e2e::SaveConfiguration(KeystrokeConfiguration("late target"), configPath));
+    e2e::PtyPair line;
+    ASSERT_TRUE(line.Ok());
+    e2e::HeadlessProcess run(home);
+    ASSERT_TRUE(run.Start(configPath, line.SlavePath()));
+    ASSERT_TRUE(run.WaitUntilHolding(line.SlavePath(), 20000)) << run.Stderr();
+
+    const std::string missing = "Send Keystrokes: no window's title contains LATE TARGET";
+    ASSERT_TRUE(line.Write("1\r2\r3\r"));
+    ASSERT_TRUE(WaitUntil([&] { return run.Stderr().find(missing) != std::string::npos; }, 20000))
+        << run.Stderr();
+
+    TargetWindow target("Late Target", session.Folder() + "/late");
+    ASSERT_TRUE(target.Started());
+    auto connection = X11Connection::Open(why);
+    ASSERT_TRUE(connection) << why;
+    X11WindowSystem windows(*connection);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const WindowId w : windows.TopLevelWindows())
+                if (windows.WindowTitle(w) == "Late Target") return true;
+            return false;
+        },
+        20000));
+    ASSERT_TRUE(line.Write("4\r"));
+    EXPECT_TRUE(target.WaitForText("4\n")) << target.Text() << "\n" << run.Stderr();
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitForExit(20000), 0) << run.Stderr();
+    const std::string err = run.Stderr();
+    size_t told = 0;
+    for (size_t at = err.find(missing); at != std::string::npos; at = err.find(missing, at + 1)) ++told;
+    EXPECT_EQ(told, 1u) << err;
+    EXPECT_NE(err.find("Send Keystrokes: a window whose title contains LATE TARGET is there again"),
+              std::string::npos)
+        << err;
+}
+
 TEST(HeadlessKeystrokes, IsRefusedWithoutADisplay) {
     QTemporaryDir home;
     const std::string configPath = home.path().toStdString() + "/KEYS.QR3";

@@ -346,6 +346,7 @@ TEST(MqttPlant, TwoTessaronsFeedOneBrokerAndOneSubscriberSeesBothStreamsAcrossAR
         s.LogPath = home.filePath(QString::fromStdString(s.Com + ".log")).toStdString();
         Configuration config = LogToDiskConfiguration(s.LogPath);
         config.ComPort = static_cast<int16_t>(i);
+        config.DdeTopic.clear();  // the default topic root names the port
         const std::string configPath = home.filePath(QString::fromStdString(s.Com + ".QR3")).toStdString();
         ASSERT_TRUE(SaveConfiguration(config, configPath));
         s.Device = std::make_unique<Instrument>(QStringList{"--interval", "20"});

@@ -34,6 +34,15 @@ TEST(FilterChar, WhatEachFilterStoresForAByte) {
         {"H", '.', 2, 'F', "F"},
         {"O", '.', 2, '7', "7"},
         {"x", '.', 2, 'q', "q"},
+        // Printable characters only: no control character, in any mode (the CR and LF that end
+        // a record among them).
+        {"T", '.', 2, '\r', ""},
+        {"T", '.', 2, '\n', ""},
+        {"T", '.', 0, '\t', ""},
+        {"T", '.', 2, 0x7F, ""},
+        {"T", '.', 2, 'g', "g"},
+        {"T", '.', 2, ' ', " "},
+        {"T", '.', 1, 0xE9, "\xE9"},
         // The DDE table maps control codes to NUL: they never reach a field in that mode.
         {"C", '.', 1, '\r', ""},
         {"C", '.', 1, 'a', "a"},
@@ -92,6 +101,13 @@ const std::vector<ProcessCase>& ProcessCases() {
          "-12.5\r",
          {"-12.5"}},
         {"ByteToHex", [](Configuration& c) { c.FieldFilter[1] = "B"; }, "\x01\xff\r", {"01FF0D"}},
+        {"PrintableOnlyDropsTheEndOfRecordInLogMode",
+         [](Configuration& c) {
+             c.TransferMode = 2;
+             c.FieldFilter[1] = "T";
+         },
+         "g\x07 kg\r",
+         {"g kg"}},
         {"HexToDecimal", [](Configuration& c) { c.FieldFilter[1] = "H"; }, " 1F\r", {"31"}},
         {"HexFFFFIsMinusOne", [](Configuration& c) { c.FieldFilter[1] = "H"; }, "FFFF\r", {"-1"}},
         {"OctalToDecimal", [](Configuration& c) { c.FieldFilter[1] = "O"; }, "17\r", {"15"}},

@@ -14,6 +14,9 @@ public:
     explicit FakeKeystrokeTransfer(int numFields) : NumFields(numFields) {}
     int NumFields;
     std::vector<std::vector<std::string>> Records;
+    Notice Told;  // where its notices go, as the session set it
+
+    void SetNotice(Notice notice) override { Told = std::move(notice); }
 
     void TransferRecord(FieldTable& fields) override {
         std::vector<std::string> texts;

@@ -108,6 +108,13 @@ public:
         return static_cast<long>(n);
     }
     bool HasBufferedInput() const override { return !Incoming.empty(); }
+    // Bytes arrive now: they join Incoming and the reader is told.
+    std::function<void()> InputArrived;
+    void SetInputArrived(std::function<void()> callback) override { InputArrived = std::move(callback); }
+    void Arrive(const std::string& bytes) {
+        Incoming += bytes;
+        if (InputArrived) InputArrived();
+    }
     uint64_t Dropped = 0;  // what the device says it had to drop
     uint64_t DroppedInputBytes() const override { return Dropped; }
     long Write(const char* data, size_t size) override {

@@ -73,7 +73,7 @@ TEST(DesktopStart, OnXWaylandItSaysSoOnceAndAMissingFileGetsOneLine) {
     process.start(program, {missing});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
     EXPECT_EQ(err.count("running on XWayland"), 1) << err.toStdString();
     EXPECT_TRUE(err.contains("reach only X11 windows")) << err.toStdString();
     EXPECT_EQ(err.count("tessaron: " + missing + " could not be loaded: no such file"), 1)
@@ -96,7 +96,7 @@ TEST(DesktopStart, TheToolkitsPlatformOptionReachesIt) {
     process.start(program, {"-platform", "offscreen", missing});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
     EXPECT_TRUE(err.contains("tessaron: " + missing + " could not be loaded")) << err.toStdString();
 }
 

@@ -29,6 +29,7 @@
 #include "gui/widgets/key_picker.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/windows/help_window.h"
+#include "gui/windows/plot_window.h"
 #include "gui/windows/setup_dialog_table.h"
 #include "gui_test_support.h"
 
@@ -169,6 +170,9 @@ TEST(HelpWindow, F1InEveryWindowAndDialogOpensItsPage) {
     windows.emplace_back(std::make_unique<VirtualDeviceWindow>(*rig.App));
     windows.emplace_back(std::make_unique<RuntimeWindow>(*rig.App, Rig::Services(), nullptr));
     for (auto& window : windows) ExpectF1OpensItsPage(form, *window, seen);
+    auto& runtime = static_cast<RuntimeWindow&>(*windows.back());
+    runtime.SetPlotShown(true);
+    ExpectF1OpensItsPage(form, *runtime.Plot(), seen);
     ExpectF1OpensItsPage(form, pickers.Chart(), seen);
     ExpectF1OpensItsPage(form, pickers.Keys(), seen);
 

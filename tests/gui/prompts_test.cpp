@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +91,27 @@ TEST(QtPrompts, FileDialogTakesTitleFolderNameAndSaveOptions) {
     EXPECT_EQ(BuildFileDialog(r, nullptr)->fileMode(), QFileDialog::ExistingFile);
 }
 
+TEST(QtPrompts, AChooserOfProgramsMarksTheFilesThatCanRun) {
+    gui_test::TempFolder folder;
+    const QString program = QString::fromStdString(folder.File("logger"));
+    const QString notes = QString::fromStdString(folder.File("notes"));
+    for (const QString& name : {program, notes}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+
+    FileDialogRequest r;
+    r.Filter = "All Files (*.*)|*.*";
+    r.MarkExecutables = true;
+    auto dialog = BuildFileDialog(r, nullptr);
+    QAbstractFileIconProvider* icons = dialog->iconProvider();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_NE(image(icons->icon(QFileInfo(program))), image(icons->icon(QFileInfo(notes))));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*)"});
+}
+
 TEST(QtPrompts, APathThatMustExistIsRefusedWhenItsFolderIsMissing) {
     gui_test::TempFolder folder;
     FileDialogRequest r;
@@ -119,6 +142,15 @@ TEST(AboutBoxTest, ShowsNameVersionAndLicenceAndTheSplashHasNoButton) {
     EXPECT_NE(about.findChild<QAbstractButton*>("OkButton"), nullptr);
     EXPECT_TRUE(gui_test::SaveScreenshot(about, "about_box"));
     about.close();
+
+    // The backend that types, as the start line names it.
+    AboutBox::SetKeystrokeBackend("Wayland (wlroots window list and virtual keyboard on wayland-1)");
+    AboutBox named;
+    EXPECT_EQ(named.findChild<QLabel*>("KeystrokeBackend")->text(),
+              "Keystrokes and hot keys: Wayland (wlroots window list and virtual keyboard on wayland-1)");
+    EXPECT_TRUE(gui_test::SaveScreenshot(named, "about_box_wayland"));
+    named.close();
+    AboutBox::SetKeystrokeBackend("");
 
     AboutBox splash(AboutBox::Use::Splash);
     EXPECT_EQ(splash.findChild<QAbstractButton*>("OkButton"), nullptr);

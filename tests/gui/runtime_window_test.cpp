@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <algorithm>
 
 #include "fakes/fake_clipboard.h"
@@ -385,6 +386,21 @@ TEST(RuntimeWindow, WithANotificationAreaMinimizingHidesAndQuitKeepsTheOldPositi
 TEST(RuntimeWindow, MinimizeOnActivationStartsMinimized) {
     Active a([](Configuration& c) { c.MinimizeOnActivation = true; });
     EXPECT_TRUE(a.window->IsMinimized());
+}
+
+// With a notification area only the icon remains, as after a manual minimize: the window is
+// hidden, not iconified with a taskbar entry.
+TEST(RuntimeWindow, MinimizeOnActivationWithANotificationAreaLeavesOnlyTheIcon) {
+    Active a([](Configuration& c) { c.MinimizeOnActivation = true; }, ActivationMode::Test, true);
+    EXPECT_TRUE(a.window->HiddenInTray());
+    EXPECT_FALSE(a.window->isVisible());
+    EXPECT_FALSE(a.window->isMinimized());
+    auto* icon = a.Find<QSystemTrayIcon>("NotifyIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    a.Find<QAction>("mnuOpen")->trigger();
+    EXPECT_TRUE(a.window->isVisible());
+    EXPECT_FALSE(a.window->IsMinimized());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -12,6 +14,7 @@
 
 #include "config/load_or_reset.h"
 #include "gui_test_support.h"
+#include "platform/qt/qt_user_prompts.h"
 
 namespace tessaron {
 namespace {
@@ -78,9 +81,7 @@ TEST_P(SavePrompt, AnswersDecideWhetherToSaveAndWhetherToGoOn) {
 
     ASSERT_FALSE(f.rig.Prompts.Messages.empty());
     const Message& m = f.rig.Prompts.Messages.front();
-    std::string upper = f.path;
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    EXPECT_EQ(m.Text, "File " + upper + " has changed. Save?");
+    EXPECT_EQ(m.Text, "File " + f.path + " has changed. Save?");  // the name as given
     EXPECT_EQ(m.Title, "Tessaron");
     EXPECT_EQ(m.Icon, MessageIcon::Question);
     EXPECT_EQ(m.Buttons, MessageButtons::YesNoCancel);
@@ -225,11 +226,25 @@ TEST(SetupWindow, RecentFilesKeepFourMostRecentFirstWithoutDuplicates) {
     form.FileOpen();
     EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{shouted, files[4], files[3], files[1]}));
 
-    // An entry opens without a save prompt, even with changes pending.
+    // With changes pending an entry asks first, as File > Open does: Cancel keeps everything,
+    // No opens the entry.
     rig.Config().ConfigChanged = true;
+    rig.Config().NumFields = 7;
+    const std::string before = rig.Config().ConfigFileName;
     rig.Prompts.Clear();
+    rig.Prompts.MessageAnswers = {MessageAnswer::Cancel};
     form.OpenRecent(2);
-    EXPECT_TRUE(rig.Prompts.Messages.empty());
+    ASSERT_EQ(rig.Prompts.Messages.size(), 1u);
+    // The upper-cased name is another (missing) file: the configuration is untitled now.
+    EXPECT_EQ(rig.Prompts.Messages[0].Text, "Save Current Configuration?");
+    EXPECT_EQ(rig.Prompts.Messages[0].Buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(rig.Config().ConfigFileName, before);
+    EXPECT_EQ(rig.Config().NumFields, 7);
+    EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{shouted, files[4], files[3], files[1]}));
+    rig.Prompts.Clear();
+    rig.Prompts.MessageAnswers = {MessageAnswer::No};
+    form.OpenRecent(2);
+    EXPECT_EQ(rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(rig.Config().ConfigFileName, files[3]);
     EXPECT_TRUE(rig.Config().ConfigLoaded);
     EXPECT_EQ(RecentCaptions(form), (std::vector<std::string>{files[3], shouted, files[4], files[1]}));
@@ -330,7 +345,15 @@ TEST(SetupWindow, LogToDiskIsShownInTheModeMenuAndAsksForTheFileByItsRules) {
     const FileDialogRequest& asked = rig.Prompts.FileDialogs[0];
     EXPECT_TRUE(asked.PathMustExist);
     EXPECT_FALSE(asked.FileMustExist);  // a new log file may be named
-    EXPECT_FALSE(asked.Save);
+    // A save chooser ("Save", not "Open") that does not ask to overwrite: the log is appended to.
+    EXPECT_TRUE(asked.Save);
+    EXPECT_FALSE(asked.OverwritePrompt);
+    {
+        auto chooser = BuildFileDialog(asked, nullptr);
+        EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(chooser->labelText(QFileDialog::Accept).remove('&'), "Save");
+    }
     EXPECT_FALSE(log->isChecked());
     EXPECT_EQ(rig.Config().TransferMode, 0);
     EXPECT_FALSE(rig.Config().ConfigChanged);

@@ -51,9 +51,7 @@ TEST(StartUp, PreviousVersionFileShowsItsMessageThenTheSavePrompt) {
     // The file's automatic output buffer link finds nobody serving BApp|BTop.
     ASSERT_EQ(s.rig.Prompts.Messages.size(), 3u);
     EXPECT_EQ(s.rig.Prompts.Messages[0].Title, PreviousVersionTitle);
-    std::string upper = path;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(s.rig.Prompts.Messages[1].Text, "File " + upper + " has changed. Save?");
+    EXPECT_EQ(s.rig.Prompts.Messages[1].Text, "File " + path + " has changed. Save?");  // as given
     EXPECT_EQ(s.rig.Prompts.Messages[2].Text,
               "Cannot Establish DDE Output Buffer Link With: BApp,BTop,BItem");
     EXPECT_EQ(s.rig.App->Mode(), ActivationMode::Normal);

@@ -31,6 +31,23 @@ TEST(WindowPlacement, AStoredPlaceIsKeptWhileTheTitleBarCanBeReachedElseTheWindo
         EXPECT_EQ(PlaceOnScreens(QRect(c.Stored, size), frame, screens), c.Placed) << c.What;
 }
 
+TEST(WindowPlacement, AGrownWindowMovesAsLittleAsItTakesToBeWholeOnItsScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QMargins frame(1, 20, 1, 1);
+    struct Case {
+        const char* What;
+        QRect Client;
+        QPoint Kept;
+    };
+    const Case cases[] = {
+        {"whole on the screen", {200, 600, 400, 300}, {200, 600}},
+        {"grown past the bottom", {200, 800, 400, 300}, {200, 723}},
+        {"grown past the right edge", {1000, 100, 400, 300}, {879, 100}},
+        {"taller than the screen: the title bar stays on it", {200, 500, 400, 1200}, {200, 20}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.Client, frame, screen), c.Kept) << c.What;
+}
+
 TEST(WindowPlacement, WithoutScreensThePlaceStays) {
     EXPECT_EQ(PlaceOnScreens(QRect(-500, -500, 10, 10), QMargins(1, 20, 1, 1), {}), QPoint(-500, -500));
 }

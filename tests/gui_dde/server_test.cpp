@@ -39,7 +39,9 @@ TEST(RuntimeWindowServer, OtherModesServeTheItemsToo) {
     });
     ASSERT_NE(a.window, nullptr);
     const ProcessResult items = GdbusCall(a.BusName(), "Items", {});
-    EXPECT_EQ(items.Out, "(['Field(1)', 'RecordNumber', 'DateTime', 'PortState'],)\n") << items.Err;
+    EXPECT_EQ(items.Out,
+              "(['Field(1)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', 'LastRecordTime'],)\n")
+        << items.Err;
     // The virtual instrument is no port.
     EXPECT_EQ(GdbusCall(a.BusName(), "Request", {"PortState"}).Out, "('closed',)\n");
 }
@@ -78,7 +80,9 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
     EXPECT_EQ(hotKeys.Registered, 2);
     EXPECT_EQ(hotKeys.Unregistered, 1);
     const ProcessResult items = GdbusCall("org.tessaron.dde.Tessaron." + topic, "Items", {});
-    EXPECT_EQ(items.Out, "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState'],)\n")
+    EXPECT_EQ(items.Out,
+              "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
+              "'LastRecordTime'],)\n")
         << items.Err;
 }
 

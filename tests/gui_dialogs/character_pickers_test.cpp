@@ -2,6 +2,9 @@
 // stay loaded with their last choice.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,9 +46,15 @@ TEST(AsciiChartDialog, ListsTheCodesAndReturnsTheChosenCharacter) {
     EXPECT_EQ(list->item(13)->text(), " 13   \t\rCR    ");
     EXPECT_EQ(list->item(128)->text(), QString(" 128   \t") + QChar(0x20AC) + "   ");
     EXPECT_EQ(list->item(160)->text(), QString(" 160   \t") + QChar(0xA0) + "   ");
-    // ... and the list draws them with the TABs at column 8 and the codes as glyphs.
-    EXPECT_EQ(ShownRow(*list, 0), " 0          NUL");
-    EXPECT_EQ(ShownRow(*list, 27), QString(" 27     ") + QChar(0x2190) + "ESC   ");
+    // ... and the list draws them with the codes as glyphs, the character under "Char" and its
+    // name (NUL and TAB too) under "Code".
+    const QString heading = Child<QLabel>(chart, "Label2")->text();
+    EXPECT_EQ(ShownRow(*list, 0), " 0" + QString(15, ' ') + "NUL");
+    EXPECT_EQ(ShownRow(*list, 27), QString(" 27     ") + QChar(0x2190) + QString(8, ' ') + "ESC");
+    EXPECT_EQ(ShownRow(*list, 27).indexOf(QChar(0x2190)), heading.indexOf("Char"));
+    for (const int code : {0, 9, 27})
+        EXPECT_EQ(ShownRow(*list, code).indexOf(QRegularExpression("[A-Z]")), heading.indexOf("Code"))
+            << code;
     EXPECT_EQ(Child<QPushButton>(chart, "AsciiOkButton")->text(), "&OK");
     EXPECT_TRUE(Child<QPushButton>(chart, "AsciiOkButton")->isDefault());
     EXPECT_EQ(Child<QPushButton>(chart, "AsciiCancelButton")->text(), "&Cancel");
@@ -81,7 +90,7 @@ TEST(AsciiChartDialog, ExtraLinesOnTopAreReturnedAsTheirText) {
     ASSERT_EQ(list->count(), 258);
     EXPECT_EQ(list->item(1)->text(), " Void Record");
     EXPECT_EQ(list->item(2 + 13)->text(), BytesToQString(AsciiChartLines()[13]));
-    EXPECT_EQ(ShownRow(*list, 2 + 13), QString(" 13     ") + QChar(0x266A) + "CR    ");
+    EXPECT_EQ(ShownRow(*list, 2 + 13), QString(" 13     ") + QChar(0x266A) + QString(8, ' ') + "CR");
     EXPECT_TRUE(SaveScreenshot(chart, "ascii_chart"));
     chart.hide();
     const std::pair<int, std::string> picks[] = {{0, " Ignore"}, {1, " Void Record"}, {2, "\0"s}, {15, "\r"}};

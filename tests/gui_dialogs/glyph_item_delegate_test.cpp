@@ -38,6 +38,36 @@ TEST(GlyphItemDelegate, TabsGoToTheStopsGivenThenToColumnsOfEight) {
     EXPECT_EQ(GlyphItemDelegate::DisplayText(QString(38, 'x') + "\tA", stops), QString(38, 'x') + "  A");
 }
 
+// A character row's parts go to the columns of their headings: the character under "Char",
+// its name (also NUL, TAB and SPACE, which have no glyph of their own) under the name's heading,
+// a translation under "Translation"; they never run together.
+TEST(GlyphItemDelegate, ACharacterRowPutsEachPartInItsColumn) {
+    const CharacterColumns chart{8, 17};
+    const CharacterColumns table{9, 17, 38};
+    struct Case {
+        QString Row;
+        CharacterColumns Columns;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {QString(" 1   \t") + QChar(1) + "SOH   ", chart,
+         " 1" + QString(6, ' ') + QChar(0x263A) + QString(8, ' ') + "SOH"},
+        {" 0\t    NUL", chart, " 0" + QString(15, ' ') + "NUL"},
+        {" 9\t    TAB", chart, " 9" + QString(15, ' ') + "TAB"},
+        {" 65   \tA   ", chart, " 65" + QString(5, ' ') + "A"},
+        {" Ignore", chart, " Ignore"},  // a caller's line, as it is
+        {" 44\t,   COMMA", CharacterColumns{11, 19},
+         " 44" + QString(8, ' ') + "," + QString(7, ' ') + "COMMA"},
+        {QString(" 13  \t") + QChar(13) + "   CR\t\t" + QChar(0xA0) + "{ENTER}", table,
+         " 13" + QString(6, ' ') + QChar(0x266A) + QString(7, ' ') + "CR" + QString(19, ' ') + QChar(0xA0) +
+             "{ENTER}"},
+        {QString(" 160\t\t\t") + QChar(0xA0) + "ASCII 160", table,
+         " 160" + QString(34, ' ') + QChar(0xA0) + "ASCII 160"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GlyphItemDelegate::DisplayText(c.Row, c.Columns), c.Shown) << c.Row.toStdString();
+}
+
 TEST(GlyphItemDelegate, OnlyTextIsRedrawn) {
     GlyphItemDelegate delegate;
     EXPECT_EQ(delegate.displayText(QString("\t1"), QLocale()), QString(8, ' ') + "1");

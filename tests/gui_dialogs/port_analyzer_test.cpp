@@ -13,6 +13,7 @@
 
 #include "dialog_rig.h"
 #include "gui/widgets/control_char_box.h"
+#include "gui/widgets/stream_view.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/setup_window.h"
 #include "gui/windows/virtual_device_window.h"
@@ -80,11 +81,8 @@ TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
     EXPECT_TRUE(Child<QPushButton>(*r.window, "AnalyzeButton")->isEnabled());
     EXPECT_EQ(r.Text("SelStartPosition"), "10");
 
-    auto* buffer = Child<QPlainTextEdit>(*r.window, "Buffer");
-    QTextCursor cursor = buffer->textCursor();
-    cursor.setPosition(2);
-    cursor.setPosition(7, QTextCursor::KeepAnchor);  // "5", CR, LF and the line break
-    buffer->setTextCursor(cursor);
+    auto* buffer = Child<StreamView>(*r.window, "Buffer");
+    buffer->Select(2, 6);  // ".5", CR and LF: up to the line break
     r.part->OnTick();
     EXPECT_EQ(r.Text("SelStartPosition"), "3");
     EXPECT_EQ(r.Text("SelByteCount"), "4");
@@ -94,7 +92,8 @@ TEST(PortAnalyzer, ShowsReceivedBytesWithCountersAndCopiesTheSelection) {
 
     r.Click("BufferClearButton");
     r.part->OnTick();
-    EXPECT_TRUE(buffer->toPlainText().isEmpty());
+    EXPECT_EQ(r.part->Monitor().RowCount(), 0u);
+    EXPECT_TRUE(r.part->Shown().empty());
     EXPECT_EQ(r.Text("BufByteCount"), "0");
 }
 

@@ -290,9 +290,16 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
          [&](QWidget& d) {
              Press(d, "NextButton");
              shown = Child<QLineEdit>(d, "FieldExpression")->text().toStdString();
-             Type(d, "FieldExpression", "field(1)+");
-             Press(d, "PrevButton");  // refused: the expression cannot be evaluated
+             Type(d, "FieldExpression", "x*1000");
+             // Going back is never refused, so the user is not trapped on the field.
+             Press(d, "PrevButton");
+             EXPECT_EQ(Child<QLabel>(d, "FieldName")->text(), "1");
+             EXPECT_TRUE(c.rig.Prompts.Messages.empty());
+             // OK finds the field, shows it and says why, in the evaluator's words.
+             Press(d, "OkButton");
              EXPECT_EQ(Child<QLabel>(d, "FieldName")->text(), "2");
+             EXPECT_EQ(Child<QLineEdit>(d, "FieldExpression")->text(), "x*1000");
+             EXPECT_TRUE(d.isVisible());
              Press(d, "CancelButton");
          }},
     });
@@ -301,8 +308,11 @@ TEST(RecordWizardChain, AnExistingRecordReachesTheEditorWithItsFieldsAndCancelKe
     EXPECT_EQ(shown, "field(1)+1");
     EXPECT_EQ(c.rig.Config().ClockTicks, 2);
     EXPECT_EQ(c.rig.Config().FieldExpression[2], "field(1)+1");
-    ASSERT_FALSE(c.rig.Prompts.Messages.empty());
+    ASSERT_EQ(c.rig.Prompts.Messages.size(), 1u);
     EXPECT_EQ(c.rig.Prompts.Messages.back().Title, "Math Expression Error");
+    EXPECT_EQ(c.rig.Prompts.Messages.back().Text,
+              "The math expression of field 2 cannot be evaluated:\rx*1000\r\runknown name 'x': a field is "
+              "written Field(1)");
 }
 
 TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEditor) {
@@ -323,8 +333,11 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
          }},
         {"RecDefs",
          [&](QWidget& d) {
+             // The guess keeps the record's end out of the fields: printable characters only.
+             EXPECT_EQ(Child<QComboBox>(d, "FilterTypes")->currentText(), "Printable Characters Only");
              while (Child(d, "NextButton")->isEnabled()) Press(d, "NextButton");
              fields = Child<QLabel>(d, "FieldName")->text().toInt();
+             EXPECT_EQ(Child<QComboBox>(d, "FilterTypes")->currentText(), "Printable Characters Only");
              Press(d, "OkButton");
          }},
     });
@@ -333,7 +346,7 @@ TEST(RecordWizardChain, TheAnalyzersGuessIsWhatTheWizardOffersOnTheWayToTheEdito
     EXPECT_EQ(fields, 2);
 }
 
-TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyphs) {
+TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnUnderTheirHeadings) {
     Rig rig;
     DelimiterDialog dialog(*rig.App, nullptr);
     dialog.Load();
@@ -348,10 +361,17 @@ TEST(DelimiterDialog, TheRowsHoldTheDelimiterRowsAndAreDrawnWithTabStopsAndGlyph
     // The character stands under the heading's "Char".
     const int charColumn = static_cast<int>(Child<QLabel>(dialog, "Label3")->text().indexOf("Char"));
     EXPECT_EQ(charColumn, 11);
-    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0" + QString(9, ' ') + "    NUL  ");
-    EXPECT_EQ(dialog_test::ShownRow(*list, 13), QString(" 13") + QString(8, ' ') + QChar(0x266A) + "CR    ");
+    // Its name, NUL, SPACE and COMMA too, under "Ctrl".
+    const int nameColumn = static_cast<int>(Child<QLabel>(dialog, "Label3")->text().indexOf("Ctrl"));
+    EXPECT_EQ(nameColumn, 19);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 0), " 0" + QString(17, ' ') + "NUL");
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13),
+              QString(" 13") + QString(8, ' ') + QChar(0x266A) + QString(7, ' ') + "CR");
     EXPECT_EQ(dialog_test::ShownRow(*list, 255), QString(" 255") + QString(7, ' ') + QChar(0xFF));
     EXPECT_EQ(dialog_test::ShownRow(*list, 65).indexOf('A'), charColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 13).indexOf("CR"), nameColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 32).indexOf("SPACE"), nameColumn);
+    EXPECT_EQ(dialog_test::ShownRow(*list, 44).indexOf("COMMA"), nameColumn);
 }
 
 TEST(WizardDigitBoxes, TheFocusSelectsTheTextSoThatTypingReplacesIt) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "dialog_rig.h"
 #include "fakes/fake_window_system.h"
@@ -178,17 +180,47 @@ TEST(AppSelect, ADelayBeyond32BitsKeepsTheDialogOpen) {
 
 TEST(AppSelect, BrowseFillsTheCommandLineUnlessNoFileIsReported) {
     AppSelectRig r;
+    r.cmd->setText("");
     r.rig.Prompts.FileAnswers = {"/usr/bin/gedit", ""};
     Child<QPushButton>(r.dialog, "Command1")->click();
     ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
     const FileDialogRequest& request = r.rig.Prompts.FileDialogs[0];
-    EXPECT_EQ(request.Filter, "Program Files (*.exe)|*.exe|All Files (*.*)|*.*");
+    // Every file, executables marked: programs have no extension of their own here.
+    EXPECT_EQ(request.Filter, "All Files (*.*)|*.*");
+    EXPECT_TRUE(request.MarkExecutables);
     EXPECT_TRUE(request.FileMustExist);
     EXPECT_TRUE(request.Title.empty());
-    EXPECT_TRUE(request.InitialName.empty());
+    EXPECT_TRUE(request.InitialName.empty());  // no command yet: the chooser's own start
     EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
     Child<QPushButton>(r.dialog, "Command1")->click();
     EXPECT_EQ(r.cmd->text(), "/usr/bin/gedit");
+}
+
+TEST(AppSelect, BrowseStartsAtTheProgramOfTheCommandLineAndQuotesAPathWithBlanks) {
+    AppSelectRig r;
+    const QString sh = QStandardPaths::findExecutable("sh");
+    ASSERT_FALSE(sh.isEmpty());
+    struct Case {
+        QString Command;
+        QString Start;  // where the chooser starts: that program, in its folder
+    };
+    const Case cases[] = {
+        {"/opt/tools/logger --append data.csv", "/opt/tools/logger"},
+        {"\"/opt/my tools/logger\" -v", "/opt/my tools/logger"},
+        {"sh -c true", sh},  // a bare name as PATH finds it
+    };
+    for (const Case& c : cases) {
+        r.cmd->setText(c.Command);
+        r.rig.Prompts.FileAnswers = {""};
+        Child<QPushButton>(r.dialog, "Command1")->click();
+        EXPECT_EQ(QString::fromStdString(r.rig.Prompts.FileDialogs.back().InitialName), c.Start)
+            << c.Command.toStdString();
+        EXPECT_EQ(r.cmd->text(), c.Command);  // cancelled: unchanged
+    }
+    r.rig.Prompts.FileAnswers = {"/opt/my tools/run \"it\""};
+    Child<QPushButton>(r.dialog, "Command1")->click();
+    EXPECT_EQ(r.cmd->text(), "\"/opt/my tools/run \"\"\"it\"\"\"\"");
+    EXPECT_EQ(QProcess::splitCommand(r.cmd->text()), QStringList{"/opt/my tools/run \"it\""});
 }
 
 TEST(AppSelect, CancelStoresNothing) {

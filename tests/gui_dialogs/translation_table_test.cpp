@@ -101,7 +101,7 @@ TEST(TranslationTableEditor, KeystrokeTableTakesThePickedKeyAndTheWordNul) {
     EXPECT_EQ(r.Line(66), EditorRig::Expected(66, "B"));
 }
 
-TEST(TranslationTableEditor, EveryTableHoldsItsLinesAsTheyAreAndDrawsThemWithTabStopsAndGlyphs) {
+TEST(TranslationTableEditor, EveryTableHoldsItsLinesAsTheyAreAndDrawsThemUnderTheirHeadings) {
     const std::pair<Opening, int16_t> openings[] = {{Opening::PreInput, 0},
                                                     {Opening::PreTransfer, 0},
                                                     {Opening::PreTransfer, 1},
@@ -123,10 +123,12 @@ TEST(TranslationTableEditor, EveryTableHoldsItsLinesAsTheyAreAndDrawsThemWithTab
     // "Translation".
     const QString heading = r.editor->findChild<QLabel*>("Label2")->text();
     EXPECT_EQ(ShownRow(*r.Lines(), 9),
-              QString(" 9") + QString(11, ' ') + "TAB" + QString(22, ' ') + QChar(0xA0) + "{TAB}");
-    EXPECT_EQ(ShownRow(*r.Lines(), 13), QString(" 13") + QString(6, ' ') + QChar(0x266A) + "   CR" +
-                                            QString(23, ' ') + QChar(0xA0) + "{ENTER}");
+              QString(" 9") + QString(15, ' ') + "TAB" + QString(18, ' ') + QChar(0xA0) + "{TAB}");
+    EXPECT_EQ(ShownRow(*r.Lines(), 13), QString(" 13") + QString(6, ' ') + QChar(0x266A) + QString(7, ' ') +
+                                            "CR" + QString(19, ' ') + QChar(0xA0) + "{ENTER}");
     EXPECT_EQ(ShownRow(*r.Lines(), 13).indexOf(QChar(0x266A)), heading.indexOf("Char"));
+    EXPECT_EQ(ShownRow(*r.Lines(), 13).indexOf("CR"), heading.indexOf("Control"));
+    EXPECT_EQ(ShownRow(*r.Lines(), 9).indexOf("TAB"), heading.indexOf("Control"));
     EXPECT_EQ(ShownRow(*r.Lines(), 13).indexOf("{ENTER}"), heading.indexOf("Translation"));
 }
 

@@ -85,6 +85,47 @@ TEST_F(RecordTransferTest, WithoutTargetTypesIntoTheWindowInFront) {
     ExpectFieldsEmptied();
 }
 
+// A named target that no window has is told once, not at every record, and again when a
+// window has it; a new activation starts afresh.
+TEST_F(RecordTransferTest, AMissingTargetIsToldOnceAndAgainWhenItIsFound) {
+    std::vector<std::string> briefs, lines;
+    Transfer().SetNotice([&](const std::string& brief, const std::string& line) {
+        briefs.push_back(brief);
+        lines.push_back(line);
+    });
+    config.KeyAppTitle = "gnumeric";
+    const auto record = [&] {
+        fields[1] = Value::Text("12.5");
+        fields[2] = Value::Text("g");
+        Transfer().TransferRecord(fields);
+    };
+    record();
+    record();
+    ASSERT_EQ(briefs, std::vector<std::string>{"Cannot Find Window: GNUMERIC"});
+    EXPECT_EQ(
+        lines[0],
+        "Send Keystrokes: no window's title contains GNUMERIC; until one does, records are typed into the "
+        "window in front (never into Tessaron's own)");
+    EXPECT_EQ(keyboard.Typed, "12.5\tg\r12.5\tg\r");  // into the window in front, as before
+    EXPECT_TRUE(prompts.Messages.empty());            // no box for it
+
+    windows.Windows.push_back({Editor, "data.csv - Gnumeric"});
+    record();
+    record();
+    EXPECT_EQ(briefs, (std::vector<std::string>{"Cannot Find Window: GNUMERIC", "Window Found: GNUMERIC"}));
+    EXPECT_EQ(lines[1],
+              "Send Keystrokes: a window whose title contains GNUMERIC is there again; records are "
+              "typed into it");
+
+    std::erase_if(windows.Windows, [](const FakeWindowSystem::Window& w) { return w.Id == Editor; });
+    record();
+    EXPECT_EQ(briefs.size(), 3u);
+    Transfer().Activate();
+    record();
+    EXPECT_EQ(briefs.size(), 4u);
+    EXPECT_EQ(briefs.back(), "Cannot Find Window: GNUMERIC");
+}
+
 TEST_F(RecordTransferTest, FindsTheTargetByPartOfItsTitleAndReturnsAfterwards) {
     config.KeyAppTitle = " data ";
     Transfer().TransferRecord(fields);

@@ -32,7 +32,7 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(field Package)" = tessaron ] || fail "Package is '$(field Package)'"
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"
-for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6dbus6 libxtst6 qt6-qpa-plugins; do
+for lib in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6 libqt6dbus6 libxtst6 qt6-qpa-plugins; do
   field Depends | tr ',' '\n' | grep -q "^ *$lib\b" || fail "Depends lacks $lib: $(field Depends)"
 done
 
@@ -55,16 +55,21 @@ program_version=${BASH_REMATCH[1]:-none}
 "$BIN/tessaron-instrument" --help | grep -q "pseudo terminal" || fail "tessaron-instrument --help"
 pass "tessaron --version: $version"
 
-# The user unit: the command it runs, taken from the installed unit, logs a simulated balance.
+# The user unit: the command it runs, taken from the installed unit, with the options of its
+# environment file, logs a simulated balance and tells a notify socket that it is ready.
 UNIT=$ROOT/usr/lib/systemd/user/tessaron@.service
 [ -f "$UNIT" ] || { echo "FAIL: no user unit" >&2; exit 1; }
-grep -qx 'Restart=on-failure' "$UNIT" || fail "the unit does not restart on failure"
+for setting in Restart=on-failure Type=notify WatchdogSec=30 'ExecReload=/bin/kill -HUP $MAINPID' \
+  'EnvironmentFile=-%E/Tessaron/%i.env'; do
+  grep -qxF "$setting" "$UNIT" || fail "the unit lacks $setting"
+done
 exec_line=$(sed -n 's/^ExecStart=//p' "$UNIT")
-[[ $exec_line == "/usr/bin/tessaron --headless %h/.config/Tessaron/%i.QR3" ]] ||
+[[ $exec_line == '/usr/bin/tessaron --headless %E/Tessaron/%i.QR3 $TESSARON_ARGS' ]] ||
   fail "ExecStart is '$exec_line'"
 
 HOME_DIR=$WORK/home
-mkdir -p "$HOME_DIR/.config/Tessaron"
+CONFIG_DIR=$HOME_DIR/.config/Tessaron
+mkdir -p "$CONFIG_DIR"
 "$BIN/tessaron-instrument" --interval 100 --count 3 --text '  12.50 g\r\n' >"$WORK/instrument.out" &
 pids+=($!)
 instrument_pid=$!
@@ -76,16 +81,38 @@ for _ in $(seq 100); do
 done
 [ -n "$device" ] || fail "the instrument printed no device"
 # The configuration, written by the packaged program itself.
-"$BIN/tessaron" --new "$HOME_DIR/.config/Tessaron/balance.QR3" || fail "--new failed"
-"$BIN/tessaron" --set "$HOME_DIR/.config/Tessaron/balance.QR3" TransferMode=2 "LogFileName=$WORK/balance.log" \
+"$BIN/tessaron" --new "$CONFIG_DIR/balance.QR3" || fail "--new failed"
+"$BIN/tessaron" --set "$CONFIG_DIR/balance.QR3" TransferMode=2 "LogFileName=$WORK/balance.log" \
   'FieldPostamble[1]="\n"' 'PreInputTable[10]="Ignore"' 'AckString="OK\r\n"' || fail "--set failed"
-printf '[Ports]\nCOM1=%s\n' "$device" >"$HOME_DIR/.config/Tessaron/Tessaron.ini"
-# What systemd would run for tessaron@balance: %h is the home folder, %i the instance.
-command_line=${exec_line//%h/$HOME_DIR}
+printf 'TESSARON_ARGS=--port COM1=%s\n' "$device" >"$CONFIG_DIR/balance.env"
+# What systemd would run for tessaron@balance: %E is ~/.config, %i the instance, and
+# $TESSARON_ARGS the words of that variable in the environment file.
+command_line=${exec_line//%E/$HOME_DIR/.config}
 command_line=${command_line//%i/balance}
 command_line=${command_line/#\/usr\/bin\//$BIN/}
+tessaron_args=$(sed -n 's/^TESSARON_ARGS=//p' "$CONFIG_DIR/balance.env")
+command_line=${command_line//\$TESSARON_ARGS/$tessaron_args}
 read -r -a command_words <<<"$command_line"
-env -u XDG_CONFIG_HOME HOME="$HOME_DIR" "${command_words[@]}" 2>"$WORK/headless.err" &
+# systemd's end of the notify socket.
+python3 - "$WORK/notify" >"$WORK/notify.out" <<'PYTHON' &
+import os, socket, sys
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+listener.bind(sys.argv[1])
+listener.settimeout(20)
+try:
+    while True:
+        notice = listener.recv(4096).decode().replace("\n", " ")
+        print(notice, flush=True)
+        if notice.startswith("STOPPING=1"):
+            break
+except socket.timeout:
+    pass
+PYTHON
+pids+=($!)
+listener_pid=$!
+for _ in $(seq 100); do [ -S "$WORK/notify" ] && break; sleep 0.05; done
+env -u XDG_CONFIG_HOME HOME="$HOME_DIR" NOTIFY_SOCKET="$WORK/notify" WATCHDOG_USEC=30000000 \
+  "${command_words[@]}" 2>"$WORK/headless.err" &
 pids+=($!)
 tessaron_pid=$!
 instrument_status=0
@@ -94,6 +121,7 @@ wait "$instrument_pid" || instrument_status=$?
 kill -TERM "$tessaron_pid" 2>/dev/null || true
 tessaron_status=0
 wait "$tessaron_pid" || tessaron_status=$?
+wait "$listener_pid" 2>/dev/null || true
 [ "$instrument_status" -eq 0 ] || fail "the instrument ended with $instrument_status"
 [ "$tessaron_status" -eq 0 ] || fail "the unit's command ended with $tessaron_status: $(cat "$WORK/headless.err")"
 log=$(tr -d '\r' <"$WORK/balance.log" 2>/dev/null || true)
@@ -101,6 +129,10 @@ log=$(tr -d '\r' <"$WORK/balance.log" 2>/dev/null || true)
 [ "$(grep -c '^received: OK\\r\\n$' "$WORK/instrument.out")" -eq 3 ] ||
   fail "the instrument received: $(tail -n +2 "$WORK/instrument.out")"
 pass "the unit's command logged three readings"
+grep -q "^READY=1 STATUS=COM1 ($device) open; " "$WORK/notify.out" &&
+  grep "^STATUS=COM1 ($device) " "$WORK/notify.out" | grep -q "; 3 records, the last at " &&
+  grep -qx "STOPPING=1" "$WORK/notify.out" && pass "the unit's command told READY, STATUS and STOPPING" ||
+  fail "the notify socket heard: $(cat "$WORK/notify.out")"
 
 if have systemd-analyze; then
   # The unit as installed, the program's path pointed into the unpacked tree, and man:
@@ -154,9 +186,14 @@ METAINFO=$SHARE/metainfo/org.tessaron.Tessaron.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$(basename "$DESKTOP")</launchable>" "$METAINFO" ||
   fail "the metainfo does not launch $(basename "$DESKTOP")"
 grep -q "<release version=\"$program_version\"" "$METAINFO" || fail "the metainfo has no release $program_version"
-grep -q "<screenshot" "$METAINFO" || fail "the metainfo has no screenshot"
+grep -qi "MQTT" "$METAINFO" || fail "the metainfo does not name MQTT"
+field Description | grep -qi "MQTT" || fail "the package description does not name MQTT"
+# No address that leads nowhere: appstreamcli fetches every URL of the metainfo.
+if grep -rlq "example\.org/" "$METAINFO" "$SHARE/doc/tessaron/copyright" || [ -n "$(field Homepage)" ]; then
+  fail "a placeholder address: $(grep -h "example\.org/" "$METAINFO" "$SHARE/doc/tessaron/copyright") $(field Homepage)"
+fi
 if have appstreamcli; then
-  appstreamcli validate --no-net "$METAINFO" >"$WORK/appstream.out" 2>&1 &&
+  appstreamcli validate "$METAINFO" >"$WORK/appstream.out" 2>&1 &&
     pass "appstreamcli validate" || fail "appstreamcli validate: $(cat "$WORK/appstream.out")"
 fi
 
@@ -177,6 +214,23 @@ for page in tessaron tessaron-instrument; do
     grep -q -- "$option" <<<"$roff" || fail "man $page does not name $option"
   done
 done
+
+# The examples with their sources, and the shell completions where the shells look.
+for example in "$SOURCE"/examples/*.QR3 "$SOURCE"/examples/*.set "$SOURCE/examples/README.md"; do
+  cmp -s "$example" "$SHARE/doc/tessaron/examples/$(basename "$example")" ||
+    fail "usr/share/doc/tessaron/examples lacks $(basename "$example")"
+done
+for completion in bash-completion/completions/tessaron bash-completion/completions/tessaron-instrument \
+  zsh/vendor-completions/_tessaron fish/vendor_completions.d/tessaron.fish \
+  fish/vendor_completions.d/tessaron-instrument.fish; do
+  [ -s "$SHARE/$completion" ] || fail "no completion usr/share/$completion"
+done
+if bash -c "source '$SHARE/bash-completion/completions/tessaron'; complete -p tessaron tessaron-instrument" \
+  >/dev/null 2>&1; then
+  pass "the examples and the shell completions are installed"
+else
+  fail "the installed bash completion does not load"
+fi
 
 # The documentation Help opens, the licence, and the bus interface other programs read.
 [ -f "$SHARE/doc/tessaron/README.md" ] || fail "no README.md in usr/share/doc/tessaron"

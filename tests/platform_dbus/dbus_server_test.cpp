@@ -54,7 +54,8 @@ TEST(DBusServer, GdbusRequestGetsTheSecondFieldOnTopicCom3) {
     EXPECT_EQ(number.Out, "('7',)\n");
     ProcessResult items = GdbusCall(s.busName, "Items", {});
     EXPECT_EQ(items.Out,
-              "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState'],)\n");
+              "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
+              "'LastRecordTime'],)\n");
     ProcessResult unknown = GdbusCall(s.busName, "Request", {"Field(9)"});
     EXPECT_NE(unknown.ExitCode, 0);
     EXPECT_NE(unknown.Err.find("org.tessaron.DataExchange1.Error.UnknownItem"), std::string::npos)

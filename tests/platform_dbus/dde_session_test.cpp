@@ -69,6 +69,27 @@ struct BusSession {
     std::string BusName() const { return DataExchangeBusName("Tessaron", topic); }
 };
 
+// The count goes on where the record number starts again ({RESET}); the time is the local
+// time of the delivery, with the offset from UTC.
+TEST(DataExchangeSession, RecordCountAndLastRecordTimeFollowTheDeliveries) {
+    REQUIRE_SESSION_BUS();
+    BusSession s;
+    s.Start();
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"RecordCount"}).Out, "('0',)\n");
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"LastRecordTime"}).Out, "('',)\n");
+    s.clock.Local = {2026, 12, 18, 15, 4, 5, 123, 60};
+    s.device.Incoming = "A,1,OK\rB,2,OK\r";
+    s.Tick();
+    EXPECT_EQ(GdbusCall(s.BusName(), "Execute", {"{RESET}"}).Out, "(true,)\n");
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"RecordNumber"}).Out, "('',)\n");
+    s.clock.Local = {2026, 12, 18, 15, 4, 6, 7, -300};
+    s.device.Incoming = "C,3,OK\r";
+    s.Tick();
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"RecordCount"}).Out, "('3',)\n");
+    EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"LastRecordTime"}).Out,
+              "('2026-12-18T15:04:06.007-05:00',)\n");
+}
+
 TEST(DataExchangeSession, RecordsBecomeItemsAndCommandsDriveTheSession) {
     REQUIRE_SESSION_BUS();
     BusSession s;
@@ -173,7 +194,8 @@ TEST(DataExchangeSession, ConfigCommandReloadsOnlyFilesForThisPort) {
     EXPECT_EQ(s.app.Config().ConfigFileName, same);  // as given: names are case-sensitive here
     // Same bus name (the topic stays), items of the new configuration.
     EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out,
-              "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime', 'PortState'],)\n");
+              "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
+              "'LastRecordTime'],)\n");
     s.device.Incoming = "x,y\r";
     s.Tick();
     EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"Field(2)"}).Out, "('y',)\n");

@@ -41,8 +41,9 @@ TEST(StderrUserPrompts, PrintsTitleTextAndDetailAndAnswersWithoutChangingAnythin
         m.Text = "second";
         prompts.ShowMessage(m);
         EXPECT_EQ(Printed(out),
-                  "Tessaron - COM1 ERROR!: File I/O Error Writing To: /x.log\nPermission denied\n"
-                  "Tessaron: second\nwhy\n");
+                  "tessaron: Tessaron - COM1 ERROR!: File I/O Error Writing To: /x.log\n"
+                  "tessaron: Permission denied\n"
+                  "tessaron: second\ntessaron: why\n");
         std::fclose(out);
     }
 }
@@ -63,7 +64,7 @@ TEST(StderrUserPrompts, TheJournalPriorityFollowsTheIcon) {
         m.Text = "Device COM1 Not Available.";
         m.Icon = icon;
         prompts.ShowMessage(m);
-        EXPECT_EQ(Printed(out), std::string(prefix) + "Device Error: Device COM1 Not Available.\n")
+        EXPECT_EQ(Printed(out), std::string(prefix) + "tessaron: Device Error: Device COM1 Not Available.\n")
             << static_cast<int>(icon);
         std::fclose(out);
     }
@@ -75,7 +76,8 @@ TEST(StderrUserPrompts, CancelsInputBoxesAndFileDialogs) {
     StderrUserPrompts prompts(out);
     EXPECT_EQ(prompts.InputBox("Device:", "Title", "initial"), "");
     EXPECT_EQ(prompts.FileDialog({}), "");
-    EXPECT_NE(Printed(out).find("Title: Device:"), std::string::npos);
+    EXPECT_NE(Printed(out).find("tessaron: Title: Device:\ntessaron: (no one to answer: cancelled)\n"),
+              std::string::npos);
     std::fclose(out);
 }
 

@@ -10,6 +10,7 @@
 #include "app/cli/replay_run.h"
 #include "config/config_file.h"
 #include "fakes/fake_user_prompts.h"
+#include "setup/input_analysis.h"
 #include "transfer/json_string.h"
 
 namespace tessaron {
@@ -182,6 +183,49 @@ TEST_F(ReplayTest, ExitStatusTellsWhatWentWrong) {
         EXPECT_EQ(Run(c.Args, lines), c.Status) << c.Args.size() << " " << c.Args.back();
         if (c.Status != 0) {
             EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
+// Timed output and an activation that starts suspended take no part: only the records, and
+// what they send (the acknowledgement), are replayed.
+TEST_F(ReplayTest, TimedOutputAndActivateSuspendedTakeNoPart) {
+    for (const int16_t action : {2, 4, 8}) {  // transmit a string, toggle DTR, issue a BREAK
+        const Lines lines = Replay(
+            [action](Configuration& c) {
+                c.TransferMode = 2;
+                c.TimerOptions = static_cast<int16_t>(1 | action);
+                c.TimerInterval = 100;
+                c.TimerString = "PRINT\r\n";
+                c.ActivateSuspended = true;
+                c.AckString = "OK";
+            },
+            {"12.5\r"});
+        EXPECT_EQ(lines, (Lines{R"({"record":1,"fields":["12.5\r"],"log":"12.5\r"})", R"({"sent":"OK"})"}))
+            << "action " << action;
+    }
+}
+
+// The port analyzer's guess for the simulated balance, once accepted, gives clean fields in
+// every transfer mode: nothing before the first blank, and no CR or LF in any field or typed.
+TEST_F(ReplayTest, TheGuessForTheBalanceGivesCleanFieldsInEveryMode) {
+    const std::string balance = "   12.50 g\r\n   12.75 g\r\n";
+    const InputAnalysis guess = AnalyzeInput(balance);
+    ASSERT_EQ(guess.Fields, 3);
+    const std::string fields[] = {R"("fields":["","12.50","g"])", R"("fields":["","12.75","g"])"};
+    for (const int16_t mode : {0, 1, 2}) {
+        const Lines lines = Replay(
+            [&](Configuration& c) {
+                c.TransferMode = mode;
+                ApplyAnalysis(c, guess);
+            },
+            {balance});
+        ASSERT_EQ(lines.size(), 2u) << "mode " << mode;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_NE(lines[i].find(fields[i]), std::string::npos) << "mode " << mode << ": " << lines[i];
+            EXPECT_EQ(lines[i].find("\\r"), std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].find("\\n"), std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].find("{ENTER}"), std::string::npos) << lines[i];
         }
     }
 }

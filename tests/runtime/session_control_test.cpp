@@ -1,6 +1,7 @@
 // Suspend, resume for one record, reset, activation and unload.
 #include <gtest/gtest.h>
 
+#include "fakes/fake_keystroke_transfer.h"
 #include "runtime/session_fixture.h"
 
 namespace tessaron {
@@ -22,6 +23,21 @@ TEST(SessionControl, ActivatingSuspendedReadsNothingButRunsTheTimedOutput) {
     EXPECT_EQ(f.device.ReadCalls, 0);
     EXPECT_EQ(f.device.Written, "PP");
     EXPECT_EQ(f.log.Data, "");
+}
+
+// What the keystroke transfer tells of its target goes where the port's state goes (the status
+// line, stderr headless), and nowhere once the session is gone.
+TEST(SessionControl, TheKeystrokeTransfersNoticesReachTheView) {
+    SessionFixture f;
+    FakeKeystrokeTransfer keys(1);
+    f.Start(ActivationMode::Normal, TransferPorts{&keys});
+    ASSERT_TRUE(keys.Told);
+    keys.Told("Cannot Find Window: GNUMERIC", "Send Keystrokes: no window's title contains GNUMERIC");
+    EXPECT_EQ(f.view.PortStatusBrief, "Cannot Find Window: GNUMERIC");
+    EXPECT_EQ(f.view.PortStatus,
+              std::vector<std::string>{"Send Keystrokes: no window's title contains GNUMERIC"});
+    f.session.reset();
+    EXPECT_FALSE(keys.Told);
 }
 
 TEST(SessionControl, ResumeForOneRecordDeliversExactlyOneOfThreeWaiting) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,8 +20,19 @@ namespace {
 
 constexpr uint32_t Base = 100000;
 
-// What changed after a tick: its time, the log, what went out on the line, the BREAK state.
-using Observation = std::tuple<uint32_t, std::string, std::string, bool>;
+// What changed after a tick: its time, the log, what went out on the line, the BREAK state, the
+// date and time shown.
+using Observation = std::tuple<uint32_t, std::string, std::string, bool, std::string>;
+
+// The local time t ms into the run (which starts at 10:00:00.400).
+LocalDateTime LocalAt(uint32_t t) {
+    LocalDateTime when{2026, 12, 18, 10, 0, 0, 0};
+    const uint32_t ms = 400 + t;
+    when.Minute = static_cast<int>(ms / 60000);
+    when.Second = static_cast<int>(ms / 1000 % 60);
+    when.Millisecond = static_cast<int>(ms % 1000);
+    return when;
+}
 
 struct ScriptedRun {
     SessionFixture f;
@@ -33,10 +45,11 @@ struct ScriptedRun {
     }
     void Observe(uint32_t t) {
         ++TicksRun;
-        Observation now{t, f.log.Data, f.device.Written, f.device.Break};
+        Observation now{t, f.log.Data, f.device.Written, f.device.Break, f.view.DateTime};
         if (Seen.empty() ||
-            std::tie(std::get<1>(Seen.back()), std::get<2>(Seen.back()), std::get<3>(Seen.back())) !=
-                std::tie(std::get<1>(now), std::get<2>(now), std::get<3>(now)))
+            std::tie(std::get<1>(Seen.back()), std::get<2>(Seen.back()), std::get<3>(Seen.back()),
+                     std::get<4>(Seen.back())) !=
+                std::tie(std::get<1>(now), std::get<2>(now), std::get<3>(now), std::get<4>(now)))
             Seen.push_back(now);
     }
     void TickAt(uint32_t t) {
@@ -48,17 +61,21 @@ struct ScriptedRun {
 
 using Events = std::map<uint32_t, std::function<void(ScriptedRun&)>>;
 
-// Runs the events for `endMs`, ticking always or sleeping whenever the session allows.
+// Runs the events for `endMs`, ticking always or sleeping whenever the session allows (and
+// for no longer than it allows).
 ScriptedRun& Play(ScriptedRun& run, const Events& events, uint32_t endMs, bool sleep) {
     TickSleep ticks;
     ticks.Ticked(Base);
     uint32_t nextTick = 50;
     bool sleeping = false;
+    std::optional<uint32_t> alarm;
     for (uint32_t t = 1; t <= endMs; ++t) {
+        run.f.clock.Local = LocalAt(t);
         auto event = events.find(t);
-        if (event != events.end()) {
+        const bool alarmRings = sleeping && alarm && *alarm == t;
+        if (event != events.end() || alarmRings) {
             run.f.clock.Ticks = Base + t;
-            event->second(run);
+            if (event != events.end()) event->second(run);
             if (sleeping) {  // the event loop delivered something: the tick starts again
                 const TickSleep::Wake wake = ticks.WakeAt(Base + t);
                 run.f.session->SkipTicks(wake.SkippedTicks);
@@ -70,7 +87,12 @@ ScriptedRun& Play(ScriptedRun& run, const Events& events, uint32_t endMs, bool s
         run.TickAt(t);
         ticks.Ticked(Base + t);
         nextTick += 50;
-        if (sleep && run.f.session->CanSleep()) sleeping = true;
+        if (sleep && run.f.session->CanSleep()) {
+            sleeping = true;
+            const std::optional<uint32_t> limit = run.f.session->SleepLimitMs();
+            // As the tick driver: awake a moment before, for the first tick at or after it.
+            alarm = limit ? std::optional<uint32_t>(t + *limit - 1) : std::nullopt;
+        }
     }
     return run;
 }
@@ -108,6 +130,25 @@ TEST(TickSleep, TimeDelayEndsTimedOutputAndBreakHappenWhenTheyWouldWithoutSleepi
     // It did sleep: far fewer ticks ran.
     EXPECT_LT(sleeping.TicksRun, always.TicksRun / 3);
     EXPECT_EQ(always.TicksRun, 240);
+}
+
+// The date and time shown (also the data-exchange item) change every second, sleeping or not;
+// the tick sleeps between the seconds.
+TEST(TickSleep, TheDateTimeShownChangesEverySecondWhileTheTickSleepsBetween) {
+    const auto configure = [](Configuration& c) {
+        c.ShowDateTime = true;
+        c.DateTimeFormat = "hh:nn:ss";
+    };
+    const Events events = {{2513, [](ScriptedRun& r) { Arrive(r, "1\r"); }}};
+    ScriptedRun always(configure), sleeping(configure);
+    Play(always, events, 6000, false);
+    Play(sleeping, events, 6000, true);
+
+    EXPECT_EQ(sleeping.Seen, always.Seen);
+    EXPECT_EQ(std::get<4>(always.Seen.back()), "10:00:06");
+    EXPECT_EQ(always.f.view.DateTimeUpdates, 7);  // 10:00:00 to 10:00:06
+    EXPECT_EQ(sleeping.f.view.DateTimeUpdates, 7);
+    EXPECT_LT(sleeping.TicksRun, always.TicksRun / 4);
 }
 
 TEST(TickSleep, WakingCountsTheTicksThatFellDueAndKeepsThePhase) {

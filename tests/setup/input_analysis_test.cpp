@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "setup/input_analysis.h"
 
 namespace tessaron {
@@ -63,6 +66,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 " 3 byte fixed length records with  3 field(s)."},
                       GuessCase{"1" + Forty + "\r", RecordGuess::DelimitedCr, 40, 47, ",",
                                 "Comma delimited records with  40 fields and Cr or CrLf at end of record."}));
+
+// The fields the guess sets up for records ended by CR come out clean: an empty first field
+// (before the first blank) is ignored, and the first and last fields keep printable characters
+// only, so neither the CR nor the LF of CR LF stays in a field. A filter of the field's own stays.
+TEST(Guesses, FieldsOfRecordsEndedByCrAreFilteredOfTheRecordsEnd) {
+    struct Case {
+        std::string Sample;
+        std::vector<std::string> Filters;  // fields 1.. after the guess ("C": untouched)
+        std::string Described;
+    };
+    const Case cases[] = {
+        {"   12.50 g\r\n",
+         {"I", "C", "T"},
+         "Space delimited records with  3 fields and Cr or CrLf at end of record."},
+        {"\n   12.50 g\r\n",
+         {"I", "C", "T"},
+         "Space delimited records with  3 fields and Cr or CrLf at end of record."},
+        {"1,2,3\r\n",
+         {"T", "C", "T"},
+         "Comma delimited records with  3 fields and Cr or CrLf at end of record."},
+        {",2\r", {"I", "T"}, "Comma delimited records with  2 fields and Cr or CrLf at end of record."},
+        {"12.5\r\n", {"T"}, "Single Field Records with Cr or CrLf at end of record."},
+        {"1,2", {"C", "C", "C"}, " 3 byte fixed length records with  3 field(s)."},
+        {"12.5", {"C"}, "Single Field Records with time delay between records."},
+    };
+    for (const Case& k : cases) {
+        const InputAnalysis a = AnalyzeInput(k.Sample);
+        EXPECT_EQ(a.Description, k.Described) << k.Sample;  // the guess's texts stay as they are
+        Configuration c;
+        ApplyAnalysis(c, a);
+        for (size_t n = 1; n <= k.Filters.size(); ++n)
+            EXPECT_EQ(c.FieldFilter[n], k.Filters[n - 1]) << k.Sample << " field " << n;
+    }
+    Configuration own;
+    own.FieldFilter[1] = "N";
+    own.FieldFilter[3] = "B";
+    ApplyAnalysis(own, AnalyzeInput("   12.50 g\r\n"));
+    EXPECT_EQ(own.FieldFilter[1], "N");
+    EXPECT_EQ(own.FieldFilter[3], "B");
+}
 
 TEST(Guesses, OnlyTheTextBeforeTheFirstCrCounts) {
     const InputAnalysis a = AnalyzeInput("12\r1,2,3\r");

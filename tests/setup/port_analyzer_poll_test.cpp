@@ -45,6 +45,27 @@ TEST(AnalyzerInput, PreInputTableTranslatesIgnoresAndVoids) {
     EXPECT_EQ(rig.poll.ReadInput(false), "\n");
 }
 
+TEST(AnalyzerInput, ABudgetLeavesTheRestForTheNextRead) {
+    OpenPortRig rig;
+    rig.device.Incoming = std::string(10000, 'x') + std::string(1, '\0');
+    std::string raw;
+    EXPECT_EQ(rig.poll.ReadInput(false, &raw, 6000), std::string(6000, 'x'));
+    EXPECT_EQ(rig.poll.ReadInput(false, &raw, 6000), std::string(4000, 'x') + "\xFF");
+    EXPECT_EQ(raw.size(), 10001u);
+}
+
+TEST(AnalyzerTick, TellsWhatTheDeviceTookFromTheQueue) {
+    OpenPortRig rig;
+    rig.device.WriteLimit = 2;
+    rig.serial.QueueOutput("?\rP");
+    std::string sent;
+    rig.poll.BeforeDisplays(&sent);
+    EXPECT_EQ(sent, "?\r");
+    rig.poll.BeforeDisplays(&sent);
+    EXPECT_EQ(sent, "?\rP");
+    EXPECT_EQ(rig.device.Written, "?\rP");
+}
+
 TEST(AnalyzerTick, OptoRsPromptsOncePerRiseOfDsrAlone) {
     OpenPortRig rig;
     rig.config.FlowControl = 3;

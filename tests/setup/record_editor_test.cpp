@@ -18,10 +18,15 @@ TEST(RecordEditorFilter, ListPositionsAndCodes) {
     EXPECT_EQ(FilterCode(0), "C");
     EXPECT_EQ(FilterCode(1), "I");
     EXPECT_EQ(FilterCode(2), "N");
+    EXPECT_EQ(FilterCode(3), "T");
     for (const char* code : {"C", "", "X"}) EXPECT_EQ(FilterPosition(code), 0) << code;
     EXPECT_EQ(FilterPosition("I"), 1);
     EXPECT_EQ(FilterPosition("N"), 2);
-    EXPECT_EQ(FilterPosition("B"), 5);  // no list entry; the editor keeps such a code
+    EXPECT_EQ(FilterPosition("T"), 3);
+    EXPECT_EQ(std::size(FilterListTexts), 4u);
+    for (const char* code : {"H", "O", "B"})  // no list entry; the editor keeps such a code
+        EXPECT_GE(FilterPosition(code), static_cast<int>(std::size(FilterListTexts))) << code;
+    EXPECT_EQ(FilterPosition("B"), 6);
 }
 
 TEST(RecordEditorLayout, ControlsByTransferMode) {
@@ -197,24 +202,31 @@ TEST(RecordEditorOk, CopiesTheWorkingFieldsAndMarksOnlyADifference) {
     EXPECT_EQ(c.NumFields, 3);  // only fixed-length fields recount
 }
 
-TEST(RecordEditorLeaving, MathAndFormatExpressionsAreCheckedBeforeAFieldIsLeft) {
+// Next and OK check the expressions of the field and say why, in the evaluator's own words;
+// Previous never checks, so a field that does not evaluate yet cannot trap the user.
+TEST(RecordEditorLeaving, NextAndOkCheckTheExpressionsAndSayWhyPreviousNeverChecks) {
     struct Case {
         const char* expression;
         const char* format;
         const char* title;  // nullptr: the field may be left
         const char* focus;
+        const char* reason;  // the last part of the message
     };
     const Case cases[] = {
-        {"", "", nullptr, ""},
-        {"field(1)*2+1", "0.00", nullptr, ""},
-        {"1/field(1)", "Fixed", nullptr, ""},  // fails only for a zero field
-        {"asc(field(1))", "", nullptr, ""},
-        {"field(1)*", "", "Math Expression Error", "FieldExpression"},
-        {"(1+2", "", "Math Expression Error", "FieldExpression"},
-        {"nosuch(1)", "", "Math Expression Error", "FieldExpression"},
-        {"1 2", "", "Math Expression Error", "FieldExpression"},
-        {"1\r\n+2", "", "Math Expression Error", "FieldExpression"},
-        {"", "0.0\n0", "Format Expression Error", "FieldFormat"},
+        {"", "", nullptr, "", ""},
+        {"field(1)*2+1", "0.00", nullptr, "", ""},
+        {"1/field(1)", "Fixed", nullptr, "", ""},  // fails only for a zero field
+        {"asc(field(1))", "", nullptr, "", ""},
+        {"x*1000", "", "Math Expression Error", "FieldExpression",
+         "x*1000\r\runknown name 'x': a field is written Field(1)"},
+        {"field(1)*", "", "Math Expression Error", "FieldExpression",
+         "an operator needs a value on each side"},
+        {"(1+2", "", "Math Expression Error", "FieldExpression", "a ')' is missing"},
+        {"nosuch(1)", "", "Math Expression Error", "FieldExpression", "unknown function 'nosuch'"},
+        {"1 2", "", "Math Expression Error", "FieldExpression", "'2' follows a complete value"},
+        {"1\r\n+2", "", "Math Expression Error", "FieldExpression",
+         "An expression is one line, as in Field(1)*2."},
+        {"", "0.0\n0", "Format Expression Error", "FieldFormat", "A format is one line, as in 0.00"},
     };
     for (const Case& k : cases) {
         Configuration c;
@@ -224,20 +236,48 @@ TEST(RecordEditorLeaving, MathAndFormatExpressionsAreCheckedBeforeAFieldIsLeft) 
         e.Field = 2;
         e.Expression[2] = k.expression;
         e.Format[2] = k.format;
-        for (int move = 0; move < 3; ++move) {
-            SetupOutcome out = move == 0 ? e.Next(c, "0") : move == 1 ? e.Previous() : e.Commit(c);
+        for (int move = 0; move < 2; ++move) {
+            SetupOutcome out = move == 0 ? e.Next(c, "0") : e.Commit(c);
             EXPECT_EQ(!out.Stored, k.title != nullptr) << k.expression << " move " << move;
             if (k.title) {
                 EXPECT_EQ(out.Title, k.title);
                 EXPECT_EQ(out.Focus, k.focus);
+                EXPECT_EQ(out.Text.find("The "), 0u) << out.Text;
                 EXPECT_NE(out.Text.find("field 2"), std::string::npos) << out.Text;
+                EXPECT_NE(out.Text.find(k.reason), std::string::npos) << out.Text;
                 EXPECT_EQ(e.Field, 2);
                 EXPECT_EQ(c.FieldExpression[2], "");  // OK stored nothing
             } else {
                 e.Field = 2;
             }
         }
+        const SetupOutcome back = e.Previous();
+        EXPECT_TRUE(back.Stored) << k.expression;
+        EXPECT_EQ(e.Field, 1);
+        EXPECT_EQ(e.Expression[2], k.expression);  // kept in the working copy
     }
+}
+
+// Gone back from a field that does not evaluate, OK still finds it and shows it.
+TEST(RecordEditorLeaving, OkChecksEveryEditedFieldAndShowsTheOneRefused) {
+    Configuration c;
+    c.NumFields = 3;
+    c.FieldExpression[3] = "field(1";  // from the file, untouched: not the user's doing now
+    RecordEditor e;
+    e.Setup(c, {});
+    e.Field = 2;
+    e.Expression[2] = "x*1000";
+    ASSERT_TRUE(e.Previous().Stored);
+    const SetupOutcome ok = e.Commit(c);
+    EXPECT_FALSE(ok.Stored);
+    EXPECT_EQ(e.Field, 2);
+    EXPECT_NE(ok.Text.find("unknown name 'x'"), std::string::npos) << ok.Text;
+    EXPECT_EQ(c.FieldExpression[2], "");
+
+    e.Expression[2] = "field(1)*1000";
+    ASSERT_TRUE(e.Commit(c).Stored);
+    EXPECT_EQ(c.FieldExpression[2], "field(1)*1000");
+    EXPECT_EQ(c.FieldExpression[3], "field(1");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct StationRig : SessionFixture {
     }
 };
 
-TEST(Station, ServesDataExchangeInEveryModeOnTheDesktopAndHeadlessOnlyInDdeServerMode) {
+TEST(Station, ServesDataExchangeInEveryModeOrOnlyInDdeServerModeAsItsBackendsSay) {
     struct Case {
         const char* name;
         bool everyMode;
@@ -49,9 +49,9 @@ TEST(Station, ServesDataExchangeInEveryModeOnTheDesktopAndHeadlessOnlyInDdeServe
         bool served;
     };
     const Case cases[] = {
-        {"desktop, Log To Disk", true, 2, true},
-        {"headless, Log To Disk", false, 2, false},
-        {"headless, DDE Server", false, 1, true},
+        {"every mode, Log To Disk", true, 2, true},
+        {"only DDE Server, Log To Disk", false, 2, false},
+        {"only DDE Server, DDE Server", false, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,12 +49,15 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "tessaron-instrument: %s\n%s", error.c_str(), UsageText);
+        std::fprintf(stderr, "tessaron-instrument: %s; try --help\n", error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(UsageText, stdout);
-        return 0;
+    if (options.help || options.version) {
+        if (options.help)
+            std::fputs(UsageText, stdout);
+        else
+            std::printf("tessaron-instrument (Tessaron) %s\n", TESSARON_VERSION);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
     std::string fileData;

@@ -13,12 +13,15 @@ namespace instrument {
 const char* const UsageText =
     "Usage: tessaron-instrument [--interval MS] [--text TEXT | --file PATH [--rate BYTES_PER_SEC]]\n"
     "                           [--count N]\n"
+    "       tessaron-instrument -V | --version | -h | --help\n"
     "Plays a serial instrument on a new pseudo terminal and prints the terminal's path first.\n"
     "By default a balance sends a reading such as \"   12.50 g\" CR LF every second.\n"
     "  --interval MS   time between readings (default 1000)\n"
     "  --text TEXT     send TEXT instead of balance readings; \\r \\n \\t \\0 \\\\ and \\xHH escapes\n"
     "  --file PATH     send the bytes of PATH instead, paced by --rate (default 960 bytes/s)\n"
     "  --count N       end after N readings (file: N passes; default no limit, file once)\n"
+    "  -V, --version   print the version\n"
+    "  -h, --help      print this text\n"
     "Bytes Tessaron sends back are printed as lines \"received: ...\". Ends on Ctrl+C.\n";
 
 namespace {
@@ -36,7 +39,7 @@ bool ParsePositive(std::string_view text, long minimum, long& value, long maximu
     return true;
 }
 
-// Every option but --help takes a value.
+// Every option but --help and --version takes a value.
 constexpr std::string_view ValueOptions[] = {"--interval", "--text", "--file", "--rate", "--count"};
 
 }  // namespace
@@ -50,6 +53,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            return true;
+        }
+        if (arg == "--version" || arg == "-V") {
+            options.version = true;
             return true;
         }
         if (std::find(std::begin(ValueOptions), std::end(ValueOptions), arg) == std::end(ValueOptions)) {

@@ -15,6 +15,7 @@ struct Options {
     long rate = 960;       // --rate, bytes per second of a file replay (a 9600 baud line)
     long count = 0;        // readings (or file passes) before ending; 0 = no limit
     bool help = false;
+    bool version = false;
 };
 
 // False with `error` set when the command line is not usable.

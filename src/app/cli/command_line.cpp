@@ -16,7 +16,7 @@ const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
-    "                    [--no-reconnect]\n"
+    "                    [--no-reconnect] [--keystrokes=x11|wayland]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -25,6 +25,9 @@ const char* const Help =
     "  tessaron --convert IN OUT            read IN (any format) and write OUT (current format)\n"
     "  tessaron --replay CONFIG BURST... [--now YYYY-MM-DDTHH:MM:SS] [--decimal-separator ,]\n"
     "                                       feed captured bytes through CONFIG, print JSON lines\n"
+    "  tessaron --list-ports [--json] [--port COMn=PATH]...\n"
+    "                                       list the serial devices: COM names, in use or not,\n"
+    "                                       USB details, stable names (--json: for scripts)\n"
     "  tessaron -V, --version               print the version\n"
     "  tessaron -h, --help                  print this text\n"
     "\n"
@@ -34,6 +37,8 @@ const char* const Help =
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
     "  --no-reconnect                       a device that goes away is not reopened when it\n"
     "                                       comes back (setting ReconnectOnDeviceLoss)\n"
+    "  --keystrokes=x11|wayland             type Send Keystrokes records through this desktop\n"
+    "                                       (default: the session's own, Wayland when it has one)\n"
     "\n"
     "Options of --headless:\n"
     "  --on-log-error=retry|exit            when the log file takes no more: hold the records\n"
@@ -63,8 +68,11 @@ enum Option : int {
     OptMqtt,
     OptOnLogError,
     OptNoReconnect,
+    OptKeystrokes,
     OptNow,
     OptDecimalSeparator,
+    OptListPorts,
+    OptJson,
 };
 
 const option LongOptions[] = {
@@ -80,8 +88,11 @@ const option LongOptions[] = {
     {"mqtt", required_argument, nullptr, OptMqtt},
     {"on-log-error", required_argument, nullptr, OptOnLogError},
     {"no-reconnect", no_argument, nullptr, OptNoReconnect},
+    {"keystrokes", required_argument, nullptr, OptKeystrokes},
     {"now", required_argument, nullptr, OptNow},
     {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
+    {"list-ports", no_argument, nullptr, OptListPorts},
+    {"json", no_argument, nullptr, OptJson},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -99,6 +110,8 @@ const char* CommandOption(Command c) {
             return "--new";
         case Command::Set:
             return "--set";
+        case Command::ListPorts:
+            return "--list-ports";
         case Command::Help:
             return "--help";
         case Command::Version:
@@ -154,12 +167,16 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
     const Command c = line.Which;
     const size_t n = line.Operands.size();
     const std::string name = CommandOption(c);
-    if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless)
-        return "--port applies only to the desktop program and --headless, not to " + name;
+    if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless &&
+        c != Command::ListPorts)
+        return "--port applies only to the desktop program, --headless and --list-ports, not to " + name;
+    if (line.Json && c != Command::ListPorts) return "--json applies only to --list-ports";
     if (!line.MqttUrl.empty() && c != Command::Desktop && c != Command::Headless)
         return "--mqtt applies only to the desktop program and --headless, not to " + name;
     if (line.NoReconnect && c != Command::Desktop && c != Command::Headless)
         return "--no-reconnect applies only to the desktop program and --headless, not to " + name;
+    if (!line.Keystrokes.empty() && c != Command::Desktop && c != Command::Headless)
+        return "--keystrokes applies only to the desktop program and --headless, not to " + name;
     if ((sawNow || sawSeparator) && c != Command::Replay)
         return std::string(sawNow ? "--now" : "--decimal-separator") + " applies only to --replay";
     if (!line.ToolkitArguments.empty() && c != Command::Desktop)
@@ -169,6 +186,7 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
             return {};
         case Command::Help:
         case Command::Version:
+        case Command::ListPorts:
             return n == 0 ? std::string() : name + " takes no file";
         case Command::Headless:
         case Command::PrintConfig:
@@ -267,6 +285,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             case OptNoReconnect:
                 line.NoReconnect = true;
                 break;
+            case OptKeystrokes: {
+                const std::string value = optarg;
+                if (value != "x11" && value != "wayland")
+                    line.Error = "--keystrokes is x11 or wayland, not \"" + value + "\"";
+                else
+                    line.Keystrokes = value;
+                break;
+            }
             case OptNow: {
                 LocalDateTime when;
                 sawNow = true;
@@ -276,6 +302,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.Now = optarg;
                 break;
             }
+            case OptListPorts:
+                choose(Command::ListPorts);
+                break;
+            case OptJson:
+                line.Json = true;
+                break;
             case OptDecimalSeparator: {
                 const std::string value = optarg;
                 sawSeparator = true;

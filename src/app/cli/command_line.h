@@ -7,7 +7,7 @@
 
 namespace tessaron {
 
-enum class Command { Desktop, Headless, PrintConfig, Convert, Replay, New, Set, Help, Version };
+enum class Command { Desktop, Headless, PrintConfig, Convert, Replay, New, Set, ListPorts, Help, Version };
 
 // Exit status of every usage error (unknown option, missing value, wrong operands).
 inline constexpr int ExitUsage = 2;
@@ -19,8 +19,10 @@ struct CommandLine {
     std::string MqttUrl;                     // --mqtt URL, checked; empty: the settings' broker
     bool ExitOnLogError = false;             // --on-log-error=exit (default retry)
     bool NoReconnect = false;                // --no-reconnect: a device that went away stays closed
+    std::string Keystrokes;                  // --keystrokes=x11|wayland; empty: chosen from the session
     std::string Now;                         // --now, checked
     char DecimalSeparator = '.';             // --decimal-separator
+    bool Json = false;                       // --json (--list-ports)
     // The toolkit's own options (-platform NAME, -style NAME, ...) with their values, in
     // order, for the desktop program to hand on.
     std::vector<std::string> ToolkitArguments;

@@ -1,5 +1,5 @@
 // --print-config FILE, --convert IN OUT, --new FILE and --set FILE ...: the configuration file
-// reader and writer without any window. Messages go to stderr as "TITLE: TEXT".
+// reader and writer without any window. Messages go to stderr as "tessaron: TITLE: TEXT".
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/stderr_prompts.h"
 #include "app/commands.h"
 #include "config/config_assign.h"
 #include "config/config_dump.h"
@@ -33,10 +34,9 @@ public:
 
     MessageAnswer ShowMessage(const Message& message) override {
         ++Shown;
-        const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
-        std::string line = title + ": " + message.Text;
+        std::string line = TitledMessage(message.Title, message.Text);
         if (!message.Detail.empty()) line += " (" + message.Detail + ")";
-        std::fprintf(stderr, "%s\n", line.c_str());
+        PrintToolMessage(line);
         return message.Buttons == MessageButtons::YesNo || message.Buttons == MessageButtons::YesNoCancel
                    ? MessageAnswer::No
                    : MessageAnswer::Ok;
@@ -131,7 +131,7 @@ int ConvertCommand(const Arguments& args) {
     int status = Load(args[0], config, prompts);
     if (status == ExitNothingRead) status = ExitFailed;
     if (status != ExitOk) {
-        if (status == ExitFailed) std::fprintf(stderr, "Tessaron: %s was not written.\n", args[1].c_str());
+        if (status == ExitFailed) std::fprintf(stderr, "tessaron: %s was not written.\n", args[1].c_str());
         return status;
     }
     config.ConfigFileName = args[1];

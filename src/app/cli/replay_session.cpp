@@ -11,6 +11,7 @@
 #include "ports/sound.h"
 #include "runtime/application.h"
 #include "runtime/runtime_session.h"
+#include "runtime/timed_output.h"
 #include "serial/com_port_map.h"
 #include "transfer/disk_log.h"
 #include "transfer/json_string.h"
@@ -145,6 +146,11 @@ public:
           keys_(app_.Config(), time_) {
         Configuration& own = app_.Config();
         own = config;
+        // What only a running station does takes no part in a dry run: the timed output would
+        // print its sends as if the device had been asked, and an activation that starts
+        // suspended would replay nothing.
+        own.TimerOptions = static_cast<int16_t>(own.TimerOptions & ~TimedOutputEnabledBit);
+        own.ActivateSuspended = false;
         app_.PortMap().AddOverride(PortNameFor(own.ComPort) + "=replay");
         app_.SetDecimalSeparator(decimalSeparator);
         app_.SetMode(ActivationMode::Normal);

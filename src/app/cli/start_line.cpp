@@ -13,12 +13,13 @@ std::string CaptionAt(const std::array<const char*, N>& captions, int index) {
     return "(" + std::to_string(index) + ")";
 }
 
-std::string Destination(const Configuration& c, const std::string& busName) {
+std::string Destination(const Configuration& c, const std::string& busName, const std::string& through) {
+    const std::string by = through.empty() ? "" : " through " + through;
     switch (StoredAs<TransferMode>(c.TransferMode)) {
         case TransferMode::SendKeystrokes:
             if (c.KeyAppSpecified && !c.KeyAppTitle.empty())
-                return "Send Keystrokes to the window \"" + c.KeyAppTitle + "\"";
-            return "Send Keystrokes to the active window";
+                return "Send Keystrokes to the window \"" + c.KeyAppTitle + "\"" + by;
+            return "Send Keystrokes to the active window" + by;
         case TransferMode::DdeServer:
             if (busName.empty()) return "DDE Server, not on the session bus";
             return "DDE Server on the session bus as " + busName;
@@ -31,11 +32,13 @@ std::string Destination(const Configuration& c, const std::string& busName) {
 }  // namespace
 
 std::string AcquisitionStartLine(const Configuration& c, const std::string& portName,
-                                 const std::string& devicePath, const std::string& busName) {
+                                 const std::string& devicePath, const std::string& busName,
+                                 const std::string& keystrokesThrough) {
     return "started " + c.ConfigFileName + ": " + portName + " (" + devicePath + ") at " +
            CaptionAt(BaudCaptions, c.BaudRate) + "," + CaptionAt(ParityCaptions, c.Parity) + "," +
            CaptionAt(DataBitsCaptions, c.DataBits) + "," + CaptionAt(StopBitsCaptions, c.StopBits) +
-           ", flow control " + CaptionAt(FlowControlCaptions, c.FlowControl) + "; " + Destination(c, busName);
+           ", flow control " + CaptionAt(FlowControlCaptions, c.FlowControl) + "; " +
+           Destination(c, busName, keystrokesThrough);
 }
 
 }  // namespace tessaron

@@ -2,9 +2,17 @@
 // cautious answer (No, Cancel, Abort), input boxes and file dialogs get nothing.
 #pragma once
 
+#include <string>
+
 #include "ports/user_prompts.h"
 
 namespace tessaron {
+
+// One message of a command-line tool on stderr: every line of text (CR, LF or CR LF end a
+// line) led by "tessaron: ".
+void PrintToolMessage(const std::string& text);
+// "TITLE: TEXT", or TEXT alone when the title is empty or only names the program.
+std::string TitledMessage(const std::string& title, const std::string& text);
 
 class CliStderrPrompts : public UserPrompts {
 public:

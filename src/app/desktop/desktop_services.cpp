@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "config/modes.h"
+#include "config/text_codec.h"
 
 namespace tessaron {
 
@@ -20,6 +21,21 @@ RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, 
     QObject::connect(&window, &QObject::destroyed, [kept] { kept->reset(); });
     return run;
 }
+
+namespace {
+
+std::string Cp1252Title(const QWidget* widget) {
+    return Utf16ToCp1252(widget->windowTitle().toStdU16String());
+}
+
+// On Wayland the program knows its windows by title and app id: the desktop entry's name when
+// the windows are Wayland's own, the program's name as the X11 class on XWayland.
+bool IsOurAppId(const std::string& appId) {
+    return QString::fromStdString(appId).compare("org.tessaron.Tessaron", Qt::CaseInsensitive) == 0 ||
+           QString::fromStdString(appId).compare("tessaron", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 DesktopRuntimeServices::DesktopRuntimeServices(Application& app)
     : app_(app), platform_(PlatformChoice{.Desktop = true}) {
@@ -52,6 +68,14 @@ RuntimeRun& DesktopRuntimeServices::StartRun(RuntimeWindow& window) {
                     if (widget->isVisible() && static_cast<WindowId>(widget->winId()) == front) return true;
                 return false;
             };
+            // On Wayland other programs' window ids mean nothing: the windows go by title.
+            own.RuntimeTitle = [&window] { return Cp1252Title(&window); };
+            own.IsOwnTitled = [](const std::string& title, const std::string& appId) {
+                if (!IsOurAppId(appId)) return false;
+                for (const QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->isVisible() && Cp1252Title(widget) == title) return true;
+                return false;
+            };
             return platform_.OpenKeystrokes(app_, own, reason);
         };
     StationOptions options;
@@ -70,8 +94,8 @@ void DesktopRuntimeServices::HotKeysUnavailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && wayland && *wayland)
         std::fprintf(stderr,
-                     "tessaron: system-wide hot keys need an X11 session; this Wayland session has no X "
-                     "display, so the hot keys of this configuration do nothing\n");
+                     "tessaron: system-wide hot keys need an X11 session, sway or KDE Plasma; this Wayland "
+                     "session offers none of them, so the hot keys of this configuration do nothing\n");
     else
         std::fprintf(stderr,
                      "tessaron: system-wide hot keys need an X display, which cannot be opened; the hot keys "

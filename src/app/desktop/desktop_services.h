@@ -1,8 +1,9 @@
 // What the desktop program plugs into every runtime window: a station (app/station) built on
 // the program's platform backends (data exchange on the session bus, Send Keystrokes and the
-// system-wide hot keys on the X display, desktop notifications unless the user switched them
-// off) with the window as its view; and the desktop's windows for the setup dialogs (Pick
-// Window...). Lives as long as the program; the runtime windows and their stations come and go.
+// system-wide hot keys of the desktop (X11, sway or KDE Plasma), desktop notifications unless
+// the user switched them off) with the window as its view; and the desktop's windows for the
+// setup dialogs (Pick Window...). Lives as long as the program; the runtime windows and their
+// stations come and go.
 #pragma once
 
 #include <memory>
@@ -40,8 +41,8 @@ public:
     // a line on standard error does, since the user did not ask for the data exchange there.
     void Notice(const std::string& notice);
 
-    // Without an X display the hot keys do nothing; standard error says so once, the first
-    // time a configuration with hot keys is activated.
+    // Where the desktop offers no hot keys they do nothing; standard error says so once, the
+    // first time a configuration with hot keys is activated.
     void HotKeysUnavailable();
 
     PlatformBackends& Platform() { return platform_; }

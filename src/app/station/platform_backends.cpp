@@ -1,11 +1,10 @@
 #include "app/station/platform_backends.h"
 
+#include "app/station/keystroke_backend.h"
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_notifier.h"
 #include "platform/dbus/dbus_server.h"
 #include "platform/x11/x11_connection.h"
-#include "platform/x11/x11_hot_keys.h"
-#include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
 
 namespace tessaron {
@@ -15,7 +14,7 @@ PlatformBackends::PlatformBackends(const PlatformChoice& choice) {
         busServer_ = std::make_unique<DBusDataExchangeServer>();
         busClient_ = std::make_unique<DBusDataExchangeClient>();
     }
-    if (choice.HotKeys) hotKeys_ = X11HotKeyRegistrar::Open(hotKeysProblem_);
+    if (choice.HotKeys) hotKeys_ = OpenHotKeyRegistrar(hotKeysProblem_);
     if (choice.Desktop) {
         notifier_ = std::make_unique<DBusDesktopNotifier>();
         std::string noDisplay;
@@ -41,12 +40,7 @@ std::string PlatformBackends::BusName() const {
 
 std::shared_ptr<KeystrokeTransfer> PlatformBackends::OpenKeystrokes(Application& app, const OwnWindows& own,
                                                                     std::string& reason) {
-    std::shared_ptr<X11KeystrokeTransfer> keys =
-        MakeX11KeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), reason);
-    if (!keys) return nullptr;
-    keys->SetRuntimeWindow(own.Runtime);
-    if (own.IsOwn) keys->Core().SetOwnWindowTest(own.IsOwn);
-    return keys;
+    return OpenKeystrokeTransfer(app.Config(), app.Time(), app.Pump(), &app.Prompts(), own, reason);
 }
 
 }  // namespace tessaron

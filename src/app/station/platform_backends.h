@@ -1,6 +1,8 @@
 // The platform every run of the program stands on, opened once at start: the session bus's
-// data exchange, the desktop's keystrokes and hot keys, its notifications and its windows. This is the one
-// place where a backend is chosen: the X display today; a Wayland compositor's protocols go here beside it.
+// data exchange, the desktop's keystrokes and hot keys, its notifications and its windows. This
+// is the one place where a backend is chosen: for keystrokes and hot keys the X display or a
+// Wayland compositor's protocols, as keystroke_backend.h decides for the run; the windows of
+// the setup dialogs (Pick Window...) on the X display.
 #pragma once
 
 #include <functional>
@@ -29,10 +31,14 @@ struct PlatformChoice {
     bool Desktop = false;
 };
 
-// The program's own windows, which keystrokes must never go into (0 / unset: none).
+// The program's own windows, which keystrokes must never go into (0 / unset: none). X11 knows
+// them by window id; on Wayland other programs' ids mean nothing, so they go by their title
+// (Windows-1252) and application id there.
 struct OwnWindows {
     WindowId Runtime = 0;  // nothing is typed while it is in front, nor is it returned to
     std::function<bool(WindowId)> IsOwn;
+    std::function<std::string()> RuntimeTitle;
+    std::function<bool(const std::string& title, const std::string& appId)> IsOwnTitled;
 };
 
 class PlatformBackends {
@@ -57,7 +63,7 @@ public:
     std::string BusName() const;
 
     // Send Keystrokes for an activation; null with `reason` when keystrokes cannot be typed
-    // here ("Send Keystrokes needs an X display: ...").
+    // here ("Send Keystrokes needs an X display: ...", or why the Wayland desktop cannot).
     std::shared_ptr<KeystrokeTransfer> OpenKeystrokes(Application& app, const OwnWindows& own,
                                                       std::string& reason);
 

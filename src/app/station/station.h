@@ -36,8 +36,8 @@ struct StationBackends {
     Clipboard* Clip = nullptr;  // null: a private one
     // Told once when other programs cannot reach the items.
     std::function<void(const std::string& notice)> ExchangeNotice;
-    // The desktop serves data exchange in every transfer mode; headless only in DDE Server
-    // mode (and for the broker's commands).
+    // The desktop and headless serve data exchange in every transfer mode; false: only in DDE
+    // Server mode (and for the broker's commands).
     bool ExchangeInEveryMode = true;
     // Called when an activation has hot keys and HotKeys is null.
     HotKeyRegistrar* HotKeys = nullptr;

@@ -14,6 +14,20 @@ namespace tessaron {
 
 QString AboutBox::VersionText() { return QStringLiteral("Version %1").arg(QStringLiteral(TESSARON_VERSION)); }
 
+namespace {
+QString& KeystrokeBackendName() {
+    static QString name;
+    return name;
+}
+}  // namespace
+
+void AboutBox::SetKeystrokeBackend(const QString& name) { KeystrokeBackendName() = name; }
+
+QString AboutBox::KeystrokeBackendText() {
+    return KeystrokeBackendName().isEmpty() ? QString()
+                                            : "Keystrokes and hot keys: " + KeystrokeBackendName();
+}
+
 AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == Use::Splash) {
     setObjectName("AboutBox");
     setWindowIcon(TessaronIcon());
@@ -47,6 +61,11 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     description->setObjectName("Description");
     description->setWordWrap(true);
 
+    auto* backend = new QLabel(KeystrokeBackendText());
+    backend->setObjectName("KeystrokeBackend");
+    backend->setWordWrap(true);
+    backend->setVisible(!backend->text().isEmpty());
+
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
@@ -67,6 +86,7 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     text->addWidget(version);
     text->addSpacing(6);
     text->addWidget(description);
+    text->addWidget(backend);
     text->addWidget(rule);
     text->addWidget(licence);
 

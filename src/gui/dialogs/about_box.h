@@ -15,6 +15,10 @@ public:
     explicit AboutBox(Use use = Use::Dialog, QWidget* parent = nullptr);
 
     static QString VersionText();
+    // Which desktop types the records of Send Keystrokes in this run (the start line's
+    // name of it); set once at start. Empty: the box does not say.
+    static void SetKeystrokeBackend(const QString& name);
+    static QString KeystrokeBackendText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,13 +1,16 @@
 #include "gui/dialogs/keystroke_target_dialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "gui/widgets/dialog_keys.h"
@@ -16,6 +19,14 @@
 namespace tessaron {
 
 namespace {
+
+// A program path as one word of a command line: quoted when it holds a blank or a quote
+// (a quote inside quotes is written three times), as QProcess::splitCommand reads it back.
+QString CommandLineWord(QString path) {
+    if (!path.contains(' ') && !path.contains('\t') && !path.contains('"')) return path;
+    path.replace("\"", "\"\"\"");
+    return '"' + path + '"';
+}
 
 QLabel* Explanation(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -193,12 +204,22 @@ bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
     return SetupDialog::eventFilter(watched, event);
 }
 
+// Programs here have no extension of their own: every file is offered and executables are
+// marked. The chooser starts at the program of the command line there is (a bare name is
+// looked up on PATH, as starting it does).
 void KeystrokeTargetDialog::OnBrowse() {
     FileDialogRequest request;
-    request.Filter = "Program Files (*.exe)|*.exe|All Files (*.*)|*.*";
+    request.Filter = "All Files (*.*)|*.*";
     request.FileMustExist = true;
+    request.MarkExecutables = true;
+    const QString program = QProcess::splitCommand(appCmd_->text()).value(0);
+    if (!program.isEmpty()) {
+        const QString found = program.contains('/') ? QFileInfo(program).absoluteFilePath()
+                                                    : QStandardPaths::findExecutable(program);
+        request.InitialName = PathToBytes(found);
+    }
     const std::string path = App().Prompts().FileDialog(request);
-    if (!path.empty()) appCmd_->setText(TextToQString(path));
+    if (!path.empty()) appCmd_->setText(CommandLineWord(TextToQString(path)));
 }
 
 }  // namespace tessaron

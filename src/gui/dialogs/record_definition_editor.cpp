@@ -267,6 +267,7 @@ void RecordDefinitionEditor::OnPrevious() {
 void RecordDefinitionEditor::OnOk() {
     const SetupOutcome outcome = model_.Commit(app_.Config());
     if (!outcome.Stored) {
+        Display();  // the refusal may be about another field than the one shown
         Refuse(outcome);
         return;
     }

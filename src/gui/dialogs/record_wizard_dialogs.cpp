@@ -175,12 +175,13 @@ DelimiterDialog::DelimiterDialog(Application& app, QWidget* parent)
     top->addWidget(Text("Delimiter Character:", "Label1", this));
     auto* heading = Text(" ASCII     Char    Ctrl", "Label3", this);
     heading->setWordWrap(false);
-    heading->setFont(MonospaceFont());
     top->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName("DelimOptions");
-    DrawRowsWithGlyphs(*list_,
-                       {static_cast<int>(heading->text().indexOf("Char"))});  // the character under "Char"
+    // The character under "Char", its name under "Ctrl".
+    DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(heading->text().indexOf("Char")),
+                                                static_cast<int>(heading->text().indexOf("Ctrl"))});
+    AlignHeadingWithRows(*heading, *list_);
     for (const std::string& row : DelimiterRows()) list_->addItem(BytesToQString(row));
     list_->setMinimumHeight(TwipsToPixels(2400));
     top->addWidget(list_, 1);

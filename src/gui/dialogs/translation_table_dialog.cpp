@@ -20,22 +20,21 @@ TranslationTableDialog::TranslationTableDialog(Application& app, PickerDialogs& 
     auto* top = new QVBoxLayout(this);
     top->setSpacing(2);
     const QString lower = "Value    Char    Control               Translation";
+    list_ = new QListWidget(this);
+    list_->setObjectName("TransTable");
+    // The columns of the rows under their headings: the character under "Char", the control
+    // name under "Control", and the NBSP just before "Translation".
+    DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(lower.indexOf("Char")),
+                                                static_cast<int>(lower.indexOf("Control")),
+                                                static_cast<int>(lower.indexOf("Translation")) - 1});
     for (const auto& [name, text] :
          {std::pair{"Label1", QString("Ascii     Ansi     Ascii                  Current")},
           std::pair{"Label2", lower}}) {
         auto* heading = new QLabel(text, this);
         heading->setObjectName(name);
-        heading->setFont(MonospaceFont());
-        heading->setIndent(6);
+        AlignHeadingWithRows(*heading, *list_);
         top->addWidget(heading);
     }
-    list_ = new QListWidget(this);
-    list_->setObjectName("TransTable");
-    // The columns of the rows under their headings: the character under "Char", the control
-    // name's cell ending at "Control", and the NBSP just before "Translation".
-    DrawRowsWithGlyphs(*list_,
-                       {static_cast<int>(lower.indexOf("Char")), static_cast<int>(lower.indexOf("Control")),
-                        static_cast<int>(lower.indexOf("Translation")) - 1});
     for (int c = 0; c < 256; ++c) list_->addItem(" ");
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &TranslationTableDialog::OnTranslate);

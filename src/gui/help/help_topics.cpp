@@ -31,6 +31,7 @@ const std::vector<HelpTopic>& HelpTopics() {
         {"Preferences", nullptr, "preferences.md"},
         {"MqttDialog", nullptr, "mqtt.md#turning-it-on"},
         {"Ostrel", nullptr, "runtime-window.md"},
+        {"PlotWindow", nullptr, "runtime-window.md#the-plot"},
     };
     return topics;
 }

@@ -23,19 +23,20 @@ AsciiChart::AsciiChart(Application& app, QWidget* parent) : QDialog(parent), app
     setWindowIcon(TessaronIcon());
 
     auto* top = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("AsciiMenu");
+    // The value, the character under "Char" and the control code's name under "Code".
+    const QString lower = "Value   Char     Code";
+    DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(lower.indexOf("Char")),
+                                                static_cast<int>(lower.indexOf("Code"))});
     for (const auto& [name, text] :
-         {std::pair{"Label1", "ASCII              Control"}, std::pair{"Label2", "Value   Char     Code"}}) {
+         {std::pair{"Label1", QString("ASCII              Control")}, std::pair{"Label2", lower}}) {
         auto* heading = new QLabel(text, this);
         heading->setObjectName(name);
-        heading->setFont(MonospaceFont());
-        heading->setIndent(6);
+        AlignHeadingWithRows(*heading, *list_);
         top->addWidget(heading);
     }
     top->setSpacing(2);
-
-    list_ = new QListWidget(this);
-    list_->setObjectName("AsciiMenu");
-    DrawRowsWithGlyphs(*list_);
     for (const std::string& line : AsciiChartLines()) list_->addItem(BytesToQString(line));
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, &AsciiChart::OnOk);

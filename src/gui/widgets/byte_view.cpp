@@ -10,22 +10,28 @@
 #include "gui/twips.h"
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/picker_dialogs.h"
+#include "gui/widgets/stream_view.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
 
-ByteView::ByteView(Application& app, QWidget* parent) : QWidget(parent) {
+ByteView::ByteView(Application& app, QWidget* parent, Input input) : QWidget(parent) {
     setObjectName("ComShowArea");
 
     inputLabel_ = new QLabel("Input Data", this);
     inputLabel_->setObjectName("Label1");
-    inputBox_ = new QPlainTextEdit(this);
-    inputBox_->setObjectName("Buffer");
-    inputBox_->setReadOnly(true);
-    inputBox_->setFont(MonospaceFont());
-    inputBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    inputBox_->setWordWrapMode(QTextOption::WrapAnywhere);
-    inputBox_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    if (input == Input::Stream) {
+        stream_ = new StreamView(this);
+        stream_->setObjectName("Buffer");
+    } else {
+        inputBox_ = new QPlainTextEdit(this);
+        inputBox_->setObjectName("Buffer");
+        inputBox_->setReadOnly(true);
+        inputBox_->setFont(MonospaceFont());
+        inputBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        inputBox_->setWordWrapMode(QTextOption::WrapAnywhere);
+        inputBox_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    }
 
     clearButton_ = new QPushButton("&Clear Input", this);
     clearButton_->setObjectName("BufferClearButton");
@@ -36,7 +42,7 @@ ByteView::ByteView(Application& app, QWidget* parent) : QWidget(parent) {
     outputBox_ = new ControlCharBox(app, outputFrame_);
     outputBox_->setObjectName("OutputBuffer");
     outputBox_->installEventFilter(this);
-    inputBox_->installEventFilter(this);
+    InputWidget()->installEventFilter(this);
     sendButton_ = new QPushButton("&Send", outputFrame_);
     sendButton_->setObjectName("SendButton");
     sendButton_->setAutoDefault(false);
@@ -69,7 +75,7 @@ void ByteView::BuildEditMenu() {
     copy_ = editMenu_->addAction("Copy", this, [this] {
         if (outputActive_)
             outputBox_->Copy();
-        else
+        else if (inputBox_)
             inputBox_->copy();
     });
     copy_->setObjectName("mnuCopy");
@@ -82,13 +88,25 @@ void ByteView::BuildEditMenu() {
     chartAction_ = editMenu_->addAction("ASCII Chart...", this, &ByteView::OnAsciiChart);
     chartAction_->setObjectName("mnuASCII");
     chartAction_->setEnabled(false);
-    // A right click in the input box offers only Copy, enabled while text is selected.
-    inputBox_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(inputBox_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    // A right click in the input box offers only Copy, enabled while text is selected; the
+    // menu is whole again once it closes.
+    QWidget* box = InputWidget();
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         for (QAction* action : editMenu_->actions()) action->setVisible(action == copy_);
-        copy_->setEnabled(inputBox_->textCursor().hasSelection());
-        editMenu_->popup(inputBox_->viewport()->mapToGlobal(at));
+        copy_->setEnabled(stream_ ? stream_->HasSelection() : inputBox_->textCursor().hasSelection());
+        QWidget* area = stream_ ? stream_->viewport() : inputBox_->viewport();
+        editMenu_->popup(area->mapToGlobal(at));
     });
+    connect(editMenu_, &QMenu::aboutToHide, this, [this] {
+        for (QAction* action : editMenu_->actions()) action->setVisible(true);
+        copy_->setEnabled(true);
+    });
+}
+
+QWidget* ByteView::InputWidget() const {
+    if (stream_) return stream_;
+    return inputBox_;
 }
 
 const std::string& ByteView::OutputText() const { return outputBox_->String(); }
@@ -111,20 +129,21 @@ void ByteView::OnAsciiChart() {
 }
 
 bool ByteView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && (watched == inputBox_ || watched == outputBox_))
+    if (event->type() == QEvent::FocusIn && (watched == InputWidget() || watched == outputBox_))
         outputActive_ = watched == outputBox_;
     return QWidget::eventFilter(watched, event);
 }
 
 void ByteView::AppendInput(const std::string& text) {
+    if (!inputBox_) return;
     inputBox_->moveCursor(QTextCursor::End);
     inputBox_->insertPlainText(BytesToQString(text));
     inputBox_->moveCursor(QTextCursor::End);
 }
 
 void ByteView::OnClear() {
-    inputBox_->clear();
-    inputBox_->setFocus();
+    if (inputBox_) inputBox_->clear();
+    InputWidget()->setFocus();
 }
 
 }  // namespace tessaron

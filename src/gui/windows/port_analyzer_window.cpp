@@ -3,55 +3,65 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
-#include "config/text_codec.h"
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
 #include "gui/widgets/control_char_box.h"
+#include "gui/widgets/stream_view.h"
+#include "monitor/capture_file.h"
+#include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "setup/input_analysis.h"
 #include "setup/save_received.h"
 
 namespace tessaron {
 
-namespace {
-
-// The character that shows byte c in the input box, so that every byte stays visible.
-QChar GlyphFor(unsigned char c) { return QChar(static_cast<char16_t>(ByteGlyph(c))); }
-
-}  // namespace
-
-PortAnalyzerWindow::PortAnalyzerWindow(Application& app, Clipboard* clipboard, QWidget* parent)
+PortAnalyzerWindow::PortAnalyzerWindow(Application& app, Clipboard* clipboard, QWidget* parent,
+                                       MonitorLimits limits)
     : QMainWindow(parent),
       app_(app),
       ownClipboard_(clipboard ? nullptr : std::make_unique<QtClipboard>()),
       clipboard_(clipboard ? *clipboard : *ownClipboard_),
-      poll_(app.Serial(), app.Config()) {
+      poll_(app.Serial(), app.Config()),
+      monitor_(app.Time(), limits) {
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
     setWindowTitle("Port Analyze");
+    monitor_.SetRecordEnds(MonitorRecordEnds(app_.Config()));
     BuildControls();
     Arrange();
     RefreshDisplays();
+    // Bytes are taken the moment they arrive; the tick does the rest of the work.
+    app_.Serial().SetInputArrived([this] { ReadAvailable(); });
     timer_->start();
 }
 
 PortAnalyzerWindow::~PortAnalyzerWindow() { Unload(); }
 
+StreamView& PortAnalyzerWindow::Stream() const { return *view_->Stream(); }
+
 void PortAnalyzerWindow::BuildControls() {
-    view_ = new ByteView(app_, this);
+    view_ = new ByteView(app_, this, ByteView::Input::Stream);
     view_->SetSystemClipboard(&clipboard_);
     setCentralWidget(view_);
     ByteView& v = *view_;
+    Stream().SetMonitor(&monitor_);
 
     byteCountLabel_ = new QLabel("Total Byte Count:", &v);
     byteCountLabel_->setObjectName("Label2");
@@ -71,6 +81,7 @@ void PortAnalyzerWindow::BuildControls() {
     for (QLineEdit* box : {byteCount_, selStart_, selCount_}) {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
+        box->setFixedWidth(TwipsToPixels(1200));
     }
 
     analyzeButton_ = new QPushButton("&Analyze Input", &v);
@@ -84,10 +95,18 @@ void PortAnalyzerWindow::BuildControls() {
     saveButton_ = new QPushButton("Save &Received...", &v);
     saveButton_->setObjectName("SaveReceivedButton");
     saveButton_->setToolTip("Write the bytes received so far to a file, unchanged (for tessaron --replay)");
+    BuildMonitorBar();
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MenuBar");
+    bar->addMenu(v.EditMenu());
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(50);
+    more_ = new QTimer(this);
+    more_->setSingleShot(true);
+    more_->setInterval(0);
 
     connect(saveButton_, &QPushButton::clicked, this, &PortAnalyzerWindow::OnSaveReceived);
     connect(analyzeButton_, &QPushButton::clicked, this, &PortAnalyzerWindow::OnAnalyze);
@@ -97,47 +116,178 @@ void PortAnalyzerWindow::BuildControls() {
     connect(&v, &ByteView::sendClicked, this, &PortAnalyzerWindow::OnSend);
     connect(&v, &ByteView::quitClicked, this, &QWidget::close);
     connect(timer_, &QTimer::timeout, this, &PortAnalyzerWindow::OnTick);
+    connect(more_, &QTimer::timeout, this, &PortAnalyzerWindow::ReadAvailable);
     for (QPushButton* b : {v.ClearButton(), analyzeButton_, saveButton_, v.QuitButton(), dtrButton_,
                            breakButton_, v.AsciiChartButton()})
         b->setAutoDefault(false);
 
-    // Copy takes the bytes shown, not the pictures of the control codes.
+    // Copy takes the bytes shown (or the rows of hex), not the pictures of the control codes.
     disconnect(v.CopyAction(), &QAction::triggered, nullptr, nullptr);
-    connect(v.CopyAction(), &QAction::triggered, this, &PortAnalyzerWindow::CopySelection);
-    v.InputBox()->installEventFilter(this);
+    connect(v.CopyAction(), &QAction::triggered, this, [this] {
+        if (view_->OutputBoxActive())
+            view_->OutputBox()->Copy();
+        else
+            CopySelection();
+    });
+    connect(&Stream(), &StreamView::copyRequested, this, &PortAnalyzerWindow::CopySelection);
+    // The Text view's rows are as wide as the box.
+    connect(&Stream(), &StreamView::widthChanged, this,
+            [this] { monitor_.SetTextColumns(static_cast<size_t>(Stream().FittingColumns())); });
 
-    // Tab order: the input box and its counters, the buttons under it, the output frame, Quit.
-    QWidget* order[] = {v.InputBox(),   byteCount_,     selStart_,     selCount_,      v.ClearButton(),
-                        analyzeButton_, preInput_,      v.OutputBox(), v.SendButton(), dtrButton_,
-                        breakButton_,   v.QuitButton(), saveButton_};
+    // Tab order: the monitor's bar, the input box and its counters, the buttons under it, the
+    // output frame, Quit.
+    QWidget* order[] = {viewMode_,     burstGap_,     pauseButton_,    clearButton_,   captureButton_,
+                        findBox_,      findPrevious_, findNext_,       &Stream(),      byteCount_,
+                        selStart_,     selCount_,     v.ClearButton(), analyzeButton_, saveButton_,
+                        preInput_,     v.OutputBox(), v.SendButton(),  dtrButton_,     breakButton_,
+                        v.QuitButton()};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void PortAnalyzerWindow::BuildMonitorBar() {
+    ByteView& v = *view_;
+    monitorBar_ = new QWidget(&v);
+    monitorBar_->setObjectName("MonitorBar");
+    auto* bar = new QHBoxLayout(monitorBar_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    const auto label = [this, bar](const char* name, const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, monitorBar_);
+        l->setObjectName(name);
+        l->setBuddy(buddy);
+        bar->addWidget(l);
+        bar->addWidget(buddy);
+    };
+
+    viewMode_ = new QComboBox(monitorBar_);
+    viewMode_->setObjectName("ViewMode");
+    viewMode_->addItems({"Text", "Hex", "Timestamps"});
+    viewMode_->setToolTip(
+        "Text: the bytes as the input box shows them; Hex: offset, hex and characters; "
+        "Timestamps: one line per burst or record with its time, and what was sent");
+    label("ViewModeLabel", "&View:", viewMode_);
+
+    burstGap_ = new QSpinBox(monitorBar_);
+    burstGap_->setObjectName("BurstGap");
+    burstGap_->setRange(1, static_cast<int>(PortMonitor::MaxBurstGapMs));
+    burstGap_->setValue(static_cast<int>(PortMonitor::DefaultBurstGapMs));
+    burstGap_->setSuffix(" ms");
+    burstGap_->setToolTip("Timestamps: bytes that arrive within this gap of the bytes before are one line");
+    label("BurstGapLabel", "&Gap:", burstGap_);
+
+    pauseButton_ = new QPushButton("&Pause", monitorBar_);
+    pauseButton_->setObjectName("PauseButton");
+    pauseButton_->setCheckable(true);
+    pauseButton_->setToolTip("Keep the view as it is; what arrives meanwhile is kept and counted");
+    clearButton_ = new QPushButton("C&lear", monitorBar_);
+    clearButton_->setObjectName("ClearButton");
+    captureButton_ = new QPushButton("Capture...", monitorBar_);
+    captureButton_->setObjectName("CaptureButton");
+    captureButton_->setToolTip(
+        "Write the session to a file: the received bytes (.bin, for tessaron --replay) "
+        "or the timestamped hex text (.txt)");
+    for (QPushButton* b : {pauseButton_, clearButton_, captureButton_}) {
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+    }
+    bar->addStretch(1);
+
+    // Find sits over the input box, at the right of its label.
+    findBar_ = new QWidget(&v);
+    findBar_->setObjectName("FindBar");
+    auto* find = new QHBoxLayout(findBar_);
+    find->setContentsMargins(0, 0, 0, 0);
+    findBox_ = new QLineEdit(findBar_);
+    findBox_->setObjectName("FindBox");
+    findBox_->setPlaceholderText("text, or hex: 0d 0a");
+    findBox_->setToolTip(
+        "Find text; in the Hex and Timestamps views hex bytes too (\"0d 0a\"). Enter or F3: next");
+    findBox_->setMinimumWidth(findBox_->fontMetrics().horizontalAdvance(findBox_->placeholderText()) +
+                              TwipsToPixels(300));
+    auto* findLabel = new QLabel("F&ind:", findBar_);
+    findLabel->setObjectName("FindLabel");
+    findLabel->setBuddy(findBox_);
+    find->addWidget(findLabel);
+    find->addWidget(findBox_);
+    findPrevious_ = new QPushButton("Previous", findBar_);
+    findPrevious_->setObjectName("FindPrevious");
+    findNext_ = new QPushButton("Next", findBar_);
+    findNext_->setObjectName("FindNext");
+    for (QPushButton* b : {findPrevious_, findNext_}) {
+        b->setAutoDefault(false);
+        find->addWidget(b);
+    }
+
+    connect(viewMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        monitor_.SetView(static_cast<MonitorView>(std::clamp(index, 0, 2)));
+        Stream().Reset();
+        RefreshDisplays();
+    });
+    connect(burstGap_, &QSpinBox::valueChanged, this, [this](int ms) {
+        monitor_.SetBurstGap(static_cast<uint32_t>(ms));
+        Stream().Refresh();
+    });
+    connect(pauseButton_, &QPushButton::toggled, this, [this](bool paused) {
+        monitor_.SetPaused(paused);
+        Stream().Refresh();
+    });
+    connect(clearButton_, &QPushButton::clicked, this, &PortAnalyzerWindow::OnClear);
+    connect(captureButton_, &QPushButton::clicked, this, &PortAnalyzerWindow::OnCapture);
+    connect(findBox_, &QLineEdit::returnPressed, this, [this] { OnFind(true); });
+    connect(findNext_, &QPushButton::clicked, this, [this] { OnFind(true); });
+    connect(findPrevious_, &QPushButton::clicked, this, [this] { OnFind(false); });
+    connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, this,
+            [this] { OnFind(true); });
+    connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, this,
+            [this] { OnFind(false); });
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        findBox_->setFocus();
+        findBox_->selectAll();
+    });
 }
 
 void PortAnalyzerWindow::Arrange() {
     ByteView& v = *view_;
-    // The input box with its counters to the right; its buttons below; the output frame last.
-    v.InputLabel()->setGeometry(TwipsRect(120, 90, 5400, 240));
-    v.InputBox()->setGeometry(TwipsRect(120, 345, 5400, 2400));
-    byteCountLabel_->setGeometry(TwipsRect(5670, 345, 1650, 240));
-    byteCount_->setGeometry(TwipsRect(5670, 600, 1200, 330));
-    selectionFrame_->setGeometry(TwipsRect(5670, 1050, 1650, 1500));
-    selStartLabel_->setGeometry(TwipsRect(120, 300, 1400, 240));
-    selStart_->setGeometry(TwipsRect(120, 540, 1200, 330));
-    selCountLabel_->setGeometry(TwipsRect(120, 900, 1400, 240));
-    selCount_->setGeometry(TwipsRect(120, 1140, 1200, 330));
-    v.ClearButton()->setGeometry(TwipsRect(120, 2880, 1400, 420));
-    analyzeButton_->setGeometry(TwipsRect(1620, 2880, 1500, 420));
-    saveButton_->setGeometry(TwipsRect(3220, 2880, 2300, 420));
-    v.QuitButton()->setGeometry(TwipsRect(5670, 2880, 1650, 420));
-    preInput_->setGeometry(TwipsRect(120, 3390, 7200, 330));
-    v.OutputFrame()->setGeometry(TwipsRect(120, 3780, 7200, 900));
-    v.OutputBox()->setGeometry(TwipsRect(150, 360, 3000, 360));
-    v.SendButton()->setGeometry(TwipsRect(3240, 345, 900, 390));
-    v.AsciiChartButton()->setGeometry(TwipsRect(4200, 345, 1290, 390));
-    dtrButton_->setGeometry(TwipsRect(5550, 345, 780, 390));
-    breakButton_->setGeometry(TwipsRect(6390, 345, 720, 390));
-    v.setFixedSize(TwipsToPixels(7440), TwipsToPixels(4800));
-    setFixedSize(v.size());
+    auto* selection = new QVBoxLayout(selectionFrame_);
+    for (QWidget* w : {static_cast<QWidget*>(selStartLabel_), static_cast<QWidget*>(selStart_),
+                       static_cast<QWidget*>(selCountLabel_), static_cast<QWidget*>(selCount_)})
+        selection->addWidget(w);
+    auto* counters = new QVBoxLayout;
+    counters->addWidget(byteCountLabel_);
+    counters->addWidget(byteCount_);
+    counters->addSpacing(TwipsToPixels(150));
+    counters->addWidget(selectionFrame_);
+    counters->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(v.InputWidget(), 1);
+    middle->addLayout(counters);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* b : {v.ClearButton(), analyzeButton_, saveButton_}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(v.QuitButton());
+    auto* output = new QHBoxLayout(v.OutputFrame());
+    output->addWidget(v.OutputBox(), 1);
+    for (QWidget* b : {v.SendButton(), v.AsciiChartButton(), static_cast<QPushButton*>(dtrButton_),
+                       static_cast<QPushButton*>(breakButton_)})
+        output->addWidget(b);
+    auto* all = new QVBoxLayout(&v);
+    all->addWidget(monitorBar_);
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(v.InputLabel());
+    labelRow->addStretch(1);
+    labelRow->addWidget(findBar_);
+    all->addLayout(labelRow);
+    all->addLayout(middle, 1);
+    all->addLayout(buttons);
+    all->addWidget(preInput_);
+    all->addWidget(v.OutputFrame());
+
+    // Wide enough for a whole row of the Timestamps view beside the counters.
+    const QFontMetrics metrics(Stream().font());
+    const int rowWidth = CellsOf(MonitorView::Timestamps, HexRowBytes - 1).Glyph + 4;
+    resize(std::max(rowWidth * metrics.horizontalAdvance(QLatin1Char('0')) + TwipsToPixels(2400),
+                    TwipsToPixels(11000)),
+           TwipsToPixels(8400));
+    setMinimumSize(TwipsToPixels(9000), TwipsToPixels(6600));
 }
 
 const std::string& PortAnalyzerWindow::OutputText() const { return view_->OutputText(); }
@@ -146,91 +296,91 @@ void PortAnalyzerWindow::SetOutputText(const std::string& text) { view_->SetOutp
 
 void PortAnalyzerWindow::OnTick() {
     if (unloaded_) return;
-    poll_.BeforeDisplays();
+    std::string sent;
+    poll_.BeforeDisplays(&sent);
+    if (!sent.empty()) {
+        monitor_.Sent(sent);
+        Stream().Refresh();
+    }
+    // The Analyze guess may have changed how records end.
+    monitor_.SetRecordEnds(MonitorRecordEnds(app_.Config()));
     RefreshDisplays();
-    const std::string text = poll_.ReadInput(preInput_->isChecked(), &received_);
-    if (!text.empty()) AppendShown(text);
+    ReadAvailable();
+}
+
+void PortAnalyzerWindow::ReadAvailable() {
+    // The device tells of arrivals also from inside a read of ours.
+    if (unloaded_ || reading_) return;
+    reading_ = true;
+    std::string raw;
+    const std::string shown = poll_.ReadInput(preInput_->isChecked(), &raw, ReadBudget);
+    reading_ = false;
+    if (raw.empty()) return;
+    monitor_.Received(raw, shown);
+    Stream().Refresh();
+    // A device that keeps sending gets read again once the window has handled its events.
+    if (raw.size() >= ReadBudget) more_->start();
 }
 
 void PortAnalyzerWindow::RefreshDisplays() {
-    analyzeButton_->setEnabled(!shown_.empty());
-    byteCount_->setText(QString::number(shown_.size()));
+    analyzeButton_->setEnabled(monitor_.Text().Size() > 0);
+    byteCount_->setText(QString::number(monitor_.Text().End()));
     const auto [start, count] = SelectionBytes();
     selCount_->setText(QString::number(count));
-    selStart_->setText(QString::number(start + 1));
+    selStart_->setText(QString::number(static_cast<long long>(start) + 1));
 }
 
-void PortAnalyzerWindow::AppendShown(const std::string& text) {
-    QString rendered;
-    rendered.reserve(static_cast<qsizetype>(text.size() * 2));
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (breakPending_ && c != '\n') {
-            rendered += u'\n';
-            ++docLength_;
-        }
-        breakPending_ = c == '\r';
-        docStart_.push_back(docLength_);
-        rendered += GlyphFor(c);
-        ++docLength_;
-        if (c == '\n') {
-            rendered += u'\n';
-            ++docLength_;
-        }
-    }
-    shown_ += text;
-    QPlainTextEdit* box = view_->InputBox();
-    box->moveCursor(QTextCursor::End);
-    box->insertPlainText(rendered);
-    box->moveCursor(QTextCursor::End);
-}
+std::string PortAnalyzerWindow::Shown() const { return monitor_.Text().Copy(0, monitor_.Text().End()); }
+
+std::string PortAnalyzerWindow::Received() const { return monitor_.Captured().ReceivedBytes(); }
 
 std::pair<int, int> PortAnalyzerWindow::SelectionBytes() const {
-    const QTextCursor cursor = view_->InputBox()->textCursor();
-    const auto byteAt = [this](int pos) {
-        return static_cast<int>(std::lower_bound(docStart_.begin(), docStart_.end(), pos) -
-                                docStart_.begin());
-    };
-    const int first = byteAt(cursor.selectionStart());
-    return {first, byteAt(cursor.selectionEnd()) - first};
+    const uint64_t from = Stream().SelectionStart(), to = Stream().SelectionEnd();
+    const auto clamp = [](uint64_t v) { return static_cast<int>(std::min<uint64_t>(v, INT_MAX)); };
+    return {clamp(from), clamp(to - from)};
 }
 
 void PortAnalyzerWindow::OnClear() {
-    shown_.clear();
-    received_.clear();
-    docStart_.clear();
-    docLength_ = 0;
-    breakPending_ = false;
+    monitor_.Clear();
+    Stream().Reset();
     RefreshDisplays();
+    Stream().setFocus();
 }
 
 void PortAnalyzerWindow::OnSend() { app_.Serial().QueueOutput(view_->OutputText()); }
 
 void PortAnalyzerWindow::CopySelection() {
-    const auto [start, count] = SelectionBytes();
-    if (count <= 0) return;
-    clipboard_.SetText(shown_.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+    if (!Stream().HasSelection()) return;
+    clipboard_.SetText(monitor_.CopyText(Stream().SelectionStart(), Stream().SelectionEnd()));
 }
 
-bool PortAnalyzerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->InputBox() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy) ||
-            (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier)) {
-            CopySelection();
-            return true;
-        }
+void PortAnalyzerWindow::OnFind(bool forward) {
+    const std::string text = QStringToBytes(findBox_->text());
+    if (text.empty()) {
+        findBox_->setFocus();
+        return;
     }
-    return QMainWindow::eventFilter(watched, event);
+    // Next looks after the start of the selection, Previous before it.
+    const uint64_t from = Stream().HasSelection() ? Stream().SelectionStart() + (forward ? 1 : 0)
+                                                  : (forward ? monitor_.ShownBegin() : Stream().Caret());
+    size_t length = 0;
+    const auto at = monitor_.Find(text, from, forward, &length);
+    if (!at) {
+        app_.Beeper().Beep();
+        return;
+    }
+    Stream().Select(*at, *at + length);
+    RefreshDisplays();
 }
 
 void PortAnalyzerWindow::OnAnalyze() {
-    if (shown_.empty()) {
+    const std::string shown = Shown();
+    if (shown.empty()) {
         app_.Beeper().Beep();
-        view_->InputBox()->setFocus();
+        Stream().setFocus();
         return;
     }
-    const InputAnalysis analysis = AnalyzeInput(shown_);
+    const InputAnalysis analysis = AnalyzeInput(shown);
     Message question;
     question.Text = AnalysisQuestion(analysis);
     question.Title = AnalysisTitle;
@@ -248,19 +398,23 @@ void PortAnalyzerWindow::OnAnalyze() {
             app_.Prompts().ShowMessage(refused);
         }
     }
-    view_->InputBox()->setFocus();
+    Stream().setFocus();
 }
 
 void PortAnalyzerWindow::OnDtr() { app_.Serial().PulseDTR(); }
 
 void PortAnalyzerWindow::OnBreak() { app_.Serial().SendBreak(); }
 
-void PortAnalyzerWindow::OnSaveReceived() { SaveReceivedBytes(app_.Prompts(), received_); }
+void PortAnalyzerWindow::OnSaveReceived() { SaveReceivedBytes(app_.Prompts(), Received()); }
+
+void PortAnalyzerWindow::OnCapture() { SaveCapture(app_.Prompts(), monitor_); }
 
 void PortAnalyzerWindow::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    app_.Serial().SetInputArrived({});
     timer_->stop();
+    more_->stop();
     app_.Serial().ClosePort();
 }
 

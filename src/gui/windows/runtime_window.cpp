@@ -21,6 +21,7 @@
 #include "gui/dialogs/about_box.h"
 #include "gui/twips.h"
 #include "gui/widgets/item_box.h"
+#include "gui/windows/plot_window.h"
 #include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
@@ -67,6 +68,7 @@ RuntimeWindow::RuntimeWindow(Application& app, const RuntimeWindowServices& serv
 
 RuntimeWindow::~RuntimeWindow() {
     ticks_->Stop();
+    plot_.reset();  // leaves the session
     if (!session_->IsUnloaded()) session_->Unload();
     if (tray_) tray_->hide();
 }
@@ -100,6 +102,22 @@ void RuntimeWindow::BuildMenus() {
          {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
         entry->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, this, &RuntimeWindow::OnEditMenu);
+
+    QMenu* view = bar->addMenu("&View");
+    view->setObjectName("mnuView");
+    plotMenu_ = view->addAction("&Plot");
+    plotMenu_->setObjectName("mnuPlot");
+    plotMenu_->setCheckable(true);
+    connect(plotMenu_, &QAction::toggled, this, &RuntimeWindow::SetPlotShown);
+    // The plot's button sits at the end of the menu bar, so the window keeps its layout.
+    plotButton_ = new QPushButton("Plot", bar);
+    plotButton_->setObjectName("PlotButton");
+    plotButton_->setCheckable(true);
+    plotButton_->setFocusPolicy(Qt::NoFocus);
+    plotButton_->setToolTip("A live chart of a field, with its statistics");
+    plotButton_->setFont(CompactFont());
+    connect(plotButton_, &QPushButton::toggled, this, &RuntimeWindow::SetPlotShown);
+    bar->setCornerWidget(plotButton_, Qt::TopRightCorner);
 
     QMenu* quit = bar->addMenu("&Quit");
     quit->setObjectName("QuitMenu");
@@ -240,6 +258,23 @@ void RuntimeWindow::Load() {
 std::string RuntimeWindow::FieldText(int i) const {
     if (i < 1 || i >= static_cast<int>(fieldTexts_.size())) return {};
     return fieldTexts_[static_cast<size_t>(i)];
+}
+
+void RuntimeWindow::SetPlotShown(bool shown) {
+    if (shown == (plot_ != nullptr)) return;
+    if (shown) {
+        plot_ = std::make_unique<PlotWindow>(app_, *session_, this);
+        connect(plot_.get(), &PlotWindow::closed, this, [this] {
+            // From the plot's own close: it goes once its close has finished.
+            QTimer::singleShot(0, this, [this] { SetPlotShown(false); });
+        });
+        plot_->show();
+    } else {
+        plot_.reset();
+    }
+    const QSignalBlocker menu(plotMenu_), button(plotButton_);
+    plotMenu_->setChecked(shown);
+    plotButton_->setChecked(shown);
 }
 
 void RuntimeWindow::OnTick() { ticks_->Tick(); }
@@ -408,6 +443,7 @@ void RuntimeWindow::SetRecordNumberText(const std::string& text) {
 void RuntimeWindow::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowCaption();
+    if (plot_) plot_->CaptionChanged(caption_);
 }
 
 void RuntimeWindow::ShowCaption() {
@@ -448,8 +484,10 @@ bool RuntimeWindow::TrayAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+// With a notification area the window hides and leaves only its icon, also when the
+// activation minimizes it before the icon is added (the activation adds it next).
 void RuntimeWindow::Minimize() {
-    if (TrayAvailable() && tray_) {
+    if (TrayAvailable()) {
         hiddenInTray_ = true;
         hide();
         return;
@@ -541,6 +579,7 @@ void RuntimeWindow::closeEvent(QCloseEvent* event) {
     }
     closing_ = true;
     ticks_->Stop();
+    SetPlotShown(false);
     if (!session_->IsUnloaded()) session_->Unload();
     event->accept();
 }

@@ -31,6 +31,7 @@ namespace tessaron {
 class Clipboard;
 class QtTickDriver;
 class ItemBox;
+class PlotWindow;
 class RuntimeWindow;
 
 // What the program plugs into the runtime window.
@@ -90,6 +91,9 @@ public:
     void OnRefreshBufferLink();
     void OnKillCommandLink();
     void OnKillBufferLink();
+    // "Plot" (`PlotButton`, View > `mnuPlot`): opens or closes the live chart of a field.
+    void SetPlotShown(bool shown);
+    PlotWindow* Plot() const { return plot_.get(); }
     // Runs one tick now (the tick timer does this every 50 ms while the session needs it).
     void OnTick();
     // False while the tick sleeps because nothing can happen; any event starts it again.
@@ -161,6 +165,7 @@ private:
     RuntimeRun* run_ = nullptr;  // kept by the program, gone after the window
     RuntimeSession* session_ = nullptr;
     DataExchangeSession* dde_ = nullptr;
+    std::unique_ptr<PlotWindow> plot_;  // only while the plot is open
 
     QWidget* central_ = nullptr;
     QtTickDriver* ticks_ = nullptr;
@@ -189,6 +194,8 @@ private:
     QAction* suspendMenu_ = nullptr;
     QAction* resume1_ = nullptr;
     QAction* tOutCtrl_ = nullptr;
+    QAction* plotMenu_ = nullptr;
+    QPushButton* plotButton_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* popup_ = nullptr;
 

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <cctype>
 
 #include "config/load_or_reset.h"
 #include "config/modes.h"
@@ -36,14 +35,6 @@ const char* const OpenFilter =
     "Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*";
 const char* const SaveFilter = "Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*";
 const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
-
-// Upper case for display only; the bytes of the path itself are never changed.
-std::string UpperForDisplay(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 128)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The one local file a drag carries; empty for several files, a web address or no file.
 QString DroppedFile(const QMimeData* data) {
@@ -378,8 +369,8 @@ void SetupWindow::PromptSave() {
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
     Message m;
-    m.Text = c.ConfigLoaded ? "File " + UpperForDisplay(c.ConfigFileName) + " has changed. Save?"
-                            : "Save Current Configuration?";
+    m.Text =
+        c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?" : "Save Current Configuration?";
     m.Title = "Tessaron";
     m.Icon = MessageIcon::Question;
     m.Buttons = MessageButtons::YesNoCancel;
@@ -445,12 +436,11 @@ void SetupWindow::dropEvent(QDropEvent* event) {
         Qt::QueuedConnection);
 }
 
+// With the save prompt of File > Open: unsaved changes are not thrown away unasked.
 void SetupWindow::OpenRecent(int index) {
     if (index < 0 || index >= static_cast<int>(recent_.Entries().size())) return;
-    const std::string path = recent_.Entries()[static_cast<size_t>(index)];
-    app_.Config().ConfigFileName = path;
-    UpdateRecentFiles(path);
-    LoadOrResetNow();
+    const std::string path = recent_.Entries()[static_cast<size_t>(index)];  // a copy: the list moves
+    OpenConfigFile(path);
 }
 
 void SetupWindow::FileSave() {
@@ -518,6 +508,9 @@ void SetupWindow::ModeLogToDisk() {
     request.Filter = LogFilter;
     request.InitialName = c.LogFileName;
     request.PathMustExist = true;  // the log file itself is made by the first record
+    // A file to be written, so a save chooser; the log is appended to, so no overwrite question.
+    request.Save = true;
+    request.OverwritePrompt = false;
     const std::string name = app_.Prompts().FileDialog(request);
     if (name.empty()) {
         CheckMode(c.TransferMode);

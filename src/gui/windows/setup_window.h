@@ -15,6 +15,7 @@
 #include "config/modes.h"
 #include "gui/dialogs/setup_dialog.h"
 #include "gui/help/help_keys.h"
+#include "gui/windows/dialog_screen_keeper.h"
 #include "gui/windows/help_window.h"
 #include "gui/windows/port_analyzer_window.h"
 #include "gui/windows/recent_files.h"
@@ -144,6 +145,8 @@ private:
     void EndProgram();
 
     Application& app_;
+    // Every dialog of the program that grows stays on its screen, as long as this window lives.
+    DialogScreenKeeper dialogsOnScreen_;
     RuntimeWindowServices runtimeServices_;
     std::vector<SetupDialogRow> dialogRows_;
     std::vector<QPointer<SetupDialog>> dialogs_;  // one per row, created on first use

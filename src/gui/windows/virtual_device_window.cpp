@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -36,7 +37,10 @@ VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QM
     v.SendButton()->setGeometry(TwipsRect(3390, 330, 960, 390));
     v.AsciiChartButton()->setGeometry(TwipsRect(4425, 330, 1470, 390));
     v.setFixedSize(TwipsToPixels(6270), TwipsToPixels(2580));
-    setFixedSize(v.size());
+    // The window's Edit menu (Cut, Copy, Paste, ASCII Chart...) in its menu bar as well.
+    menuBar()->setObjectName("MenuBar");
+    menuBar()->addMenu(v.EditMenu());
+    setFixedSize(v.width(), v.height() + menuBar()->sizeHint().height());
 
     app_.Serial().ClearVirtualInput();
     app_.Serial().SetVirtualDisplay(this);

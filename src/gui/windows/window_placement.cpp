@@ -41,8 +41,11 @@ QPoint PlaceOnScreens(const QRect& client, const QMargins& frame, const QList<QR
             bestDistance = distance;
         }
     }
-    // Moved as little as it takes to bring the whole window, title bar first, onto that screen.
-    const QRect& s = *best;
+    return KeepOnScreen(client, frame, *best);
+}
+
+QPoint KeepOnScreen(const QRect& client, const QMargins& frame, const QRect& s) {
+    const QRect outer = client.marginsAdded(frame);
     const int left = std::clamp(outer.left(), s.left(), std::max(s.left(), s.right() + 1 - outer.width()));
     const int top = std::clamp(outer.top(), s.top(), std::max(s.top(), s.bottom() + 1 - outer.height()));
     return {left + frame.left(), top + frame.top()};

@@ -17,4 +17,9 @@ inline constexpr int ReachableTitleBarWidth = 48;
 // the client area's top-left corner to use.
 QPoint PlaceOnScreens(const QRect& client, const QMargins& frame, const QList<QRect>& screens);
 
+// The client area's top-left corner that brings the whole framed window onto `screen`, moved as
+// little as it takes, title bar first (a window taller or wider than the screen keeps its top
+// and left edge on it).
+QPoint KeepOnScreen(const QRect& client, const QMargins& frame, const QRect& screen);
+
 }  // namespace tessaron

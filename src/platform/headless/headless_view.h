@@ -2,11 +2,11 @@
 // loop when the session asks it to close.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "platform/headless/stderr_log.h"
 #include "runtime/runtime_view.h"
 
 namespace tessaron {
@@ -28,14 +28,14 @@ public:
     void SetResumeOneVisible(bool visible) override {
         if (visible == suspended_) return;
         suspended_ = visible;
-        std::fprintf(stderr, "tessaron: acquisition %s\n", visible ? "suspended" : "resumed");
+        HeadlessMessage(LogPriority::Information, visible ? "acquisition suspended" : "acquisition resumed");
     }
     void SetTimedOutputMenuCaption(const std::string&) override {}
     void SetTimedOutputMenuVisible(bool) override {}
     void SetTimedOutputMenuEnabled(bool) override {}
     void SetDateTimeText(const std::string& text) override { dateTime_ = text; }
     void ShowPortStatus(const std::string&, const std::string& line) override {
-        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
+        HeadlessMessage(LogPriority::Warning, line);
     }
     bool IsMinimized() override { return false; }
     void Minimize() override {}

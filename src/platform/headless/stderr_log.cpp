@@ -6,13 +6,8 @@ namespace tessaron {
 
 namespace {
 
-bool JournalStreamSet() {
-    const char* stream = std::getenv("JOURNAL_STREAM");
-    return stream && *stream;
-}
-
 // Every line break (CR LF, CR or LF) as with, the text's last line break dropped.
-std::string JoinLines(const std::string& text, const char* with) {
+std::string JoinLines(const std::string& text, const std::string& with) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') {
@@ -27,14 +22,20 @@ std::string JoinLines(const std::string& text, const char* with) {
 
 }  // namespace
 
-StderrLog::StderrLog(std::FILE* out) : StderrLog(out, JournalStreamSet()) {}
+bool StderrLog::ToJournal() {
+    const char* stream = std::getenv("JOURNAL_STREAM");
+    return stream && *stream;
+}
+
+StderrLog::StderrLog(std::FILE* out) : StderrLog(out, ToJournal()) {}
 
 void StderrLog::Write(LogPriority priority, const std::string& text) {
+    const std::string name = std::string(StderrProgramName) + ": ";
     std::string line;
     if (journal_) {
-        line = "<" + std::to_string(static_cast<int>(priority)) + ">" + JoinLines(text, " / ");
+        line = "<" + std::to_string(static_cast<int>(priority)) + ">" + name + JoinLines(text, " / ");
     } else {
-        line = JoinLines(text, "\n");
+        line = name + JoinLines(text, "\n" + name);
     }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out_);
@@ -43,7 +44,7 @@ void StderrLog::Write(LogPriority priority, const std::string& text) {
 
 void HeadlessMessage(LogPriority priority, const std::string& text) {
     static StderrLog log;
-    log.Write(priority, "tessaron: " + text);
+    log.Write(priority, text);
 }
 
 }  // namespace tessaron

@@ -23,6 +23,12 @@ LogPriority PriorityOf(MessageIcon icon) {
     return LogPriority::Information;
 }
 
+// The program's name leads every line already: a title that only names the program again
+// is left out.
+std::string Titled(const std::string& title, const std::string& text) {
+    return title.empty() || title == "Tessaron" ? text : title + ": " + text;
+}
+
 }  // namespace
 
 MessageAnswer StderrUserPrompts::UnattendedAnswer(MessageButtons buttons) {
@@ -44,8 +50,7 @@ MessageAnswer StderrUserPrompts::UnattendedAnswer(MessageButtons buttons) {
 }
 
 MessageAnswer StderrUserPrompts::ShowMessage(const Message& message) {
-    const std::string title = message.Title.empty() ? "Tessaron" : message.Title;
-    std::string text = title + ": " + message.Text;
+    std::string text = Titled(message.Title, message.Text);
     if (!message.Detail.empty()) text += "\n" + message.Detail;
     log_.Write(PriorityOf(message.Icon), text);
     return UnattendedAnswer(message.Buttons);
@@ -53,8 +58,7 @@ MessageAnswer StderrUserPrompts::ShowMessage(const Message& message) {
 
 std::string StderrUserPrompts::InputBox(const std::string& prompt, const std::string& title,
                                         const std::string&) {
-    log_.Write(LogPriority::Warning,
-               (title.empty() ? "Tessaron" : title) + ": " + prompt + "\n(no one to answer: cancelled)");
+    log_.Write(LogPriority::Warning, Titled(title, prompt) + "\n(no one to answer: cancelled)");
     return {};
 }
 

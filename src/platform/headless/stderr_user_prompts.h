@@ -1,6 +1,6 @@
 // UserPrompts for running without a display: every message is printed on stderr as
-// "TITLE: TEXT" (the detail on a second line; in the journal's form one line, with the
-// priority its icon gives) and answered the way that changes least: OK, No, Cancel or Abort.
+// "tessaron: TITLE: TEXT" (the detail on a second line; in the journal's form one line, with
+// the priority its icon gives) and answered the way that changes least: OK, No, Cancel or Abort.
 // Input boxes and file dialogs are cancelled.
 #pragma once
 

@@ -20,6 +20,9 @@ QtTickDriver::QtTickDriver(RuntimeSession& session, Clock& clock, std::function<
     more_.setSingleShot(true);
     more_.setInterval(0);
     QObject::connect(&more_, &QTimer::timeout, this, [this] { Continue(); });
+    alarm_.setTimerType(Qt::PreciseTimer);
+    alarm_.setSingleShot(true);
+    QObject::connect(&alarm_, &QTimer::timeout, this, [this] { Wake(); });
 }
 
 QtTickDriver::~QtTickDriver() { Stop(); }
@@ -43,11 +46,13 @@ void QtTickDriver::Stop() {
     tick_.stop();
     phase_.stop();
     more_.stop();
+    alarm_.stop();
 }
 
 void QtTickDriver::Wake() {
     if (!running_ || !sleeping_) return;
     sleeping_ = false;
+    alarm_.stop();
     const TickSleep::Wake wake = sleep_.WakeAt(clock_.TickCount());
     session_.SkipTicks(wake.SkippedTicks);
     phase_.start(static_cast<int>(wake.DelayMs));
@@ -95,6 +100,10 @@ void QtTickDriver::Settle(bool again) {
         sleeping_ = true;
         tick_.stop();
         phase_.stop();
+        // Something shown changes by itself (the time at the next second): awake a moment
+        // before, so that the first tick in phase at or after that time runs.
+        if (const std::optional<uint32_t> limit = session_.SleepLimitMs())
+            alarm_.start(static_cast<int>(*limit > 0 ? *limit - 1 : 0));
     } else if (!canSleep && sleeping_) {
         // A tick skipped inside another one (a prompt waiting for an answer) found nothing to
         // do, but the outer tick left work behind.

@@ -4,7 +4,8 @@
 // count and phase kept as if it had run all along. Bytes the device says have arrived are
 // framed as soon as the loop has handled what is waiting (RuntimeSession::ContinueInput), so a
 // record is delivered within moments of its last byte, not on the next tick; so is what a poll
-// that ran out of its budget left.
+// that ran out of its budget left. While the date and time are shown it sleeps only until the
+// next second (RuntimeSession::SleepLimitMs).
 #pragma once
 
 #include <QObject>
@@ -55,6 +56,7 @@ private:
     QTimer tick_;
     QTimer phase_;
     QTimer more_;
+    QTimer alarm_;  // while sleeping: the session's sleep limit
     TickSleep sleep_{IntervalMs};
     bool sleeping_ = false;
     bool running_ = false;

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include "platform/qt/qt_byte_text.h"
 
@@ -34,6 +36,18 @@ QString BothCasePatterns(const QString& patterns) {
 }
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// Marks the files a user may run, where a chooser offers every file (programs have no
+// extension of their own here).
+class ExecutableIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isFile() && info.isExecutable())
+            return QIcon::fromTheme("application-x-executable",
+                                    QApplication::style()->standardIcon(QStyle::SP_MediaPlay));
+        return QFileIconProvider::icon(info);
+    }
+};
 
 // Message texts break lines with CR (and CR LF); the dialog wants LF.
 QString MessageText(const std::string& text) {
@@ -138,7 +152,22 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, Q
     dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(!request.Save && request.FileMustExist ? QFileDialog::ExistingFile
                                                                : QFileDialog::AnyFile);
-    if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(TextToQString(request.DefaultExtension));
+    if (request.MarkExecutables) {
+        static ExecutableIconProvider executables;
+        dialog->setIconProvider(&executables);
+    }
+    if (!request.DefaultExtension.empty()) {
+        const QString fallback = TextToQString(request.DefaultExtension);
+        dialog->setDefaultSuffix(fallback);
+        // A name typed without an extension takes the one of the file type chosen ("*.txt");
+        // a type without one of its own ("*") takes the default.
+        QFileDialog* shown = dialog.get();
+        QObject::connect(
+            shown, &QFileDialog::filterSelected, shown, [shown, fallback](const QString& filter) {
+                const QRegularExpressionMatch m = QRegularExpression(R"(\(\*\.(\w+)[ )])").match(filter);
+                shown->setDefaultSuffix(m.hasMatch() ? m.captured(1) : fallback);
+            });
+    }
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
     if (!request.InitialName.empty()) {
         const QFileInfo initial(TextToQString(request.InitialName));

@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/serial/sysfs_serial_devices.h"
 
 namespace tessaron {
 
@@ -28,24 +29,18 @@ std::string CanonicalDevicePath(const std::string& path) {
 }
 
 std::vector<SerialAdapter> ListSerialAdapters() {
-    std::vector<SerialAdapter> adapters;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        SerialAdapter adapter;
-        adapter.Path = CanonicalDevicePath(LocalPath(info.systemLocation()));
-        adapter.Description = info.description().toStdString();
-        adapter.Manufacturer = info.manufacturer().toStdString();
-        adapter.SerialNumber = info.serialNumber().toStdString();
-        if (info.hasVendorIdentifier()) adapter.VendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier()) adapter.ProductId = info.productIdentifier();
-        adapters.push_back(std::move(adapter));
-    }
+    std::vector<SerialAdapter> adapters = SysfsSerialDevices(SysfsRoot());
     const QDir folder(QtPath(StableNameFolder()));
     for (const QFileInfo& link : folder.entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        // The link's target as written, and where it leads now: a device the kernel lists may
+        // have no node under /dev that the link could lead to (a tree of the tests).
+        const std::string written = LocalPath(QDir::cleanPath(link.symLinkTarget()));
         const std::string target = LocalPath(link.canonicalFilePath());
-        if (target.empty()) continue;  // a link to nothing
-        auto it = std::find_if(adapters.begin(), adapters.end(),
-                               [&](const SerialAdapter& a) { return a.Path == target; });
+        auto it = std::find_if(adapters.begin(), adapters.end(), [&](const SerialAdapter& a) {
+            return a.Path == written || (!target.empty() && a.Path == target);
+        });
         if (it == adapters.end()) {
+            if (target.empty()) continue;  // a link to nothing
             SerialAdapter adapter;
             adapter.Path = target;
             adapters.push_back(std::move(adapter));

@@ -1,5 +1,6 @@
-// The serial devices of this system, as Qt SerialPort lists them, with their stable names
-// from /dev/serial/by-id (the tests point TESSARON_SERIAL_BY_ID_DIR at a folder of their own).
+// The serial devices of this system, as sysfs lists them (sysfs_serial_devices.h), with their
+// stable names from /dev/serial/by-id (the tests point TESSARON_SERIAL_BY_ID_DIR at a folder
+// of their own); devices that only a stable name leads to (a pseudo terminal) too.
 #pragma once
 
 #include <string>

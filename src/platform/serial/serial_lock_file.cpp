@@ -23,6 +23,23 @@ bool AllText(std::string_view bytes) {
 
 bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
+// The first bytes of a lock file; empty when it cannot be read.
+std::string LockBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    char bytes[256];
+    const ssize_t size = ::read(fd, bytes, sizeof bytes);
+    ::close(fd);
+    return size > 0 ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+// The program name of a process (at most 15 characters, as the kernel keeps it).
+std::string ProgramOf(pid_t pid) {
+    std::string name = LockBytes("/proc/" + std::to_string(pid) + "/comm");
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+}
+
 }  // namespace
 
 SerialLockContent ReadSerialLockContent(std::string_view bytes) {
@@ -56,6 +73,26 @@ std::string SerialLockFilePath(const std::string& device) {
             return path;
     }
     return {};
+}
+
+SerialLockHolder ReadSerialLockHolder(const std::string& device) {
+    const std::string path = SerialLockFilePath(device);
+    if (path.empty()) return {};
+    const std::string bytes = LockBytes(path);
+    SerialLockContent content = ReadSerialLockContent(bytes);
+    std::string named;
+    if (content.qtOwn) {
+        // Qt's form: the PID, then the program's name, each on a line of its own.
+        const size_t first = bytes.find('\n');
+        content = ReadSerialLockContent(std::string_view(bytes).substr(0, first));
+        const size_t second = bytes.find('\n', first + 1);
+        named = bytes.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    }
+    if (content.pid == 0 || !Running(content.pid)) return {};
+    const std::string running = ProgramOf(content.pid);
+    // A PID taken over by another program since (the kernel cuts names at 15 characters).
+    if (!named.empty() && !running.empty() && named.substr(0, running.size()) != running) return {};
+    return {content.pid, running.empty() ? named : running};
 }
 
 pid_t LiveSerialLockHolder(const std::string& device) {

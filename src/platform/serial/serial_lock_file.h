@@ -23,6 +23,15 @@ SerialLockContent ReadSerialLockContent(std::string_view bytes);
 // writable (the folders and order Qt's serial port uses); empty when there is none.
 std::string SerialLockFilePath(const std::string& device);
 
+// Who holds device's lock file, in either form, for a listing: nothing is removed. Pid 0
+// when nobody running does (a lock of Qt's form counts only while its PID runs the program
+// it names). Name: the holder's program name.
+struct SerialLockHolder {
+    pid_t pid = 0;
+    std::string name;
+};
+SerialLockHolder ReadSerialLockHolder(const std::string& device);
+
 // The PID of a running process (not this one) that holds device's lock file; 0 when none
 // does. A lock file whose PID has ended is removed; Qt's own form is left to Qt.
 pid_t LiveSerialLockHolder(const std::string& device);

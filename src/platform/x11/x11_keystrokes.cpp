@@ -21,6 +21,7 @@ void X11KeystrokeTransfer::Activate() { core_->Activate(); }
 void X11KeystrokeTransfer::SetRuntimeWindow(WindowId window) { core_->SetRuntimeWindow(window); }
 void X11KeystrokeTransfer::TransferRecord(FieldTable& fields) { core_->TransferRecord(fields); }
 void X11KeystrokeTransfer::SetTrouble(DeliveryTrouble* trouble) { core_->SetTrouble(trouble); }
+void X11KeystrokeTransfer::SetNotice(Notice notice) { core_->SetNotice(std::move(notice)); }
 KeystrokeRecordTransfer& X11KeystrokeTransfer::Core() { return *core_; }
 X11KeyboardInjector& X11KeystrokeTransfer::Keyboard() { return *keyboard_; }
 X11WindowSystem& X11KeystrokeTransfer::Windows() { return *windows_; }

@@ -30,6 +30,7 @@ public:
     void SetRuntimeWindow(WindowId window);
     void TransferRecord(FieldTable& fields) override;
     void SetTrouble(DeliveryTrouble* trouble) override;
+    void SetNotice(Notice notice) override;
 
     KeystrokeRecordTransfer& Core();
     X11KeyboardInjector& Keyboard();

@@ -57,6 +57,21 @@ std::optional<long long> RoundedNumber(const std::string& text, double low, doub
     return static_cast<long long>(rounded);
 }
 
+// A timer interval: a whole number of milliseconds from 0 to the largest interval, blanks
+// around it allowed. Anything else ("abc", "-5", "12x", "2.5") is no interval at all.
+std::optional<int32_t> WholeMilliseconds(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const size_t end = text.find_last_not_of(' ') + 1;
+    int64_t value = 0;
+    for (size_t i = first; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > Configuration::MaxTimerInterval) return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
 class HostQueue : public OutputQueue {
 public:
     explicit HostQueue(CommandHost& host) : host_(host) {}
@@ -250,8 +265,7 @@ bool Config(CommandTargets& t, const std::string& path) {
 
 bool TimerInterval(CommandTargets& t, const std::string& argument) {
     CommandHost& host = t.Host;
-    const auto ms =
-        RoundedNumber(argument, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    const std::optional<int32_t> ms = WholeMilliseconds(argument);
     if (!ms) return false;
     Configuration& config = host.Config();
     if (*ms > 0) {

@@ -12,6 +12,11 @@ inline constexpr const char* RecordNumberItem = "RecordNumber";
 inline constexpr const char* DateTimeItem = "DateTime";
 // "open", "lost" or "closed".
 inline constexpr const char* PortStateItem = "PortState";
+// The records delivered since the activation, and the local time of the last one
+// ("2026-12-18T15:04:05.123+01:00"; empty before the first), for a dashboard that must notice a
+// silent instrument.
+inline constexpr const char* RecordCountItem = "RecordCount";
+inline constexpr const char* LastRecordTimeItem = "LastRecordTime";
 
 // "Field(" + i + ")".
 std::string FieldItemName(int field);

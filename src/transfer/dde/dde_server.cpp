@@ -51,6 +51,13 @@ void DdeServer::SetPortState(const std::string& text) {
     Notify(PortStateItem, text);
 }
 
+void DdeServer::CountRecord(const std::string& time) {
+    ++recordCount_;
+    lastRecordTime_ = time;
+    Notify(RecordCountItem, std::to_string(recordCount_));
+    Notify(LastRecordTimeItem, lastRecordTime_);
+}
+
 std::string DdeServer::Field(int field) const {
     if (field < 1 || field > FieldCount()) return {};
     return fields_[static_cast<std::size_t>(field - 1)];
@@ -71,6 +78,8 @@ std::vector<std::string> DdeServer::ItemNames() {
     names.emplace_back(RecordNumberItem);
     names.emplace_back(DateTimeItem);
     names.emplace_back(PortStateItem);
+    names.emplace_back(RecordCountItem);
+    names.emplace_back(LastRecordTimeItem);
     return names;
 }
 
@@ -82,6 +91,8 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     if (wanted == UpperText(RecordNumberItem)) return recordNumber_;
     if (wanted == UpperText(DateTimeItem)) return dateTime_;
     if (wanted == UpperText(PortStateItem)) return portState_;
+    if (wanted == UpperText(RecordCountItem)) return std::to_string(recordCount_);
+    if (wanted == UpperText(LastRecordTimeItem)) return lastRecordTime_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];
     return std::nullopt;

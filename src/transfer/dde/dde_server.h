@@ -1,7 +1,9 @@
 // The server side of data exchange: the items of the activated configuration (one per field,
-// the record counter and the date/time display) served under "Tessaron" and the topic.
+// the record counter, the date/time display, the port's state, and how many records came and
+// when the last did) served under "Tessaron" and the topic.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +42,11 @@ public:
     // The port's state ("open", "lost", "closed"); hot links hear of changes only.
     void SetPortState(const std::string& text);
     const std::string& PortState() const { return portState_; }
+    // One more record was delivered at `time` (the text of LastRecordTime): RecordCount goes up
+    // by one; hot links hear of both items.
+    void CountRecord(const std::string& time);
+    uint64_t RecordCount() const { return recordCount_; }
+    const std::string& LastRecordTime() const { return lastRecordTime_; }
     std::string Field(int field) const;
     const std::string& RecordNumber() const { return recordNumber_; }
     const std::string& DateTime() const { return dateTime_; }
@@ -63,6 +70,8 @@ private:
     std::vector<std::string> fields_;
     std::string recordNumber_, dateTime_;
     std::string portState_ = "closed";
+    uint64_t recordCount_ = 0;
+    std::string lastRecordTime_;
     ExecuteHandler execute_;
 };
 

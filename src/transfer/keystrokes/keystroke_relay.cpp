@@ -11,8 +11,16 @@ std::string KeystrokeRelay::Open() {
         return {};
     std::string reason;
     target_ = open_(reason);
-    if (target_) target_->SetTrouble(trouble_);
+    if (target_) {
+        target_->SetTrouble(trouble_);
+        target_->SetNotice(notice_);
+    }
     return target_ ? std::string() : reason;
+}
+
+void KeystrokeRelay::SetNotice(Notice notice) {
+    notice_ = std::move(notice);
+    if (target_) target_->SetNotice(notice_);
 }
 
 void KeystrokeRelay::SetTrouble(DeliveryTrouble* trouble) {

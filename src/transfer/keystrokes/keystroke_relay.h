@@ -34,6 +34,8 @@ public:
     void Activate() override;
     // Handed to the transfer that types, now and whenever it is opened.
     void SetTrouble(DeliveryTrouble* trouble) override;
+    // The same for where its notices go.
+    void SetNotice(Notice notice) override;
 
 private:
     const Configuration& config_;
@@ -41,6 +43,7 @@ private:
     std::function<void(const std::string&)> cannotOpen_;
     std::shared_ptr<KeystrokeTransfer> target_;
     DeliveryTrouble* trouble_ = nullptr;
+    Notice notice_;
 };
 
 }  // namespace tessaron

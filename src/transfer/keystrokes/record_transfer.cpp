@@ -24,7 +24,10 @@ KeystrokeRecordTransfer::KeystrokeRecordTransfer(Configuration& config, Keyboard
     Activate();
 }
 
-void KeystrokeRecordTransfer::Activate() { launchCommand_ = config_.KeyAppCommand; }
+void KeystrokeRecordTransfer::Activate() {
+    launchCommand_ = config_.KeyAppCommand;
+    targetMissing_ = false;
+}
 
 void KeystrokeRecordTransfer::ShowError(const std::string& text) {
     if (trouble_) trouble_->KeystrokesFailed(text);
@@ -83,6 +86,22 @@ void KeystrokeRecordTransfer::ReportLostFocus(bool partly) {
               (partly ? "the rest of the record was not typed." : "the record was not typed."));
 }
 
+void KeystrokeRecordTransfer::NoteTargetFound(bool found) {
+    if (found == !targetMissing_) return;
+    targetMissing_ = !found;
+    if (!notice_) return;
+    const std::string& title = config_.KeyAppTitle;
+    if (found)
+        notice_("Window Found: " + title, "Send Keystrokes: a window whose title contains " + title +
+                                              " is there again; records are typed "
+                                              "into it");
+    else
+        notice_(
+            "Cannot Find Window: " + title,
+            "Send Keystrokes: no window's title contains " + title +
+                "; until one does, records are typed into the window in front (never into Tessaron's own)");
+}
+
 void KeystrokeRecordTransfer::ReturnTo(WindowId window, WindowId target) {
     // The runtime window takes no keys: going back to it after every record would only move
     // the focus away from the target and back for each record of a burst.
@@ -100,7 +119,10 @@ void KeystrokeRecordTransfer::TransferRecord(FieldTable& fields) {
     bool typing = true;
     if (config_.KeyAppSpecified) {
         target = finder_.FindTargetWindow(config_.KeyAppTitle);
-        if (target == 0 && !launchCommand_.empty()) typing = LaunchTarget(target, returnTo);
+        if (target == 0 && !launchCommand_.empty())
+            typing = LaunchTarget(target, returnTo);  // a start that fails is told there
+        else if (!config_.KeyAppTitle.empty())
+            NoteTargetFound(target != 0);
     }
 
     const std::string macro = BuildRecordMacro(config_, fields, clock_);

@@ -51,6 +51,8 @@ public:
     void SetTrouble(DeliveryTrouble* trouble) override { trouble_ = trouble; }
 
     void TransferRecord(FieldTable& fields) override;
+    // Told once when no window has the target's title, and once when one has it again.
+    void SetNotice(Notice notice) override { notice_ = std::move(notice); }
 
     KeystrokeSender& Sender() { return sender_; }
     TargetWindowFinder& Finder() { return finder_; }
@@ -63,6 +65,8 @@ private:
     bool KeepFocus(WindowId target);
     // Once until a record is typed whole again; `partly` when some of the record was typed.
     void ReportLostFocus(bool partly);
+    // The search found the named target (or not): told at each change.
+    void NoteTargetFound(bool found);
     void ReturnTo(WindowId window, WindowId target);
     void ShowError(const std::string& text);
     void Wait(uint32_t ms);
@@ -81,6 +85,9 @@ private:
     // A record was lost because the target did not take the focus; told once until a record
     // is typed whole again.
     bool lostFocusReported_ = false;
+    Notice notice_;
+    // No window had the target's title at the last record; told once until one has it again.
+    bool targetMissing_ = false;
 };
 
 }  // namespace tessaron
