@@ -12,7 +12,9 @@ the floor: `mosquitto_pub -l` publishing the same number of lines of the same si
 from a pipe, as fast as it can, to the same broker and subscriber.
 
 Then the cost of publishing: the records are fed at --cost-rate per second for --cost-seconds
-to a run that publishes and to one that does not; the difference of their CPU time per record.
+to a run that publishes and to one that does not; the difference of their CPU time per record
+(each record is two messages: <root>/record and <root>/field/1). Beside it, the CPU time per
+message of `mosquitto_pub -l` fed the same number of lines at the same rate.
 """
 import argparse
 import json
@@ -152,6 +154,28 @@ def publish_floor(port, work, records):
              arrival_rate(lines)))
 
 
+def publish_cost_floor(port, records, rate):
+    """CPU seconds of mosquitto_pub -l (QoS 1) fed `records` lines at `rate` lines per second."""
+    pub = subprocess.Popen(["mosquitto_pub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
+                            "-t", ROOT + "/floor", "-l"], stdin=subprocess.PIPE)
+    time.sleep(0.5)
+    cpu0, start, sent = cpu_seconds(pub.pid), time.monotonic(), 0
+    while sent < records:
+        due = min(records, int((time.monotonic() - start) * rate))
+        lines = b"".join(b'{"record":%d,"time":"2026-12-18T15:04:05.123+01:00","fields":["%09d\\r"]}\n' % (n, n)
+                         for n in range(sent, due))
+        if lines:
+            pub.stdin.write(lines)
+            pub.stdin.flush()
+        sent = due
+        time.sleep(0.001)
+    time.sleep(1)
+    used = cpu_seconds(pub.pid) - cpu0
+    pub.stdin.close()
+    pub.wait(30)
+    return used
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
@@ -199,6 +223,9 @@ def main():
             print("publishing %s at %d records/s: tessaron CPU %.2f s (%.2f %% of one core over the feed)"
                   % (name, args.cost_rate, cpu[name], 100 * cpu[name] / feed_s))
         print("  cost of publishing: %.1f us of CPU per record" % (1e6 * (cpu["on"] - cpu["off"]) / cost_records))
+        floor = publish_cost_floor(port, cost_records, args.cost_rate)
+        print("  floor, mosquitto_pub -l at %d lines/s: %.1f us of CPU per message" % (
+            args.cost_rate, 1e6 * floor / cost_records))
         return 0 if complete else 1
     finally:
         broker.terminate()

@@ -47,6 +47,7 @@ public:
     // RecordOutlet.
     void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override;
+    bool HearsBoxes() const override { return false; }
 
     // "COM1 (/dev/ttyUSB0) open; 12 records, the last at 2026-12-18 15:04:05".
     std::string Text() const;

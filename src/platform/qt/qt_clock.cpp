@@ -22,18 +22,24 @@ QtClock::QtClock() : origin_(BootMilliseconds()) { timer_.start(); }
 uint32_t QtClock::TickCount() { return origin_ + static_cast<uint32_t>(timer_.elapsed()); }
 
 LocalDateTime QtClock::Now() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    LocalDateTime out;
-    out.Year = d.year();
-    out.Month = d.month();
-    out.Day = d.day();
-    out.Hour = t.hour();
-    out.Minute = t.minute();
-    out.Second = t.second();
-    out.Millisecond = t.msec();
-    out.UtcOffsetMinutes = now.offsetFromUtc() / 60;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::lock_guard lock(mutex_);
+    if (ts.tv_sec != second_) {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(ts.tv_sec);
+        const QDate d = now.date();
+        const QTime t = now.time();
+        local_.Year = d.year();
+        local_.Month = d.month();
+        local_.Day = d.day();
+        local_.Hour = t.hour();
+        local_.Minute = t.minute();
+        local_.Second = t.second();
+        local_.UtcOffsetMinutes = now.offsetFromUtc() / 60;
+        second_ = ts.tv_sec;
+    }
+    LocalDateTime out = local_;
+    out.Millisecond = static_cast<int>(ts.tv_nsec / 1000000);
     return out;
 }
 

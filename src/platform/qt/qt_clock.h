@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <cstdint>
+#include <mutex>
 
 #include "ports/clock.h"
 
@@ -12,11 +14,16 @@ class QtClock : public Clock {
 public:
     QtClock();
     uint32_t TickCount() override;
+    // The time zone is asked once per second of wall-clock time (asking it means looking at
+    // the zone's file each time); the milliseconds come from the clock itself.
     LocalDateTime Now() override;
 
 private:
     QElapsedTimer timer_;
     uint32_t origin_;
+    std::mutex mutex_;
+    int64_t second_ = INT64_MIN;  // the second of the epoch `local_` is the local time of
+    LocalDateTime local_;
 };
 
 }  // namespace tessaron
