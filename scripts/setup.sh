@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3 iproute2
   libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
-  bash-completion zsh fish
+  bash-completion zsh fish valgrind
 )
 # Installed without their recommended packages (gnumeric would bring a PDF viewer and more,
 # sway Xwayland, a lock screen and more).
