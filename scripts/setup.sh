@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
   xvfb xauth x11-utils xdotool openbox dbus dbus-x11 libglib2.0-bin fonts-dejavu-core python3 iproute2
   libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
+  libsqlite3-dev libpq-dev sqlite3 postgresql
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
   bash-completion zsh fish valgrind
 )

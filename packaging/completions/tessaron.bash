@@ -15,7 +15,7 @@ _tessaron()
     _init_completion -n = || return
 
     local options="--headless --print-config --new --set --convert --replay --list-ports --json
-        --port --mqtt --no-reconnect --on-log-error= --keystrokes= --now --decimal-separator
+        --port --mqtt --db --no-reconnect --on-log-error= --keystrokes= --now --decimal-separator
         --version --help"
 
     case $prev in
@@ -36,6 +36,11 @@ _tessaron()
             ;;
         --mqtt)
             COMPREPLY=($(compgen -W "mqtt:// mqtts://" -- "$cur"))
+            compopt -o nospace
+            return
+            ;;
+        --db)
+            COMPREPLY=($(compgen -W "sqlite:// postgresql://" -- "$cur"))
             compopt -o nospace
             return
             ;;
@@ -69,7 +74,7 @@ _tessaron()
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
             --replay) replay=1 ;;
-            --port | --mqtt | --now | --decimal-separator) ((i++)) ;;
+            --port | --mqtt | --db | --now | --decimal-separator) ((i++)) ;;
             -*) ;;
             *) ((operands++)) ;;
         esac

@@ -100,10 +100,12 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     for (const std::string& mapping : line.PortOverrides) app.PortMap().AddOverride(mapping);
 
     // Every runtime window shows a station on the program's backends (data exchange on the
-    // session bus, keystrokes and hot keys on the X display) with the broker of --mqtt. A
+    // session bus, keystrokes and hot keys on the X display) with the broker of --mqtt and the
+    // database of --db. A
     // Normal Mode activation that is refused ends the program unsuccessfully.
     DesktopRuntimeServices desktop(app);
     desktop.SetMqttUrl(line.MqttUrl);
+    desktop.SetDatabaseUrl(line.DatabaseUrl);
     bool refusedNormalMode = false;
     RuntimeWindowServices base;
     base.Extend = [&app, &refusedNormalMode](RuntimeWindow& window) {

@@ -8,6 +8,7 @@ int HeadlessCommand(const CommandLine& line) {
     options.ConfigFile = line.Operands.at(0);
     options.PortOverrides = line.PortOverrides;
     options.MqttUrl = line.MqttUrl;
+    options.DatabaseUrl = line.DatabaseUrl;
     options.ExitOnLogError = line.ExitOnLogError;
     options.NoReconnect = line.NoReconnect;
     return RunHeadless(options);

@@ -170,7 +170,11 @@ int RunHeadless(const HeadlessOptions& options) {
     StationOptions stationOptions;
     stationOptions.Held = &heldLog;
     stationOptions.MqttUrl = options.MqttUrl;
+    stationOptions.DatabaseUrl = options.DatabaseUrl;
     stationOptions.Report = PrintLine;
+    stationOptions.DatabaseStateChanged = [&service](const std::string& state) {
+        if (service) service->DatabaseStateChanged(state);
+    };
     Station station(app, view, HeadlessBackends(app, platform), stationOptions);
     RuntimeSession& session = station.Session();
     if (const std::string refusal = station.Prepare(); !refusal.empty()) {

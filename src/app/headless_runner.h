@@ -16,6 +16,7 @@ struct HeadlessOptions {
     // supervisor to restart it); otherwise records are held in memory and retried.
     bool ExitOnLogError = false;
     std::string MqttUrl;       // the broker for this run; empty: the settings' one
+    std::string DatabaseUrl;   // the readings database for this run; empty: the settings' one
     bool NoReconnect = false;  // --no-reconnect: a lost device stays lost
 };
 

@@ -290,7 +290,7 @@ bool RuntimeSession::ContinueInput() {
 void RuntimeSession::EndBatch() {
     if (recordsInBatch_ == 0) return;
     recordsInBatch_ = 0;
-    outlets_.BatchEnded();
+    outlets_.EndOfBatch();
 }
 
 bool RuntimeSession::CanSleep() const {

@@ -245,7 +245,7 @@ private:
     void PortChanged(PortReconnect::Change change);
     void TellPortState();
 
-    // The records delivered since the outlets last heard BatchEnded are all there is for now.
+    // The records delivered since the outlets last heard EndOfBatch are all there is for now.
     void EndBatch();
 
     Application& app_;
@@ -261,7 +261,7 @@ private:
     OutletList outlets_;
     PortReconnect reconnect_;
     int discardedRecords_ = 0;
-    uint64_t recordsInBatch_ = 0;  // delivered since the last BatchEnded
+    uint64_t recordsInBatch_ = 0;  // delivered since the last EndOfBatch
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

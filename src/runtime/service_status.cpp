@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "transfer/database/database_health.h"
+
 namespace tessaron {
 
 void ServiceStatus::Activated() {
@@ -32,16 +34,27 @@ void ServiceStatus::PortStateChanged(PortState state) {
     changed_ = portChanged_ = true;
 }
 
+void ServiceStatus::DatabaseStateChanged(const std::string& state) {
+    const std::string shown = state == DatabaseOff ? std::string() : state;
+    if (shown == database_) return;
+    database_ = shown;
+    changed_ = portChanged_ = true;  // a database away (or back) is told at once, as the port is
+}
+
 std::string ServiceStatus::Text() const {
     std::string text = (port_ ? port_() : std::string()) + " " + PortStateText(state_) + "; ";
-    if (records_ == 0) return text + "no record yet";
-    text += std::to_string(records_) + (records_ == 1 ? " record" : " records");
-    if (last_) {
-        char when[32];
-        std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", last_->Year, last_->Month,
-                      last_->Day, last_->Hour, last_->Minute, last_->Second);
-        text += std::string(", the last at ") + when;
+    if (records_ == 0) {
+        text += "no record yet";
+    } else {
+        text += std::to_string(records_) + (records_ == 1 ? " record" : " records");
+        if (last_) {
+            char when[32];
+            std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", last_->Year, last_->Month,
+                          last_->Day, last_->Hour, last_->Minute, last_->Second);
+            text += std::string(", the last at ") + when;
+        }
     }
+    if (!database_.empty()) text += "; database " + database_;
     return text;
 }
 

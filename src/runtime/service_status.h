@@ -1,7 +1,8 @@
 // What the service manager hears of a run: ready once the port is open and the tick runs,
 // a status line with the port's state, the number of records and the time of the last one
-// (at most once a second, and at once when the port changes), the watchdog from the tick,
-// and reloading / stopping. It hears records and the port state as an outlet.
+// and, with a readings database, its state (at most once a second, and at once when the port
+// or the database changes), the watchdog from the tick, and reloading / stopping. It hears
+// records and the port state as an outlet.
 //
 //   ServiceStatus service(manager, clock, [&] { return "COM1 (/dev/ttyUSB0)"; });
 //   session.AddOutlet(service);
@@ -48,8 +49,11 @@ public:
     void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override;
     bool HearsBoxes() const override { return false; }
+    // The readings database's state (connecting, connected, away; "off" or empty: none).
+    void DatabaseStateChanged(const std::string& state);
 
-    // "COM1 (/dev/ttyUSB0) open; 12 records, the last at 2026-12-18 15:04:05".
+    // "COM1 (/dev/ttyUSB0) open; 12 records, the last at 2026-12-18 15:04:05", and with a
+    // database "; database connected".
     std::string Text() const;
     uint64_t Records() const { return records_; }
 
@@ -58,6 +62,7 @@ private:
     Clock& clock_;
     std::function<std::string()> port_;
     PortState state_ = PortState::Closed;
+    std::string database_;
     uint64_t records_ = 0;
     std::optional<LocalDateTime> last_;
     bool readyDue_ = false;   // Activated: READY=1 at the next tick

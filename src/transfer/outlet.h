@@ -34,9 +34,10 @@ public:
     virtual void RecordDelivered(const DeliveredRecord& record) { (void)record; }
     // The records delivered since the last call are all there are for now: the end of a
     // tick's poll or of a read between ticks (records are delivered as they arrive, one or
-    // many at a time). An outlet that gathers records (one database transaction, one hand-over
-    // to its network thread) sends them now. Not called when no record came.
-    virtual void BatchEnded() {}
+    // many at a time). An outlet that writes in batches (one database transaction, one
+    // hand-over to its network thread) hands its batch on here. Not called when no record
+    // came.
+    virtual void EndOfBatch() {}
     // A box shows a new text: field box `field` (1..NumFields, the text after the transfer
     // translation) for RecordBox::Field, `field` 0 for the record number and the date and
     // time. During a delivery the fields come first, then the number, then RecordDelivered;

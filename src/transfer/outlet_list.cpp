@@ -37,8 +37,8 @@ void OutletList::RecordDelivered(const DeliveredRecord& record) {
     Tell([&](RecordOutlet& o) { o.RecordDelivered(record); });
 }
 
-void OutletList::BatchEnded() {
-    Tell([](RecordOutlet& o) { o.BatchEnded(); });
+void OutletList::EndOfBatch() {
+    Tell([](RecordOutlet& o) { o.EndOfBatch(); });
 }
 
 void OutletList::BoxShown(RecordBox box, int field, const std::string& text) {

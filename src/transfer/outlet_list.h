@@ -18,7 +18,7 @@ public:
     bool HearsBoxes() const override { return hearsBoxes_; }
 
     void RecordDelivered(const DeliveredRecord& record) override;
-    void BatchEnded() override;
+    void EndOfBatch() override;
     void BoxShown(RecordBox box, int field, const std::string& text) override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;

@@ -47,8 +47,9 @@ TEST(CommandLine, EachCommandWithItsOperandsAndOptions) {
 
     const CommandLine headless =
         ParseCommandLine({"--headless", "a.QR3", "--port", "COM1=/dev/pts/3", "--port=COM2=/dev/ttyS1",
-                          "--mqtt", "mqtt://broker.local:1883"});
+                          "--mqtt", "mqtt://broker.local:1883", "--db", "sqlite:///var/lib/tessaron/r.db"});
     EXPECT_EQ(headless.Error, "");
+    EXPECT_EQ(headless.DatabaseUrl, "sqlite:///var/lib/tessaron/r.db");
     EXPECT_EQ(headless.PortOverrides, (Args{"COM1=/dev/pts/3", "COM2=/dev/ttyS1"}));
     EXPECT_EQ(headless.MqttUrl, "mqtt://broker.local:1883");
     // The run tells a URL it cannot use; the command line takes it as it stands.
@@ -108,6 +109,10 @@ TEST(CommandLine, EveryUsageErrorNamesWhatIsWrong) {
          "--mqtt applies only to the desktop program and --headless, not to --new"},
         {{"--headless", "a", "--mqtt", ""},
          "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])"},
+        {{"--convert", "a", "b", "--db", "sqlite:///r.db"},
+         "--db applies only to the desktop program and --headless, not to --convert"},
+        {{"--headless", "a", "--db", ""},
+         "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)"},
         {{"--headless", "a", "--now", "2026-12-18T10:00:00"}, "--now applies only to --replay"},
         {{"--replay", "c", "b", "--now", "2026-02-30T00:00:00"},
          "--now wants YYYY-MM-DDTHH:MM:SS, not 2026-02-30T00:00:00"},
@@ -167,7 +172,7 @@ TEST(ProgramCommandLine, UsageErrorsExitWithTwoAndOneLine) {
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--print-config", "--new", "--set", "--convert", "--replay",
-                               "--now", "--decimal-separator", "--port", "--mqtt", "--on-log-error",
+                               "--now", "--decimal-separator", "--port", "--mqtt", "--db", "--on-log-error",
                                "--keystrokes", "-V, --version", "-h, --help", "-platform"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }

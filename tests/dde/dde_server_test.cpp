@@ -33,11 +33,15 @@ TEST(DdeServer, ServesFieldsRecordNumberAndDateTime) {
     EXPECT_EQ(server.RequestItem("PortState"), "closed");
     server.SetPortState("lost");
     EXPECT_EQ(server.RequestItem("portstate"), "lost");
+    EXPECT_EQ(server.RequestItem("DatabaseState"), "off");
+    server.SetDatabaseState("away");
+    EXPECT_EQ(server.RequestItem("DatabaseState"), "away");
+    EXPECT_EQ(transport.Notifications.back(), (std::pair<std::string, std::string>{"DatabaseState", "away"}));
     EXPECT_EQ(server.RequestItem("Field(4)"), std::nullopt);
     EXPECT_EQ(server.RequestItem("Field(0)"), std::nullopt);
     EXPECT_EQ(server.ItemNames(),
               (std::vector<std::string>{"Field(1)", "Field(2)", "Field(3)", "RecordNumber", "DateTime",
-                                        "PortState", "RecordCount", "LastRecordTime"}));
+                                        "PortState", "RecordCount", "LastRecordTime", "DatabaseState"}));
 }
 
 // A dashboard tells a silent instrument from a busy one by these two, also where the record

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/station/xwayland_fallback.h"
 #include "config/text_codec.h"
@@ -22,6 +23,7 @@
 #include "platform/wayland/wayland_keyboard.h"
 #include "platform/wayland/wayland_keystrokes.h"
 #include "platform/wayland/wayland_window_system.h"
+#include "platform/wayland/wlr_window_system.h"
 #include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
 #include "runtime/hot_key_registrar.h"
@@ -140,6 +142,47 @@ TEST_F(KeystrokesOnSway, AWindowThatTakesTheFocusMidRecordGetsNoneOfIt) {
     EXPECT_TRUE(WaitFor([&] { return !WholeFile(thiefOut).empty(); }, 20000));
     EXPECT_EQ(WholeFile(thiefOut), "\n");
     EXPECT_TRUE(prompts.Messages.empty());
+}
+
+// "Pick Window..." on a wlroots compositor: the window the user clicks (activates; here sway
+// does it, as a click does) is the one picked, and the focus goes back to the window that had
+// it (the dialog). A pick that was cancelled answers nothing.
+TEST_F(KeystrokesOnSway, PickWindowTakesTheWindowTheUserActivatesAndGivesTheFocusBack) {
+    OpenRecorder("Pick Start");
+    OpenRecorder("Pick Target - Book1");
+    std::string why;
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::Open(why);
+    ASSERT_NE(connection, nullptr) << why;
+    std::unique_ptr<WlrWindowSystem> windows = WlrWindowSystem::Create(*connection, why);
+    ASSERT_NE(windows, nullptr) << why;
+    const auto titled = [&](const std::string& title) {
+        for (const WindowId window : windows->TopLevelWindows())
+            if (windows->WindowTitle(window) == title) return window;
+        return WindowId{0};
+    };
+    const WindowId start = titled("Pick Start"), target = titled("Pick Target - Book1");
+    ASSERT_NE(start, 0u);
+    ASSERT_NE(target, 0u);
+    ASSERT_TRUE(session.Command("[title=\"^Pick Start$\"] focus"));
+    ASSERT_TRUE(WaitFor([&] { return windows->ForegroundWindow() == start; }, 10000));
+    ASSERT_TRUE(windows->CanPickWindow());
+
+    std::vector<WindowId> cancelledAnswers, answers;
+    ASSERT_TRUE(windows->PickWindow([&](WindowId window) { cancelledAnswers.push_back(window); }));
+    windows->CancelPick();
+    ASSERT_TRUE(session.Command("[title=\"^Pick Target\"] focus"));
+    ASSERT_TRUE(WaitFor([&] { return windows->ForegroundWindow() == target; }, 10000));
+
+    // Picked from the target this time: the start window is the one clicked.
+    ASSERT_TRUE(windows->PickWindow([&](WindowId window) { answers.push_back(window); }));
+    ASSERT_TRUE(session.Command("[title=\"^Pick Start$\"] focus"));
+    ASSERT_TRUE(WaitFor([&] { return !answers.empty(); }, 10000));
+    EXPECT_EQ(answers, std::vector<WindowId>{start});
+    EXPECT_TRUE(cancelledAnswers.empty()) << "a cancelled pick answered";
+    // The window that had the focus when the pick began has it again.
+    EXPECT_TRUE(WaitFor([&] { return windows->ForegroundWindow() == target; }, 10000));
+    EXPECT_TRUE(windows->HasKeyboardFocus(target));
+    EXPECT_EQ(windows->WindowTitle(answers.front()), "Pick Start");
 }
 
 // With XWayland beside the compositor, a target the compositor does not list is an X11 window:

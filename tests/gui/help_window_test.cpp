@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "gui/dialogs/about_box.h"
+#include "gui/dialogs/database_dialog.h"
 #include "gui/dialogs/hot_key_picker.h"
 #include "gui/dialogs/mqtt_dialog.h"
 #include "gui/dialogs/record_definition_editor.h"
@@ -164,6 +165,7 @@ TEST(HelpWindow, F1InEveryWindowAndDialogOpensItsPage) {
     windows.emplace_back(std::make_unique<DelimiterDialog>(*rig.App, &form));
     windows.emplace_back(std::make_unique<RecordDefinitionEditor>(*rig.App, pickers, &form));
     windows.emplace_back(std::make_unique<MqttDialog>(*rig.App, &form));
+    windows.emplace_back(std::make_unique<DatabaseDialog>(*rig.App, &form));
     windows.emplace_back(std::make_unique<HotKeyPicker>(*rig.App, &form));
     windows.emplace_back(std::make_unique<AboutBox>(AboutBox::Use::Dialog, &form));
     windows.emplace_back(std::make_unique<PortAnalyzerWindow>(*rig.App));

@@ -23,6 +23,7 @@
 #include "gui/windows/setup_dialog_table.h"
 #include "gui/windows/virtual_device_window.h"
 #include "gui_test_support.h"
+#include "platform/database/sqlite_database.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
 
@@ -251,6 +252,61 @@ TEST(SerialActivation, AnOutputStringEditedWithTheChartArrivesByteForByteInNorma
         return arrived.size() >= sent.size();
     }));
     EXPECT_EQ(arrived, sent);
+
+    window->OnExit();
+    FlushDeletes();
+    form.reset();
+    FlushDeletes();
+}
+
+// The readings database set in its dialog (Preferences > Database...) gets every record of
+// the next activation, while the runtime window goes on showing them.
+TEST(SerialActivation, TheDatabaseSetInItsDialogGetsEveryRecordOfATestModeRun) {
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.Path().empty());
+    QtSerialDevice device;
+    Rig rig(&device);
+    rig.App->PortMap().SetOverride(1, pty.Path());
+    auto form = std::make_unique<SetupWindow>(*rig.App, Rig::Services());
+    form->SetShowSplash(false);
+    form->SetDialogs(SetupDialogTable());
+    form->Start("");
+    rig.Config().FieldFilter[1] = "N";
+
+    const std::string file = rig.Folder.File("readings.db");
+    WhenModalNamed("Preferences", [&](QWidget& preferences) {
+        WhenModalNamed("DatabaseDialog", [&](QWidget& dialog) {
+            dialog.findChild<QLineEdit*>("DatabaseUrl")->setText(QString::fromStdString("sqlite://" + file));
+            dialog.findChild<QLineEdit*>("DatabaseTable")->setText("weighings");
+            EXPECT_TRUE(SaveScreenshot(dialog, "database_dialog_filled"));
+            dialog.findChild<QPushButton*>("DatabaseOk")->click();
+        });
+        preferences.findChild<QPushButton*>("DatabaseButton")->click();
+        preferences.findChild<QPushButton*>("Command1")->click();
+    });
+    form->Action("DefinePreferences")->trigger();
+    EXPECT_EQ(rig.Settings.Values[std::make_tuple("Tessaron", "Database", "Url")], "sqlite://" + file);
+
+    form->ActivateTestMode();
+    RuntimeWindow* window = form->Runtime();
+    ASSERT_NE(window, nullptr);
+    pty.Write("12.5\r13.25\r-1\r");
+    ASSERT_TRUE(
+        TickUntil(*window, [&] { return window->findChild<QLineEdit*>("RecordNumber")->text() == "3"; }));
+    SqliteDatabase written(file);
+    std::string error;
+    std::vector<std::string> rows;
+    const bool all = TickUntil(*window, [&] {
+        if (!written.IsOpen() && !written.Open(error)) return false;
+        rows =
+            written
+                .QueryColumn("SELECT record || '|' || field_1 || '|' || value_1 FROM weighings ORDER BY id",
+                             {}, error)
+                .value_or(std::vector<std::string>{});
+        return rows.size() == 3;
+    });
+    EXPECT_TRUE(all) << error;
+    EXPECT_EQ(rows, (std::vector<std::string>{"1|12.5|12.5", "2|13.25|13.25", "3|-1|-1.0"}));
 
     window->OnExit();
     FlushDeletes();

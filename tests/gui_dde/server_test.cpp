@@ -40,7 +40,8 @@ TEST(RuntimeWindowServer, OtherModesServeTheItemsToo) {
     ASSERT_NE(a.window, nullptr);
     const ProcessResult items = GdbusCall(a.BusName(), "Items", {});
     EXPECT_EQ(items.Out,
-              "(['Field(1)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', 'LastRecordTime'],)\n")
+              "(['Field(1)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', 'LastRecordTime', "
+              "'DatabaseState'],)\n")
         << items.Err;
     // The virtual instrument is no port.
     EXPECT_EQ(GdbusCall(a.BusName(), "Request", {"PortState"}).Out, "('closed',)\n");
@@ -82,7 +83,7 @@ TEST(RuntimeWindowServer, ConfigCommandRebuildsTheWindowKeepsTheTopicAndReleases
     const ProcessResult items = GdbusCall("org.tessaron.dde.Tessaron." + topic, "Items", {});
     EXPECT_EQ(items.Out,
               "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
-              "'LastRecordTime'],)\n")
+              "'LastRecordTime', 'DatabaseState'],)\n")
         << items.Err;
 }
 

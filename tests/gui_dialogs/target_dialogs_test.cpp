@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "dialog_rig.h"
 #include "fakes/fake_window_system.h"
@@ -91,6 +92,35 @@ TEST(AppSelect, PickWindowPutsTheTitleOfTheWindowClickedIntoTheTitleBox) {
         EXPECT_EQ(r.name->text().toStdString(), c.Title) << c.What;
         r.rig.App->SetDesktopWindows(nullptr);
     }
+}
+
+// Where the keyboard stays with the dialog while the user points (Wayland), Esc ends the pick
+// and leaves the dialog open; a window that is one of ours by its title picks nothing.
+TEST(AppSelect, EscEndsAPickNotTheDialogAndOurOwnWindowByTitlePicksNothing) {
+    FakeWindowSystem windows;
+    windows.Pickable = true;
+    windows.Windows = {{9, "Send Keystrokes To:"}};
+    AppSelectRig r;
+    r.rig.App->SetDesktopWindows(&windows);
+    r.dialog.Load();
+    auto* pick = Child<QPushButton>(r.dialog, "PickWindow");
+    pick->click();
+    ASSERT_TRUE(r.dialog.Picking());
+    QTest::keyClick(r.name, Qt::Key_Escape);
+    EXPECT_FALSE(r.dialog.Picking());
+    EXPECT_EQ(windows.Calls.back(), "CancelPick");
+    EXPECT_TRUE(r.dialog.isVisible());
+    EXPECT_TRUE(pick->isEnabled());
+
+    pick->click();
+    ASSERT_TRUE(r.dialog.Picking());
+    windows.FinishPick(9);
+    EXPECT_FALSE(r.dialog.Picking());
+    EXPECT_EQ(r.name->text(), "Calc");
+    // Not picking, Esc is the dialog's Cancel as ever.
+    QTest::keyClick(r.name, Qt::Key_Escape);
+    EXPECT_FALSE(r.dialog.isVisible());
+    r.rig.App->SetDesktopWindows(nullptr);
 }
 
 TEST(AppSelect, PickWindowIsOffWithoutADesktopThatPicksAndEndsWithTheDialog) {

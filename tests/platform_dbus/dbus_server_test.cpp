@@ -55,7 +55,7 @@ TEST(DBusServer, GdbusRequestGetsTheSecondFieldOnTopicCom3) {
     ProcessResult items = GdbusCall(s.busName, "Items", {});
     EXPECT_EQ(items.Out,
               "(['Field(1)', 'Field(2)', 'Field(3)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
-              "'LastRecordTime'],)\n");
+              "'LastRecordTime', 'DatabaseState'],)\n");
     ProcessResult unknown = GdbusCall(s.busName, "Request", {"Field(9)"});
     EXPECT_NE(unknown.ExitCode, 0);
     EXPECT_NE(unknown.Err.find("org.tessaron.DataExchange1.Error.UnknownItem"), std::string::npos)

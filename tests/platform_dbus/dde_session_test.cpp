@@ -195,7 +195,7 @@ TEST(DataExchangeSession, ConfigCommandReloadsOnlyFilesForThisPort) {
     // Same bus name (the topic stays), items of the new configuration.
     EXPECT_EQ(GdbusCall(s.BusName(), "Items", {}).Out,
               "(['Field(1)', 'Field(2)', 'RecordNumber', 'DateTime', 'PortState', 'RecordCount', "
-              "'LastRecordTime'],)\n");
+              "'LastRecordTime', 'DatabaseState'],)\n");
     s.device.Incoming = "x,y\r";
     s.Tick();
     EXPECT_EQ(GdbusCall(s.BusName(), "Request", {"Field(2)"}).Out, "('y',)\n");

@@ -74,6 +74,28 @@ TEST(ServiceStatus, RecordsAreToldAtMostOnceASecondAndThePortAtOnce) {
     EXPECT_EQ(s.Told(), Notices{"STATUS=" + s.status.Text()});
 }
 
+TEST(ServiceStatus, TheReadingsDatabaseGoingAwayAndComingBackIsToldAtOnce) {
+    Service s;
+    s.status.DatabaseStateChanged("off");
+    s.status.PortStateChanged(PortState::Open);
+    s.status.Activated();
+    s.status.Tick(true);
+    EXPECT_EQ(s.Told(), Notices{"READY=1 STATUS=COM1 (/dev/pts/3) open; no record yet"});
+    s.status.DatabaseStateChanged("connected");
+    s.status.Tick(true);
+    EXPECT_EQ(s.Told(), Notices{"STATUS=COM1 (/dev/pts/3) open; no record yet; database connected"});
+    s.Record(5);
+    s.clock.Advance(10);
+    s.status.DatabaseStateChanged("away");
+    s.status.Tick(true);
+    EXPECT_EQ(s.Told(), Notices{"STATUS=COM1 (/dev/pts/3) open; 1 record, the last at 2026-12-18 15:04:05; "
+                                "database away"});
+    s.status.DatabaseStateChanged("away");
+    s.clock.Advance(2000);
+    s.status.Tick(true);
+    EXPECT_EQ(s.Told(), Notices{});
+}
+
 TEST(ServiceStatus, TheWatchdogHearsFromTicksThatRanAtHalfItsPeriod) {
     Service s;
     s.manager.PeriodMs = 1000;

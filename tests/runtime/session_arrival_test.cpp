@@ -20,7 +20,7 @@ public:
         for (const std::string& field : record.Fields) line += " [" + field + "]";
         Heard.push_back(line);
     }
-    void BatchEnded() override {
+    void EndOfBatch() override {
         ++Batches;
         Heard.push_back("--");
     }

@@ -16,7 +16,7 @@ const char* const Help =
     "Usage:\n"
     "  tessaron [FILE]                      start the desktop program; FILE is activated at once\n"
     "  tessaron --headless FILE [--port COMn=PATH]... [--on-log-error=retry|exit] [--mqtt URL]\n"
-    "                    [--no-reconnect] [--keystrokes=x11|wayland]\n"
+    "                    [--db URL] [--no-reconnect] [--keystrokes=x11|wayland]\n"
     "                                       run FILE in Normal Mode without any window\n"
     "  tessaron --print-config FILE         print every saved member of FILE, one NAME=VALUE a line\n"
     "  tessaron --new FILE                  write a new configuration file with every default\n"
@@ -35,6 +35,8 @@ const char* const Help =
     "  --port COMn=PATH                     use device PATH for COMn during this run\n"
     "  --mqtt URL                           publish every record to this MQTT broker\n"
     "                                       (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])\n"
+    "  --db URL                             write every record into this database (sqlite:///PATH\n"
+    "                                       or postgresql://USER@HOST[:PORT]/DBNAME)\n"
     "  --no-reconnect                       a device that goes away is not reopened when it\n"
     "                                       comes back (setting ReconnectOnDeviceLoss)\n"
     "  --keystrokes=x11|wayland             type Send Keystrokes records through this desktop\n"
@@ -66,6 +68,7 @@ enum Option : int {
     OptSet,
     OptPort,
     OptMqtt,
+    OptDatabase,
     OptOnLogError,
     OptNoReconnect,
     OptKeystrokes,
@@ -86,6 +89,7 @@ const option LongOptions[] = {
     {"set", no_argument, nullptr, OptSet},
     {"port", required_argument, nullptr, OptPort},
     {"mqtt", required_argument, nullptr, OptMqtt},
+    {"db", required_argument, nullptr, OptDatabase},
     {"on-log-error", required_argument, nullptr, OptOnLogError},
     {"no-reconnect", no_argument, nullptr, OptNoReconnect},
     {"keystrokes", required_argument, nullptr, OptKeystrokes},
@@ -173,6 +177,8 @@ std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator
     if (line.Json && c != Command::ListPorts) return "--json applies only to --list-ports";
     if (!line.MqttUrl.empty() && c != Command::Desktop && c != Command::Headless)
         return "--mqtt applies only to the desktop program and --headless, not to " + name;
+    if (!line.DatabaseUrl.empty() && c != Command::Desktop && c != Command::Headless)
+        return "--db applies only to the desktop program and --headless, not to " + name;
     if (line.NoReconnect && c != Command::Desktop && c != Command::Headless)
         return "--no-reconnect applies only to the desktop program and --headless, not to " + name;
     if (!line.Keystrokes.empty() && c != Command::Desktop && c != Command::Headless)
@@ -271,6 +277,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     line.Error = "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])";
                 else
                     line.MqttUrl = optarg;
+                break;
+            }
+            case OptDatabase: {
+                // Like --mqtt: a database that cannot work is told by the run.
+                if (*optarg == '\0')
+                    line.Error =
+                        "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)";
+                else
+                    line.DatabaseUrl = optarg;
                 break;
             }
             case OptOnLogError: {

@@ -17,6 +17,7 @@ struct CommandLine {
     std::vector<std::string> Operands;       // what is left after the options, in order
     std::vector<std::string> PortOverrides;  // --port COMn=PATH, checked
     std::string MqttUrl;                     // --mqtt URL, checked; empty: the settings' broker
+    std::string DatabaseUrl;                 // --db URL; empty: the settings' database
     bool ExitOnLogError = false;             // --on-log-error=exit (default retry)
     bool NoReconnect = false;                // --no-reconnect: a device that went away stays closed
     std::string Keystrokes;                  // --keystrokes=x11|wayland; empty: chosen from the session

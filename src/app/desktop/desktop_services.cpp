@@ -80,9 +80,14 @@ RuntimeRun& DesktopRuntimeServices::StartRun(RuntimeWindow& window) {
         };
     StationOptions options;
     options.MqttUrl = mqttUrl_;
+    options.DatabaseUrl = databaseUrl_;
     options.Report = [&window](const std::string& line) {
         std::fprintf(stderr, "tessaron: %s\n", line.c_str());
         window.ShowStatusLine(line, line);
+    };
+    // The window is gone by then.
+    options.ReportAtEnd = [](const std::string& line) {
+        std::fprintf(stderr, "tessaron: %s\n", line.c_str());
     };
     return StartWindowStation(window, backends, options);
 }

@@ -35,6 +35,8 @@ public:
     StationBackends& Backends() { return backends_; }
     // The broker for the runs of this program (--mqtt); empty: the settings' one.
     void SetMqttUrl(const std::string& url) { mqttUrl_ = url; }
+    // The readings database for the runs of this program (--db); empty: the settings' one.
+    void SetDatabaseUrl(const std::string& url) { databaseUrl_ = url; }
 
     // When other programs cannot reach the items. In DDE Server mode, where that is how
     // records are delivered, a message box tells it once per program run; in the other modes
@@ -54,6 +56,7 @@ private:
     PlatformBackends platform_;
     StationBackends backends_;
     std::string mqttUrl_;
+    std::string databaseUrl_;
     bool hotKeysNoticeGiven_ = false;
     bool boxShown_ = false;
     bool printed_ = false;

@@ -4,6 +4,8 @@
 #include "platform/dbus/dbus_client.h"
 #include "platform/dbus/dbus_notifier.h"
 #include "platform/dbus/dbus_server.h"
+#include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wlr_window_system.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_system.h"
 
@@ -17,15 +19,25 @@ PlatformBackends::PlatformBackends(const PlatformChoice& choice) {
     if (choice.HotKeys) hotKeys_ = OpenHotKeyRegistrar(hotKeysProblem_);
     if (choice.Desktop) {
         notifier_ = std::make_unique<DBusDesktopNotifier>();
-        std::string noDisplay;
-        windowsConnection_ = X11Connection::Open(noDisplay);
-        if (windowsConnection_) windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
+        std::string unavailable;
+        // Where the keystrokes go to a wlroots compositor, its window list also sees the X11
+        // programs of XWayland.
+        if (RunKeystrokeBackend().Backend == KeystrokeBackend::Wlroots) {
+            waylandWindowsConnection_ = WaylandConnection::Open(unavailable);
+            if (waylandWindowsConnection_)
+                windows_ = WlrWindowSystem::Create(*waylandWindowsConnection_, unavailable);
+        }
+        if (!windows_) {
+            windowsConnection_ = X11Connection::Open(unavailable);
+            if (windowsConnection_) windows_ = std::make_unique<X11WindowSystem>(*windowsConnection_);
+        }
     }
 }
 
 PlatformBackends::~PlatformBackends() {
     windows_.reset();
     windowsConnection_.reset();
+    waylandWindowsConnection_.reset();
 }
 
 DesktopNotifier* PlatformBackends::Notifier() { return notifier_.get(); }

@@ -2,7 +2,8 @@
 // data exchange, the desktop's keystrokes and hot keys, its notifications and its windows. This
 // is the one place where a backend is chosen: for keystrokes and hot keys the X display or a
 // Wayland compositor's protocols, as keystroke_backend.h decides for the run; the windows of
-// the setup dialogs (Pick Window...) on the X display.
+// the setup dialogs (Pick Window...) on the same desktop: a wlroots compositor's window list
+// when the keystrokes go there, else the X display.
 #pragma once
 
 #include <functional>
@@ -21,8 +22,8 @@ namespace tessaron {
 class DBusDataExchangeClient;
 class DBusDataExchangeServer;
 class DBusDesktopNotifier;
+class WaylandConnection;
 class X11Connection;
-class X11WindowSystem;
 
 struct PlatformChoice {
     bool DataExchange = true;  // items, executes and links on the session bus
@@ -56,7 +57,7 @@ public:
     HotKeyRegistrar* HotKeys() { return hotKeys_.get(); }
     const std::string& HotKeysProblem() const { return hotKeysProblem_; }
     // Null when not chosen. The notifications need a session bus (none: nothing is shown); the
-    // windows an X display (none: null).
+    // windows a wlroots compositor or an X display (neither: null).
     DesktopNotifier* Notifier();
     WindowSystem* DesktopWindows();
     // The name the items are served under on the bus; empty when none.
@@ -73,8 +74,9 @@ private:
     std::unique_ptr<HotKeyRegistrar> hotKeys_;
     std::string hotKeysProblem_;
     std::unique_ptr<DBusDesktopNotifier> notifier_;
+    std::unique_ptr<WaylandConnection> waylandWindowsConnection_;
     std::unique_ptr<X11Connection> windowsConnection_;
-    std::unique_ptr<X11WindowSystem> windows_;
+    std::unique_ptr<WindowSystem> windows_;
 };
 
 }  // namespace tessaron

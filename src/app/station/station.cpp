@@ -1,5 +1,6 @@
 #include "app/station/station.h"
 
+#include "app/station/database_start.h"
 #include "app/station/mqtt_start.h"
 #include "config/modes.h"
 #include "transfer/dde/dde_names.h"
@@ -65,7 +66,10 @@ void Station::Activate() {
 
 // Every outlet of a run, one line each. They start with the first activation, once the
 // port has its name.
-void Station::StartOutlets() { Attach(StartBroker()); }
+void Station::StartOutlets() {
+    Attach(StartBroker());
+    Attach(StartReadingsDatabase());
+}
 
 void Station::Attach(std::unique_ptr<RecordOutlet> outlet) {
     if (!outlet) return;
@@ -85,6 +89,20 @@ std::unique_ptr<RecordOutlet> Station::StartBroker() {
             [this](const std::string& command) { return exchange_->Execute(command); });
     }
     return std::move(mqtt.Publisher);
+}
+
+// The readings database the settings (or --db) name; its state is the data-exchange item
+// DatabaseState.
+std::unique_ptr<RecordOutlet> Station::StartReadingsDatabase() {
+    DatabaseStartPorts ports;
+    ports.Report = options_.Report;
+    ports.ReportAtEnd = options_.ReportAtEnd;
+    ports.StateChanged = [this](const std::string& state) {
+        exchange_->Server().SetDatabaseState(state);
+        if (options_.DatabaseStateChanged) options_.DatabaseStateChanged(state);
+    };
+    return StartDatabase(app_, options_.DatabaseUrl, ServerTopic(app_.Config(), app_.Serial().PortName()),
+                         ports);
 }
 
 // A reload into Send Keystrokes mode where keystrokes cannot be typed.

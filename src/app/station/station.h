@@ -53,8 +53,13 @@ struct StationOptions {
     LogSink* Log = nullptr;   // where Log To Disk appends; null: the file LogFileName names
     HeldLog* Held = nullptr;  // set when nobody can answer a log error (headless)
     std::string MqttUrl;      // the broker for this run; empty: the settings' one
-    // A line for the user (the broker's problems), on the main thread.
+    std::string DatabaseUrl;  // the database for this run; empty: the settings' one
+    // A line for the user (the broker's and the database's problems), on the main thread.
     std::function<void(const std::string& line)> Report;
+    // A line when the run has ended, when whatever showed it may be gone; null: Report.
+    std::function<void(const std::string& line)> ReportAtEnd;
+    // The readings database's state, besides the DatabaseState item (the service's status line).
+    std::function<void(const std::string& state)> DatabaseStateChanged;
 };
 
 class Station : public RuntimeRun {
@@ -75,6 +80,7 @@ private:
     // Null (an outlet that is not set up, or cannot work here) is passed over.
     void Attach(std::unique_ptr<RecordOutlet> outlet);
     std::unique_ptr<RecordOutlet> StartBroker();
+    std::unique_ptr<RecordOutlet> StartReadingsDatabase();
     void KeystrokesCannotOpen(const std::string& reason);
 
     Application& app_;

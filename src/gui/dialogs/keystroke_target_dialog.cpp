@@ -148,11 +148,14 @@ void KeystrokeTargetDialog::EndPick() {
 void KeystrokeTargetDialog::PickDone(WindowId window) {
     EndPick();
     if (window == 0) return;  // cancelled
-    // A click on one of our own windows picks nothing: no record is ever typed into them.
-    for (const QWidget* own : QApplication::topLevelWidgets())
-        if (static_cast<WindowId>(own->internalWinId()) == window) return;
     const std::string title = App().DesktopWindows()->WindowTitle(window);
     const QString text = BytesToQString(title).trimmed();
+    // A click on one of our own windows picks nothing: no record is ever typed into them. X11
+    // tells their ids; Wayland's window list has ids of its own, so there they go by title.
+    for (const QWidget* own : QApplication::topLevelWidgets()) {
+        if (static_cast<WindowId>(own->internalWinId()) == window) return;
+        if (own->isVisible() && !text.isEmpty() && own->windowTitle().trimmed() == text) return;
+    }
     if (text.isEmpty()) {  // a window without a title cannot be found by it
         App().Beeper().Beep();
         return;
@@ -167,6 +170,16 @@ void KeystrokeTargetDialog::hideEvent(QHideEvent* event) {
         EndPick();
     }
     ModelDialog::hideEvent(event);
+}
+
+void KeystrokeTargetDialog::keyPressEvent(QKeyEvent* event) {
+    if (picking_ && event->key() == Qt::Key_Escape) {
+        if (WindowSystem* windows = App().DesktopWindows()) windows->CancelPick();
+        EndPick();
+        event->accept();
+        return;
+    }
+    ModelDialog::keyPressEvent(event);
 }
 
 void KeystrokeTargetDialog::ShowModel(const KeystrokeTargetModel& model) {

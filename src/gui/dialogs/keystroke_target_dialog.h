@@ -29,6 +29,9 @@ protected:
     void ReadModel(KeystrokeTargetModel& model) const override;
     // A pick still running ends with the dialog.
     void hideEvent(QHideEvent* event) override;
+    // Esc while a pick runs ends the pick, not the dialog (on a desktop that leaves the
+    // keyboard with the dialog while the user points, as Wayland does).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PickDone(WindowId window);

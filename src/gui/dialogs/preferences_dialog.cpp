@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/database_dialog.h"
 #include "gui/dialogs/mqtt_dialog.h"
 #include "platform/qt/qt_byte_text.h"
 
@@ -64,8 +65,12 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
     mqtt_ = new QPushButton("MQTT...", this);
     mqtt_->setObjectName("MqttButton");
     connect(mqtt_, &QPushButton::clicked, this, &PreferencesDialog::OnMqtt);
+    database_ = new QPushButton("Database...", this);
+    database_->setObjectName("DatabaseButton");
+    connect(database_, &QPushButton::clicked, this, &PreferencesDialog::OnDatabase);
     QHBoxLayout* buttons = OkCancelRow();
     buttons->insertWidget(0, mqtt_);
+    buttons->insertWidget(1, database_);
     top->addLayout(buttons);
     setMinimumWidth(420);
 }
@@ -73,6 +78,11 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
 void PreferencesDialog::OnMqtt() {
     if (!mqttDialog_) mqttDialog_ = new MqttDialog(App(), this);
     mqttDialog_->ShowModal();
+}
+
+void PreferencesDialog::OnDatabase() {
+    if (!databaseDialog_) databaseDialog_ = new DatabaseDialog(App(), this);
+    databaseDialog_->ShowModal();
 }
 
 void PreferencesDialog::ShowModel(const PreferencesModel& model) {

@@ -12,6 +12,7 @@ class QRadioButton;
 
 namespace tessaron {
 
+class DatabaseDialog;
 class MqttDialog;
 
 class PreferencesDialog : public ModelDialog<PreferencesModel> {
@@ -25,7 +26,8 @@ protected:
 
 private:
     void RefreshEnabled();
-    void OnMqtt();  // `MqttButton`: the broker the records are published to
+    void OnMqtt();      // `MqttButton`: the broker the records are published to
+    void OnDatabase();  // `DatabaseButton`: the database the records are written into
 
     QCheckBox* check_[8] = {};  // Check1..Check7 at 1..7
     QLineEdit* text1_ = nullptr;
@@ -34,6 +36,8 @@ private:
     QRadioButton* option2_ = nullptr;
     QPushButton* mqtt_ = nullptr;
     MqttDialog* mqttDialog_ = nullptr;
+    QPushButton* database_ = nullptr;
+    DatabaseDialog* databaseDialog_ = nullptr;
 };
 
 }  // namespace tessaron

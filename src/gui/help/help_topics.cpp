@@ -30,6 +30,7 @@ const std::vector<HelpTopic>& HelpTopics() {
         {"DDEParms", nullptr, "data-exchange.md#the-target-applications-command"},
         {"Preferences", nullptr, "preferences.md"},
         {"MqttDialog", nullptr, "mqtt.md#turning-it-on"},
+        {"DatabaseDialog", nullptr, "database.md#turning-it-on"},
         {"Ostrel", nullptr, "runtime-window.md"},
         {"PlotWindow", nullptr, "runtime-window.md#the-plot"},
     };

@@ -17,6 +17,7 @@
 
 #include "config/text_codec.h"
 #include "files/open_file.h"
+#include "files/password_file.h"
 #include "transfer/publish/record_json.h"
 
 namespace tessaron {
@@ -41,27 +42,6 @@ void InitLibraryOnce() {
     (void)once;
 }
 
-// The password is the file's first line.
-// The first line of a regular file; a FIFO, a folder or a device is refused at once rather
-// than waited on or taken for an empty password.
-bool ReadPassword(const std::string& path, std::string& password, std::string& error) {
-    std::FILE* file = OpenFile(path, FileUse::Read, FileKinds::RegularOnly, error);
-    if (!file) {
-        error = "cannot read the password file " + path + ": " + error;
-        return false;
-    }
-    password.clear();
-    for (int c; (c = std::fgetc(file)) != EOF && c != '\n';) password.push_back(static_cast<char>(c));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        error = "cannot read the password file " + path;
-        return false;
-    }
-    if (!password.empty() && password.back() == '\r') password.pop_back();
-    return true;
-}
-
 std::string ConnectError(int rc) {
     if (rc == MOSQ_ERR_ERRNO) return std::strerror(errno);
     if (rc == MOSQ_ERR_EAI) return "unknown host";
@@ -76,7 +56,7 @@ std::unique_ptr<MqttPublisher> MqttPublisher::Open(const MqttSettings& settings,
     const BrokerAddress broker = ParseBrokerUrl(settings.Url, error);
     if (!error.empty()) return nullptr;
     std::string password;
-    if (!settings.PasswordFile.empty() && !ReadPassword(settings.PasswordFile, password, error))
+    if (!settings.PasswordFile.empty() && !ReadPasswordFile(settings.PasswordFile, password, error))
         return nullptr;
     if (broker.Tls && !settings.CaFile.empty()) {
         std::FILE* ca = OpenFile(settings.CaFile, FileUse::Read, FileKinds::RegularOnly, error);
@@ -239,7 +219,7 @@ void MqttPublisher::RecordDelivered(const DeliveredRecord& record) {
     if (queuedSinceWake_ >= WakeEveryMessages) Wake();
 }
 
-void MqttPublisher::BatchEnded() {
+void MqttPublisher::EndOfBatch() {
     std::lock_guard lock(mutex_);
     if (queuedSinceWake_ > 0) Wake();
 }

@@ -64,7 +64,7 @@ public:
     // RecordOutlet: records, status and port state are queued, never waited for. The records
     // of a batch go to the network thread together at its end.
     void RecordDelivered(const DeliveredRecord& record) override;
-    void BatchEnded() override;
+    void EndOfBatch() override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;
     bool HearsBoxes() const override { return false; }

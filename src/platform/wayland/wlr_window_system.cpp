@@ -2,6 +2,8 @@
 
 #include <wayland-client.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 
 #include "config/text_codec.h"
@@ -12,6 +14,7 @@
 namespace tessaron {
 
 struct WlrWindowSystem::Toplevel {
+    WlrWindowSystem* Owner = nullptr;
     uint64_t* Activations = nullptr;  // the owner's count of activations
     WindowId Id = 0;
     zwlr_foreign_toplevel_handle_v1* Handle = nullptr;
@@ -50,10 +53,12 @@ void OnDone(void* data, zwlr_foreign_toplevel_handle_v1*) {
     auto* t = static_cast<Toplevel*>(data);
     t->Title = t->PendingTitle;
     t->AppId = t->PendingAppId;
-    if (t->PendingActivated && (!t->Activated || !t->Complete)) t->LastActive = ++*t->Activations;
+    const bool becameActive = t->PendingActivated && (!t->Activated || !t->Complete);
+    if (becameActive) t->LastActive = ++*t->Activations;
     t->Activated = t->PendingActivated;
     t->Minimized = t->PendingMinimized;
     t->Complete = true;
+    if (becameActive) t->Owner->BecameActive(*t);
 }
 void OnClosed(void* data, zwlr_foreign_toplevel_handle_v1*) { static_cast<Toplevel*>(data)->Closed = true; }
 void OnParent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {}
@@ -96,6 +101,7 @@ void WlrWindowSystem::OnToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
                                  zwlr_foreign_toplevel_handle_v1* handle) {
     auto* self = static_cast<WlrWindowSystem*>(data);
     auto t = std::make_unique<Toplevel>();
+    t->Owner = self;
     t->Activations = &self->activations_;
     t->Id = self->nextId_++;
     t->Handle = handle;
@@ -195,5 +201,33 @@ void WlrWindowSystem::Minimize(WindowId window) {
 }
 
 LaunchResult WlrWindowSystem::Launch(const std::string& commandLine) { return LaunchProgram(commandLine); }
+
+bool WlrWindowSystem::PickWindow(std::function<void(WindowId window)> picked) {
+    if (!manager_ || !connection_.Seat() || !QCoreApplication::instance()) return false;
+    CancelPick();
+    pickFrom_ = ForegroundWindow();
+    pick_ = std::move(picked);
+    return true;
+}
+
+void WlrWindowSystem::CancelPick() {
+    pick_ = nullptr;
+    ++*pickRound_;
+}
+
+void WlrWindowSystem::BecameActive(const Toplevel& toplevel) {
+    if (!pick_ || toplevel.Id == pickFrom_) return;
+    // The answer comes later, outside the compositor's event: the caller may ask us anything.
+    std::function<void(WindowId)> picked = std::move(pick_);
+    pick_ = nullptr;
+    const WindowId window = toplevel.Id;
+    const std::weak_ptr<uint64_t> round = pickRound_;
+    const uint64_t asked = *pickRound_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [picked, window, round, asked] {
+        if (const auto alive = round.lock(); alive && *alive == asked) picked(window);
+    });
+    // The focus goes back to the window that had it when the pick began.
+    if (pickFrom_ != 0 && Find(pickFrom_)) Activate(pickFrom_);
+}
 
 }  // namespace tessaron

@@ -17,6 +17,8 @@ inline constexpr const char* PortStateItem = "PortState";
 // silent instrument.
 inline constexpr const char* RecordCountItem = "RecordCount";
 inline constexpr const char* LastRecordTimeItem = "LastRecordTime";
+// "off" (no database for this run), "connecting", "connected" or "away".
+inline constexpr const char* DatabaseStateItem = "DatabaseState";
 
 // "Field(" + i + ")".
 std::string FieldItemName(int field);

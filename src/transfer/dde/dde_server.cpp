@@ -58,6 +58,12 @@ void DdeServer::CountRecord(const std::string& time) {
     Notify(LastRecordTimeItem, lastRecordTime_);
 }
 
+void DdeServer::SetDatabaseState(const std::string& text) {
+    if (text == databaseState_) return;
+    databaseState_ = text;
+    Notify(DatabaseStateItem, text);
+}
+
 std::string DdeServer::Field(int field) const {
     if (field < 1 || field > FieldCount()) return {};
     return fields_[static_cast<std::size_t>(field - 1)];
@@ -80,6 +86,7 @@ std::vector<std::string> DdeServer::ItemNames() {
     names.emplace_back(PortStateItem);
     names.emplace_back(RecordCountItem);
     names.emplace_back(LastRecordTimeItem);
+    names.emplace_back(DatabaseStateItem);
     return names;
 }
 
@@ -93,6 +100,7 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     if (wanted == UpperText(PortStateItem)) return portState_;
     if (wanted == UpperText(RecordCountItem)) return std::to_string(recordCount_);
     if (wanted == UpperText(LastRecordTimeItem)) return lastRecordTime_;
+    if (wanted == UpperText(DatabaseStateItem)) return databaseState_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/clipboard.h"
+#include "transfer/database/database_health.h"
 #include "transfer/dde/data_exchange.h"
 
 namespace tessaron {
@@ -47,6 +48,9 @@ public:
     void CountRecord(const std::string& time);
     uint64_t RecordCount() const { return recordCount_; }
     const std::string& LastRecordTime() const { return lastRecordTime_; }
+    // The readings database's state (transfer/database/database_health.h); the same.
+    void SetDatabaseState(const std::string& text);
+    const std::string& DatabaseState() const { return databaseState_; }
     std::string Field(int field) const;
     const std::string& RecordNumber() const { return recordNumber_; }
     const std::string& DateTime() const { return dateTime_; }
@@ -72,6 +76,7 @@ private:
     std::string portState_ = "closed";
     uint64_t recordCount_ = 0;
     std::string lastRecordTime_;
+    std::string databaseState_ = DatabaseOff;
     ExecuteHandler execute_;
 };
 

@@ -1,0 +1,54 @@
+#include "gui/dialogs/database_dialog.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_byte_text.h"
+
+namespace tessaron {
+
+DatabaseDialog::DatabaseDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "DatabaseDialog", "Database") {
+    model_.Store = &App().Settings();
+    auto* top = new QVBoxLayout(this);
+    form_ = new QFormLayout;
+    top->addLayout(form_);
+    url_ = AddLine("DatabaseUrl", "Database URL:", "sqlite:///path/readings.db (empty: off)");
+    table_ = AddLine("DatabaseTable", "Table:", "readings");
+    passwordFile_ =
+        AddLine("DatabasePasswordFile", "Password File:", "PostgreSQL: a file holding the password");
+    auto* note = new QLabel(
+        "postgresql://user@host:port/dbname for a server. Without a password file the password "
+        "comes from ~/.pgpass. Takes effect at the next activation.",
+        this);
+    note->setWordWrap(true);
+    top->addWidget(note);
+
+    CreateOkCancel("DatabaseOk", "DatabaseCancel");
+    top->addLayout(OkCancelRow());
+    setMinimumWidth(520);
+}
+
+QLineEdit* DatabaseDialog::AddLine(const char* name, const QString& label, const QString& placeholder) {
+    auto* line = new QLineEdit(this);
+    line->setObjectName(name);
+    line->setPlaceholderText(placeholder);
+    form_->addRow(label, line);
+    return line;
+}
+
+void DatabaseDialog::ShowModel(const DatabaseSettingsModel& model) {
+    url_->setText(BytesToQString(model.Boxes.Url));
+    table_->setText(BytesToQString(model.Boxes.Table));
+    passwordFile_->setText(BytesToQString(model.Boxes.PasswordFile));
+}
+
+void DatabaseDialog::ReadModel(DatabaseSettingsModel& model) const {
+    model.Boxes.Url = QStringToBytes(url_->text());
+    model.Boxes.Table = QStringToBytes(table_->text());
+    model.Boxes.PasswordFile = QStringToBytes(passwordFile_->text());
+}
+
+}  // namespace tessaron

@@ -1,0 +1,116 @@
+#include "transfer/database/reading_row.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "config/text_codec.h"
+#include "engine/value.h"
+#include "transfer/json_string.h"
+#include "transfer/publish/record_json.h"
+
+namespace tessaron {
+
+namespace {}  // namespace
+
+std::string DatabaseText(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    size_t start = 0;
+    for (size_t nul; (nul = bytes.find('\0', start)) != std::string::npos; start = nul + 1) {
+        text += Cp1252ToUtf8(std::string_view(bytes).substr(start, nul - start));
+        AppendUtf8(text, U'\u2400');
+    }
+    text += Cp1252ToUtf8(std::string_view(bytes).substr(start));
+    return text;
+}
+
+namespace {
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+}  // namespace
+
+std::optional<int64_t> RecordNumberValue(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '+') return {};
+    return value;
+}
+
+ReadingRow BuildReadingRow(const DeliveredRecord& record, const RowSource& source,
+                           const std::string& runStart) {
+    ReadingRow row;
+    row.Time = IsoLocalTime(record.Time);
+    row.Station = source.Station;
+    row.Topic = source.Topic;
+    row.RunStart = runStart;
+    row.Record = RecordNumberValue(record.Number);
+    row.Fields = "[";
+    row.Texts.reserve(record.Fields.size());
+    row.Values.reserve(record.Fields.size());
+    for (size_t i = 0; i < record.Fields.size(); ++i) {
+        const std::string& field = record.Fields[i];
+        if (i > 0) row.Fields += ',';
+        row.Fields += JsonString(field, JsonHighBytes::Utf8);
+        row.Texts.push_back(DatabaseText(field));
+        const std::optional<double> value = StrictNumberText(field, source.DecimalSeparator);
+        row.Values.push_back(value && std::isfinite(*value) ? value : std::nullopt);
+    }
+    row.Fields += ']';
+    return row;
+}
+
+int64_t EpochMilliseconds(const LocalDateTime& t) {
+    const int64_t days = DaysFromCivil(t.Year, t.Month, t.Day);
+    const int64_t seconds = days * 86400 + t.Hour * 3600 + t.Minute * 60 + t.Second - t.UtcOffsetMinutes * 60;
+    return seconds * 1000 + t.Millisecond;
+}
+
+LocalDateTime FromEpochMilliseconds(int64_t ms, int utcOffsetMinutes) {
+    int64_t local = ms + static_cast<int64_t>(utcOffsetMinutes) * 60000;
+    int64_t days = local >= 0 ? local / 86400000 : -((-local + 86399999) / 86400000);
+    int64_t inDay = local - days * 86400000;
+    LocalDateTime t;
+    CivilFromDays(days, t.Year, t.Month, t.Day);
+    t.Hour = static_cast<int>(inDay / 3600000);
+    t.Minute = static_cast<int>(inDay / 60000 % 60);
+    t.Second = static_cast<int>(inDay / 1000 % 60);
+    t.Millisecond = static_cast<int>(inDay % 1000);
+    t.UtcOffsetMinutes = utcOffsetMinutes;
+    return t;
+}
+
+RunStarts::RunStarts(const LocalDateTime& start)
+    : startMs_(EpochMilliseconds(start)), start_(IsoLocalTime(start)) {}
+
+const std::string& RunStarts::For(std::optional<int64_t> record, const LocalDateTime& time) {
+    if (record && last_ && *record <= *last_) {
+        const int64_t at = std::max(EpochMilliseconds(time), startMs_ + 1);
+        startMs_ = at;
+        start_ = IsoLocalTime(FromEpochMilliseconds(at, time.UtcOffsetMinutes));
+    }
+    if (record) last_ = record;
+    return start_;
+}
+
+}  // namespace tessaron
