@@ -14,7 +14,7 @@ is seen at the far end is taken:
          record on a subscriber (mosquitto_sub's own arrival time). Floor: `mosquitto_pub -l`
          reading the same lines from a pipe, to the same broker and subscriber.
   items  DDE Server mode on a private session bus: the ItemChanged signal of Field(1) on a
-         monitor (dbus-monitor's own arrival time). No floor.
+         monitor (dbus-monitor's own arrival time of each signal). No floor.
   keys   Send Keystrokes mode into a bare key recorder on a private X server: the first key
          of the record in the recorder. Floor: `xdotool -` typing the same characters when
          it reads a line from a pipe.
@@ -301,7 +301,7 @@ def items_path(args, work):
         env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), LC_ALL="C",
                    DBUS_SESSION_BUS_ADDRESS=address)
         monitor = subprocess.Popen(["dbus-monitor", "--address", address, "--profile",
-                                    "type='signal',member='ItemChanged'"], stdout=subprocess.PIPE,
+                                    "type='signal',member='ItemChanged',arg0='Field(1)'"], stdout=subprocess.PIPE,
                                    env=env, start_new_session=True)
 
         def stamp(text, _now):
@@ -318,12 +318,10 @@ def items_path(args, work):
                                 env=env, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 start_new_session=True)
         wait_holds(proc, line.device, "tessaron")
-        # Field(1) and RecordNumber change with each record: the first signal of record n is
-        # signal 2n-1 (after any sent before the first record).
+        # Field(1) changes once with each record (after any change before the first record).
         time.sleep(0.3)
         before = len(arrivals.lines)
-        latencies = drive(args, lambda r: write_line(line.master, r),
-                          lambda n, _r: arrivals.wait(before + 2 * n - 1))
+        latencies = drive(args, lambda r: write_line(line.master, r), lambda n, _r: arrivals.wait(before + n))
         stop(proc)
         stop(monitor)
         line.close()

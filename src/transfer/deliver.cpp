@@ -96,9 +96,11 @@ void Dispatcher::RecordNumberShown(const std::string& text) {
 
 void Dispatcher::CountRecord(bool watched) {
     if (!ports_.View) return;
-    if (!watched) {
-        // Nothing shows the box: it holds what was counted here or shown by someone else,
-        // which RecordNumberShown keeps recordNumber_ told of.
+    const bool cameBack = watched && !wasWatched_;
+    wasWatched_ = watched;
+    if (!watched || cameBack) {
+        // While nothing showed the box it was not written: it holds what was counted here or
+        // shown by someone else, which RecordNumberShown keeps recordNumber_ told of.
         if (numberIsPlain_) {
             CountOnInPlace(recordNumber_);
             numberIsPlain_ = recordNumber_.size() < 16;
@@ -106,6 +108,7 @@ void Dispatcher::CountRecord(bool watched) {
             recordNumber_ = NextRecordNumber(recordNumber_);
             numberIsPlain_ = IsPlainCount(recordNumber_);
         }
+        if (cameBack) ports_.View->SetRecordNumberText(recordNumber_);
         return;
     }
     // The box normally still holds the number written here last: count on from that without

@@ -88,6 +88,7 @@ private:
     bool logOpen_ = false;               // the sink was opened for this tick's records
     std::string recordNumber_;           // the record number last written to the view
     bool numberIsPlain_ = false;         // recordNumber_ can be counted on digit by digit
+    bool wasWatched_ = true;             // the view was watched at the last record
     DeliveredRecord delivered_;          // what the outlet is told, reused from record to record
     size_t deliveredFields_ = 0;         // fields of delivered_ filled for this record
     bool collectFields_ = false;         // the next showing of the fields is collected into delivered_

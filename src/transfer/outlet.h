@@ -48,8 +48,8 @@ public:
         (void)field;
         (void)text;
     }
-    // False for an outlet that never listens to BoxShown: when no outlet and no window needs
-    // the boxes, their texts are not made at all. Asked when the outlet is attached.
+    // False for an outlet that does not listen to BoxShown now: when no outlet and no window
+    // needs the boxes, their texts are not made at all. Asked at every record.
     virtual bool HearsBoxes() const { return true; }
     // Acquisition suspended or resumed.
     virtual void SuspendedChanged(bool suspended) { (void)suspended; }

@@ -6,12 +6,11 @@ namespace tessaron {
 
 void OutletList::Add(RecordOutlet& outlet) {
     if (std::find(outlets_.begin(), outlets_.end(), &outlet) == outlets_.end()) outlets_.push_back(&outlet);
-    CountHearers();
 }
 
-void OutletList::CountHearers() {
-    hearsBoxes_ =
-        std::any_of(outlets_.begin(), outlets_.end(), [](RecordOutlet* o) { return o && o->HearsBoxes(); });
+bool OutletList::HearsBoxes() const {
+    return std::any_of(outlets_.begin(), outlets_.end(),
+                       [](RecordOutlet* o) { return o && o->HearsBoxes(); });
 }
 
 // While the list is being told, a removed outlet's place is only emptied, so that the others
@@ -21,7 +20,6 @@ void OutletList::Remove(RecordOutlet& outlet) {
         std::replace(outlets_.begin(), outlets_.end(), &outlet, static_cast<RecordOutlet*>(nullptr));
     else
         outlets_.erase(std::remove(outlets_.begin(), outlets_.end(), &outlet), outlets_.end());
-    CountHearers();
 }
 
 template <typename Call>

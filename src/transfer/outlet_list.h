@@ -14,8 +14,8 @@ public:
     void Add(RecordOutlet& outlet);
     void Remove(RecordOutlet& outlet);
     bool Empty() const { return outlets_.empty(); }
-    // True when an attached outlet hears the boxes (RecordOutlet::HearsBoxes).
-    bool HearsBoxes() const override { return hearsBoxes_; }
+    // True when an attached outlet hears the boxes (RecordOutlet::HearsBoxes), asked now.
+    bool HearsBoxes() const override;
 
     void RecordDelivered(const DeliveredRecord& record) override;
     void EndOfBatch() override;
@@ -28,10 +28,7 @@ private:
     template <typename Call>
     void Tell(const Call& call);
 
-    void CountHearers();
-
     std::vector<RecordOutlet*> outlets_;
-    bool hearsBoxes_ = false;
     int telling_ = 0;  // calls of Tell under way (an outlet's call may tell the list again)
 };
 

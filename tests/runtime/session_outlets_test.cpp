@@ -91,6 +91,8 @@ TEST(SessionOutlets, HearTheFieldsBeforeTheTransferTranslationInEveryMode) {
 class BoxLog : public RecordOutlet {
 public:
     std::vector<std::string> Shown;
+    bool Hears = true;  // false: as the data exchange while other programs cannot reach it
+    bool HearsBoxes() const override { return Hears; }
     void BoxShown(RecordBox box, int field, const std::string& text) override {
         Shown.push_back((box == RecordBox::Field ? "Field " + std::to_string(field) : std::string("Number")) +
                         " " + text);
@@ -131,6 +133,19 @@ TEST(SessionOutlets, BoxesNobodyWatchesAreNotFilledYetTheRecordsAreCounted) {
     f.Tick();
     EXPECT_EQ(boxes.Shown, (std::vector<std::string>{"Number 1", "Field 1 4", "Field 2 d\r", "Number 2"}));
     EXPECT_EQ(f.view.RecordNumber, "2");
+
+    // It stops hearing them for a while (its server lost its name): counting goes on, and
+    // the number shown when it hears them again follows the records counted meanwhile.
+    boxes.Hears = false;
+    boxes.Shown.clear();
+    f.device.Incoming = "5,e\r6,f\r";
+    f.Tick();
+    EXPECT_TRUE(boxes.Shown.empty());
+    boxes.Hears = true;
+    f.device.Incoming = "7,g\r";
+    f.Tick();
+    EXPECT_EQ(boxes.Shown, (std::vector<std::string>{"Field 1 7", "Field 2 g\r", "Number 5"}));
+    EXPECT_EQ(f.view.RecordNumber, "5");
     f.session->RemoveOutlet(boxes);
 }
 

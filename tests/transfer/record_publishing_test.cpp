@@ -62,6 +62,9 @@ TEST(RecordJson, WritesNumberTimeAndFieldsExactly) {
         {"negative zero",
          {"-0", plusOne, {}},
          R"({"record":0,"time":"2026-12-18T15:04:05.123+01:00","fields":[]})"},
+        {"a year of five digits",
+         {"5", {12026, 12, 18, 15, 4, 5, 123, 60}, {}},
+         R"({"record":5,"time":"12026-12-18T15:04:05.123+01:00","fields":[]})"},
     };
     // Written into one buffer from record to record, each replaces what was there.
     std::string reused = "what the buffer held before";

@@ -22,9 +22,11 @@ QtClock::QtClock() : origin_(BootMilliseconds()) { timer_.start(); }
 uint32_t QtClock::TickCount() { return origin_ + static_cast<uint32_t>(timer_.elapsed()); }
 
 LocalDateTime QtClock::Now() {
+    // Each thread keeps the local time of the last second it asked about.
+    thread_local int64_t second_ = INT64_MIN;
+    thread_local LocalDateTime local_;
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    std::lock_guard lock(mutex_);
     if (ts.tv_sec != second_) {
         const QDateTime now = QDateTime::fromSecsSinceEpoch(ts.tv_sec);
         const QDate d = now.date();

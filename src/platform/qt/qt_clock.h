@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <cstdint>
-#include <mutex>
 
 #include "ports/clock.h"
 
@@ -21,9 +20,6 @@ public:
 private:
     QElapsedTimer timer_;
     uint32_t origin_;
-    std::mutex mutex_;
-    int64_t second_ = INT64_MIN;  // the second of the epoch `local_` is the local time of
-    LocalDateTime local_;
 };
 
 }  // namespace tessaron

@@ -39,13 +39,23 @@ char* Digits(char* at, int value, int width) {
     return at + width;
 }
 
-// As IsoLocalTime, appended.
+// The form of IsoLocalTime for fields out of their ranges (never from a clock).
+std::string GeneralIsoLocalTime(const LocalDateTime& t) {
+    const int offset = t.UtcOffsetMinutes;
+    const int magnitude = std::abs(offset);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", t.Year, t.Month,
+                  t.Day, t.Hour, t.Minute, t.Second, t.Millisecond, offset < 0 ? '-' : '+', magnitude / 60,
+                  magnitude % 60);
+    return buffer;
+}
+
+// As IsoLocalTime, appended; the digits written directly (this is done for every record).
 void AppendIsoLocalTime(std::string& out, const LocalDateTime& t) {
-    // Fields out of their ranges (never from a clock) take the general form.
     if (t.Year < 0 || t.Year > 9999 || t.Month < 0 || t.Month > 99 || t.Day < 0 || t.Day > 99 || t.Hour < 0 ||
         t.Hour > 99 || t.Minute < 0 || t.Minute > 99 || t.Second < 0 || t.Second > 99 || t.Millisecond < 0 ||
         t.Millisecond > 999 || std::abs(t.UtcOffsetMinutes) >= 100 * 60) {
-        out += IsoLocalTime(t);
+        out += GeneralIsoLocalTime(t);
         return;
     }
     char text[32];
@@ -73,13 +83,9 @@ void AppendIsoLocalTime(std::string& out, const LocalDateTime& t) {
 }  // namespace
 
 std::string IsoLocalTime(const LocalDateTime& t) {
-    const int offset = t.UtcOffsetMinutes;
-    const int magnitude = std::abs(offset);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", t.Year, t.Month,
-                  t.Day, t.Hour, t.Minute, t.Second, t.Millisecond, offset < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
-    return buffer;
+    std::string out;
+    AppendIsoLocalTime(out, t);
+    return out;
 }
 
 std::string RecordJson(const DeliveredRecord& record) {
