@@ -29,7 +29,7 @@ BENCHMARK_CAPTURE(DateFormatRun, t, 't')->Arg(400 << 10)->Unit(benchmark::kMilli
 constexpr int LongestFieldFormat = 32767;
 
 // A field's FieldFormat of the largest length, applied to one field value per record.
-void FieldFormat(benchmark::State& state, std::string format, const char* value) {
+void FieldFormat(benchmark::State& state, const std::string& format, const char* value) {
     const FormatLocale locale = FormatLocale::Dot();
     const Value v = Value::Text(value);
     for (auto _ : state) benchmark::DoNotOptimize(FormatValue(v, format, locale));
@@ -52,7 +52,7 @@ BENCHMARK_CAPTURE(FieldFormat, text_placeholders, Repeat("@"), "abc")->Unit(benc
 BENCHMARK_CAPTURE(FieldFormat, quoted, Repeat("\"a\""), "abc")->Unit(benchmark::kMillisecond);
 
 // A field's math expression of the largest length.
-void LongExpression(benchmark::State& state, std::string expression) {
+void LongExpression(benchmark::State& state, const std::string& expression) {
     FieldTable fields;
     fields[1] = Value::Text("12.5");
     Value result;

@@ -11,23 +11,23 @@ namespace tessaron {
 namespace {
 
 struct Rig {
-    FakeSerialDevice device;
-    FakeUserPrompts prompts;
-    FakeClock clock;
-    Configuration config;
-    ComPortMap map;
-    SerialDriver driver{device, prompts, clock, config, map};
-    Rig() { driver.OpenPort(); }
+    FakeSerialDevice Device;
+    FakeUserPrompts Prompts;
+    FakeClock Clock;
+    Configuration Config;
+    ComPortMap Map;
+    SerialDriver Driver{Device, Prompts, Clock, Config, Map};
+    Rig() { Driver.OpenPort(); }
 };
 
 void BM_ReadInputByte(benchmark::State& state) {
     Rig rig;
     const std::string burst(static_cast<size_t>(state.range(0)), '5');
     for (auto _ : state) {
-        rig.device.Incoming = burst;
+        rig.Device.Incoming = burst;
         uint8_t byte = 0;
         size_t got = 0;
-        while (rig.driver.ReadInputByte(byte) == 1) ++got;
+        while (rig.Driver.ReadInputByte(byte) == 1) ++got;
         benchmark::DoNotOptimize(got);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -36,13 +36,13 @@ BENCHMARK(BM_ReadInputByte)->Arg(12)->Arg(4096)->Arg(65536);
 
 void BM_FlushPartialWrites(benchmark::State& state) {
     Rig rig;
-    rig.device.WriteLimit = 512;
+    rig.Device.WriteLimit = 512;
     const std::string text(3000, 'A');
     for (auto _ : state) {
-        rig.driver.QueueOutput(text);
-        while (!rig.driver.PendingOutput().empty()) rig.driver.FlushOutputQueue();
-        rig.device.Written.clear();
-        rig.device.Calls.clear();
+        rig.Driver.QueueOutput(text);
+        while (!rig.Driver.PendingOutput().empty()) rig.Driver.FlushOutputQueue();
+        rig.Device.Written.clear();
+        rig.Device.Calls.clear();
     }
     state.SetBytesProcessed(state.iterations() * 3000);
 }

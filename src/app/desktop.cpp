@@ -21,6 +21,7 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_user_prompts.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
@@ -74,6 +75,7 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     std::vector<std::string> toolkitArgs{programName};
     toolkitArgs.insert(toolkitArgs.end(), line.ToolkitArguments.begin(), line.ToolkitArguments.end());
     std::vector<char*> argv;
+    argv.reserve(toolkitArgs.size() + 1);
     for (std::string& a : toolkitArgs) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(argv.size()) - 1;
@@ -84,6 +86,9 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QApplication::setDesktopFileName("org.tessaron.Tessaron");
     QApplication::setWindowIcon(TessaronIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows and the core's messages in the user's language (English without a
+    // translation); what goes to files, the bus, MQTT and stderr stays English.
+    const QtTranslations translations;
     InitDefaultLogFileNameFromHome();
     AboutBox::SetKeystrokeBackend(QString::fromStdString(RunKeystrokeBackend().Name));
 

@@ -55,8 +55,9 @@ int ListPortsCommand(const CommandLine& line) {
     for (const auto& [com, path] : comDevices) {
         const int number = ComNumber(com).value_or(0);
         if (map.DevicePath(com) == DefaultDevicePath(number) || !CharacterDevice(path)) continue;
+        const std::string& device = path;  // clang 14 cannot capture a structured binding
         const bool listed = std::any_of(ports.begin(), ports.end(),
-                                        [&](const ListedPort& p) { return p.Adapter.Path == path; });
+                                        [&](const ListedPort& p) { return p.Adapter.Path == device; });
         if (!listed) ports.push_back({SerialAdapter{path, {}, {}, {}, {}, {}, {}}, {}, {}});
     }
     for (ListedPort& port : ports) {

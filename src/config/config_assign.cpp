@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "config/config_writer.h"
-#include "config/member_list.h"
+#include "config/members.h"
 
 namespace tessaron {
 
@@ -28,94 +30,78 @@ std::optional<long long> WholeNumber(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Finds the member the target names and sets it; the first problem in Problem.
-class Assigner {
-public:
-    explicit Assigner(const Target& target) : t_(target) {}
+template <typename Int>
+std::string SetNumber(Int& member, const std::string& name, std::string_view text) {
+    const auto v = WholeNumber(text);
+    if (!v) return name + ": " + Quoted(text) + " is not a whole number";
+    constexpr long long low = std::numeric_limits<Int>::min(), high = std::numeric_limits<Int>::max();
+    if (*v < low || *v > high)
+        return name + ": " + std::string(text) + " is out of range " + std::to_string(low) + ".." +
+               std::to_string(high);
+    member = static_cast<Int>(*v);
+    return {};
+}
 
-    bool Found = false;
-    std::string Problem;
+std::string SetFlag(bool& member, const std::string& name, std::string_view text) {
+    if (text != "true" && text != "false") return name + ": " + Quoted(text) + " is not true or false";
+    member = text == "true";
+    return {};
+}
 
-    template <typename Int>
-    void Number(const char* name, Int& member) {
-        if (!Matches(name, false)) return;
-        if (auto v = ParseNumber<Int>(name)) member = *v;
+// A text value without quotes is taken byte for byte as it stands.
+std::string SetText(std::string& member, const std::string& name, std::string_view text) {
+    if (text.empty() || text.front() != '"') {
+        member.assign(text);
+        return {};
     }
-    void Flag(const char* name, bool& member) {
-        if (!Matches(name, false)) return;
-        if (auto v = ParseFlag(name)) member = *v;
-    }
-    void Text(const char* name, std::string& member) {
-        if (!Matches(name, false)) return;
-        if (auto v = ParseText(name)) member = std::move(*v);
-    }
-    template <typename Array>
-    void Numbers(const char* name, Array& values, size_t first) {
-        if (!Matches(name, true) || !InBounds(name, first, values.size())) return;
-        if (auto v = ParseNumber<typename Array::value_type>(Member(name)))
-            values[static_cast<size_t>(t_.Index)] = *v;
-    }
-    template <typename Array>
-    void Texts(const char* name, Array& values, size_t first) {
-        if (!Matches(name, true) || !InBounds(name, first, values.size())) return;
-        if (auto v = ParseText(Member(name))) values[static_cast<size_t>(t_.Index)] = std::move(*v);
-    }
+    std::string problem;
+    auto bytes = UnquoteBytes(text, &problem);
+    if (!bytes) return name + ": " + problem;
+    member = std::move(*bytes);
+    return {};
+}
 
-    std::optional<bool> ParseFlag(const std::string& name) {
-        if (t_.Value == "true") return true;
-        if (t_.Value == "false") return false;
-        Problem = name + ": " + Quoted(t_.Value) + " is not true or false";
-        return std::nullopt;
-    }
+std::string SetValue(MemberRef value, const std::string& name, std::string_view text) {
+    return std::visit(
+        [&](auto* member) {
+            using T = std::remove_pointer_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return SetFlag(*member, name, text);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return SetText(*member, name, text);
+            else
+                return SetNumber(*member, name, text);
+        },
+        value);
+}
 
-private:
-    bool Matches(const char* name, bool isArray) {
-        if (Found || t_.Name != name) return false;
-        Found = true;
-        if (isArray && t_.Index < 0) {
-            Problem = t_.Name + " is a list: name one entry, as " + t_.Name + "[n]=...";
-            return false;
-        }
-        if (!isArray && t_.Index >= 0) {
-            Problem = t_.Name + " is not a list and takes no index";
-            return false;
-        }
-        return true;
+// The first number held outside its member's own bounds, as NAME: VALUE is out of range.
+std::string OutOfBounds(const Configuration& c) {
+    for (const MemberRow& row : MemberTable()) {
+        if (!row.Range || row.IsArray) continue;
+        const ConstMemberRef value = row.ConstAt(c, -1);
+        long long number = 0;
+        if (auto* v = std::get_if<const int16_t*>(&value)) number = **v;
+        if (auto* v = std::get_if<const int32_t*>(&value)) number = **v;
+        if (number < row.Range->first || number > row.Range->second)
+            return std::string(row.Name) + ": " + std::to_string(number) + " is out of range " +
+                   std::to_string(row.Range->first) + ".." + std::to_string(row.Range->second);
     }
-    bool InBounds(const char* name, size_t first, size_t size) {
-        if (t_.Index >= static_cast<long long>(first) && t_.Index < static_cast<long long>(size)) return true;
-        Problem = Member(name) + ": the index is out of range " + std::to_string(first) + ".." +
-                  std::to_string(size - 1);
-        return false;
-    }
-    std::string Member(const char* name) const {
-        return std::string(name) + "[" + std::to_string(t_.Index) + "]";
-    }
-    template <typename Int>
-    std::optional<Int> ParseNumber(const std::string& name) {
-        const auto v = WholeNumber(t_.Value);
-        if (!v) {
-            Problem = name + ": " + Quoted(t_.Value) + " is not a whole number";
-            return std::nullopt;
-        }
-        constexpr long long low = std::numeric_limits<Int>::min(), high = std::numeric_limits<Int>::max();
-        if (*v < low || *v > high) {
-            Problem = name + ": " + std::string(t_.Value) + " is out of range " + std::to_string(low) + ".." +
-                      std::to_string(high);
-            return std::nullopt;
-        }
-        return static_cast<Int>(*v);
-    }
-    std::optional<std::string> ParseText(const std::string& name) {
-        if (t_.Value.empty() || t_.Value.front() != '"') return std::string(t_.Value);
-        std::string problem;
-        auto bytes = UnquoteBytes(t_.Value, &problem);
-        if (!bytes) Problem = name + ": " + problem;
-        return bytes;
-    }
+    return {};
+}
 
-    const Target& t_;
-};
+// Sets the member the target names in config; the problem when it cannot.
+std::string Assign(Configuration& config, const Target& t) {
+    const MemberRow* row = FindMember(t.Name);
+    if (!row) return "unknown member " + Quoted(t.Name);
+    if (row->IsArray && t.Index < 0) return t.Name + " is a list: name one entry, as " + t.Name + "[n]=...";
+    if (!row->IsArray && t.Index >= 0) return t.Name + " is not a list and takes no index";
+    if (row->IsArray && (t.Index < row->First || t.Index > row->Last))
+        return t.Name + "[" + std::to_string(t.Index) + "]: the index is out of range " +
+               std::to_string(row->First) + ".." + std::to_string(row->Last);
+    const int index = row->IsArray ? static_cast<int>(t.Index) : -1;
+    return SetValue(row->At(config, index), row->Listed(index), t.Value);
+}
 
 // "Name" or "Name[digits]" before the first '='.
 std::optional<Target> SplitLine(std::string_view line, std::string& problem) {
@@ -212,21 +198,14 @@ std::string AssignConfigLine(Configuration& config, std::string_view line) {
 
     for (const char* state : FileStateMembers) {
         if (target->Name != state) continue;
-        Assigner check(*target);
         if (target->Index >= 0) return target->Name + " is not a list and takes no index";
-        check.ParseFlag(target->Name);
-        return check.Problem;
+        bool ignored = false;
+        return SetFlag(ignored, target->Name, target->Value);
     }
 
     Configuration changed = config;
-    Assigner assign(*target);
-    ForEachSavedMember(changed, assign);
-    if (!assign.Found) return "unknown member " + Quoted(target->Name);
-    if (!assign.Problem.empty()) return assign.Problem;
-    // The reader's own bound: NumFields limits every loop over the field arrays.
-    if (changed.NumFields < 1 || changed.NumFields > Configuration::MaxFields)
-        return "NumFields: " + std::to_string(changed.NumFields) + " is out of range 1.." +
-               std::to_string(Configuration::MaxFields);
+    if (std::string problem = Assign(changed, *target); !problem.empty()) return problem;
+    if (std::string problem = OutOfBounds(changed); !problem.empty()) return problem;
     std::string unstorable = FindUnstorableMember(changed);
     if (!unstorable.empty() && FindUnstorableMember(config).empty()) {
         if (unstorable.back() == '.') unstorable.pop_back();  // it ends a sentence of its own

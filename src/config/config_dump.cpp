@@ -1,42 +1,26 @@
 #include "config/config_dump.h"
 
-#include <cstddef>
+#include <variant>
 
-#include "config/member_list.h"
+#include "config/members.h"
 
 namespace tessaron {
 
 namespace {
 
-class Dump {
-public:
-    void Number(const char* name, long long value) { Line(name, std::to_string(value)); }
-    void Flag(const char* name, bool value) { Line(name, value ? "true" : "false"); }
-    void Text(const char* name, const std::string& value) { Line(name, QuoteBytes(value)); }
+std::string ValueText(ConstMemberRef value) {
+    if (auto* v = std::get_if<const int16_t*>(&value)) return std::to_string(**v);
+    if (auto* v = std::get_if<const int32_t*>(&value)) return std::to_string(**v);
+    if (auto* v = std::get_if<const bool*>(&value)) return **v ? "true" : "false";
+    return QuoteBytes(*std::get<const std::string*>(value));
+}
 
-    template <typename Array>
-    void Numbers(const char* name, const Array& values, size_t first) {
-        for (size_t i = first; i < values.size(); ++i) Line(Indexed(name, i), std::to_string(values[i]));
-    }
-    template <typename Array>
-    void Texts(const char* name, const Array& values, size_t first) {
-        for (size_t i = first; i < values.size(); ++i) Line(Indexed(name, i), QuoteBytes(values[i]));
-    }
-
-    std::string Take() { return std::move(out_); }
-
-private:
-    static std::string Indexed(const char* name, size_t i) {
-        return std::string(name) + "[" + std::to_string(i) + "]";
-    }
-    void Line(const std::string& name, const std::string& value) {
-        out_ += name;
-        out_ += '=';
-        out_ += value;
-        out_ += '\n';
-    }
-    std::string out_;
-};
+void Line(std::string& out, const std::string& name, const std::string& value) {
+    out += name;
+    out += '=';
+    out += value;
+    out += '\n';
+}
 
 }  // namespace
 
@@ -76,12 +60,18 @@ std::string QuoteBytes(std::string_view bytes) {
 }
 
 std::string DumpConfiguration(const Configuration& c) {
-    Dump d;
-    ForEachSavedMember(c, d);
+    std::string out;
+    for (const MemberRow& row : MemberTable()) {
+        if (!row.IsArray) {
+            Line(out, row.Name, ValueText(row.ConstAt(c, -1)));
+            continue;
+        }
+        for (int i = row.First; i <= row.Last; ++i) Line(out, row.Listed(i), ValueText(row.ConstAt(c, i)));
+    }
     // State about the file.
-    d.Flag("ConfigLoaded", c.ConfigLoaded);
-    d.Flag("ConfigChanged", c.ConfigChanged);
-    return d.Take();
+    Line(out, FileStateMembers[0], c.ConfigLoaded ? "true" : "false");
+    Line(out, FileStateMembers[1], c.ConfigChanged ? "true" : "false");
+    return out;
 }
 
 }  // namespace tessaron

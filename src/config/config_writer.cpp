@@ -1,22 +1,14 @@
 #include "config/config_writer.h"
 
 #include <string_view>
+#include <variant>
 
 #include "config/config_file.h"
+#include "config/file_layouts.h"
 
 namespace tessaron {
 
 namespace {
-
-constexpr int Fields = Configuration::MaxFields;
-constexpr int Strings = Configuration::MaxStrings;
-constexpr int HotKeys = Configuration::MaxHotKeys;
-
-std::string Member(std::string_view name, int index = -1) {
-    std::string text(name);
-    if (index >= 0) text += " " + std::to_string(index);
-    return text;
-}
 
 class Writer {
 public:
@@ -34,45 +26,76 @@ private:
     std::string out_;
 };
 
-// Every member stored on a line of its own, with its name, for the line-break check.
-template <typename Visit>
-void ForEachLineMember(const Configuration& c, Visit visit) {
-    visit(c.KeyAppTitle, Member("KeyAppTitle"));
-    visit(c.KeyAppCommand, Member("KeyAppCommand"));
-    visit(c.DdeCmdApp, Member("DdeCmdApp"));
-    visit(c.DdeCmdTopic, Member("DdeCmdTopic"));
-    visit(c.DdeCommand, Member("DdeCommand"));
-    for (int k = 0; k < 256; ++k) visit(c.KeyTransTable[k], Member("KeyTransTable", k));
-    for (int n = 1; n <= Strings; ++n) visit(c.StringCaption[n], Member("StringCaption", n));
-    for (int k = 1; k <= Fields; ++k) {
-        visit(c.FieldFilter[k], Member("FieldFilter", k));
-        visit(c.FieldFormat[k], Member("FieldFormat", k));
-        visit(c.FieldExpression[k], Member("FieldExpression", k));
-    }
-    visit(c.LogFileName, Member("LogFileName"));
-    visit(c.CmdLinkApp, Member("CmdLinkApp"));
-    visit(c.CmdLinkTopic, Member("CmdLinkTopic"));
-    visit(c.CmdLinkItem, Member("CmdLinkItem"));
-    visit(c.BufLinkApp, Member("BufLinkApp"));
-    visit(c.BufLinkTopic, Member("BufLinkTopic"));
-    visit(c.BufLinkItem, Member("BufLinkItem"));
-    visit(c.DateTimeFormat, Member("DateTimeFormat"));
-    visit(c.DdeTopic, Member("DdeTopic"));
-}
-
-template <typename Visit>
-void ForEachCountedMember(const Configuration& c, Visit visit) {
-    visit(c.StartOfRecordChars, Member("StartOfRecordChars"));
-    visit(c.EndOfRecordChars, Member("EndOfRecordChars"));
-    visit(c.AckString, Member("AckString"));
-    visit(c.TimerString, Member("TimerString"));
-    visit(c.RecordPreamble, Member("RecordPreamble"));
-    for (int n = 1; n <= Strings; ++n) visit(c.StringText[n], Member("StringText", n));
-    for (int k = 1; k <= Fields; ++k) visit(c.FieldPostamble[k], Member("FieldPostamble", k));
-    for (int n = 0; n < HotKeys; ++n) visit(c.HotKeyString[n], Member("HotKeyString", n));
-}
-
 bool IsPreInputWord(std::string_view entry) { return entry == "Ignore" || entry == "Void Record"; }
+
+const std::string& TextOf(ConstMemberRef value) { return *std::get<const std::string*>(value); }
+
+long long NumberOf(ConstMemberRef value) {
+    if (auto* v = std::get_if<const int16_t*>(&value)) return **v;
+    if (auto* v = std::get_if<const int32_t*>(&value)) return **v;
+    return 0;
+}
+
+unsigned char FirstCode(const std::string& text) {
+    return text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+}
+
+void WriteSlot(Writer& w, const FileSlot& slot, const Configuration& c) {
+    if (!slot.Member) return;
+    const ConstMemberRef value = slot.Member->ConstAt(c, slot.Index);
+    switch (slot.How) {
+        case Stored::Line:
+            if (auto* flag = std::get_if<const bool*>(&value))
+                w.Flag(**flag);
+            else if (auto* text = std::get_if<const std::string*>(&value))
+                w.Text(**text);
+            else
+                w.Number(NumberOf(value));
+            break;
+        case Stored::CharCode:
+            w.Number(FirstCode(TextOf(value)));
+            break;
+        case Stored::CodeLines: {
+            const std::string& table = TextOf(value);
+            for (size_t k = 0; k < 256; ++k)
+                w.Number(k < table.size() ? static_cast<unsigned char>(table[k]) : 0);
+            break;
+        }
+        case Stored::PreInput:
+            if (IsPreInputWord(TextOf(value)))
+                w.Text(TextOf(value));
+            else
+                w.Code(FirstCode(TextOf(value)));
+            break;
+        case Stored::Length:
+            w.Number(static_cast<long long>(TextOf(value).size()));
+            break;
+        case Stored::Raw:
+            w.Raw(TextOf(value));
+            break;
+        case Stored::Digits:
+            w.Text(std::to_string(NumberOf(value)));
+            break;
+        case Stored::Counted:  // forms of the older formats, which are never written
+        case Stored::FirstChar:
+        case Stored::WholeLine:
+        case Stored::Skipped:
+        case Stored::Discarded:
+            break;
+    }
+}
+
+// The first slot stored in form `how` whose value the file cannot keep, as a sentence.
+template <typename Check>
+std::string FirstProblem(const Configuration& c, Stored how, Check problemOf) {
+    for (const FileSlot& slot : LayoutOf(ConfigFormat::Current)) {
+        if (slot.How != how || !slot.Member) continue;
+        std::string problem =
+            problemOf(slot.Member->ConstAt(c, slot.Index), slot.Member->Described(slot.Index));
+        if (!problem.empty()) return problem;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -84,121 +107,41 @@ std::string NumberLine(long long value) {
 }
 
 std::string FindUnstorableMember(const Configuration& c) {
-    std::string problem;
-    ForEachCountedMember(c, [&](const std::string& s, const std::string& name) {
-        if (problem.empty() && s.size() > MaxCountedLength)
-            problem = name + " holds " + std::to_string(s.size()) + " characters; at most " +
-                      std::to_string(MaxCountedLength) + " can be saved.";
-    });
-    ForEachLineMember(c, [&](const std::string& s, const std::string& name) {
-        if (problem.empty() && s.find_first_of("\r\n") != std::string::npos)
-            problem = name + " holds a line break, which this value cannot keep in a file.";
-    });
-    if (!problem.empty()) return problem;
+    const auto counted = [](ConstMemberRef value, const std::string& name) -> std::string {
+        const size_t size = TextOf(value).size();
+        if (size <= MaxCountedLength) return {};
+        return name + " holds " + std::to_string(size) + " characters; at most " +
+               std::to_string(MaxCountedLength) + " can be saved.";
+    };
+    const auto oneLine = [](ConstMemberRef value, const std::string& name) -> std::string {
+        const auto* text = std::get_if<const std::string*>(&value);
+        if (!text || (*text)->find_first_of("\r\n") == std::string::npos) return {};
+        return name + " holds a line break, which this value cannot keep in a file.";
+    };
     // Only the delimiter's first character is stored (an old format may have kept a longer one).
-    if (c.Delimiter.empty()) return "Delimiter is empty; it must be one character.";
-    for (int k = 0; k < 256; ++k)
-        if (c.PreInputTable[k].size() != 1 && !IsPreInputWord(c.PreInputTable[k]))
-            return Member("PreInputTable", k) + " must be one character, \"Ignore\" or \"Void Record\".";
-    if (c.DdeTransTable.size() != 256) return "DdeTransTable must hold 256 characters.";
-    if (c.LogTransTable.size() != 256) return "LogTransTable must hold 256 characters.";
+    const auto oneCharacter = [](ConstMemberRef value, const std::string& name) -> std::string {
+        return TextOf(value).empty() ? name + " is empty; it must be one character." : std::string();
+    };
+    const auto preInput = [](ConstMemberRef value, const std::string& name) -> std::string {
+        const std::string& entry = TextOf(value);
+        if (entry.size() == 1 || IsPreInputWord(entry)) return {};
+        return name + " must be one character, \"Ignore\" or \"Void Record\".";
+    };
+    const auto codeTable = [](ConstMemberRef value, const std::string& name) -> std::string {
+        return TextOf(value).size() == 256 ? std::string() : name + " must hold 256 characters.";
+    };
+    for (const std::string& problem :
+         {FirstProblem(c, Stored::Raw, counted), FirstProblem(c, Stored::Line, oneLine),
+          FirstProblem(c, Stored::CharCode, oneCharacter), FirstProblem(c, Stored::PreInput, preInput),
+          FirstProblem(c, Stored::CodeLines, codeTable)})
+        if (!problem.empty()) return problem;
     return {};
 }
 
 std::string FormatConfigFile(const Configuration& c) {
     Writer w;
     w.Text(HeaderCurrent);
-    w.Number(c.ComPort);
-    w.Number(c.BaudRate);
-    w.Number(c.Parity);
-    w.Number(c.DataBits);
-    w.Number(c.StopBits);
-    w.Number(c.FlowControl);
-    w.Number(c.InBufferSize);
-    w.Number(c.OutBufferSize);
-    w.Flag(c.BeepOnInput);
-    w.Number(c.TransferMode);
-    w.Number(c.ClockTicks);
-    w.Number(c.StartOfRecordEvent);
-    w.Number(c.EndOfRecordEvent);
-    w.Number(c.RecordStructure);
-    w.Number(c.RecordLength);
-    w.Number(c.NumFields);
-    w.Number(c.Delimiter.empty() ? 0 : static_cast<unsigned char>(c.Delimiter[0]));
-    w.Text(c.KeyAppTitle);
-    w.Text(c.KeyAppCommand);
-    w.Flag(c.KeyAppSpecified);
-    w.Text(c.DdeCmdApp);
-    w.Text(c.DdeCmdTopic);
-    w.Text(c.DdeCommand);
-    for (int k = 0; k < 256; ++k) w.Text(c.KeyTransTable[k]);
-    for (int k = 0; k < 256; ++k) {
-        const std::string& entry = c.PreInputTable[k];
-        if (IsPreInputWord(entry))
-            w.Text(entry);
-        else
-            w.Code(entry.empty() ? 0 : static_cast<unsigned char>(entry[0]));
-    }
-    for (int k = 0; k < 256; ++k)
-        w.Number(k < static_cast<int>(c.DdeTransTable.size()) ? static_cast<unsigned char>(c.DdeTransTable[k])
-                                                              : 0);
-    for (int k = 0; k < 256; ++k)
-        w.Number(k < static_cast<int>(c.LogTransTable.size()) ? static_cast<unsigned char>(c.LogTransTable[k])
-                                                              : 0);
-    for (int n = 1; n <= Strings; ++n) {
-        w.Text(c.StringCaption[n]);
-        w.Text(c.FieldFilter[n]);
-        w.Number(c.FieldLength[n]);
-        w.Text(c.FieldFilter[n + Strings]);
-        w.Number(c.FieldLength[n + Strings]);
-        w.Text(c.FieldFormat[n]);
-        w.Text(c.FieldFormat[n + Strings]);
-    }
-    w.Text(c.LogFileName);
-    w.Flag(c.MinimizeOnActivation);
-    w.Text(c.CmdLinkApp);
-    w.Text(c.CmdLinkTopic);
-    w.Text(c.CmdLinkItem);
-    w.Flag(c.CmdLinkAuto);
-    w.Text(c.BufLinkApp);
-    w.Text(c.BufLinkTopic);
-    w.Text(c.BufLinkItem);
-    w.Flag(c.BufLinkAuto);
-    w.Flag(c.BufLinkStripCrLf);
-    w.Text(c.DateTimeFormat);
-    w.Flag(c.ShowDateTime);
-    w.Number(c.RuntimeButtons);
-    w.Number(c.TimerInterval);
-    w.Number(c.TimerOptions);
-    w.Flag(c.ActivateSuspended);
-    w.Flag(c.AlwaysOnTop);
-    for (int n = 0; n < HotKeys; ++n) {
-        w.Number(c.HotKeyAction[n]);
-        w.Number(c.HotKeyCode[n]);
-    }
-    for (int k = 1; k <= Fields; ++k) w.Text(c.FieldExpression[k]);
-    auto length = [](const std::string& s) { return static_cast<long long>(s.size()); };
-    w.Number(length(c.AckString));
-    w.Number(length(c.TimerString));
-    w.Number(length(c.RecordPreamble));
-    w.Number(length(c.StartOfRecordChars));
-    w.Number(length(c.EndOfRecordChars));
-    for (int n = 1; n <= Strings; ++n) {
-        w.Number(length(c.StringText[n]));
-        w.Number(length(c.FieldPostamble[n]));
-        w.Number(length(c.FieldPostamble[n + Strings]));
-    }
-    for (int n = 0; n < HotKeys; ++n) w.Number(length(c.HotKeyString[n]));
-    w.Raw(c.StartOfRecordChars);
-    w.Raw(c.EndOfRecordChars);
-    w.Raw(c.AckString);
-    w.Raw(c.TimerString);
-    w.Raw(c.RecordPreamble);
-    for (int n = 1; n <= Strings; ++n) w.Raw(c.StringText[n]);
-    for (int k = 1; k <= Fields; ++k) w.Raw(c.FieldPostamble[k]);
-    for (int n = 0; n < HotKeys; ++n) w.Raw(c.HotKeyString[n]);
-    w.Text(c.DdeTopic);
-    w.Text(std::to_string(c.InterCharDelay));
+    for (const FileSlot& slot : LayoutOf(ConfigFormat::Current)) WriteSlot(w, slot, c);
     return w.Take();
 }
 

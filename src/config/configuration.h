@@ -1,4 +1,4 @@
-// The one in-memory configuration: every member a user sets up, with its defaults.
+// The one in-memory configuration: every member a user sets up.
 #pragma once
 
 #include <array>
@@ -10,7 +10,9 @@ namespace tessaron {
 
 // Flat record of every saved member plus the state about the file it belongs to.
 // Strings hold 8-bit bytes (codes 0..255, NUL included). Arrays keep the documented
-// inclusive bounds: 1-based arrays have an unused element 0.
+// inclusive bounds: 1-based arrays have an unused element 0. Each saved member's name, bounds
+// and default are its row in the member table (config/members.cpp), which also places it in
+// the file formats through config/file_layouts.cpp.
 struct Configuration {
     // State about the configuration itself (not saved).
     std::string ConfigFileName;
@@ -19,25 +21,25 @@ struct Configuration {
     bool SaveCancelled = false;
 
     // Serial port settings.
-    int16_t ComPort = 0;
-    int16_t BaudRate = 6;
-    int16_t Parity = 2;
-    int16_t DataBits = 2;
-    int16_t StopBits = 0;
-    int16_t FlowControl = 0;
-    int32_t InBufferSize = 1024;
-    int32_t OutBufferSize = 512;
+    int16_t ComPort{};
+    int16_t BaudRate{};
+    int16_t Parity{};
+    int16_t DataBits{};
+    int16_t StopBits{};
+    int16_t FlowControl{};
+    int32_t InBufferSize{};
+    int32_t OutBufferSize{};
 
     // Record structure and events.
-    int16_t StartOfRecordEvent = 0;
+    int16_t StartOfRecordEvent{};
     std::string StartOfRecordChars;
-    int16_t EndOfRecordEvent = 0;
+    int16_t EndOfRecordEvent{};
     std::string EndOfRecordChars;
-    int16_t ClockTicks = 3;
-    int16_t RecordStructure = 0;
-    int16_t RecordLength = 0;
-    int16_t NumFields = 1;
-    std::string Delimiter = ",";
+    int16_t ClockTicks{};
+    int16_t RecordStructure{};
+    int16_t RecordLength{};
+    int16_t NumFields{};
+    std::string Delimiter;
     std::string RecordPreamble;
 
     // Field definitions, entries 1..40 (index 0 unused).
@@ -60,8 +62,8 @@ struct Configuration {
     std::array<std::string, MaxStrings + 1> StringText{};
     std::string TimerString;
     static constexpr int32_t MaxTimerInterval = 99999999;  // milliseconds
-    int32_t TimerInterval = 0;
-    int16_t TimerOptions = 0;
+    int32_t TimerInterval{};
+    int16_t TimerOptions{};
     std::string AckString;
 
     // Hot keys, entries 0..49.
@@ -71,30 +73,30 @@ struct Configuration {
     std::array<std::string, MaxHotKeys> HotKeyString{};
 
     // Transfer mode and targets.
-    int16_t TransferMode = 0;
+    int16_t TransferMode{};
     std::string KeyAppTitle;
     std::string KeyAppCommand;
-    bool KeyAppSpecified = true;
-    int32_t InterCharDelay = 1;
-    std::string DdeCmdApp = "Excel";
-    std::string DdeCmdTopic = "System";
+    bool KeyAppSpecified{};
+    int32_t InterCharDelay{};
+    std::string DdeCmdApp;
+    std::string DdeCmdTopic;
     std::string DdeCommand;
     std::string LogFileName;
 
     // Data-exchange links to other applications.
     std::string CmdLinkApp, CmdLinkTopic, CmdLinkItem;
-    bool CmdLinkAuto = false;
+    bool CmdLinkAuto{};
     std::string BufLinkApp, BufLinkTopic, BufLinkItem;
-    bool BufLinkAuto = false;
-    bool BufLinkStripCrLf = true;
+    bool BufLinkAuto{};
+    bool BufLinkStripCrLf{};
 
     // Preferences and activation options.
-    bool BeepOnInput = false;
-    bool MinimizeOnActivation = false;
-    bool ActivateSuspended = false;
-    bool AlwaysOnTop = false;
-    int16_t RuntimeButtons = 0;
-    bool ShowDateTime = false;
+    bool BeepOnInput{};
+    bool MinimizeOnActivation{};
+    bool ActivateSuspended{};
+    bool AlwaysOnTop{};
+    int16_t RuntimeButtons{};
+    bool ShowDateTime{};
     std::string DateTimeFormat;
     std::string DdeTopic;
 

@@ -52,7 +52,10 @@ constexpr Mode StoredAs(int16_t stored) {
     return static_cast<Mode>(stored);
 }
 
-template <ConfigMode Mode>
+// Not constrained by ConfigMode as the two functions above: clang forms the function type of a
+// constrained operator before it checks the constraint, so comparing an int with another
+// library's unscoped enum would deduce Mode = int and fail. The default argument drops it first.
+template <typename Mode, std::enable_if_t<ConfigMode<Mode>, int> = 0>
 constexpr bool operator==(int16_t stored, Mode mode) {
     return stored == Stored(mode);
 }

@@ -9,24 +9,26 @@ std::string ControlName(int c) {
 
 std::array<std::string, 256> BuildAsciiRows() {
     std::array<std::string, 256> rows;
-    const std::string tab = "\t";
-    const std::string nbsp(1, static_cast<char>(160));
+    // Each row ends in a no-break space (code 160).
     for (int c = 0; c < 256; ++c) {
-        const std::string s = " " + std::to_string(c);
-        const std::string ch(1, static_cast<char>(c));
+        std::string row = " " + std::to_string(c);
         if (c == 0) {
-            rows[c] = s + tab + "    NUL" + tab + tab + nbsp;
+            row += "\t    NUL\t\t\xA0";
         } else if (c == 9) {
-            rows[c] = s + tab + "    TAB" + tab + tab + nbsp;
-        } else if (c < 32) {
-            rows[c] = s + "  " + tab + ch + "   " + ControlName(c) + tab + tab + nbsp;
+            row += "\t    TAB\t\t\xA0";
         } else if (c == 32) {
-            rows[c] = s + tab + " " + "   SPACE" + tab + nbsp;
+            row += "\t    SPACE\t\xA0";
         } else if (c == 160) {
-            rows[c] = s + tab + tab + tab + nbsp;
+            row += "\t\t\t\xA0";
         } else {
-            rows[c] = s + "  " + tab + ch + "   " + tab + tab + nbsp;
+            // The character itself, and the name of a control code.
+            row += "  \t";
+            row += static_cast<char>(c);
+            row += "   ";
+            if (c < 32) row += ControlName(c);
+            row += "\t\t\xA0";
         }
+        rows[static_cast<size_t>(c)] = std::move(row);
     }
     return rows;
 }

@@ -49,7 +49,6 @@ public:
     RecordEngine(const Configuration& config, FieldTable& fields);
 
     void SetPorts(const Ports& ports) { ports_ = ports; }
-    const Ports& GetPorts() const { return ports_; }
 
     // What the activation prepares: framing state initialised (PrevSpace kept), framing mode
     // and end characters derived, transfer table built, slots 1..40 emptied.

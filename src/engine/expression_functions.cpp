@@ -146,16 +146,18 @@ std::vector<std::string_view> ExpressionFunctionNames() {
     return names;
 }
 
+// The 24-bit seed as a fraction of 1.
+constexpr float RandomScale = 1.0f / 16777216.0f;
+
 float NextRandom(RandomState& state, float argument) {
-    constexpr float Scale = 1.0f / 16777216.0f;
     if (argument < 0) {
         uint32_t bits = std::bit_cast<uint32_t>(argument);
         state.Seed = (bits + (bits >> 24)) & 0xFFFFFF;
     } else if (argument == 0) {
-        return static_cast<float>(state.Seed) * Scale;
+        return static_cast<float>(state.Seed) * RandomScale;
     }
     state.Seed = (state.Seed * 1140671485u + 12820163u) & 0xFFFFFF;
-    return static_cast<float>(state.Seed) * Scale;
+    return static_cast<float>(state.Seed) * RandomScale;
 }
 
 FunctionResult ApplyFunction(std::string_view name, const Value& argument, const FieldTable& fields,

@@ -84,9 +84,8 @@ std::optional<Value> Bitwise(BinaryOp op, const Value& left, const Value& right,
 double ComparisonRight(const Value& v) {
     switch (v.Kind()) {
         case ValueKind::Empty:
+        case ValueKind::Boolean:  // "True"/"False" do not begin with a number
             return 0;
-        case ValueKind::Boolean:
-            return 0;  // "True"/"False" do not begin with a number
         case ValueKind::Short:
         case ValueKind::Long:
             return v.AsDouble();

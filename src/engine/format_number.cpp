@@ -191,7 +191,7 @@ std::string Render(const Pattern& p, double magnitude, int precision, const Form
             int fromRight = n - 1 - j;
             auto& out = intOut[static_cast<size_t>(j)];
             if (j == 0 && len > n)
-                out.assign(intPart, 0, static_cast<size_t>(len - n + 1));
+                out.assign(intPart, 0, static_cast<size_t>(len - n) + 1);
             else if (fromRight < len)
                 out.assign(intPart, static_cast<size_t>(len - 1 - fromRight), 1);
         }
@@ -282,30 +282,32 @@ std::string FormatNumber(double value, int precision, std::string_view format, c
 
 namespace {
 
+// 10^0 .. 10^18.
+constexpr uint64_t Pow10[] = {1,
+                              10,
+                              100,
+                              1000,
+                              10000,
+                              100000,
+                              1000000,
+                              10000000,
+                              100000000,
+                              1000000000,
+                              10000000000,
+                              100000000000,
+                              1000000000000,
+                              10000000000000,
+                              100000000000000,
+                              1000000000000000,
+                              10000000000000000,
+                              100000000000000000,
+                              1000000000000000000};
+
 // The usual case of FormatFixedNumber: a reading with few digits (12.5, 0.25) is an exact
 // decimal scaled / 10^k, which is rounded and written with integer arithmetic. Empty when the
 // value needs the general path (more digits than `precision`, zero, huge or not finite).
 std::optional<std::string> ShortFixedNumber(double value, int precision, int fracDigits, bool grouping,
                                             bool percent, const FormatLocale& locale) {
-    static constexpr uint64_t Pow10[] = {1,
-                                         10,
-                                         100,
-                                         1000,
-                                         10000,
-                                         100000,
-                                         1000000,
-                                         10000000,
-                                         100000000,
-                                         1000000000,
-                                         10000000000,
-                                         100000000000,
-                                         1000000000000,
-                                         10000000000000,
-                                         100000000000000,
-                                         1000000000000000,
-                                         10000000000000000,
-                                         100000000000000000,
-                                         1000000000000000000};
     if (!std::isfinite(value) || value == 0 || precision > 15 || fracDigits < 0 || fracDigits > 15)
         return std::nullopt;
     uint64_t scaled = 0;
@@ -367,7 +369,8 @@ std::string FormatFixedNumber(double value, int precision, int fracDigits, bool 
     d.RoundTo(d.Point + fracDigits);
     const int intDigits = std::max(d.Point, 0);
     std::string out;
-    out.reserve(static_cast<size_t>(intDigits + intDigits / 3 + std::max(fracDigits, 0) + 3));
+    out.reserve(static_cast<size_t>(intDigits) + static_cast<size_t>(intDigits / 3) +
+                static_cast<size_t>(std::max(fracDigits, 0)) + 3);
     // A negative number that rounds to nothing but zeros shows no sign.
     if (value < 0 && !d.IsZero()) out += '-';
     if (intDigits == 0) out += '0';

@@ -52,13 +52,10 @@ bool IsDateSection(std::string_view section) {
         if (c == '0' || c == '#')
             digit = true;
         else if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'w' ||
-                 l == 'q' || l == 'c')
-            date = true;
-        else if (l == 't' && EqualsIgnoreCase(section.substr(i, 5), "ttttt"))
-            date = true;
-        else if (l == 'a' && (EqualsIgnoreCase(section.substr(i, 5), "am/pm") ||
-                              EqualsIgnoreCase(section.substr(i, 3), "a/p") ||
-                              EqualsIgnoreCase(section.substr(i, 4), "ampm")))
+                 l == 'q' || l == 'c' || (l == 't' && EqualsIgnoreCase(section.substr(i, 5), "ttttt")) ||
+                 (l == 'a' && (EqualsIgnoreCase(section.substr(i, 5), "am/pm") ||
+                               EqualsIgnoreCase(section.substr(i, 3), "a/p") ||
+                               EqualsIgnoreCase(section.substr(i, 4), "ampm"))))
             date = true;
         return true;
     });

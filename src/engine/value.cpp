@@ -14,11 +14,6 @@ Value Value::Single(float v) { return Value(Storage(std::in_place_index<4>, v));
 Value Value::Double(double v) { return Value(Storage(std::in_place_index<5>, v)); }
 Value Value::Text(std::string s) { return Value(Storage(std::in_place_index<6>, std::move(s))); }
 
-bool Value::IsNumeric() const {
-    auto k = Kind();
-    return k != ValueKind::Empty && k != ValueKind::String;
-}
-
 bool Value::AsBoolean() const {
     if (auto* b = std::get_if<bool>(&data_)) return *b;
     return AsDouble() != 0;
@@ -85,6 +80,10 @@ void Value::AppendText(std::string_view s) {
 
 namespace {
 
+// Every power of ten that a double holds exactly.
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool IsStrictBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -99,13 +98,89 @@ int DigitOf(char c, int base) {
     return d < base ? d : -1;
 }
 
+bool HasRadixPrefix(std::string_view t) {
+    return t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H' || t[1] == 'o' || t[1] == 'O');
+}
+
+// The digits after "&H" or "&O": their value (kept to 40 bits), how many there are, whether
+// the value went past 32 bits, and where they end (after a closing "&", when there is one).
+struct PrefixedDigits {
+    int Base = 16;
+    uint64_t Value = 0;
+    int Digits = 0;
+    bool Overflow = false;
+    bool TrailingAmp = false;
+    size_t End = 0;
+};
+
+PrefixedDigits ScanPrefixed(std::string_view t) {
+    PrefixedDigits p;
+    p.Base = (t[1] == 'h' || t[1] == 'H') ? 16 : 8;
+    size_t i = 2;
+    for (; i < t.size(); ++i) {
+        const int d = DigitOf(t[i], p.Base);
+        if (d < 0) break;
+        p.Value = (p.Value * static_cast<uint64_t>(p.Base) + static_cast<uint64_t>(d)) & 0xFFFFFFFFFFull;
+        if (p.Value > 0xFFFFFFFFull) p.Overflow = true;
+        ++p.Digits;
+    }
+    p.TrailingAmp = i < t.size() && t[i] == '&';
+    p.End = i + (p.TrailingAmp ? 1 : 0);
+    return p;
+}
+
 // The integer of "&H"/"&O" digits: a trailing "&" or more than 4 hex digits make a 32-bit
 // two's-complement long, otherwise a 16-bit short (FFFF is -1). Octal follows the value.
-Value PrefixedInteger(uint64_t value, int digits, int base, bool trailingAmp) {
-    uint32_t low = static_cast<uint32_t>(value);
-    bool fitsShort = base == 16 ? digits <= 4 : value <= 0xFFFF;
-    if (!trailingAmp && fitsShort) return Value::Short(static_cast<int16_t>(static_cast<uint16_t>(low)));
+Value PrefixedInteger(const PrefixedDigits& p) {
+    const auto low = static_cast<uint32_t>(p.Value);
+    const bool fitsShort = p.Base == 16 ? p.Digits <= 4 : p.Value <= 0xFFFF;
+    if (!p.TrailingAmp && fitsShort) return Value::Short(static_cast<int16_t>(static_cast<uint16_t>(low)));
     return Value::Long(static_cast<int32_t>(low));
+}
+
+// [+-]digits[.digits][(e|E|d|D)[+-]digits] from the start of a text, as from_chars reads it
+// ("-12.5e-3"): the point is '.' or `separator`; an exponent counts only with its digits.
+struct DecimalText {
+    std::string Clean;
+    int MantissaDigits = 0;
+    bool NegativeExponent = false;
+    size_t End = 0;  // just after what was taken
+};
+
+DecimalText ScanDecimal(std::string_view t, char separator) {
+    DecimalText d;
+    d.Clean.reserve(t.size());
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') d.Clean.push_back('-');
+        ++i;
+    }
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            d.Clean.push_back(c);
+            ++d.MantissaDigits;
+        } else if (!point && (c == '.' || c == separator)) {
+            point = true;
+            d.Clean.push_back('.');
+        } else {
+            break;
+        }
+    }
+    d.End = i;
+    if (d.MantissaDigits == 0 || i >= t.size()) return d;
+    if (t[i] != 'e' && t[i] != 'E' && t[i] != 'd' && t[i] != 'D') return d;
+    size_t j = i + 1;
+    const bool negative = j < t.size() && t[j] == '-';
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (j >= t.size() || !IsDigit(t[j])) return d;
+    d.Clean.push_back('e');
+    if (negative) d.Clean.push_back('-');
+    d.NegativeExponent = negative;
+    for (; j < t.size() && IsDigit(t[j]); ++j) d.Clean.push_back(t[j]);
+    d.End = j;
+    return d;
 }
 
 // Parses a clean decimal number text ([-]digits[.digits][e[-]digits]); nullopt on overflow.
@@ -176,8 +251,6 @@ std::string FloatText(double v, int digits) {
 // exact, and so is the power of ten it is divided by, so one division gives the correctly
 // rounded value, as from_chars would.
 std::optional<double> ShortPlainNumber(std::string_view t) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = t[0] == '-' ? 1 : 0;
     uint64_t digits = 0;
     int count = 0, fraction = -1;
@@ -195,7 +268,7 @@ std::optional<double> ShortPlainNumber(std::string_view t) {
         if (count > 15) return std::nullopt;
     }
     if (count == 0 || fraction == 0) return std::nullopt;
-    double v = static_cast<double>(digits) / Powers[fraction < 0 ? 0 : fraction];
+    double v = static_cast<double>(digits) / PowersOfTen[fraction < 0 ? 0 : fraction];
     return t[0] == '-' ? -v : v;
 }
 
@@ -208,26 +281,10 @@ std::optional<double> StrictNumberText(std::string_view text, char decimalSepara
     std::string_view t = text.substr(b, e - b);
     if (t.empty()) return std::nullopt;
 
-    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H' || t[1] == 'o' || t[1] == 'O')) {
-        int base = (t[1] == 'h' || t[1] == 'H') ? 16 : 8;
-        size_t i = 2;
-        uint64_t value = 0;
-        int digits = 0;
-        bool overflow = false;
-        for (; i < t.size(); ++i) {
-            int d = DigitOf(t[i], base);
-            if (d < 0) break;
-            value = value * base + static_cast<uint64_t>(d);
-            if (value > 0xFFFFFFFFull) {
-                overflow = true;
-                value &= 0xFFFFFFFFull;
-            }
-            ++digits;
-        }
-        bool amp = i < t.size() && t[i] == '&';
-        if (amp) ++i;
-        if (digits == 0 || i != t.size() || overflow) return std::nullopt;
-        return PrefixedInteger(value, digits, base, amp).AsDouble();
+    if (HasRadixPrefix(t)) {
+        const PrefixedDigits p = ScanPrefixed(t);
+        if (p.Digits == 0 || p.End != t.size() || p.Overflow) return std::nullopt;
+        return PrefixedInteger(p).AsDouble();
     }
 
     if (auto v = ShortPlainNumber(t)) return v;
@@ -241,43 +298,10 @@ std::optional<double> StrictNumberText(std::string_view text, char decimalSepara
         }
     }
 
-    std::string clean;
-    clean.reserve(t.size());
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') {
-        if (t[i] == '-') clean.push_back('-');
-        ++i;
-    }
-    int mantDigits = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        char c = t[i];
-        if (IsDigit(c)) {
-            clean.push_back(c);
-            ++mantDigits;
-        } else if (!point && (c == '.' || c == decimalSeparator)) {
-            point = true;
-            clean.push_back('.');
-        } else {
-            break;
-        }
-    }
-    if (mantDigits == 0) return std::nullopt;
-    bool negExp = false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-        ++i;
-        clean.push_back('e');
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            negExp = t[i] == '-';
-            if (negExp) clean.push_back('-');
-            ++i;
-        }
-        int expDigits = 0;
-        for (; i < t.size() && IsDigit(t[i]); ++i, ++expDigits) clean.push_back(t[i]);
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    return ParseDecimal(clean, negExp);
+    // The whole text must be the number: an exponent letter without digits is left over.
+    const DecimalText d = ScanDecimal(t, decimalSeparator);
+    if (d.MantissaDigits == 0 || d.End != t.size()) return std::nullopt;
+    return ParseDecimal(d.Clean, d.NegativeExponent);
 }
 
 std::optional<Value> StrictNumber(const Value& v, char decimalSeparator) {
@@ -303,59 +327,12 @@ Value LeadingNumber(std::string_view text) {
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') t.push_back(c);
 
-    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H' || t[1] == 'o' || t[1] == 'O')) {
-        int base = (t[1] == 'h' || t[1] == 'H') ? 16 : 8;
-        size_t i = 2;
-        uint64_t value = 0;
-        int digits = 0;
-        for (; i < t.size(); ++i) {
-            int d = DigitOf(t[i], base);
-            if (d < 0) break;
-            value = (value * base + static_cast<uint64_t>(d)) & 0xFFFFFFFFFFull;
-            ++digits;
-        }
-        bool amp = i < t.size() && t[i] == '&';
-        return PrefixedInteger(value, digits, base, amp);
-    }
+    if (HasRadixPrefix(t)) return PrefixedInteger(ScanPrefixed(t));
 
-    std::string clean;
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') clean.push_back('-');
-        ++i;
-    }
-    int mantDigits = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        char c = t[i];
-        if (IsDigit(c)) {
-            clean.push_back(c);
-            ++mantDigits;
-        } else if (c == '.' && !point) {
-            point = true;
-            clean.push_back('.');
-        } else {
-            break;
-        }
-    }
-    if (mantDigits == 0) return Value::Double(0);
-    bool negExp = false;
-    if (i + 1 < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-        size_t j = i + 1;
-        bool neg = false;
-        if (t[j] == '+' || t[j] == '-') {
-            neg = t[j] == '-';
-            ++j;
-        }
-        if (j < t.size() && IsDigit(t[j])) {
-            clean.push_back('e');
-            if (neg) clean.push_back('-');
-            negExp = neg;
-            for (; j < t.size() && IsDigit(t[j]); ++j) clean.push_back(t[j]);
-        }
-    }
+    const DecimalText d = ScanDecimal(t, '.');
+    if (d.MantissaDigits == 0) return Value::Double(0);
     // An exponent beyond the double range reads as 0: this conversion never fails.
-    return Value::Double(ParseDecimal(clean, negExp).value_or(0.0));
+    return Value::Double(ParseDecimal(d.Clean, d.NegativeExponent).value_or(0.0));
 }
 
 double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
@@ -363,14 +340,11 @@ double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).As
 // Readings such as 12.5 or 0.25 end after a step or two. Integers below 2^53 and the powers of
 // ten used are exact, so r / 10^k is the correctly rounded reading.
 bool ShortDecimal(double a, uint64_t& r, int& k) {
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    for (k = 0; k < static_cast<int>(std::size(Powers)); ++k) {
-        double t = a * Powers[k];
+    for (k = 0; k < static_cast<int>(std::size(PowersOfTen)); ++k) {
+        double t = a * PowersOfTen[k];
         if (t >= 1e15) return false;
         double whole = std::round(t);
-        if (whole != 0 && whole / Powers[k] == a) {
+        if (whole != 0 && whole / PowersOfTen[k] == a) {
             r = static_cast<uint64_t>(whole);
             return true;
         }

@@ -23,7 +23,6 @@ public:
 
     ValueKind Kind() const { return static_cast<ValueKind>(data_.index()); }
     bool IsEmpty() const { return Kind() == ValueKind::Empty; }
-    bool IsNumeric() const;  // Boolean, Short, Long, Single, Double
     bool IsString() const { return Kind() == ValueKind::String; }
 
     bool AsBoolean() const;   // Boolean itself; any other kind: AsDouble() != 0

@@ -26,7 +26,7 @@ constexpr size_t RandomDigits = 16;
 fs::path FinalTarget(const fs::path& path) {
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path resolved = fs::canonical(path, ec);
+        fs::path resolved = fs::canonical(path, ec);
         if (!ec) return resolved;
     }
     return path;

@@ -149,7 +149,9 @@ public:
     // Such a device calls `callback` (on the thread that reads it) each time bytes have
     // arrived, so a reader can take them at once instead of at its next tick; empty: nobody.
     // A device that does not gather by itself never calls it.
-    virtual void SetInputArrived(std::function<void()> callback) { (void)callback; }
+    // By value: a device keeps the callback.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void SetInputArrived(std::function<void()> /*callback*/) {}
     // Whether the device has line signals (DTR, RTS, BREAK, the modem status) and buffers of
     // its own to purge. One without them ignores pulses, breaks and purges altogether.
     virtual bool HasLines() const { return true; }

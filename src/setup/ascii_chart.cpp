@@ -7,16 +7,19 @@ namespace tessaron {
 std::array<std::string, 256> AsciiChartLines() {
     std::array<std::string, 256> lines;
     for (int c = 0; c < 256; ++c) {
-        const std::string code = " " + std::to_string(c);
-        const std::string ch(1, static_cast<char>(c));
-        if (c == 0)
-            lines[c] = code + "\t    NUL";
-        else if (c == 9)
-            lines[c] = code + "\t    TAB";
-        else if (c < 32)
-            lines[c] = code + "   \t" + ch + ControlName(c) + "   ";
-        else
-            lines[c] = code + "   \t" + ch + "   ";
+        std::string line = " " + std::to_string(c);
+        if (c == 0) {
+            line += "\t    NUL";
+        } else if (c == 9) {
+            line += "\t    TAB";
+        } else {
+            // The character itself, and the name of a control code.
+            line += "   \t";
+            line += static_cast<char>(c);
+            if (c < 32) line += ControlName(c);
+            line += "   ";
+        }
+        lines[static_cast<size_t>(c)] = std::move(line);
     }
     return lines;
 }

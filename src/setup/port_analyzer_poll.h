@@ -32,8 +32,6 @@ public:
     std::string ReadInput(bool preInput, std::string* received = nullptr,
                           size_t budget = std::numeric_limits<size_t>::max());
 
-    uint32_t OptoStatus() const { return optoStatus_; }
-
 private:
     SerialDriver& serial_;
     const Configuration& config_;

@@ -43,7 +43,9 @@ public:
     // Told of every record that cannot be typed and of every record typed whole; null: nobody.
     virtual void SetTrouble(DeliveryTrouble* trouble) { (void)trouble; }
     // An empty notice: such states are not told.
-    virtual void SetNotice(Notice notice) { (void)notice; }
+    // By value: a transfer keeps the notice.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void SetNotice(Notice /*notice*/) {}
 };
 
 // The execute client that sends DdeCommand to DdeCmdApp/DdeCmdTopic after each record in

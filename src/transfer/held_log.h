@@ -34,7 +34,6 @@ public:
     bool Holding() const { return !held_.empty(); }
     size_t HeldBytes() const { return held_.size(); }
     uint64_t DroppedRecords() const { return dropped_; }
-    bool Failing() const { return failing_; }
 
 private:
     std::optional<std::string> WriteHeld(LogSink& sink, const std::string& fileName);

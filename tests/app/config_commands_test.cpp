@@ -1,7 +1,6 @@
 // The --print-config and --convert tools, called as main() calls them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,27 +18,14 @@
 #include "config/config_file.h"
 #include "config/config_writer.h"
 #include "fakes/fake_user_prompts.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "tessaron-cli-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using Folder = test_support::TempFolder;
 
 std::string Fixture(const std::string& name) { return std::string(TESSARON_TEST_DATA) + "/config/" + name; }
 
@@ -346,6 +332,7 @@ int RunWithStdoutClosed(const std::vector<std::string>& args) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());

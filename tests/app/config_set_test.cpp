@@ -1,7 +1,6 @@
 // --new and --set: a configuration written without any window, from lines as --print-config
 // prints them; a bad line leaves the file as it was.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "app/commands.h"
 #include "config/config_writer.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -19,15 +19,7 @@ namespace fs = std::filesystem;
 
 class SetCommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessaron-set-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return folder_.File(name); }
 
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -58,7 +50,7 @@ protected:
         return status;
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_{"tessaron-set"};
 };
 
 TEST_F(SetCommandTest, NewWritesEveryDefaultAndRefusesAnExistingFile) {
@@ -159,7 +151,7 @@ TEST_F(SetCommandTest, StandardInputThatCannotBeReadOrIsTooLargeLeavesTheFileUnt
                        " was left as it is\n");
     EXPECT_TRUE(Read(path) == before) << "the file was changed";
 
-    std::FILE* folder = std::fopen(dir_.c_str(), "r");  // reads fail with EISDIR
+    std::FILE* folder = std::fopen(folder_.Path().c_str(), "r");  // reads fail with EISDIR
     ASSERT_NE(folder, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(SetCommand({path, "-"}, folder), 1);

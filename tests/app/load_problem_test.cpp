@@ -2,7 +2,6 @@
 #include "app/cli/load_problem.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <fstream>
 
 #include "config/config_writer.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ConfigLoadProblem, NamesEachReason) {
-    std::string pattern = (fs::temp_directory_path() / "tessaron-load-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
+    const test_support::TempFolder folder("tessaron-load");
+    const fs::path& dir = folder.Path();
     Configuration config;
     config.ResetToDefaults();
     const std::string good = FormatConfigFile(config);
@@ -36,7 +36,6 @@ TEST(ConfigLoadProblem, NamesEachReason) {
     EXPECT_EQ(cut.rfind("damaged: ", 0), 0u) << cut;
     EXPECT_NE(cut.find("line "), std::string::npos) << cut;
     if (::geteuid() != 0) EXPECT_EQ(ConfigLoadProblem((dir / "locked.QR3").string()), "permission denied");
-    fs::remove_all(dir);
 }
 
 }  // namespace

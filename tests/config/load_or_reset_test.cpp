@@ -98,6 +98,8 @@ TEST(LoadOrReset, CurrentFormatFileBindsTheConfigurationAndClearsTheChangeFlag) 
 }
 
 TEST(DefaultLogFile, FollowsTheHomeFolder) {
+    // A copy: the test changes the default and puts this one back.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string saved = DefaultLogFileName();
     const char* home = std::getenv("HOME");
     const std::string oldHome = home ? home : "";

@@ -9,6 +9,7 @@
 
 #include "command_fixture.h"
 #include "fakes/fake_output_queue.h"
+#include "support/temp_folder.h"
 #include "transfer/dde/send_file.h"
 
 namespace tessaron {
@@ -262,19 +263,14 @@ TEST(CommandLanguage, LinkCommandsFollowTheEditMenu) {
 
 class SendFileCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tessaron-sendfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { ASSERT_TRUE(folder_.Made()); }
     std::string Write(const std::string& name, const std::string& bytes) {
-        const auto path = dir_ / name;
+        std::string path = folder_.File(name);
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return path;
     }
-    std::filesystem::path dir_;
+    test_support::TempFolder folder_{"tessaron-sendfile"};
+    const std::filesystem::path& dir_ = folder_.Path();
 };
 
 TEST_F(SendFileCommand, SendsEveryByteOfTheFileAsGiven) {

@@ -53,12 +53,11 @@ PostgresServer::PostgresServer(const std::string& password)
         problem_ = "no PostgreSQL server is installed (Debian package postgresql)";
         return;
     }
-    char pattern[] = "/tmp/tessaron-pg-XXXXXX";
-    if (!::mkdtemp(pattern)) {
+    if (!madeFolder_.Made()) {
         problem_ = "cannot make a folder for the server";
         return;
     }
-    folder_ = pattern;
+    folder_ = madeFolder_.Name();
     if (::geteuid() == 0) {
         const passwd* account = ::getpwnam("postgres");
         if (!account) account = ::getpwnam("nobody");
@@ -93,10 +92,6 @@ PostgresServer::~PostgresServer() {
     if (running_) {
         std::string output;
         Run({bin_ + "/pg_ctl", "-D", folder_ + "/data", "-m", "immediate", "-w", "stop"}, output);
-    }
-    if (!folder_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 }
 

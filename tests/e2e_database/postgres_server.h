@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace tessaron::e2e {
 
 class PostgresServer {
@@ -34,6 +36,8 @@ private:
     bool Run(const std::vector<std::string>& command, std::string& output);
 
     std::string bin_;
+    // Removed once the server has stopped (members go after the destructor's body).
+    test_support::TempFolder madeFolder_{"tessaron-pg"};
     std::string folder_;
     std::string user_;  // empty: the test's own
     int port_ = 0;

@@ -77,7 +77,7 @@ private:
     XSession session;                                                                             \
     {                                                                                             \
         std::string why;                                                                          \
-        if (!session.Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;      \
+        if (!(session).Start(why)) GTEST_SKIP() << "cannot start a private X server: " << why;    \
     }
 
 TEST(X11HotKeys, FireWithNumLockAndCapsLockOnAndRefuseWhatAnotherClientHolds) {

@@ -29,6 +29,7 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         args.insert(args.begin(), TESSARON_INSTRUMENT);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;

@@ -70,6 +70,7 @@ namespace {
 
 int Spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
@@ -116,16 +117,13 @@ XSession::~XSession() {
         kill(*it, SIGTERM);
         waitpid(*it, nullptr, 0);
     }
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
 bool XSession::Start(std::string& why) {
-    char folder[] = "/tmp/tessaron-keys-XXXXXX";
-    if (!mkdtemp(folder)) {
+    if (!folder_.Made()) {
         why = "cannot make a temporary folder";
         return false;
     }
-    folder_ = folder;
 
     int ends[2];
     if (pipe(ends) != 0) {

@@ -12,6 +12,7 @@
 
 #include "ports/clock.h"
 #include "ports/event_pump.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 
@@ -41,11 +42,13 @@ public:
     // Starts openbox and waits until it manages the screen; false with the reason.
     bool StartWindowManager(std::string& why);
     // A unique folder for this session's files.
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return folderName_; }
 
 private:
+    // Removed after the session's programs have ended (members go after the destructor's body).
+    test_support::TempFolder folder_{"tessaron-keys"};
+    const std::string folderName_ = folder_.Name();
     std::vector<int> pids_;
-    std::string folder_;
 };
 
 class X11Connection;

@@ -92,15 +92,14 @@ bool SwaySession::Start(std::string& why) {
         if (!EnsureTestUser(why)) return false;
         user_ = TestUser;
     }
-    char folder[] = "/tmp/tessaron-sway.XXXXXX";
-    if (!mkdtemp(folder)) {
+    if (!madeFolder_.Made()) {
         why = "cannot make a folder for the session";
         return false;
     }
-    folder_ = folder;
+    folder_ = madeFolder_.Name();
     if (!user_.empty()) {
         const passwd* pw = getpwnam(user_.c_str());
-        if (chown(folder, pw->pw_uid, pw->pw_gid) != 0) {
+        if (chown(folder_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
             why = "cannot give the session's folder to " + user_;
             return false;
         }
@@ -155,7 +154,6 @@ SwaySession::~SwaySession() {
             p.waitForFinished(5000);
         }
     }
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
 QProcess* SwaySession::Run(const QString& program, const QStringList& args, const QStringList& env) {

@@ -15,6 +15,7 @@
 
 #include "ports/clock.h"
 #include "ports/event_pump.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 
@@ -59,6 +60,8 @@ public:
     QProcessEnvironment TessaronEnvironment(const std::string& home) const;
 
 private:
+    // Removed after the session's programs have ended (members go after the destructor's body).
+    test_support::TempFolder madeFolder_{"tessaron-sway"};
     std::string user_;  // empty: this process' own user
     std::string folder_, display_, ipc_;
     std::vector<std::unique_ptr<QProcess>> processes_;

@@ -48,7 +48,7 @@ protected:
 
     // A foot terminal titled `title` whose `cat` writes what it is typed to a file; the path.
     std::string OpenRecorder(const std::string& title) {
-        const std::string out = session.Folder() + "/" + title;
+        std::string out = session.Folder() + "/" + title;
         QProcess* foot =
             session.Run("foot", {"--title", QString::fromStdString(title), "--app-id", "recorder", "sh", "-c",
                                  QString::fromStdString("exec cat > '" + out + "'")});

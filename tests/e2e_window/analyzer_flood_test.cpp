@@ -82,7 +82,7 @@ TEST(AnalyzerUnderOpenbox, AFloodedAnalyzerClosesAtAClickAndShowsEveryByte) {
     if (!e2e_window::NoWindowManager.empty()) GTEST_SKIP() << e2e_window::NoWindowManager;
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is not installed";
     PtyPair pty;
-    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(pty.Ok());
     QtSerialDevice device;
     gui_test::Rig rig(&device);
     rig.App->PortMap().SetOverride(1, pty.slavePath);

@@ -97,6 +97,7 @@ void ExpectColumnsUnderTheirHeadings(const ListUnderTest& t) {
 
 std::vector<int> ControlRows() {
     std::vector<int> rows;
+    rows.reserve(32);
     for (int c = 0; c < 32; ++c) rows.push_back(c);
     return rows;
 }

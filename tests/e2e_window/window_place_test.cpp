@@ -88,6 +88,7 @@ protected:
 TEST_F(WindowUnderOpenbox, EveryActivationRestoresTheWindowWhereTheLastOneSavedIt) {
     StorePosition("705", "705");  // 47 pixels from the left and the top
     std::vector<Activation> runs;
+    runs.reserve(5);
     for (int run = 0; run < 5; ++run) runs.push_back(ActivateAndQuit());
     for (size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].Client.topLeft(), QPoint(47, 47)) << "activation " << i + 1;

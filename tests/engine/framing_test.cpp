@@ -257,7 +257,7 @@ TEST(FramingOverflow, ARecordThatNeverEndsHoldsAtMostTheSlotLimit) {
     rig.Config.EndOfRecordEvent = 2;
     rig.Config.RecordLength = 5;  // 3 + 3 never equals 5: no record ever ends
     rig.Activate();
-    const std::string chunk(64 * 1024, 'x');
+    const std::string chunk(size_t{64} * 1024, 'x');
     for (int i = 0; i < 40; ++i) rig.Tick(chunk);  // 2.5 MiB
     EXPECT_TRUE(rig.Delivery.Records.empty());
     // Field 3 has no length: every byte after the first six piles up in it.

@@ -30,6 +30,7 @@ TEST(ExpressionReuse, ManyTextsInTurnEachKeepTheirOwnResult) {
     FieldTable fields;
     fields[1] = Value::Text("7");
     std::vector<std::string> texts;
+    texts.reserve(300);
     for (int i = 0; i < 300; ++i) texts.push_back("field(1)+" + std::to_string(i));
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 300; ++i) {

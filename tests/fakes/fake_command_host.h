@@ -12,7 +12,7 @@ namespace tessaron {
 
 class FakeCommandHost : public CommandHost {
 public:
-    Configuration Configuration_;
+    Configuration Configured;  // what Config() gives
     int Mode = 1;
     bool IsSuspended = false;
     int16_t Flags = 0;
@@ -23,7 +23,7 @@ public:
     std::map<std::string, int> FilePorts;  // CheckConfigFile answers; missing: -1
     std::vector<std::string> Calls;        // "Beep", "PulseDTR", "SetLine DTR on", ...
 
-    Configuration& Config() override { return Configuration_; }
+    Configuration& Config() override { return Configured; }
     tessaron::ActivationMode ActivationMode() const override {
         return StoredAs<tessaron::ActivationMode>(static_cast<int16_t>(Mode));
     }

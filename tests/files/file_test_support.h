@@ -1,7 +1,6 @@
 // A temporary folder for the file tests, removed with everything in it.
 #pragma once
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,29 +8,19 @@
 #include <iterator>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace tessaron {
 
-class TempFolder {
+class TempFolder : public test_support::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaron-files-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& Path() const { return path_; }
+    TempFolder() : test_support::TempFolder("tessaron-files") {}
     // A FIFO nobody has open.
     std::string Fifo(const std::string& name) const {
-        const std::string path = File(name);
+        std::string path = File(name);
         ::mkfifo(path.c_str(), 0600);
         return path;
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline void WriteText(const std::string& path, const std::string& bytes) {

@@ -2,8 +2,6 @@
 // screenshots and a way to let the runtime window tick.
 #pragma once
 
-#include <stdlib.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -23,6 +21,7 @@
 #include "gui/windows/runtime_window.h"
 #include "gui/windows/setup_window.h"
 #include "runtime/application.h"
+#include "support/temp_folder.h"
 
 namespace tessaron::gui_test {
 
@@ -32,21 +31,7 @@ public:
     void WaitMs(uint32_t) override { QCoreApplication::processEvents(); }
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaron-gui-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = test_support::TempFolder;
 
 // The ports and the Application, with the serial device of the caller's choice.
 struct Rig {

@@ -166,7 +166,7 @@ TEST(SerialActivation, APulledDeviceIsShownLostAndTakenBackWhenItReturns) {
 }
 
 // Runs `answer` on the modal window named `name` once it is up (above any other modal one).
-void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+void WhenModalNamed(const QString& name, const std::function<void(QWidget&)>& answer) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {

@@ -58,7 +58,7 @@ T* Child(QObject& parent, const char* name) {
 }
 
 // Once a modal dialog is up, runs `answer` on it (which is to close it).
-inline void WhenModal(std::function<void(QWidget&)> answer) {
+inline void WhenModal(const std::function<void(QWidget&)>& answer) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
@@ -88,7 +88,7 @@ inline void DoubleClickRow(QListWidget& list, int row) {
 }
 
 // Once the modal dialog named `name` is up (above any other modal one), runs `answer` on it.
-inline void WhenModalNamed(const QString& name, std::function<void(QWidget&)> answer) {
+inline void WhenModalNamed(const QString& name, const std::function<void(QWidget&)>& answer) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, name, answer] {

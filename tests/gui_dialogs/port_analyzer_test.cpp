@@ -19,6 +19,7 @@
 #include "gui/windows/virtual_device_window.h"
 #include "platform/serial/qt_serial_device.h"
 #include "platform_serial/pty_pair.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -226,9 +227,8 @@ TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {
     r.rig.Device.Incoming = std::string("A\0\r\n", 4);
     r.part->OnTick();
 
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("tessaron-received-" + std::to_string(::getpid()) + ".bin"))
-                                 .string();
+    const test_support::TempFolder folder("tessaron-received");
+    const std::string path = folder.File("received.bin");
     r.rig.Prompts.FileAnswers = {path};
     r.Click("SaveReceivedButton");
     ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
@@ -236,7 +236,6 @@ TEST(PortAnalyzer, SavesTheReceivedBytesUnchanged) {
     std::ifstream file(path, std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, std::string("A\0\r\n", 4));
-    std::filesystem::remove(path);
     EXPECT_TRUE(r.rig.Prompts.Messages.empty());
 
     r.rig.Prompts.FileAnswers = {"/nonexistent-folder/x.bin"};
@@ -258,7 +257,7 @@ TEST(PortAnalyzer, QuitLowersTheLinesAndClosesThePort) {
 
 TEST(PortAnalyzer, ReadsAndWritesARealPseudoTerminal) {
     PtyPair pty;
-    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(pty.Ok());
     QtSerialDevice device;
     AnalyzerRig r(&device);
     r.rig.App->PortMap().SetOverride(1, pty.slavePath);

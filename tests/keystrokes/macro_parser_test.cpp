@@ -13,6 +13,7 @@ namespace {
 
 std::vector<int> Entries(const KeyQueue& queue) {
     std::vector<int> entries;
+    entries.reserve(static_cast<size_t>(queue.Count()));
     for (int i = 0; i < queue.Count(); ++i) entries.push_back(queue[i]);
     return entries;
 }

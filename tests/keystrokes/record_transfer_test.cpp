@@ -69,10 +69,10 @@ TEST_F(RecordTransferTest, RuntimeWindowInFrontTypesNothingButEmptiesTheFields) 
 
 TEST_F(RecordTransferTest, AnotherOfTheProgramsOwnWindowsInFrontTypesNothing) {
     config.KeyAppSpecified = false;
-    constexpr WindowId Device = 9;
-    windows.Windows.push_back({Device, "Tessaron - Virtual Serial Device"});
-    windows.Foreground = Device;
-    Transfer().SetOwnWindowTest([](WindowId w) { return w == Device; });
+    constexpr WindowId device = 9;
+    windows.Windows.push_back({device, "Tessaron - Virtual Serial Device"});
+    windows.Foreground = device;
+    Transfer().SetOwnWindowTest([](WindowId w) { return w == device; });
     Transfer().TransferRecord(fields);
     EXPECT_TRUE(keyboard.Events.empty());
     ExpectFieldsEmptied();

@@ -1,13 +1,13 @@
 // The plot's one way in: whole records, the reset, suspend and a reload, heard from a session.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "config/config_file.h"
 #include "monitor/plot_record_feed.h"
 #include "runtime/session_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -67,19 +67,17 @@ TEST(PlotRecordFeed, FollowsResetSuspendAndReload) {
     r.f.session->Reset();
     EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"suspended", "resumed", "reset"}));
 
-    char folder[] = "/tmp/tessaron-plot-feed-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const test_support::TempFolder folder("tessaron-plot-feed");
+    ASSERT_TRUE(folder.Made());
     Configuration other;
     other.NumFields = 3;
-    other.ConfigFileName = std::string(folder) + "/other.QR3";
+    other.ConfigFileName = folder.File("other.QR3");
     FakeUserPrompts quiet;
     ASSERT_TRUE(WriteConfigFile(other, {quiet}));
     r.sink.Heard.clear();
     r.f.session->Reload(other.ConfigFileName);
     // The file is read, then the activation empties the boxes.
     EXPECT_EQ(r.sink.Heard, (std::vector<std::string>{"reloaded", "reset"}));
-    std::remove(other.ConfigFileName.c_str());
-    rmdir(folder);
 
     // Gone with the plot: the session no longer tells it anything.
     r.feed.reset();

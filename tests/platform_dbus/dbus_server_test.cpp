@@ -127,15 +127,15 @@ TEST(DBusLinks, SubscriberHearsEveryUpdateInOrder) {
                             {[&](const std::string& v) { heard.push_back(v); }, {}});
     ASSERT_TRUE(link);
     EXPECT_EQ(link->CurrentValue, "0");
-    constexpr int Records = 300;
+    constexpr int records = 300;
     std::vector<std::string> expected;
-    for (int i = 1; i <= Records; ++i) {
+    for (int i = 1; i <= records; ++i) {
         s.server.SetField(1, "other item");
         s.server.SetRecordNumber(std::to_string(i));
         expected.push_back(std::to_string(i));
     }
-    s.server.SetRecordNumber(std::to_string(Records));  // the same text again is an update too
-    expected.push_back(std::to_string(Records));
+    s.server.SetRecordNumber(std::to_string(records));  // the same text again is an update too
+    expected.push_back(std::to_string(records));
     ASSERT_TRUE(WaitFor([&] { return heard.size() >= expected.size(); }));
     EXPECT_EQ(heard, expected);
 }

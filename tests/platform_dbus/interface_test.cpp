@@ -34,7 +34,12 @@ std::map<std::string, std::string> Members(const QString& xml) {
             const bool isOut = !signal && argMatch.captured(0).contains("direction=\"out\"");
             (isOut ? out : in) += argMatch.captured(1).toStdString() + " ";
         }
-        members[match.captured(2).toStdString()] = "(" + in + ") -> (" + out + ")";
+        std::string signature = "(";
+        signature += in;
+        signature += ") -> (";
+        signature += out;
+        signature += ")";
+        members[match.captured(2).toStdString()] = std::move(signature);
     }
     return members;
 }

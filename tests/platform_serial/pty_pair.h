@@ -31,7 +31,7 @@ struct PtyPair {
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
 
-    bool ok() const { return master >= 0; }
+    bool Ok() const { return master >= 0; }
     void CloseMaster() {
         if (master >= 0) ::close(master);
         master = -1;

@@ -55,7 +55,7 @@ struct Station {
 
 class PtySerial : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(pty.ok()); }
+    void SetUp() override { ASSERT_TRUE(pty.Ok()); }
     PtyPair pty;
 };
 
@@ -202,7 +202,7 @@ TEST_F(PtySerial, VanishedDeviceStopsReadingWithoutSpinning) {
     for (const Case c : {Case{"driver first", false}, Case{"event loop first", true}}) {
         SCOPED_TRACE(c.name);
         PtyPair local;
-        ASSERT_TRUE(local.ok());
+        ASSERT_TRUE(local.Ok());
         Station s(local.slavePath);
         ASSERT_TRUE(s.driver.OpenPort());
         local.Send("last\r");
@@ -262,7 +262,7 @@ TEST_F(PtySerial, FlowControlHoldsTheSenderBackWhileTheInputBufferIsFull) {
     for (const int flow : {0, 1, 2}) {
         SCOPED_TRACE(flow);
         PtyPair local;
-        ASSERT_TRUE(local.ok());
+        ASSERT_TRUE(local.Ok());
         Station s(local.slavePath);
         s.config.FlowControl = static_cast<int16_t>(flow);
         ASSERT_TRUE(s.driver.OpenPort());
@@ -276,7 +276,7 @@ TEST_F(PtySerial, FlowControlHoldsTheSenderBackWhileTheInputBufferIsFull) {
         } else {
             EXPECT_TRUE(s.device.HoldingBack());
             EXPECT_GE(sent, bound);
-            EXPECT_LT(sent, bound + 256 * 1024);  // the bound, Qt's chunk and the system's buffers
+            EXPECT_LT(sent, bound + size_t{256} * 1024);  // the bound, Qt's chunk and the system's buffers
             // Held back, the device reads nothing more however long the loop runs.
             EXPECT_EQ(FeedWhileTaken(local, bytes, sent), sent);
         }

@@ -41,8 +41,8 @@ TEST(SerialLockContent, ReadsEachFormOfTheConvention) {
     };
     for (const LockCase& c : cases) {
         const SerialLockContent content = ReadSerialLockContent(c.bytes);
-        EXPECT_EQ(content.pid, c.pid) << c.what;
-        EXPECT_EQ(content.qtOwn, c.qtOwn) << c.what;
+        EXPECT_EQ(content.Pid, c.pid) << c.what;
+        EXPECT_EQ(content.QtOwn, c.qtOwn) << c.what;
     }
 }
 

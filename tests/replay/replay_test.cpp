@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "config/config_file.h"
 #include "fakes/fake_user_prompts.h"
 #include "setup/input_analysis.h"
+#include "support/temp_folder.h"
 #include "transfer/json_string.h"
 
 namespace tessaron {
@@ -20,12 +20,7 @@ using Lines = std::vector<std::string>;
 
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessaron-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void SetUp() override { ASSERT_TRUE(folder_.Made()); }
 
     std::string WriteConfig(const std::function<void(Configuration&)>& setup) {
         Configuration config;
@@ -36,7 +31,7 @@ protected:
         return config.ConfigFileName;
     }
     std::string WriteBurst(const std::string& bytes) {
-        const std::string name = dir_ + "/burst" + std::to_string(files_++) + ".bin";
+        std::string name = dir_ + "/burst" + std::to_string(files_++) + ".bin";
         std::ofstream(name, std::ios::binary) << bytes;
         return name;
     }
@@ -65,7 +60,8 @@ protected:
         return lines;
     }
 
-    std::string dir_;
+    test_support::TempFolder folder_{"tessaron-replay"};
+    const std::string dir_ = folder_.Name();
     int files_ = 0;
 };
 

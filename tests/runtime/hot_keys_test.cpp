@@ -2,8 +2,6 @@
 // what each action does when its key fires, in Normal and Virtual Instrument Mode.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "fakes/fake_hot_key_registrar.h"
 #include "runtime/hot_keys.h"
 #include "runtime/session_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -99,10 +98,10 @@ TEST(HotKeyRegistration, AReloadReleasesTheOldKeysAndRegistersTheNewOnes) {
     r.f.Config().HotKeyCode[1] = ShiftF6;
     r.Start();
 
-    char folder[] = "/tmp/tessaron-hotkeys-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const test_support::TempFolder folder("tessaron-hotkeys");
+    ASSERT_TRUE(folder.Made());
     Configuration other;
-    other.ConfigFileName = std::string(folder) + "/Other.QR3";
+    other.ConfigFileName = folder.File("Other.QR3");
     other.TransferMode = 2;
     other.HotKeyCode[5] = 2 * 256 + 'K';
     other.HotKeyAction[5] = 1;
@@ -112,8 +111,6 @@ TEST(HotKeyRegistration, AReloadReleasesTheOldKeysAndRegistersTheNewOnes) {
 
     r.registrar.Calls.clear();
     r.f.session->Reload(other.ConfigFileName);
-    std::remove(other.ConfigFileName.c_str());
-    ::rmdir(folder);
     EXPECT_EQ(r.registrar.Calls,
               (std::vector<std::string>{"Unregister 0", "Unregister 1", "Register 5 2 75"}));
     EXPECT_EQ(r.hotKeys.State(0), 0);

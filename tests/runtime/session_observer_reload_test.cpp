@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "config/config_file.h"
 #include "runtime/session_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tessaron {
 namespace {
@@ -79,10 +79,10 @@ TEST(SessionOutlets, HearEveryBoxTheSessionShowsAndEachDeliveredRecord) {
 }
 
 TEST(SessionReload, ReadsTheFileReleasesTheHotKeysRebuildsAndActivatesAgain) {
-    char folder[] = "/tmp/tessaron-reload-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const test_support::TempFolder folder("tessaron-reload");
+    ASSERT_TRUE(folder.Made());
     Configuration saved;
-    saved.ConfigFileName = std::string(folder) + "/Next.QR3";
+    saved.ConfigFileName = folder.File("Next.QR3");
     saved.RecordStructure = 1;
     saved.NumFields = 3;
     saved.TransferMode = 2;
@@ -115,7 +115,6 @@ TEST(SessionReload, ReadsTheFileReleasesTheHotKeysRebuildsAndActivatesAgain) {
     f.device.Incoming = "x,y,z\r";
     f.Tick();
     EXPECT_EQ(view.FieldText[3], "z\r");
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ int Firings(TimedOutput& timed, uint32_t start, const std::vector<uint32_t>& gap
 // Irregular tick gaps around 50 ms, all shorter than the interval used with them.
 std::vector<uint32_t> JitteredGaps(int count) {
     std::vector<uint32_t> gaps;
+    gaps.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) gaps.push_back(static_cast<uint32_t>(30 + (i * 37) % 41));
     return gaps;
 }

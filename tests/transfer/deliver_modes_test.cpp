@@ -256,7 +256,7 @@ public:
 };
 
 TEST(DeliverLog, AFailedTickWriteIsAnsweredRecordByRecord) {
-    const MessageAnswer R = MessageAnswer::Retry, C = MessageAnswer::Cancel;
+    const MessageAnswer retry = MessageAnswer::Retry, cancel = MessageAnswer::Cancel;
     const struct {
         const char* Case;
         std::map<int, size_t> Breaks;
@@ -267,24 +267,29 @@ TEST(DeliverLog, AFailedTickWriteIsAnsweredRecordByRecord) {
     } cases[] = {
         {"retry writes only the rest of the broken record, then each record by itself",
          {{1, 5}},
-         {R},
+         {retry},
          "11\r22\r33\r",
          1,
          false},
-        {"a later record failing on its own asks again", {{1, 5}, {3, 1}}, {R, R}, "11\r22\r33\r", 2, false},
+        {"a later record failing on its own asks again",
+         {{1, 5}, {3, 1}},
+         {retry, retry},
+         "11\r22\r33\r",
+         2,
+         false},
         {"cancel loses the rest of the broken record and the records after it",
          {{1, 5}},
-         {C},
+         {cancel},
          "11\r22",
          1,
          true},
         {"cancel of the later record keeps what was written before it",
          {{1, 5}, {3, 1}},
-         {R, C},
+         {retry, cancel},
          "11\r22\r3",
          2,
          true},
-        {"a break between two records asks for the next one", {{1, 6}}, {R}, "11\r22\r33\r", 1, false},
+        {"a break between two records asks for the next one", {{1, 6}}, {retry}, "11\r22\r33\r", 1, false},
     };
     for (const auto& c : cases) {
         LoggingEngineRig r;

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "fakes/fake_acquisition_control.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_user_prompts.h"
+#include "support/temp_folder.h"
 #include "transfer/disk_log.h"
 
 namespace tessaron {
@@ -27,18 +27,16 @@ std::string ReadAll(const std::string& path) {
 class DiskLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tessaron-log-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_TRUE(folder_.Made());
         config_.ComPort = 2;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
     bool Append(LogSink& sink, const std::string& data) {
         return AppendToLog(config_, sink, data, {&beeper_, &prompts_, &session_});
     }
 
-    std::string dir_;
+    test_support::TempFolder folder_{"tessaron-log"};
+    const std::string dir_ = folder_.Name();
     Configuration config_;
     FakeSound beeper_;
     FakeUserPrompts prompts_;

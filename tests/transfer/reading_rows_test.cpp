@@ -127,6 +127,7 @@ ReadingRow Numbered(int64_t n) {
 
 std::vector<int64_t> Numbers(const std::vector<ReadingRow>& rows) {
     std::vector<int64_t> numbers;
+    numbers.reserve(rows.size());
     for (const ReadingRow& row : rows) numbers.push_back(*row.Record);
     return numbers;
 }

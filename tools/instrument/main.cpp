@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaron-instrument: %s; try --help\n", error.c_str());
         return 2;
     }
-    if (options.help || options.version) {
-        if (options.help)
+    if (options.Help || options.Version) {
+        if (options.Help)
             std::fputs(UsageText, stdout);
         else
             std::printf("tessaron-instrument (Tessaron) %s\n", TESSARON_VERSION);
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
     }
 
     std::string fileData;
-    if (options.play == Play::File) {
-        std::ifstream in(options.filePath, std::ios::binary);
+    if (options.Mode == Play::File) {
+        std::ifstream in(options.FilePath, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.filePath.c_str(),
+            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.FilePath.c_str(),
                          std::strerror(errno));
             return 1;
         }
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         try {
             fileData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } catch (const std::ios_base::failure&) {
-            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.filePath.c_str(),
+            std::fprintf(stderr, "tessaron-instrument: cannot read %s: %s\n", options.FilePath.c_str(),
                          std::strerror(errno));
             return 1;
         }

@@ -52,11 +52,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            options.help = true;
+            options.Help = true;
             return true;
         }
         if (arg == "--version" || arg == "-V") {
-            options.version = true;
+            options.Version = true;
             return true;
         }
         if (std::find(std::begin(ValueOptions), std::end(ValueOptions), arg) == std::end(ValueOptions)) {
@@ -69,7 +69,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         }
         const std::string_view value = argv[++i];
         if (arg == "--interval") {
-            if (!ParsePositive(value, 1, options.intervalMs, MaxPacing)) {
+            if (!ParsePositive(value, 1, options.IntervalMs, MaxPacing)) {
                 error = "--interval needs a number of milliseconds from 1 to 1000000000";
                 return false;
             }
@@ -79,21 +79,21 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 error = "--text has a broken escape (use \\r \\n \\t \\0 \\\\ or \\xHH)";
                 return false;
             }
-            options.play = Play::Text;
-            options.text = *text;
+            options.Mode = Play::Text;
+            options.Text = *text;
             textGiven = true;
         } else if (arg == "--file") {
-            options.play = Play::File;
-            options.filePath = value;
+            options.Mode = Play::File;
+            options.FilePath = value;
             fileGiven = true;
         } else if (arg == "--rate") {
-            if (!ParsePositive(value, 1, options.rate, MaxPacing)) {
+            if (!ParsePositive(value, 1, options.Rate, MaxPacing)) {
                 error = "--rate needs a number of bytes per second from 1 to 1000000000";
                 return false;
             }
             rateGiven = true;
         } else if (arg == "--count") {
-            if (!ParsePositive(value, 0, options.count)) {
+            if (!ParsePositive(value, 0, options.Count)) {
                 error = "--count needs a number (0 for no limit)";
                 return false;
             }
@@ -107,11 +107,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         error = "--text and --file exclude each other";
         return false;
     }
-    if (rateGiven && options.play != Play::File) {
+    if (rateGiven && options.Mode != Play::File) {
         error = "--rate goes with --file";
         return false;
     }
-    if (options.play == Play::File && !countGiven) options.count = 1;
+    if (options.Mode == Play::File && !countGiven) options.Count = 1;
     return true;
 }
 

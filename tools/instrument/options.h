@@ -8,14 +8,14 @@ namespace instrument {
 enum class Play { Balance, Text, File };
 
 struct Options {
-    Play play = Play::Balance;
-    long intervalMs = 1000;
-    std::string text;      // --text, escapes resolved
-    std::string filePath;  // --file
-    long rate = 960;       // --rate, bytes per second of a file replay (a 9600 baud line)
-    long count = 0;        // readings (or file passes) before ending; 0 = no limit
-    bool help = false;
-    bool version = false;
+    Play Mode = Play::Balance;
+    long IntervalMs = 1000;
+    std::string Text;      // --text, escapes resolved
+    std::string FilePath;  // --file
+    long Rate = 960;       // --rate, bytes per second of a file replay (a 9600 baud line)
+    long Count = 0;        // readings (or file passes) before ending; 0 = no limit
+    bool Help = false;
+    bool Version = false;
 };
 
 // False with `error` set when the command line is not usable.

@@ -2,7 +2,9 @@
 
 #include <getopt.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "app/cli/replay_clock.h"
@@ -57,77 +59,155 @@ constexpr std::string_view ToolkitValueOptions[] = {
     "-display",     "-geometry",           "-title",         "-name"};
 constexpr std::string_view ToolkitFlagOptions[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
-enum Option : int {
-    OptHelp = 'h',
-    OptVersion = 'V',
-    OptHeadless = 1000,
-    OptPrintConfig,
-    OptConvert,
-    OptReplay,
-    OptNew,
-    OptSet,
-    OptPort,
-    OptMqtt,
-    OptDatabase,
-    OptOnLogError,
-    OptNoReconnect,
-    OptKeystrokes,
-    OptNow,
-    OptDecimalSeparator,
-    OptListPorts,
-    OptJson,
+// Each command: its option, the operands it takes and what is said when they do not fit
+// (after the option's name).
+struct CommandRow {
+    Command Which;
+    const char* Name;  // "--headless"; the desktop program has no option
+    char Short;        // 0: none
+    size_t MinOperands, MaxOperands;
+    const char* TooFew;
+    const char* TooMany;
+    // A further check of the operands; empty when they fit.
+    std::string (*Check)(const std::vector<std::string>& operands) = nullptr;
 };
 
-const option LongOptions[] = {
-    {"help", no_argument, nullptr, OptHelp},
-    {"version", no_argument, nullptr, OptVersion},
-    {"headless", no_argument, nullptr, OptHeadless},
-    {"print-config", no_argument, nullptr, OptPrintConfig},
-    {"convert", no_argument, nullptr, OptConvert},
-    {"replay", no_argument, nullptr, OptReplay},
-    {"new", no_argument, nullptr, OptNew},
-    {"set", no_argument, nullptr, OptSet},
-    {"port", required_argument, nullptr, OptPort},
-    {"mqtt", required_argument, nullptr, OptMqtt},
-    {"db", required_argument, nullptr, OptDatabase},
-    {"on-log-error", required_argument, nullptr, OptOnLogError},
-    {"no-reconnect", no_argument, nullptr, OptNoReconnect},
-    {"keystrokes", required_argument, nullptr, OptKeystrokes},
-    {"now", required_argument, nullptr, OptNow},
-    {"decimal-separator", required_argument, nullptr, OptDecimalSeparator},
-    {"list-ports", no_argument, nullptr, OptListPorts},
-    {"json", no_argument, nullptr, OptJson},
-    {nullptr, 0, nullptr, 0},
+constexpr size_t Any = SIZE_MAX;
+
+std::string SetOperands(const std::vector<std::string>& operands) {
+    for (size_t i = 1; i < operands.size(); ++i)
+        if (operands[i] == "-" && operands.size() != 2)
+            return "--set FILE - reads stdin and takes nothing more";
+    return {};
+}
+
+const CommandRow Commands[] = {
+    {Command::Desktop, "the desktop program", 0, 0, Any, "", ""},
+    {Command::Help, "--help", 'h', 0, 0, "", " takes no file"},
+    {Command::Version, "--version", 'V', 0, 0, "", " takes no file"},
+    {Command::Headless, "--headless", 0, 1, 1, " needs a FILE", " takes one FILE"},
+    {Command::PrintConfig, "--print-config", 0, 1, 1, " needs a FILE", " takes one FILE"},
+    {Command::Convert, "--convert", 0, 2, 2, " needs IN and OUT", " needs IN and OUT"},
+    {Command::Replay, "--replay", 0, 2, Any, " needs CONFIG and at least one BURST file", ""},
+    {Command::New, "--new", 0, 1, 1, " needs a FILE", " takes one FILE"},
+    {Command::Set, "--set", 0, 2, Any, " needs FILE and NAME=VALUE... (or - to read them from stdin)", "",
+     SetOperands},
+    {Command::ListPorts, "--list-ports", 0, 0, 0, "", " takes no file"},
 };
 
-const char* CommandOption(Command c) {
-    switch (c) {
-        case Command::Headless:
-            return "--headless";
-        case Command::PrintConfig:
-            return "--print-config";
-        case Command::Convert:
-            return "--convert";
-        case Command::Replay:
-            return "--replay";
-        case Command::New:
-            return "--new";
-        case Command::Set:
-            return "--set";
-        case Command::ListPorts:
-            return "--list-ports";
-        case Command::Help:
-            return "--help";
-        case Command::Version:
-            return "--version";
-        case Command::Desktop:
-            break;
-    }
-    return "the desktop program";
+// The options that go with a command: the commands they apply to, and how each takes its
+// value into the line (empty when it fits, else what is wrong).
+struct OptionRow {
+    const char* Name;  // "--port"
+    bool TakesValue;
+    unsigned AppliesTo;       // a bit for each command (Bit)
+    const char* AppliesText;  // "applies only to ..."
+    bool NamesTheCommand;     // the message goes on ", not to --new"
+    bool CheckedLast;         // told only when the command and its operands are right
+    std::string (*Take)(CommandLine& line, const std::string& value);
+};
+
+constexpr unsigned Bit(Command c) { return 1u << static_cast<unsigned>(c); }
+constexpr unsigned RunCommands = Bit(Command::Desktop) | Bit(Command::Headless);
+
+const OptionRow Options[] = {
+    {"--port", true, RunCommands | Bit(Command::ListPorts),
+     "applies only to the desktop program, --headless and --list-ports", true, false,
+     [](CommandLine& line, const std::string& value) {
+         std::string problem = PortOverrideProblem(value);
+         if (problem.empty()) line.PortOverrides.push_back(value);
+         return problem;
+     }},
+    {"--json", false, Bit(Command::ListPorts), "applies only to --list-ports", false, false,
+     [](CommandLine& line, const std::string&) {
+         line.Json = true;
+         return std::string();
+     }},
+    // A URL the publisher cannot use is told by the run, in one line, and the acquisition goes
+    // on: a mistyped broker must not cost the readings.
+    {"--mqtt", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value.empty()) return "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])";
+         line.MqttUrl = value;
+         return {};
+     }},
+    // Like --mqtt: a database that cannot work is told by the run.
+    {"--db", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value.empty())
+             return "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)";
+         line.DatabaseUrl = value;
+         return {};
+     }},
+    {"--on-log-error", true, Bit(Command::Headless), "applies only to --headless", false, true,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value != "retry" && value != "exit")
+             return "--on-log-error is retry or exit, not \"" + value + "\"";
+         line.ExitOnLogError = value == "exit";
+         return {};
+     }},
+    {"--no-reconnect", false, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string&) {
+         line.NoReconnect = true;
+         return std::string();
+     }},
+    {"--keystrokes", true, RunCommands, "applies only to the desktop program and --headless", true, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value != "x11" && value != "wayland")
+             return "--keystrokes is x11 or wayland, not \"" + value + "\"";
+         line.Keystrokes = value;
+         return {};
+     }},
+    {"--now", true, Bit(Command::Replay), "applies only to --replay", false, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         LocalDateTime when;
+         if (!ParseLocalDateTime(value.c_str(), when)) return "--now wants YYYY-MM-DDTHH:MM:SS, not " + value;
+         line.Now = value;
+         return {};
+     }},
+    {"--decimal-separator", true, Bit(Command::Replay), "applies only to --replay", false, false,
+     [](CommandLine& line, const std::string& value) -> std::string {
+         if (value != "." && value != ",")
+             return "--decimal-separator is \".\" or \",\", not \"" + value + "\"";
+         line.DecimalSeparator = value[0];
+         return {};
+     }},
+};
+
+// getopt_long's values: a command's short letter or 1000 + its row, an option's 2000 + its row.
+constexpr int CommandValue = 1000, OptionValue = 2000;
+
+const std::vector<option>& LongOptions() {
+    static const std::vector<option> options = [] {
+        std::vector<option> all;
+        for (size_t i = 0; i < std::size(Commands); ++i)
+            if (Commands[i].Which != Command::Desktop)
+                all.push_back({Commands[i].Name + 2, no_argument, nullptr,
+                               Commands[i].Short ? Commands[i].Short : CommandValue + static_cast<int>(i)});
+        for (size_t i = 0; i < std::size(Options); ++i)
+            all.push_back({Options[i].Name + 2, Options[i].TakesValue ? required_argument : no_argument,
+                           nullptr, OptionValue + static_cast<int>(i)});
+        all.push_back({nullptr, 0, nullptr, 0});
+        return all;
+    }();
+    return options;
+}
+
+const CommandRow& RowOf(Command c) {
+    for (const CommandRow& row : Commands)
+        if (row.Which == c) return row;
+    return Commands[0];
+}
+
+const CommandRow* CommandForValue(int value) {
+    for (size_t i = 0; i < std::size(Commands); ++i)
+        if ((Commands[i].Short && value == Commands[i].Short) || value == CommandValue + static_cast<int>(i))
+            return &Commands[i];
+    return nullptr;
 }
 
 std::string LongName(int value) {
-    for (const option& o : LongOptions)
+    for (const option& o : LongOptions())
         if (o.name && o.val == value) return std::string("--") + o.name;
     return std::string("-") + static_cast<char>(value);
 }
@@ -166,51 +246,29 @@ std::vector<std::string> TakeToolkitOptions(const std::vector<std::string>& args
     return rest;
 }
 
-// Operand counts and the options each command takes; empty when the line fits.
-std::string CheckCommand(const CommandLine& line, bool sawNow, bool sawSeparator) {
-    const Command c = line.Which;
-    const size_t n = line.Operands.size();
-    const std::string name = CommandOption(c);
-    if (!line.PortOverrides.empty() && c != Command::Desktop && c != Command::Headless &&
-        c != Command::ListPorts)
-        return "--port applies only to the desktop program, --headless and --list-ports, not to " + name;
-    if (line.Json && c != Command::ListPorts) return "--json applies only to --list-ports";
-    if (!line.MqttUrl.empty() && c != Command::Desktop && c != Command::Headless)
-        return "--mqtt applies only to the desktop program and --headless, not to " + name;
-    if (!line.DatabaseUrl.empty() && c != Command::Desktop && c != Command::Headless)
-        return "--db applies only to the desktop program and --headless, not to " + name;
-    if (line.NoReconnect && c != Command::Desktop && c != Command::Headless)
-        return "--no-reconnect applies only to the desktop program and --headless, not to " + name;
-    if (!line.Keystrokes.empty() && c != Command::Desktop && c != Command::Headless)
-        return "--keystrokes applies only to the desktop program and --headless, not to " + name;
-    if ((sawNow || sawSeparator) && c != Command::Replay)
-        return std::string(sawNow ? "--now" : "--decimal-separator") + " applies only to --replay";
-    if (!line.ToolkitArguments.empty() && c != Command::Desktop)
-        return "option '" + line.ToolkitArguments.front() + "' applies only to the desktop program";
-    switch (c) {
-        case Command::Desktop:
-            return {};
-        case Command::Help:
-        case Command::Version:
-        case Command::ListPorts:
-            return n == 0 ? std::string() : name + " takes no file";
-        case Command::Headless:
-        case Command::PrintConfig:
-        case Command::New:
-            if (n == 1) return {};
-            return name + (n == 0 ? " needs a FILE" : " takes one FILE");
-        case Command::Convert:
-            return n == 2 ? std::string() : "--convert needs IN and OUT";
-        case Command::Replay:
-            return n >= 2 ? std::string() : "--replay needs CONFIG and at least one BURST file";
-        case Command::Set:
-            if (n < 2) return "--set needs FILE and NAME=VALUE... (or - to read them from stdin)";
-            for (size_t i = 1; i < n; ++i)
-                if (line.Operands[i] == "-" && n != 2)
-                    return "--set FILE - reads stdin and takes nothing more";
-            return {};
+// An option given to a command it does not apply to, from the rows checked at this stage.
+std::string MisappliedOption(const CommandLine& line, const std::vector<bool>& given, bool last) {
+    const std::string name = RowOf(line.Which).Name;
+    for (size_t i = 0; i < std::size(Options); ++i) {
+        const OptionRow& o = Options[i];
+        if (!given[i] || o.CheckedLast != last || (o.AppliesTo & Bit(line.Which)) != 0) continue;
+        return std::string(o.Name) + " " + o.AppliesText + (o.NamesTheCommand ? ", not to " + name : "");
     }
     return {};
+}
+
+// Operand counts and the options each command takes; empty when the line fits.
+std::string CheckCommand(const CommandLine& line, const std::vector<bool>& given) {
+    if (std::string problem = MisappliedOption(line, given, false); !problem.empty()) return problem;
+    if (!line.ToolkitArguments.empty() && line.Which != Command::Desktop)
+        return "option '" + line.ToolkitArguments.front() + "' applies only to the desktop program";
+    const CommandRow& row = RowOf(line.Which);
+    const size_t n = line.Operands.size();
+    if (n < row.MinOperands) return row.Name + std::string(row.TooFew);
+    if (n > row.MaxOperands) return row.Name + std::string(row.TooMany);
+    if (row.Check)
+        if (std::string problem = row.Check(line.Operands); !problem.empty()) return problem;
+    return MisappliedOption(line, given, true);
 }
 
 }  // namespace
@@ -226,134 +284,39 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     const int argc = static_cast<int>(argv.size()) - 1;
 
-    bool commandGiven = false, sawNow = false, sawSeparator = false, sawOnLogError = false;
-    auto choose = [&](Command c) {
-        if (commandGiven && line.Which != c && line.Error.empty())
-            line.Error =
-                std::string(CommandOption(line.Which)) + " and " + CommandOption(c) + " cannot be combined";
-        commandGiven = true;
-        line.Which = c;
-    };
-
+    bool commandGiven = false;
+    std::vector<bool> given(std::size(Options), false);
     opterr = 0;
     optind = 0;  // GNU: start afresh, also after an earlier parse
-    for (int opt;
-         line.Error.empty() && (opt = getopt_long(argc, argv.data(), ":hV", LongOptions, nullptr)) != -1;) {
-        switch (opt) {
-            case OptHelp:
-                choose(Command::Help);
-                break;
-            case OptVersion:
-                choose(Command::Version);
-                break;
-            case OptHeadless:
-                choose(Command::Headless);
-                break;
-            case OptPrintConfig:
-                choose(Command::PrintConfig);
-                break;
-            case OptConvert:
-                choose(Command::Convert);
-                break;
-            case OptReplay:
-                choose(Command::Replay);
-                break;
-            case OptNew:
-                choose(Command::New);
-                break;
-            case OptSet:
-                choose(Command::Set);
-                break;
-            case OptPort: {
-                const std::string value = optarg;
-                line.Error = PortOverrideProblem(value);
-                if (line.Error.empty()) line.PortOverrides.push_back(value);
-                break;
-            }
-            case OptMqtt: {
-                // A URL the publisher cannot use is told by the run, in one line, and the
-                // acquisition goes on: a mistyped broker must not cost the readings.
-                if (*optarg == '\0')
-                    line.Error = "--mqtt needs a broker URL (mqtt://HOST[:PORT] or mqtts://HOST[:PORT])";
-                else
-                    line.MqttUrl = optarg;
-                break;
-            }
-            case OptDatabase: {
-                // Like --mqtt: a database that cannot work is told by the run.
-                if (*optarg == '\0')
-                    line.Error =
-                        "--db needs a database URL (sqlite:///PATH or postgresql://USER@HOST/DBNAME)";
-                else
-                    line.DatabaseUrl = optarg;
-                break;
-            }
-            case OptOnLogError: {
-                const std::string value = optarg;
-                sawOnLogError = true;
-                if (value != "retry" && value != "exit")
-                    line.Error = "--on-log-error is retry or exit, not \"" + value + "\"";
-                else
-                    line.ExitOnLogError = value == "exit";
-                break;
-            }
-            case OptNoReconnect:
-                line.NoReconnect = true;
-                break;
-            case OptKeystrokes: {
-                const std::string value = optarg;
-                if (value != "x11" && value != "wayland")
-                    line.Error = "--keystrokes is x11 or wayland, not \"" + value + "\"";
-                else
-                    line.Keystrokes = value;
-                break;
-            }
-            case OptNow: {
-                LocalDateTime when;
-                sawNow = true;
-                if (!ParseLocalDateTime(optarg, when))
-                    line.Error = std::string("--now wants YYYY-MM-DDTHH:MM:SS, not ") + optarg;
-                else
-                    line.Now = optarg;
-                break;
-            }
-            case OptListPorts:
-                choose(Command::ListPorts);
-                break;
-            case OptJson:
-                line.Json = true;
-                break;
-            case OptDecimalSeparator: {
-                const std::string value = optarg;
-                sawSeparator = true;
-                if (value != "." && value != ",")
-                    line.Error = "--decimal-separator is \".\" or \",\", not \"" + value + "\"";
-                else
-                    line.DecimalSeparator = value[0];
-                break;
-            }
-            case ':':
-                line.Error = "option '" + LongName(optopt) + "' needs a value";
-                break;
-            default: {
-                // Unknown, ambiguous, or a value given to a long option that takes none.
-                const std::string text = argv[optind - 1];
-                const std::string name = text.substr(0, text.find('='));
-                if (optopt == 0)
-                    line.Error = "unrecognised option '" + name + "'";
-                else if (text.rfind("--", 0) == 0)
-                    line.Error = "option '" + name + "' takes no value";
-                else
-                    line.Error = std::string("unrecognised option '-") + static_cast<char>(optopt) + "'";
-                break;
-            }
+    for (int opt; line.Error.empty() &&
+                  (opt = getopt_long(argc, argv.data(), ":hV", LongOptions().data(), nullptr)) != -1;) {
+        if (const CommandRow* command = CommandForValue(opt)) {
+            if (commandGiven && line.Which != command->Which)
+                line.Error =
+                    std::string(RowOf(line.Which).Name) + " and " + command->Name + " cannot be combined";
+            commandGiven = true;
+            line.Which = command->Which;
+        } else if (opt >= OptionValue && opt < OptionValue + static_cast<int>(std::size(Options))) {
+            const auto row = static_cast<size_t>(opt - OptionValue);
+            given[row] = true;
+            line.Error = Options[row].Take(line, optarg ? optarg : "");
+        } else if (opt == ':') {
+            line.Error = "option '" + LongName(optopt) + "' needs a value";
+        } else {
+            // Unknown, ambiguous, or a value given to a long option that takes none.
+            const std::string text = argv[optind - 1];
+            const std::string name = text.substr(0, text.find('='));
+            if (optopt == 0)
+                line.Error = "unrecognised option '" + name + "'";
+            else if (text.rfind("--", 0) == 0)
+                line.Error = "option '" + name + "' takes no value";
+            else
+                line.Error = std::string("unrecognised option '-") + static_cast<char>(optopt) + "'";
         }
     }
     if (!line.Error.empty()) return line;
     for (int i = optind; i < argc; ++i) line.Operands.emplace_back(argv[i]);
-    line.Error = CheckCommand(line, sawNow, sawSeparator);
-    if (line.Error.empty() && sawOnLogError && line.Which != Command::Headless)
-        line.Error = "--on-log-error applies only to --headless";
+    line.Error = CheckCommand(line, given);
     return line;
 }
 

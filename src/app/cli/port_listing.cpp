@@ -114,17 +114,23 @@ std::vector<std::string> PortAccessHints(const std::vector<ListedPort>& ports) {
     for (const ListedPort& p : ports) {
         if (p.Use.State != PortUseState::NoAccess) continue;
         const std::string& group = p.Use.Group;
-        const std::string device = p.Adapter.Path + ": permission denied";
-        if (group.empty() || group == "root")
-            hints.push_back(device + "; only " +
-                            (p.Use.Owner.empty() ? std::string("its owner") : p.Use.Owner) + " may open it");
-        else if (p.Use.GroupAfterLogin)
-            hints.push_back(device + "; you were added to the group " + group +
-                            " after you logged in: log out and in again");
-        else
-            hints.push_back(device + "; the device belongs to the group " + group +
-                            ": add your user to it (sudo usermod -aG " + group +
-                            " $USER), then log out and in again");
+        std::string hint = p.Adapter.Path + ": permission denied";
+        if (group.empty() || group == "root") {
+            hint += "; only ";
+            hint += p.Use.Owner.empty() ? std::string("its owner") : p.Use.Owner;
+            hint += " may open it";
+        } else if (p.Use.GroupAfterLogin) {
+            hint += "; you were added to the group ";
+            hint += group;
+            hint += " after you logged in: log out and in again";
+        } else {
+            hint += "; the device belongs to the group ";
+            hint += group;
+            hint += ": add your user to it (sudo usermod -aG ";
+            hint += group;
+            hint += " $USER), then log out and in again";
+        }
+        hints.push_back(std::move(hint));
     }
     return hints;
 }

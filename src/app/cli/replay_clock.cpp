@@ -35,7 +35,7 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 
 ReplayClock::ReplayClock(const LocalDateTime& s)
     : startMs_(((DaysFromCivil(s.Year, s.Month, s.Day) * 24 + s.Hour) * 60 + s.Minute) * 60000 +
-               s.Second * 1000 + s.Millisecond) {}
+               int64_t{s.Second} * 1000 + s.Millisecond) {}
 
 LocalDateTime ReplayClock::Now() {
     const int64_t ms = startMs_ + elapsedMs_;

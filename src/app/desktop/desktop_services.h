@@ -18,7 +18,8 @@ namespace tessaron {
 
 // A station with `window` as its view and the window's clipboard, kept until the window is
 // gone (after the window has unloaded its session).
-RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends, StationOptions options = {});
+RuntimeRun& StartWindowStation(RuntimeWindow& window, StationBackends backends,
+                               const StationOptions& options = {});
 
 class DesktopRuntimeServices {
 public:

@@ -8,7 +8,7 @@
 namespace tessaron {
 
 StartedMqtt StartMqtt(Application& app, const std::string& urlOverride, const std::string& topic,
-                      std::function<void(const std::string& line)> report) {
+                      const std::function<void(const std::string& line)>& report) {
     MqttSettings settings = LoadMqttSettings(app.Settings());
     if (!urlOverride.empty()) settings.Url = urlOverride;
     if (settings.Url.empty()) return {};

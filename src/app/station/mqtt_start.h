@@ -19,6 +19,6 @@ struct StartedMqtt {
 
 // `topic` is the data-exchange topic the default client id and topic root are made of.
 StartedMqtt StartMqtt(Application& app, const std::string& urlOverride, const std::string& topic,
-                      std::function<void(const std::string& line)> report);
+                      const std::function<void(const std::string& line)>& report);
 
 }  // namespace tessaron

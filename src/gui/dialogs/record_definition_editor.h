@@ -8,9 +8,11 @@
 #include "setup/record_editor.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace tessaron {
 
@@ -41,6 +43,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's parts: the boxes of the field and the macros, the bytes-defined line,
+    // the column of buttons, and their wiring.
+    QGridLayout* BuildFieldBoxes();
+    QWidget* BuildBytesRow();
+    QVBoxLayout* BuildButtons();
+    void ConnectButtons();
+    void ConnectBoxes();
     void Display();
     void RefreshFieldButtons();
     void LengthEdited(const QString& text);

@@ -33,7 +33,6 @@ public:
     // selected afterwards, as it is after clearing them.
     void SetExtraLines(const std::vector<std::string>& lines);
     void ClearExtraLines() { SetExtraLines({}); }
-    const std::vector<std::string>& ExtraLines() const { return extraLines_; }
 
     // OK or a double click: the selected line's result; Cancel: the empty text.
     void OnOk();

@@ -66,9 +66,12 @@ public:
     // Whether Edit's commands act on the output box (it had the focus after the input box).
     bool OutputBoxActive() const { return outputActive_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     void sendClicked();
     void quitClicked();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

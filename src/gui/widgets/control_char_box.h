@@ -37,7 +37,6 @@ public:
 
     // NoLengthLimit (0) by default.
     void SetLengthLimit(size_t maxLength) { maxLength_ = maxLength; }
-    size_t LengthLimit() const { return maxLength_; }
 
     // Puts `text` in place of the selection (or at the caret), as a character chosen from the
     // ASCII chart. Returns false (after a beep) when it would not fit.
@@ -55,11 +54,14 @@ public:
     // The context menu with Cut, Copy and Paste (object names ControlCharCut, ...).
     QMenu* EditMenu() const { return menu_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // Any key reached the box (the output string editor marks the configuration changed).
     void keyEntered();
     // The stored string changed.
     void stringEdited();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

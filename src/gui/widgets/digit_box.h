@@ -14,9 +14,12 @@ class DigitBox : public QLineEdit {
 public:
     DigitBox(Application& app, bool beepOnDrop, QWidget* parent = nullptr);
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // Enter was pressed in the box (when the box is told to consume it).
     void enterPressed();
+    // NOLINTEND(readability-identifier-naming)
 
 public:
     // Enter is dropped and reported by enterPressed() instead of reaching the default button.

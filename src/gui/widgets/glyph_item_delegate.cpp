@@ -11,6 +11,7 @@
 namespace tessaron {
 
 namespace {
+constexpr qsizetype TabWidth = 8;
 
 // A character of the code page as its glyph; one outside it (none of the rows holds one) as it is.
 QChar Shown(QChar ch) {
@@ -34,7 +35,6 @@ void PadTo(QString& text, int column) {
 }  // namespace
 
 QString GlyphItemDelegate::DisplayText(const QString& row, const std::vector<int>& tabStops) {
-    constexpr qsizetype TabWidth = 8;
     QString text;
     text.reserve(row.size());
     for (const QChar ch : row) {

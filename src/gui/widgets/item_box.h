@@ -15,9 +15,12 @@ public:
 
     static bool KeyKeepsEffect(int qtKey);
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     void focusEntered();
     void editMenuRequested(const QPoint& globalPos);
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -30,7 +30,6 @@ public:
     AsciiChart& Chart();
     KeyPicker& Keys();
     bool ChartLoaded() const { return !chart_.isNull(); }
-    bool KeysLoaded() const { return !keys_.isNull(); }
 
     void Unload();
 

@@ -39,10 +39,13 @@ public:
     // Where the bytes drawn by the last paint end (how far the box has really shown).
     uint64_t PaintedEnd() const { return paintedEnd_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     void selectionChanged();
     void copyRequested();
     void widthChanged();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void paintEvent(QPaintEvent* event) override;

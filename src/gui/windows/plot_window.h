@@ -54,8 +54,11 @@ public:
     void ConfigurationReloaded() override;
     void SuspendChanged(bool suspended) override;
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     void closed();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -103,9 +103,12 @@ public:
     // for the new configuration; the data-exchange topic stays.
     void ReloadConfiguration(const std::string& path);
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // Load() refused the activation; the window closes right after.
     void activationRefused(const QString& reason);
+    // NOLINTEND(readability-identifier-naming)
 
 public:
     // RuntimeView.

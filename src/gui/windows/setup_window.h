@@ -41,8 +41,9 @@ public:
     SetupWindow(Application& app, RuntimeWindowServices runtimeServices = {}, QWidget* parent = nullptr);
     ~SetupWindow() override;
 
-    // The dialogs the menu entries open (SetupDialogTable()). An entry that only opens a
-    // dialog is disabled while no row names it.
+    // The dialogs the menu entries open. The entries themselves are built from
+    // SetupDialogTable() with the window; the program passes the same table here, tests their
+    // own rows. An entry that only opens a dialog is disabled while no row with a factory names it.
     void SetDialogs(std::vector<SetupDialogRow> rows);
     // How web addresses are opened (tests replace it).
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener_ = std::move(opener); }
@@ -109,9 +110,12 @@ public:
     // The help window, while it is open.
     HelpWindow* Help() const { return help_; }
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // The program should end now (the desktop command quits its event loop).
     void programEnded();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,7 +129,11 @@ private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      void (SetupWindow::*slot)() = nullptr);
-    QAction* AddDialogEntry(QMenu* menu, const char* name, const QString& caption);
+    // The entries of the dialog table's rows at that place, in table order.
+    void AddDialogEntries(QMenu* menu, MenuPlace place);
+    // A hidden entry of a dialog this program does not have: disabled unless a row of
+    // SetDialogs names it.
+    QAction* AddUnservedEntry(QMenu* menu, const char* name, const QString& caption);
     QAction* AddSeparator(QMenu* menu, const char* name, bool visible = true);
     void RefreshRecentMenu();
     void RefreshModeMenu();

@@ -30,9 +30,12 @@ public:
     // VirtualDeviceDisplay: what Tessaron transmits.
     void AppendDisplayText(const std::string& text) override;
 
+    // Signals are named in camelBack, as the toolkit names its own.
+    // NOLINTBEGIN(readability-identifier-naming)
 signals:
     // The user quit the device; the runtime window is to unload.
     void quitRequested();
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform/database/postgres_database.h"
 
+#include <algorithm>
 #include <charconv>
 #include <type_traits>
 
@@ -124,6 +125,7 @@ std::optional<std::vector<std::string>> PostgresDatabase::QueryColumn(const std:
     if (!result) return std::nullopt;
     std::vector<std::string> column;
     const int rows = PQntuples(result);
+    column.reserve(static_cast<size_t>(std::max(rows, 0)));
     for (int r = 0; r < rows; ++r) column.emplace_back(PQnfields(result) > 0 ? PQgetvalue(result, r, 0) : "");
     PQclear(result);
     return column;

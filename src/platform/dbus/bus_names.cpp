@@ -4,8 +4,11 @@
 
 namespace tessaron {
 
+namespace {
+constexpr char HexDigits[] = "0123456789ABCDEF";
+}  // namespace
+
 std::string EncodeBusNameElement(const std::string& text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -15,8 +18,8 @@ std::string EncodeBusNameElement(const std::string& text) {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('_');
-            out.push_back(Hex[c >> 4]);
-            out.push_back(Hex[c & 0x0F]);
+            out.push_back(HexDigits[c >> 4]);
+            out.push_back(HexDigits[c & 0x0F]);
         }
     }
     return out;
@@ -44,11 +47,10 @@ std::string BusElement(const std::string& text) {
     std::string element = EncodeBusNameElement(text);
     if (element.empty()) return "_";
     if (element.size() <= MaxElementLength) return element;
-    static constexpr char Hex[] = "0123456789ABCDEF";
     element.resize(KeptOfLongElement);
     element += "_Z";
     const std::uint64_t digest = Fnv1a(text);
-    for (int shift = 60; shift >= 0; shift -= 4) element.push_back(Hex[(digest >> shift) & 0x0F]);
+    for (int shift = 60; shift >= 0; shift -= 4) element.push_back(HexDigits[(digest >> shift) & 0x0F]);
     return element;
 }
 

@@ -21,7 +21,6 @@ public:
     explicit StderrLog(std::FILE* out = stderr);
     StderrLog(std::FILE* out, bool journal) : out_(out), journal_(journal) {}
 
-    bool Journal() const { return journal_; }
     // text may hold line breaks (CR, LF or CR LF): on a terminal each line gets the program's
     // name in front, in the journal's form they become " / " so that the message stays one
     // line ("<3>tessaron: first / second").

@@ -40,7 +40,6 @@ MessageAnswer StderrUserPrompts::UnattendedAnswer(MessageButtons buttons) {
         case MessageButtons::YesNo:
             return MessageAnswer::No;
         case MessageButtons::YesNoCancel:
-            return MessageAnswer::Cancel;
         case MessageButtons::RetryCancel:
             return MessageAnswer::Cancel;
         case MessageButtons::AbortRetryIgnore:

@@ -186,11 +186,6 @@ void MqttPublisher::SetCommandHandler(std::function<bool(const std::string&)> ha
     commandHandler_ = std::move(handler);
 }
 
-uint64_t MqttPublisher::DroppedMessages() const {
-    std::lock_guard lock(mutex_);
-    return dropped_;
-}
-
 std::string MqttPublisher::TakeBuffer() {
     if (spare_.empty()) return {};
     std::string buffer = std::move(spare_.back());

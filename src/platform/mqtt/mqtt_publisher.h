@@ -70,7 +70,6 @@ public:
     bool HearsBoxes() const override { return false; }
 
     const std::string& TopicRoot() const { return root_; }
-    uint64_t DroppedMessages() const;
 
     // While records keep coming, the broker's acknowledgements are read this long after the
     // first one due at the latest (sooner when half the window waits for them).

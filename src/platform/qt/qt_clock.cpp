@@ -23,24 +23,24 @@ uint32_t QtClock::TickCount() { return origin_ + static_cast<uint32_t>(timer_.el
 
 LocalDateTime QtClock::Now() {
     // Each thread keeps the local time of the last second it asked about.
-    thread_local int64_t second_ = INT64_MIN;
-    thread_local LocalDateTime local_;
+    thread_local int64_t cachedSecond = INT64_MIN;
+    thread_local LocalDateTime cachedLocal;
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    if (ts.tv_sec != second_) {
+    if (ts.tv_sec != cachedSecond) {
         const QDateTime now = QDateTime::fromSecsSinceEpoch(ts.tv_sec);
         const QDate d = now.date();
         const QTime t = now.time();
-        local_.Year = d.year();
-        local_.Month = d.month();
-        local_.Day = d.day();
-        local_.Hour = t.hour();
-        local_.Minute = t.minute();
-        local_.Second = t.second();
-        local_.UtcOffsetMinutes = now.offsetFromUtc() / 60;
-        second_ = ts.tv_sec;
+        cachedLocal.Year = d.year();
+        cachedLocal.Month = d.month();
+        cachedLocal.Day = d.day();
+        cachedLocal.Hour = t.hour();
+        cachedLocal.Minute = t.minute();
+        cachedLocal.Second = t.second();
+        cachedLocal.UtcOffsetMinutes = now.offsetFromUtc() / 60;
+        cachedSecond = ts.tv_sec;
     }
-    LocalDateTime out = local_;
+    LocalDateTime out = cachedLocal;
     out.Millisecond = static_cast<int>(ts.tv_nsec / 1000000);
     return out;
 }

@@ -55,10 +55,10 @@ PortUse DeviceUse(const std::string& path) {
         return use;
     }
     const SerialLockHolder holder = ReadSerialLockHolder(path);
-    if (holder.pid != 0) {
+    if (holder.Pid != 0) {
         use.State = PortUseState::InUse;
-        use.HolderPid = holder.pid;
-        use.HolderName = holder.name;
+        use.HolderPid = holder.Pid;
+        use.HolderName = holder.Name;
     }
     return use;
 }

@@ -27,8 +27,6 @@ public:
     std::string Locate() override;
     std::vector<SerialAdapter> Adapters() override;
 
-    const AdapterIdentity& Identity() const { return identity_; }
-
 private:
     void WatchFolders();
     void OnChange();

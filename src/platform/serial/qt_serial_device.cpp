@@ -12,6 +12,7 @@ namespace tessaron {
 namespace {
 
 constexpr const char* GoneReason = "the device went away";
+constexpr qint64 QtHeldBytes = 4096;
 
 // Why Qt could not open the device at `path`, in our terms.
 SerialError OpenErrorOf(QSerialPort& port, const std::string& path) {
@@ -21,7 +22,7 @@ SerialError OpenErrorOf(QSerialPort& port, const std::string& path) {
             return {SerialErrorKind::NotFound, reason};
         case QSerialPort::PermissionError: {
             // Qt reports a held lock and a refused exclusive open as permission errors too.
-            const SerialError access = AccessProblem(path);
+            SerialError access = AccessProblem(path);
             if (access.Kind == SerialErrorKind::PermissionDenied) return access;
             return {SerialErrorKind::Busy, reason};
         }
@@ -138,10 +139,9 @@ size_t QtSerialDevice::HoldBackBytes() const {
     return std::clamp(asked, MinHoldBackBytes, MaxInputBytes / 2);
 }
 
-// Qt stops reading from the descriptor once its own buffer holds this much, and the bytes
-// stay with the system.
+// Qt stops reading from the descriptor once its own buffer holds QtHeldBytes more, and the
+// bytes stay with the system.
 void QtSerialDevice::HoldBack() {
-    constexpr qint64 QtHeldBytes = 4096;
     holding_ = true;
     port_->setReadBufferSize(port_->bytesAvailable() + QtHeldBytes);
 }

@@ -68,7 +68,7 @@ std::string SerialLockFilePath(const std::string& device) {
     for (char& c : name)
         if (c == '/') c = '_';
     for (const char* folder : LockFolders) {
-        const std::string path = std::string(folder) + "/LCK.." + name;
+        std::string path = std::string(folder) + "/LCK.." + name;
         if (::access(folder, R_OK) == 0 && (::access(path.c_str(), F_OK) == 0 || ::access(folder, W_OK) == 0))
             return path;
     }
@@ -81,18 +81,18 @@ SerialLockHolder ReadSerialLockHolder(const std::string& device) {
     const std::string bytes = LockBytes(path);
     SerialLockContent content = ReadSerialLockContent(bytes);
     std::string named;
-    if (content.qtOwn) {
+    if (content.QtOwn) {
         // Qt's form: the PID, then the program's name, each on a line of its own.
         const size_t first = bytes.find('\n');
         content = ReadSerialLockContent(std::string_view(bytes).substr(0, first));
         const size_t second = bytes.find('\n', first + 1);
         named = bytes.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     }
-    if (content.pid == 0 || !Running(content.pid)) return {};
-    const std::string running = ProgramOf(content.pid);
+    if (content.Pid == 0 || !Running(content.Pid)) return {};
+    const std::string running = ProgramOf(content.Pid);
     // A PID taken over by another program since (the kernel cuts names at 15 characters).
     if (!named.empty() && !running.empty() && named.substr(0, running.size()) != running) return {};
-    return {content.pid, running.empty() ? named : running};
+    return {content.Pid, running.empty() ? named : running};
 }
 
 pid_t LiveSerialLockHolder(const std::string& device) {
@@ -107,8 +107,8 @@ pid_t LiveSerialLockHolder(const std::string& device) {
     const SerialLockContent content = ReadSerialLockContent({bytes, static_cast<size_t>(size)});
     // Qt locks its own file while in use and judges it (a PID taken over by another program
     // included); an unreadable one is left to Qt's check too.
-    if (content.qtOwn) return 0;
-    const pid_t pid = content.pid;
+    if (content.QtOwn) return 0;
+    const pid_t pid = content.Pid;
     if (pid == 0 || pid == ::getpid()) return 0;
     if (Running(pid)) return pid;
     ::unlink(path.c_str());

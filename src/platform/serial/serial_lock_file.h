@@ -14,8 +14,8 @@ namespace tessaron {
 // binary form (a 4-byte integer that is not four digits), 0 when they hold none; or that the
 // file is in Qt's own form (the program's name on a second line).
 struct SerialLockContent {
-    pid_t pid = 0;
-    bool qtOwn = false;
+    pid_t Pid = 0;
+    bool QtOwn = false;
 };
 SerialLockContent ReadSerialLockContent(std::string_view bytes);
 
@@ -27,8 +27,8 @@ std::string SerialLockFilePath(const std::string& device);
 // when nobody running does (a lock of Qt's form counts only while its PID runs the program
 // it names). Name: the holder's program name.
 struct SerialLockHolder {
-    pid_t pid = 0;
-    std::string name;
+    pid_t Pid = 0;
+    std::string Name;
 };
 SerialLockHolder ReadSerialLockHolder(const std::string& device);
 

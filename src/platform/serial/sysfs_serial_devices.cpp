@@ -55,7 +55,7 @@ std::vector<SerialAdapter> SysfsSerialDevices(const std::string& sysfsRoot) {
     std::error_code error;
     const fs::path root = fs::weakly_canonical(sysfsRoot, error);
     for (const fs::directory_entry& entry : fs::directory_iterator(root / "class" / "tty", error)) {
-        const fs::path tty = entry.path();
+        const fs::path& tty = entry.path();
         const std::string name = tty.filename().string();
         std::error_code missing;
         const fs::path device = fs::canonical(tty / "device", missing);

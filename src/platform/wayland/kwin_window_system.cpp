@@ -191,6 +191,7 @@ std::vector<WindowId> KwinWindowSystem::TopLevelWindows() {
         order.emplace_back(id == reports_->Active ? UINT64_MAX : w.LastActive, id);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a > b; });
     std::vector<WindowId> ids;
+    ids.reserve(order.size());
     for (const auto& [rank, id] : order) ids.push_back(id);
     return ids;
 }

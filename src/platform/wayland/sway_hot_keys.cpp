@@ -77,7 +77,7 @@ bool SwayHotKeyRegistrar::Run(const std::string& command) {
     if (!reply) return false;
     const QJsonArray results = QJsonDocument::fromJson(QByteArray::fromStdString(*reply)).array();
     if (results.isEmpty()) return false;
-    for (const QJsonValue& result : results)
+    for (const auto& result : results)
         if (!result.toObject().value("success").toBool()) return false;
     return true;
 }

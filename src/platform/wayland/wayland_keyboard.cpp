@@ -12,6 +12,8 @@ namespace tessaron {
 
 namespace {
 constexpr uint32_t EvdevOffset = 8;
+// The right Alt key of a PC keyboard, as xkbcommon numbers it.
+constexpr uint32_t RightAlt = 100 + EvdevOffset;
 // Requests written before the injector sends them on its own: the socket holds about 200.
 constexpr int FlushEvery = 64;
 
@@ -33,7 +35,6 @@ WaylandKeyboardInjector::WaylandKeyboardInjector(KeySink& sink, xkb_keymap* keym
     level3Mask_ = ModMask(keymap, "Mod5");
     if (const auto shift = index_.Find(XKB_KEY_Shift_L)) shiftKey_ = shift->Keycode;
     // AltGr: the right Alt key of a PC keyboard where it is one, else any key that is.
-    constexpr uint32_t RightAlt = 100 + EvdevOffset;
     if (index_.PlainSymbol(RightAlt) == XKB_KEY_ISO_Level3_Shift)
         level3Key_ = RightAlt;
     else if (const auto level3 = index_.Find(XKB_KEY_ISO_Level3_Shift))

@@ -141,6 +141,7 @@ std::vector<WindowId> WlrWindowSystem::TopLevelWindows() {
         return a->Id > b->Id;  // the newer window first
     });
     std::vector<WindowId> ids;
+    ids.reserve(listed.size());
     for (const Toplevel* t : listed) ids.push_back(t->Id);
     return ids;
 }

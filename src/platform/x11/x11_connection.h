@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-typedef struct _XDisplay Display;
+// Xlib's own name for Display, declared here so that the header needs no Xlib.
+typedef struct _XDisplay Display;  // NOLINT(bugprone-reserved-identifier)
 
 namespace tessaron {
 

@@ -120,14 +120,6 @@ void X11HotKeyRegistrar::Unregister(int id) {
 
 void X11HotKeyRegistrar::SetCallback(Callback callback) { callback_ = std::move(callback); }
 
-bool X11HotKeyRegistrar::Combination(int id, int& keycode, unsigned& state) const {
-    const auto it = grabs_.find(id);
-    if (it == grabs_.end()) return false;
-    keycode = it->second.Keycode;
-    state = it->second.State;
-    return true;
-}
-
 // The round trips of a registration may have read events into Xlib's queue, which the socket
 // notifier never hears of.
 void X11HotKeyRegistrar::ProcessLater() {

@@ -34,8 +34,6 @@ public:
 
     // Handles every event that has arrived (also run by itself when the connection has data).
     void ProcessPending();
-    // The X keycode and modifier state of a registered id; false when it is not registered.
-    bool Combination(int id, int& keycode, unsigned& state) const;
 
 private:
     struct Grab {

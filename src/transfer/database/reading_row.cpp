@@ -82,7 +82,8 @@ ReadingRow BuildReadingRow(const DeliveredRecord& record, const RowSource& sourc
 
 int64_t EpochMilliseconds(const LocalDateTime& t) {
     const int64_t days = DaysFromCivil(t.Year, t.Month, t.Day);
-    const int64_t seconds = days * 86400 + t.Hour * 3600 + t.Minute * 60 + t.Second - t.UtcOffsetMinutes * 60;
+    const int64_t seconds = days * 86400 + int64_t{t.Hour} * 3600 + int64_t{t.Minute} * 60 + t.Second -
+                            int64_t{t.UtcOffsetMinutes} * 60;
     return seconds * 1000 + t.Millisecond;
 }
 

@@ -28,8 +28,9 @@ public:
     // result tells whether other programs can reach the server.
     ExchangeOpenResult Start(const std::string& topic);
     void Stop();
-    const std::string& Topic() const { return topic_; }
+    // True while other programs can reach the server.
     bool Serving() const { return serving_; }
+    const std::string& Topic() const { return topic_; }
 
     void SetExecuteHandler(ExecuteHandler handler) { execute_ = std::move(handler); }
 

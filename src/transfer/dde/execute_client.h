@@ -28,7 +28,6 @@ public:
     void DdeDisconnectTarget();
     void DdeUninit();
 
-    bool Initialised() const { return initialised_; }
     bool Connected() const { return conversation_ != nullptr && !*disconnected_; }
 
     // What record delivery uses.

@@ -25,8 +25,6 @@ public:
     std::optional<KeyEvent> NextKeyEvent();
 
     bool ShiftDown() const { return shift_; }
-    bool CtrlDown() const { return ctrl_; }
-    bool AltDown() const { return alt_; }
 
 private:
     const KeyQueue& queue_;

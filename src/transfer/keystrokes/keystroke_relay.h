@@ -27,7 +27,6 @@ public:
     // In Send Keystrokes mode: opens the transfer unless it is open. The reason when it
     // cannot be opened; empty otherwise (also in the other modes).
     std::string Open();
-    bool HasTarget() const { return target_ != nullptr; }
 
     void TransferRecord(FieldTable& fields) override;
     // At every activation: opens the transfer first when it is needed and missing.

@@ -42,7 +42,6 @@ public:
     uint16_t ParseMacro(std::string_view macro);
 
     const KeyQueue& Queue() const { return queue_; }
-    MacroParser& Parser() { return parser_; }
 
 private:
     void SendQueue();

@@ -54,7 +54,6 @@ public:
     // Told once when no window has the target's title, and once when one has it again.
     void SetNotice(Notice notice) override { notice_ = std::move(notice); }
 
-    KeystrokeSender& Sender() { return sender_; }
     TargetWindowFinder& Finder() { return finder_; }
 
 private:

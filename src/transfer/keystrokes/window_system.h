@@ -63,10 +63,9 @@ public:
     // another mouse button than the first cancels. `picked` runs once, later, on the thread
     // that asked, with the top-level window clicked, or 0 when the pick was cancelled or the
     // click hit no window. False, and `picked` never runs, when no pick could be started.
-    virtual bool PickWindow(std::function<void(WindowId window)> picked) {
-        (void)picked;
-        return false;
-    }
+    // By value: an implementation keeps the callback until the pick ends.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual bool PickWindow(std::function<void(WindowId window)> /*picked*/) { return false; }
     // Ends a pick that is still running; its `picked` is not called.
     virtual void CancelPick() {}
 };
