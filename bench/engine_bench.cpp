@@ -1,5 +1,6 @@
 // Bytes per second from received bytes to delivered records: framing, field processing and
 // delivery to the log (kept in memory), one core.
+#include <cstring>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -118,10 +119,36 @@ void FramingOnly(benchmark::State& state) {
     Run(state, config, "   12.50 g  ");
 }
 
+// The floor a record engine is held against: find each record's end with memchr and append
+// the record to the output, nothing else (the heavy benchmark's input).
+void MemchrAppendFloor(benchmark::State& state) {
+    std::string input;
+    const std::string record = "12.5,3.25,7,100.5,-2,0.5,8.75,9,10.25,11\r\n";
+    while (input.size() < ChunkBytes) input += record;
+    std::string out;
+    int64_t records = 0;
+    for (auto _ : state) {
+        out.clear();
+        const char* p = input.data();
+        const char* end = p + input.size();
+        while (p < end) {
+            const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+            const char* stop = cr ? cr + 1 : end;
+            out.append(p, static_cast<size_t>(stop - p));
+            p = stop;
+            ++records;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(input.size()));
+    state.counters["records"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(SingleField)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenDelimitedFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(FixedLengthByteCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(FramingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrAppendFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaron

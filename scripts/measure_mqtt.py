@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Measure the MQTT publisher of `tessaron --headless` on loopback.
 
-  measure_mqtt.py BUILD_DIR [--records 20000] [--rate 5000]
+  measure_mqtt.py BUILD_DIR [--records 20000] [--rate 5000] [--cost-rate 1000 --cost-seconds 10]
 
 Starts a broker of its own (mosquitto on a free 127.0.0.1 port) and a subscriber
 (mosquitto_sub, QoS 1), then feeds numbered records through a pseudo terminal at --rate
-records per second into a Log To Disk run that publishes to the broker. Prints the records per
-second that reached the subscriber (from its own arrival times), whether every record came,
-once and in order, and the run's CPU time. The same records are then fed to a run without
-publishing, for the CPU time with publishing off.
+records per second (0: as fast as the line takes them) into a Log To Disk run that publishes
+to the broker. Prints the records per second that reached the subscriber (from its own arrival
+times), whether every record came, once and in order, and the run's CPU time. In the same run
+the floor: `mosquitto_pub -l` publishing the same number of lines of the same size at QoS 1
+from a pipe, as fast as it can, to the same broker and subscriber.
+
+Then the cost of publishing: the records are fed at --cost-rate per second for --cost-seconds
+to a run that publishes and to one that does not; the difference of their CPU time per record
+(each record is two messages: <root>/record and <root>/field/1). Beside it, the CPU time per
+message of `mosquitto_pub -l` fed the same number of lines at the same rate.
 """
 import argparse
 import json
@@ -82,7 +88,7 @@ def feed(build_dir, work, records, rate, mqtt_url):
     start_cpu, start = cpu_seconds(proc.pid), time.monotonic()
     sent = 0
     while sent < len(data):
-        due = min(len(data), int((time.monotonic() - start) * rate) * size)
+        due = len(data) if rate <= 0 else min(len(data), int((time.monotonic() - start) * rate) * size)
         if due > sent:
             sent += os.write(master, data[sent:due])
         else:
@@ -101,58 +107,125 @@ def stop(proc, master, slave):
     os.close(slave)
 
 
+def subscribe(port, work, name):
+    out = open(os.path.join(work, name), "w")
+    sub = subprocess.Popen(["mosquitto_sub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
+                            "-t", ROOT + "/record", "-F", "%U %p"], stdout=out)
+    time.sleep(0.5)
+    return sub, os.path.join(work, name)
+
+
+def wait_lines(path, count, limit=60):
+    deadline = time.monotonic() + limit
+    lines = []
+    while time.monotonic() < deadline:
+        with open(path) as f:
+            lines = f.read().splitlines()
+        if len(lines) >= count:
+            break
+        time.sleep(0.1)
+    return lines
+
+
+def arrival_rate(lines):
+    times = [float(line.split(" ", 1)[0]) for line in lines]
+    span = times[-1] - times[0] if len(times) > 1 else 0
+    return (len(times) - 1) / span if span else 0
+
+
+def publish_floor(port, work, records):
+    """mosquitto_pub -l: the same number of lines, as long as Tessaron's JSON, at QoS 1."""
+    sub, path = subscribe(port, work, "floor.txt")
+    line = b'{"record":%d,"time":"2026-12-18T15:04:05.123+01:00","fields":["%09d\\r"]}\n'
+    data = b"".join(line % (n, n) for n in range(1, records + 1))
+    pub = subprocess.Popen(["mosquitto_pub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
+                            "-t", ROOT + "/record", "-l"], stdin=subprocess.PIPE)
+    time.sleep(0.3)
+    pub.stdin.write(data)
+    pub.stdin.close()
+    lines = wait_lines(path, records)
+    pub.wait(30)
+    sub.terminate()
+    sub.wait(5)
+    numbers = [json.loads(line.split(" ", 1)[1])["record"] for line in lines]
+    complete = numbers == list(range(1, records + 1))
+    print("  floor, mosquitto_pub -l: %d lines, %s; %.0f records/s from first to last arrival"
+          % (len(numbers), "all of them, once, in order" if complete else "GAPS OR DISORDER",
+             arrival_rate(lines)))
+
+
+def publish_cost_floor(port, records, rate):
+    """CPU seconds of mosquitto_pub -l (QoS 1) fed `records` lines at `rate` lines per second."""
+    pub = subprocess.Popen(["mosquitto_pub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
+                            "-t", ROOT + "/floor", "-l"], stdin=subprocess.PIPE)
+    time.sleep(0.5)
+    cpu0, start, sent = cpu_seconds(pub.pid), time.monotonic(), 0
+    while sent < records:
+        due = min(records, int((time.monotonic() - start) * rate))
+        lines = b"".join(b'{"record":%d,"time":"2026-12-18T15:04:05.123+01:00","fields":["%09d\\r"]}\n' % (n, n)
+                         for n in range(sent, due))
+        if lines:
+            pub.stdin.write(lines)
+            pub.stdin.flush()
+        sent = due
+        time.sleep(0.001)
+    time.sleep(1)
+    used = cpu_seconds(pub.pid) - cpu0
+    pub.stdin.close()
+    pub.wait(30)
+    return used
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
     parser.add_argument("--records", type=int, default=20000)
-    parser.add_argument("--rate", type=int, default=5000, help="records per second fed to the line")
+    parser.add_argument("--rate", type=int, default=5000, help="records per second fed to the line (0: full speed)")
+    parser.add_argument("--cost-rate", type=int, default=1000)
+    parser.add_argument("--cost-seconds", type=float, default=10)
     args = parser.parse_args()
-    for tool in ("mosquitto", "mosquitto_sub"):
+    for tool in ("mosquitto", "mosquitto_sub", "mosquitto_pub"):
         if not shutil.which(tool):
             raise SystemExit("%s is missing (Debian packages mosquitto, mosquitto-clients)" % tool)
     work = tempfile.mkdtemp(prefix="tessaron-mqtt-measure.")
     broker, port = start_broker(work)
     try:
-        out = open(os.path.join(work, "sub.txt"), "w")
-        sub = subprocess.Popen(["mosquitto_sub", "-p", str(port), "-h", "127.0.0.1", "-q", "1",
-                                "-t", ROOT + "/record", "-F", "%U %p"], stdout=out)
-        time.sleep(0.5)
+        sub, path = subscribe(port, work, "sub.txt")
         url = "mqtt://127.0.0.1:%d" % port
         proc, master, slave, cpu0, feed_s, log, size = feed(args.build_dir, work, args.records, args.rate, url)
-        deadline = time.monotonic() + 60
-        lines = []
-        while time.monotonic() < deadline:
-            with open(os.path.join(work, "sub.txt")) as f:
-                lines = f.read().splitlines()
-            if len(lines) >= args.records:
-                break
-            time.sleep(0.1)
+        lines = wait_lines(path, args.records)
         cpu_on = cpu_seconds(proc.pid) - cpu0
         stop(proc, master, slave)
         sub.terminate()
         sub.wait(5)
-        times, numbers = [], []
-        for line in lines:
-            stamp, payload = line.split(" ", 1)
-            times.append(float(stamp))
-            numbers.append(json.loads(payload)["fields"][0].strip())
+        numbers = [json.loads(line.split(" ", 1)[1])["fields"][0].strip() for line in lines]
         expected = ["%09d" % n for n in range(1, args.records + 1)]
         complete = numbers == expected
-        span = times[-1] - times[0] if len(times) > 1 else 0
-        print("publishing on: %d records fed at %d/s in %.2f s; the log holds %d of %d bytes"
-              % (args.records, args.rate, feed_s, os.path.getsize(log), size))
+        print("publishing on: %d records fed at %s in %.2f s; the log holds %d of %d bytes"
+              % (args.records, "%d/s" % args.rate if args.rate > 0 else "full speed", feed_s,
+                 os.path.getsize(log), size))
         print("  subscriber: %d records, %s; %.0f records/s from first to last arrival"
               % (len(numbers), "all of them, once, in order" if complete else "GAPS OR DISORDER",
-                 (len(times) - 1) / span if span else 0))
+                 arrival_rate(lines)))
         print("  tessaron CPU %.2f s (%.1f %% of one core over the feed)" % (cpu_on, 100 * cpu_on / feed_s))
+        publish_floor(port, work, args.records)
 
-        off = os.path.join(work, "off")
-        os.makedirs(off)
-        proc, master, slave, cpu0, feed_s, log, size = feed(args.build_dir, off, args.records, args.rate, None)
-        cpu_off = cpu_seconds(proc.pid) - cpu0
-        stop(proc, master, slave)
-        print("publishing off: tessaron CPU %.2f s (%.1f %% of one core over the feed)"
-              % (cpu_off, 100 * cpu_off / feed_s))
+        cost_records = int(args.cost_rate * args.cost_seconds)
+        cpu = {}
+        for name, mqtt in (("on", url), ("off", None)):
+            folder = os.path.join(work, "cost-" + name)
+            os.makedirs(folder)
+            proc, master, slave, cpu0, feed_s, log, size = feed(args.build_dir, folder, cost_records,
+                                                                args.cost_rate, mqtt)
+            time.sleep(1)  # what is still on its way to the broker
+            cpu[name] = cpu_seconds(proc.pid) - cpu0
+            stop(proc, master, slave)
+            print("publishing %s at %d records/s: tessaron CPU %.2f s (%.2f %% of one core over the feed)"
+                  % (name, args.cost_rate, cpu[name], 100 * cpu[name] / feed_s))
+        print("  cost of publishing: %.1f us of CPU per record" % (1e6 * (cpu["on"] - cpu["off"]) / cost_records))
+        floor = publish_cost_floor(port, cost_records, args.cost_rate)
+        print("  floor, mosquitto_pub -l at %d lines/s: %.1f us of CPU per message" % (
+            args.cost_rate, 1e6 * floor / cost_records))
         return 0 if complete else 1
     finally:
         broker.terminate()

@@ -8,8 +8,11 @@ installed). Not a test: it prints figures.
       accept (as a UART without flow control does). Loss = offered bytes not in the output;
       Tessaron's log is also compared byte for byte with what the line accepted. The writer
       drops only when the pty's buffer is full, i.e. when the reader was not scheduled in time.
-  measure_serial_rates.py speed BUILD_DIR [--megabytes 64]
+  measure_serial_rates.py speed BUILD_DIR [--megabytes 64] [--data mixed|fields40|short10]
       Writes as fast as the line takes it; throughput and CPU seconds per MB of each reader.
+      --data chooses the records: numbered records of 10 to 63 bytes (mixed, the default),
+      records of 40 comma-separated fields (fields40: Tessaron with 40 delimited fields, each
+      written back with its comma) or 10-byte records (short10); the log holds what was sent.
   measure_serial_rates.py idle BUILD_DIR [--instances 50] [--seconds 20]
       CPU of that many idle instances on as many ports, in total.
   measure_serial_rates.py desktop-idle BUILD_DIR [--instances 1] [--seconds 20]
@@ -69,6 +72,34 @@ def records(total):
     return bytes(out)
 
 
+def fields40_records(total):
+    out = bytearray()
+    n = 0
+    while len(out) < total:
+        out += (",".join("%d" % ((n * 7 + i * 13) % 1000) for i in range(40))).encode() + b"\r"
+        n += 1
+    return bytes(out)
+
+
+def short10_records(total):
+    return b"".join(b"%09d\r" % n for n in range(total // 10 + 1))[:total // 10 * 10]
+
+
+DATA = {"mixed": records, "fields40": fields40_records, "short10": short10_records}
+# The members --set gives each kind of data's configuration beyond the Log To Disk defaults.
+DATA_MEMBERS = {
+    "mixed": [],
+    "short10": [],
+    "fields40": ["RecordStructure=1", "NumFields=40"] + ['FieldPostamble[%d]=","' % i for i in range(1, 40)],
+}
+
+
+def set_members(build_dir, config, members):
+    if members:
+        subprocess.run([os.path.join(build_dir, "src", "tessaron"), "--set", config, "-"],
+                       input=("\n".join(members) + "\n").encode(), check=True)
+
+
 def set_in_buffer(config, size):
     with open(config, "rb") as f:
         lines = f.read().split(b"\r\n")
@@ -97,7 +128,7 @@ class Line:
 class Reader:
     """One program reading the line into a file."""
 
-    def __init__(self, kind, build_dir, work, line, in_buffer):
+    def __init__(self, kind, build_dir, work, line, in_buffer, members=()):
         self.kind = kind
         self.out = os.path.join(work, kind + ".out")
         self.term = None
@@ -108,6 +139,7 @@ class Reader:
             write_log_config(config, self.out, baud=11)
             if in_buffer != 1024:
                 set_in_buffer(config, in_buffer)
+            set_members(build_dir, config, members)
             argv = [os.path.join(build_dir, "src", "tessaron"), "--headless", config,
                     "--port", "COM1=" + line.device]
         elif kind == "cat":
@@ -256,8 +288,8 @@ def measure_loss(kind, args, rate):
 def measure_speed(kind, args):
     with tempfile.TemporaryDirectory(prefix="tessaron-rates.") as work:
         line = Line()
-        reader = Reader(kind, args.build_dir, work, line, args.in_buffer)
-        data = records(int(args.megabytes * 1e6))
+        reader = Reader(kind, args.build_dir, work, line, args.in_buffer, DATA_MEMBERS[args.data])
+        data = DATA[args.data](int(args.megabytes * 1e6))
         os.set_blocking(line.master, True)
         cpu0 = reader.cpu()
         start = time.monotonic()
@@ -268,11 +300,18 @@ def measure_speed(kind, args):
         end = settle(reader, len(data))
         cpu = reader.cpu() - cpu0
         got = reader.size()
+        identical = None
+        if kind == "tessaron":
+            with open(reader.out, "rb") as f:
+                identical = f.read() == data
         reader.stop()
         line.close()
     elapsed = end - start
-    print("%-9s full speed: %d of %d bytes in %.2f s = %.1f MB/s, %.4f CPU s/MB" % (
-        kind, got, len(data), elapsed, got / elapsed / 1e6, cpu / (got / 1e6 or 1)), flush=True)
+    text = "%-9s full speed (%s): %d of %d bytes in %.2f s = %.1f MB/s, %.4f CPU s/MB" % (
+        kind, args.data, got, len(data), elapsed, got / elapsed / 1e6, cpu / (got / 1e6 or 1))
+    if identical is not None:
+        text += ", log identical to what was sent: %s" % identical
+    print(text, flush=True)
 
 
 def measure_idle(args):
@@ -416,6 +455,7 @@ def main():
     parser.add_argument("--rates", default="11520,1200000,2000000")
     parser.add_argument("--seconds", type=float, default=4)
     parser.add_argument("--megabytes", type=float, default=64)
+    parser.add_argument("--data", choices=sorted(DATA), default="mixed")
     parser.add_argument("--instances", type=int, default=None, help="default: 50 headless, 1 desktop")
     parser.add_argument("--in-buffer", type=int, default=1024)
     parser.add_argument("--readers", default=None, help="comma-separated; default: all installed")

@@ -25,7 +25,7 @@ PACKAGES=(
   libmosquitto-dev mosquitto mosquitto-clients libsystemd-dev
   libsqlite3-dev libpq-dev sqlite3 postgresql
   dpkg-dev file lintian desktop-file-utils appstream systemd man-db shared-mime-info libxml2-utils
-  bash-completion zsh fish
+  bash-completion zsh fish valgrind
 )
 # Installed without their recommended packages (gnumeric would bring a PDF viewer and more,
 # sway Xwayland, a lock screen and more).

@@ -257,14 +257,12 @@ int RunHeadless(const HeadlessOptions& options) {
             lastDropReport = clock.TickCount();
         }
     });
-    device.SetInputArrived([&ticks] { ticks.Wake(); });
     QObject::connect(&serviceDue, &QTimer::timeout, &ticks, [&ticks] { ticks.Wake(); });
     ticks.Start();
 
     const int status = qapp.exec();
     if (service) service->Stopping();
     ticks.Stop();
-    device.SetInputArrived({});
     session.Unload();
     if (heldLog.Holding())
         HeadlessMessage(LogPriority::Error, std::to_string(heldLog.HeldBytes()) +

@@ -81,6 +81,8 @@ public:
     // whole, and the engine is at a record boundary. False when its start has gone (it began
     // in an earlier block); nothing changes then. True at a boundary.
     bool RewindPartialRecord();
+    // Bytes taken from the input since the engine was made.
+    uint64_t BytesTaken() const { return bytesTaken_; }
     // Ticks that were not run (the tick slept while nothing could happen): counted as silence
     // the way the ticks would have counted it.
     void SkipTicks(uint32_t ticks);
@@ -91,6 +93,8 @@ public:
     static constexpr size_t PollByteBudget = size_t{1} << 20;
     static constexpr uint32_t PollTimeBudgetMs = 20;
     static constexpr size_t InputBlockBytes = size_t{64} << 10;
+    // At most this many records between two readings of the clock within one poll.
+    static constexpr uint32_t ClockStride = 64;
     // FieldIndex 1 and the counters 0, not in a record (void, space and prompt states kept).
     void ResetFraming();
     // The device has gone: the record being received is dropped (its fields emptied, the
@@ -183,6 +187,7 @@ private:
     // Where in block_ the record being received began, while it is known (same block).
     size_t recordStart_ = 0;
     bool recordStartKnown_ = false;
+    uint64_t bytesTaken_ = 0;
     // plain_[slot][b]: byte b, received inside a record while slot receives, goes into the
     // slot unchanged and has no other effect, so a run of such bytes is copied in one piece.
     std::array<std::array<bool, 256>, FieldTable::Slots> plain_{};

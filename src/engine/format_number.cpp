@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/format_sections.h"
@@ -278,8 +280,90 @@ std::string FormatNumber(double value, int precision, std::string_view format, c
     return text;
 }
 
+namespace {
+
+// 10^0 .. 10^18.
+constexpr uint64_t Pow10[] = {1,
+                              10,
+                              100,
+                              1000,
+                              10000,
+                              100000,
+                              1000000,
+                              10000000,
+                              100000000,
+                              1000000000,
+                              10000000000,
+                              100000000000,
+                              1000000000000,
+                              10000000000000,
+                              100000000000000,
+                              1000000000000000,
+                              10000000000000000,
+                              100000000000000000,
+                              1000000000000000000};
+
+// The usual case of FormatFixedNumber: a reading with few digits (12.5, 0.25) is an exact
+// decimal scaled / 10^k, which is rounded and written with integer arithmetic. Empty when the
+// value needs the general path (more digits than `precision`, zero, huge or not finite).
+std::optional<std::string> ShortFixedNumber(double value, int precision, int fracDigits, bool grouping,
+                                            bool percent, const FormatLocale& locale) {
+    if (!std::isfinite(value) || value == 0 || precision > 15 || fracDigits < 0 || fracDigits > 15)
+        return std::nullopt;
+    uint64_t scaled = 0;
+    int k = 0;
+    if (!ShortDecimal(std::fabs(value), scaled, k) || k > 15) return std::nullopt;
+    int significant = 0;
+    for (uint64_t s = scaled; s % 10 == 0 && s != 0; s /= 10) --significant;
+    for (uint64_t s = scaled; s != 0; s /= 10) ++significant;
+    if (significant > precision) return std::nullopt;
+    if (percent) {
+        if (k >= 2)
+            k -= 2;
+        else
+            scaled *= Pow10[2 - k], k = 0;
+    }
+    // Halves round away from zero, as RoundTo does on the digits.
+    if (k > fracDigits) {
+        const int drop = k - fracDigits;
+        scaled = (scaled + 5 * Pow10[drop - 1]) / Pow10[drop];
+        k = fracDigits;
+    }
+    const uint64_t whole = scaled / Pow10[k];
+    const uint64_t fraction = (scaled % Pow10[k]) * Pow10[fracDigits - k];
+    char digits[24];
+    const int wholeDigits =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    // Sign, 15 digits with their separators, point, 15 digits and the percent sign fit.
+    char text[64];
+    char* out = text;
+    // A negative number that rounds to nothing but zeros shows no sign.
+    if (value < 0 && scaled != 0) *out++ = '-';
+    for (int i = 0; i < wholeDigits; ++i) {
+        if (grouping && i > 0 && (wholeDigits - i) % 3 == 0) *out++ = locale.ThousandsSeparator;
+        *out++ = digits[i];
+    }
+    if (fracDigits > 0) {
+        *out++ = locale.DecimalSeparator;
+        char* const fracStart = out;
+        char* const fracEnd = out + fracDigits;
+        const auto end = std::to_chars(out, fracEnd, fraction).ptr;
+        // Leading zeros of the fraction: its digits move to the end.
+        const auto count = end - fracStart;
+        std::memmove(fracEnd - count, fracStart, static_cast<size_t>(count));
+        std::memset(fracStart, '0', static_cast<size_t>(fracDigits - count));
+        out = fracEnd;
+    }
+    if (percent) *out++ = '%';
+    return std::string(text, out);
+}
+
+}  // namespace
+
 std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping, bool percent,
                               const FormatLocale& locale) {
+    if (auto fast = ShortFixedNumber(value, precision, fracDigits, grouping, percent, locale))
+        return std::move(*fast);
     Decimal d = ToDecimal(value, precision);
     if (percent && !d.IsZero()) d.Point += 2;
     d.RoundTo(d.Point + fracDigits);

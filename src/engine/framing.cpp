@@ -78,6 +78,13 @@ bool RecordEngine::ReadAvailable() {
     budgetRanOut_ = false;
     size_t budget = PollByteBudget;
     const uint32_t started = ports_.Time ? ports_.Time->TickCount() : 0;
+    // The clock is read after every record while records take their time, and only after
+    // every ClockStride-th one while each takes far less than a millisecond. Typing may keep
+    // any record waiting: there it is read after every one.
+    const uint32_t maxStride = config_.TransferMode == TransferMode::SendKeystrokes ? 1 : ClockStride;
+    uint32_t lastRead = started;
+    uint32_t stride = 1;
+    uint32_t sinceRead = 0;
     std::optional<bool> stop;
     while (ports_.Input && !stop) {
         switch (framing_.Mode) {
@@ -112,10 +119,18 @@ bool RecordEngine::ReadAvailable() {
         if (stopAtRecordEnd_) break;
         // A record has ended. Slow processing (long expressions) or a slow delivery (a
         // keystroke target that keeps us waiting) ends the poll early too, however few bytes
-        // it took: the clock is read after every record.
-        if (ports_.Time && ports_.Time->TickCount() - started >= PollTimeBudgetMs) {
-            budgetRanOut_ = true;
-            break;
+        // it took.
+        if (ports_.Time && ++sinceRead >= stride) {
+            const uint32_t now = ports_.Time->TickCount();
+            if (now - started >= PollTimeBudgetMs) {
+                budgetRanOut_ = true;
+                break;
+            }
+            // Records that took no measurable time together may be counted in longer strides;
+            // any that did take time bring the clock back after every record.
+            stride = now == lastRead ? std::min(stride * 2, maxStride) : 1;
+            lastRead = now;
+            sinceRead = 0;
         }
     }
     FlushPending();
@@ -163,6 +178,7 @@ bool RecordEngine::RefillBlock() {
     const size_t n = std::min(available.size(), block_.size());
     std::memcpy(block_.data(), available.data(), n);
     ports_.Input->ConsumeInput(n);
+    bytesTaken_ += n;
     blockPos_ = 0;
     blockEnd_ = n;
     return true;

@@ -71,8 +71,12 @@ void RecordEngine::ProcessFields() {
 void RecordEngine::TranslateSlot(int i) {
     Value& slot = fields_[i];
     fields_.Translated[static_cast<size_t>(i)] = false;
+    if (transferIsIdentity_) {
+        // Every byte stays itself: a number only becomes its text.
+        if (slot.Kind() != ValueKind::String) slot = Value::Text(slot.ToText());
+        return;
+    }
     if (slot.Kind() == ValueKind::String) {
-        if (transferIsIdentity_) return;
         const std::string& text = slot.AsString();
         const bool unchanged = std::all_of(
             text.begin(), text.end(), [this](char c) { return identityTransfer_[static_cast<uint8_t>(c)]; });

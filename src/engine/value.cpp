@@ -337,11 +337,8 @@ Value LeadingNumber(std::string_view text) {
 
 double LeadingNumberValue(std::string_view text) { return LeadingNumber(text).AsDouble(); }
 
-namespace {
-
-// A decimal r / 10^k (r < 10^15) that reads back as the positive double `a`, found by trying
-// the scales 10^0, 10^1, ...: readings such as 12.5 or 0.25 end after a step or two. Integers
-// below 2^53 and the powers of ten used are exact, so r / 10^k is the correctly rounded reading.
+// Readings such as 12.5 or 0.25 end after a step or two. Integers below 2^53 and the powers of
+// ten used are exact, so r / 10^k is the correctly rounded reading.
 bool ShortDecimal(double a, uint64_t& r, int& k) {
     for (k = 0; k < static_cast<int>(std::size(PowersOfTen)); ++k) {
         double t = a * PowersOfTen[k];
@@ -354,8 +351,6 @@ bool ShortDecimal(double a, uint64_t& r, int& k) {
     }
     return false;
 }
-
-}  // namespace
 
 char* ScientificText(double v, int precision, char* first, char* last) {
     // For a normal double, an error of half a unit in the last place is far below half a unit

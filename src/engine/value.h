@@ -69,6 +69,11 @@ double LeadingNumberValue(std::string_view text);
 std::string SingleText(float v);
 std::string DoubleText(double v);
 
+// A decimal r / 10^k (0 < r < 10^15, k the smallest scale that works) that reads back as the
+// positive double `a`, found by trying the scales 10^0, 10^1, ... up to 10^22; false when
+// there is none (a has more digits, or is 0).
+bool ShortDecimal(double a, uint64_t& r, int& k);
+
 // Writes v in scientific form ([-]d.ddde[+-]xx) rounded to `precision` significant digits
 // exactly as printf's %.*e would, trailing zeros of the mantissa possibly left off. `last` -
 // `first` must hold 40 characters. Returns the end of the text.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "transfer/publish/record_json.h"
-
 namespace tessaron {
 
 namespace {
@@ -86,9 +84,7 @@ void DataExchangeSession::BoxShown(RecordBox box, int field, const std::string& 
     }
 }
 
-void DataExchangeSession::RecordDelivered(const DeliveredRecord& record) {
-    server_.CountRecord(IsoLocalTime(record.Time));
-}
+void DataExchangeSession::RecordDelivered(const DeliveredRecord& record) { server_.CountRecord(record.Time); }
 
 EditMenuState DataExchangeSession::MenuState() {
     return ComputeEditMenuState(!clipboard_.Link().empty(), app_.Config(), links_->Active(LinkKind::Command),

@@ -66,6 +66,9 @@ public:
     void BoxShown(RecordBox box, int field, const std::string& text) override;
     void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override { server_.SetPortState(PortStateText(state)); }
+    // The field and record number items are kept while other programs can reach them (the
+    // server has its name on the bus, or the desktop's window shows the boxes anyway).
+    bool HearsBoxes() const override { return server_.Serving(); }
 
 private:
     // The command language on this session from now on.

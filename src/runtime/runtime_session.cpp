@@ -128,7 +128,11 @@ void RuntimeSession::RemoveParticipant(SessionParticipant& participant) {
 }
 
 void RuntimeSession::AddOutlet(RecordOutlet& outlet) {
+    const bool watched = observedView_.BoxesWatched();
     outlets_.Add(outlet);
+    // Boxes nobody watched were not kept up to date: the number shown from now on counts on
+    // from delivery's own count.
+    if (!watched && observedView_.BoxesWatched()) ShowRecordNumber(dispatcher_.RecordNumber());
     dispatcher_.SetOutlet(&outlets_);
     engine_.KeepBeforeTranslation(true);
     outlet.SuspendedChanged(suspended_);
@@ -149,12 +153,14 @@ void RuntimeSession::ShowField(int i, const std::string& text) {
 }
 
 void RuntimeSession::ShowRecordNumber(const std::string& text) {
+    dispatcher_.RecordNumberShown(text);
     view_.SetRecordNumberText(text);
     outlets_.BoxShown(RecordBox::RecordNumber, 0, text);
 }
 
 bool RuntimeSession::ObservedDelivery::Deliver() {
     const bool stop = session_.dispatcher_.Deliver();
+    ++session_.recordsInBatch_;
     for (auto* p : session_.participants_) p->RecordTransferred(session_);
     return stop;
 }
@@ -317,22 +323,40 @@ void RuntimeSession::RunTick() {
     if (unloaded_) return;
     if (reconnect_.State() == PortState::Open) StepPort();
     dispatcher_.FlushLog();
-    outlets_.EndOfBatch();
+    EndBatch();
     // Cancel of a log error in the flush ends the tick as it would have during the poll.
     if (stopped || suspended_ || unloaded_ || StepReload()) return;
 
     if (QuitCountdownStep(quitCountdown_)) Quit();
 }
 
+bool RuntimeSession::FramesOnArrival() const {
+    switch (engine_.Framing().Mode) {
+        case FramingMode::TimeDelaySingleField:
+        case FramingMode::TimeDelayDelimited:
+        case FramingMode::TimeDelayFixedLength:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool RuntimeSession::ContinueInput() {
-    if (inTick_ || unloaded_ || suspended_) return false;
+    if (inTick_ || unloaded_ || suspended_ || !activated_) return false;
+    if (!engine_.InputPending() && !FramesOnArrival()) return false;
     FlagScope inTick(inTick_);
     engine_.ReadMoreInput();
     if (unloaded_) return false;
     dispatcher_.FlushLog();
-    outlets_.EndOfBatch();
+    EndBatch();
     if (StepReload()) return false;
     return !unloaded_ && !suspended_ && engine_.InputPending();
+}
+
+void RuntimeSession::EndBatch() {
+    if (recordsInBatch_ == 0) return;
+    recordsInBatch_ = 0;
+    outlets_.EndOfBatch();
 }
 
 bool RuntimeSession::CanSleep() const {
@@ -469,7 +493,7 @@ void RuntimeSession::Unload() {
         app_.Settings().SaveSetting(settingsKey_, SettingsSection, "MainTop", std::to_string(top));
     }
     dispatcher_.FlushLog();
-    outlets_.EndOfBatch();
+    EndBatch();
     app_.SessionPrompts().SetActivationRunning(false);
     app_.SessionPrompts().SetNoticeListener({});
     for (auto* p : participants_) p->DisconnectExecuteClient(*this);
@@ -532,7 +556,7 @@ void RuntimeSession::ReloadNow(const std::string& path) {
     SerialDriver& serial = app_.Serial();
     // The records of the configuration that ends go to its own log file.
     dispatcher_.FlushLog();
-    outlets_.EndOfBatch();
+    EndBatch();
     // Received and not yet framed: framed with the new configuration, in order.
     std::string received = engine_.TakeUnframedInput();
     received += serial.TakeUnreadInput();

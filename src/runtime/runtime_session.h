@@ -132,10 +132,17 @@ public:
     // The 50 ms tick. A tick that comes due while a previous tick is still running (waiting
     // with the event loop running) is skipped.
     void RunTick();
-    // Between ticks: goes on reading what one tick's bounded poll left (no tick is counted).
-    // True when input is still waiting, so the caller comes back soon (after letting the
-    // event loop run).
+    // Between ticks: goes on reading what one tick's bounded poll left and, when records are
+    // framed on arrival (FramesOnArrival), what has arrived since; a record is delivered as
+    // soon as its end is seen. No tick is counted. True when input is still waiting, so the
+    // caller comes back soon (after letting the event loop run). Nothing while a tick or
+    // another read runs, while suspended or before the activation.
     bool ContinueInput();
+    // True when bytes that arrive between ticks are framed at once (ContinueInput). In the
+    // time-delay modes a record ends only on a tick, by counting the silent ticks since its
+    // last byte: there bytes wait for the next tick, so that each is counted on the tick it
+    // would have been read on.
+    bool FramesOnArrival() const;
     // True when a tick now would change nothing until something arrives (bytes from the
     // device, a command, a signal): no input waiting, no time-delay record being received,
     // no timed output, no BREAK countdown, no output waiting, no log records waiting, no
@@ -229,6 +236,9 @@ private:
         void SetFieldText(int i, const std::string& text) override { session_.ShowField(i, text); }
         std::string RecordNumberText() override { return session_.view_.RecordNumberText(); }
         void SetRecordNumberText(const std::string& text) override { session_.ShowRecordNumber(text); }
+        bool BoxesWatched() override {
+            return session_.view_.BoxesWatched() || session_.outlets_.HearsBoxes();
+        }
 
     private:
         RuntimeSession& session_;
@@ -261,6 +271,9 @@ private:
     void AskAboutLog(const std::string& error, std::function<void(bool)> answered);
     void ReloadNow(const std::string& path);
 
+    // The records delivered since the outlets last heard EndOfBatch are all there is for now.
+    void EndBatch();
+
     Application& app_;
     RuntimeView& view_;
     KeystrokeTransfer* keys_ = nullptr;  // told where its notices go
@@ -284,6 +297,7 @@ private:
     uint64_t otherRefusalsSeen_ = 0;
     bool timerSkipTold_ = false;
     bool otherRefusalTold_ = false;
+    uint64_t recordsInBatch_ = 0;  // delivered since the last EndOfBatch
 
     bool suspended_ = false;
     bool suspendAfterRecord_ = false;

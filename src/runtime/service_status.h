@@ -48,6 +48,7 @@ public:
     // RecordOutlet.
     void RecordDelivered(const DeliveredRecord& record) override;
     void PortStateChanged(PortState state) override;
+    bool HearsBoxes() const override { return false; }
     // The readings database's state (connecting, connected, away; "off" or empty: none).
     void DatabaseStateChanged(const std::string& state);
 

@@ -51,6 +51,7 @@ public:
 
     // RecordOutlet.
     void PortStatusTold(PortState state, const std::string& brief, const std::string& line) override;
+    bool HearsBoxes() const override { return false; }
 
     // DeliveryTrouble.
     void LogFailed(const std::string& fileName, const std::string& description) override;

@@ -235,6 +235,11 @@ bool SerialDriver::QueueOutput(std::string_view text) {
     return true;
 }
 
+void SerialDriver::SetInputArrived(const std::function<void()>& arrived) {
+    port_.SetInputArrived(arrived);
+    virtual_.SetInputArrived(arrived);
+}
+
 void SerialDriver::FlushOutputQueue() {
     if (outputQueue_.empty()) return;
     if (!Reachable()) return;  // kept for the device's return

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,9 @@ public:
     // Bytes to be read again before anything from the device (what TakeUnreadInput gave, and
     // what the engine had not framed, across a reopen).
     void PutBackInput(std::string bytes);
-    // Told each time bytes have arrived at the port (see SerialDevice::SetInputArrived).
-    void SetInputArrived(std::function<void()> callback) { port_.SetInputArrived(std::move(callback)); }
+    // `arrived` runs whenever the port or the virtual instrument says bytes have arrived (see
+    // SerialDevice::SetInputArrived); empty: nobody is told.
+    void SetInputArrived(const std::function<void()>& arrived);
     // Bytes the device dropped because the program did not read them in time.
     uint64_t DroppedInput() const { return active_->IsOpen() ? active_->DroppedInputBytes() : 0; }
 

@@ -7,6 +7,11 @@
 
 namespace tessaron {
 
+void VirtualInstrumentDevice::Send(std::string_view text) {
+    input_.append(text);
+    if (arrived_ && !text.empty()) arrived_();
+}
+
 void VirtualInstrumentDevice::ClearInput() {
     input_.clear();
     inputPos_ = 0;

@@ -3,6 +3,7 @@
 // it has no line signals or buffers of its own, so DTR, RTS, BREAK and purges do nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ public:
     // Where written bytes are shown, in display notation (nullptr: they are dropped).
     void SetDisplay(VirtualDeviceDisplay* display) { display_ = display; }
     // What the virtual device window sends: read back through Read.
-    void Send(std::string_view text) { input_.append(text); }
+    void Send(std::string_view text);
     void ClearInput();
     // What has been sent and not yet read.
     std::string PendingInput() const { return input_.substr(inputPos_); }
@@ -37,12 +38,14 @@ public:
     uint32_t ModemStatus() override { return 0; }
     SerialError LastError() const override { return {}; }
     bool HasBufferedInput() const override { return inputPos_ < input_.size(); }
+    void SetInputArrived(std::function<void()> arrived) override { arrived_ = std::move(arrived); }
     bool HasLines() const override { return false; }
 
 private:
     VirtualDeviceDisplay* display_ = nullptr;
     std::string input_;
     size_t inputPos_ = 0;
+    std::function<void()> arrived_;
 };
 
 }  // namespace tessaron

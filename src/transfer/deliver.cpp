@@ -61,26 +61,56 @@ void Dispatcher::Activate() {
     if (ports_.Keys) ports_.Keys->Activate();
 }
 
-void Dispatcher::ShowFields(bool emptySlots) {
+void Dispatcher::ShowFields(bool emptySlots, bool watched) {
     const int numFields = std::clamp<int>(config_.NumFields, 0, Configuration::MaxFields);
     // The first showing of a record is what the outlet hears, with the field texts as they
     // were before the transfer translation.
     const bool collect = collectFields_;
     collectFields_ = false;
-    for (int i = 1; i <= numFields; ++i) {
-        Value& slot = fields_[i];
-        if (ports_.View || collect) {
-            const std::string text = slot.Kind() == ValueKind::String ? slot.AsString() : slot.ToText();
-            if (ports_.View) ports_.View->SetFieldText(i, text);
-            if (collect) delivered_.Fields.push_back(fields_.UntranslatedText(i, text));
+    const bool show = watched && ports_.View;
+    if (show || collect) {
+        if (collect && delivered_.Fields.size() < static_cast<size_t>(numFields))
+            delivered_.Fields.resize(static_cast<size_t>(numFields));
+        const auto showField = [&](int i, const std::string& text) {
+            if (show) ports_.View->SetFieldText(i, text);
+            // Assigned in place, so the texts' room is kept from record to record.
+            if (collect) delivered_.Fields[static_cast<size_t>(i - 1)] = fields_.UntranslatedText(i, text);
+        };
+        for (int i = 1; i <= numFields; ++i) {
+            const Value& slot = fields_[i];
+            if (slot.Kind() == ValueKind::String)
+                showField(i, slot.AsString());
+            else
+                showField(i, slot.ToText());
         }
-        if (emptySlots) slot = Value();
+        if (collect) deliveredFields_ = static_cast<size_t>(numFields);
     }
-    if (emptySlots) fields_[numFields + 1] = Value();
+    if (emptySlots) fields_.Empty(1, numFields + 1);
 }
 
-void Dispatcher::CountRecord() {
+void Dispatcher::RecordNumberShown(const std::string& text) {
+    if (text == recordNumber_) return;
+    recordNumber_ = text;
+    numberIsPlain_ = IsPlainCount(recordNumber_);
+}
+
+void Dispatcher::CountRecord(bool watched) {
     if (!ports_.View) return;
+    const bool cameBack = watched && !wasWatched_;
+    wasWatched_ = watched;
+    if (!watched || cameBack) {
+        // While nothing showed the box it was not written: it holds what was counted here or
+        // shown by someone else, which RecordNumberShown keeps recordNumber_ told of.
+        if (numberIsPlain_) {
+            CountOnInPlace(recordNumber_);
+            numberIsPlain_ = recordNumber_.size() < 16;
+        } else {
+            recordNumber_ = NextRecordNumber(recordNumber_);
+            numberIsPlain_ = IsPlainCount(recordNumber_);
+        }
+        if (cameBack) ports_.View->SetRecordNumberText(recordNumber_);
+        return;
+    }
     // The box normally still holds the number written here last: count on from that without
     // reading the text again; anything else in the box is read as a number.
     const std::string shown = ports_.View->RecordNumberText();
@@ -96,7 +126,6 @@ void Dispatcher::CountRecord() {
 
 void Dispatcher::AddToLog() {
     if (ports_.Held) {
-        logBatch_ += record_;
         ++logBatchRecords_;
         return;
     }
@@ -104,10 +133,12 @@ void Dispatcher::AddToLog() {
     // answered before anything more is read.
     if (!logOpen_) {
         const LogErrorPorts errorPorts{ports_.Beeper, ports_.Prompts, ports_.Session, ports_.Trouble};
-        if (!OpenLog(config_, *ports_.Log, errorPorts)) return;  // Cancel: the record is lost
+        if (!OpenLog(config_, *ports_.Log, errorPorts)) {  // Cancel: the record is lost
+            logBatch_.resize(logStart_);
+            return;
+        }
         logOpen_ = true;
     }
-    logBatch_ += record_;
     ++logBatchRecords_;
     logRecordEnds_.push_back(logBatch_.size());
 }
@@ -153,6 +184,8 @@ bool Dispatcher::WriteRestRecordByRecord(size_t written, const std::string& erro
 
 void Dispatcher::TellOutlet() {
     if (!ports_.Outlet) return;
+    // The texts of a record with fewer fields than the last one (a reload) go.
+    delivered_.Fields.resize(deliveredFields_);
     delivered_.Number = recordNumber_;
     NoClock noClock;
     delivered_.Time = (ports_.Time ? *ports_.Time : noClock).Now();
@@ -160,31 +193,37 @@ void Dispatcher::TellOutlet() {
 }
 
 bool Dispatcher::Deliver() {
-    delivered_.Fields.clear();
+    deliveredFields_ = 0;
     collectFields_ = ports_.Outlet != nullptr;
+    const bool watched = ports_.View && ports_.View->BoxesWatched();
     switch (StoredAs<TransferMode>(config_.TransferMode)) {
         case TransferMode::SendKeystrokes:
-            ShowFields(false);
-            CountRecord();
+            ShowFields(false, watched);
+            CountRecord(watched);
             TellOutlet();
             if (ports_.Keys)
                 ports_.Keys->TransferRecord(fields_);
             else
-                ShowFields(true);
+                ShowFields(true, watched);
             break;
         case TransferMode::DdeServer:
             if (ports_.Dde && ddeCommandEnabled_ && !ports_.Dde->IsConnected())
                 ports_.Dde->Connect(config_.DdeCmdApp, config_.DdeCmdTopic);
-            ShowFields(true);
-            CountRecord();
+            ShowFields(true, watched);
+            CountRecord(watched);
             TellOutlet();
             if (ports_.Dde) ports_.Dde->Execute(config_.DdeCommand);
             break;
         default: {
-            NoClock noClock;
-            BuildRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, record_);
-            ShowFields(true);
-            CountRecord();
+            // The record's text goes straight into the tick's log records (taken back if the
+            // file cannot be opened).
+            logStart_ = logBatch_.size();
+            if (ports_.Log) {
+                NoClock noClock;
+                AppendRecordMacro(config_, fields_, ports_.Time ? *ports_.Time : noClock, logBatch_);
+            }
+            ShowFields(true, watched);
+            CountRecord(watched);
             TellOutlet();
             if (ports_.Log) AddToLog();
             break;

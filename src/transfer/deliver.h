@@ -59,26 +59,38 @@ public:
     // True while records wait for the log file (not yet flushed, or held after a failure).
     bool LogPending() const { return !logBatch_.empty() || (ports_.Held && ports_.Held->Holding()); }
 
+    // The record number box was given this text by someone else (emptied by a reset); also
+    // what counting goes on from while nothing watches the boxes (RecordView::BoxesWatched).
+    void RecordNumberShown(const std::string& text);
+    // The number of the last record, as the record number box shows it.
+    const std::string& RecordNumber() const { return recordNumber_; }
+
 private:
-    void ShowFields(bool emptySlots);
+    // Gives the view the field texts (when it is watched), collects them for the outlet
+    // (the first showing of a record) and empties the slots when asked.
+    void ShowFields(bool emptySlots, bool watched);
+    // The record's text appended to the tick's log records (from logStart_ on), kept when the
+    // log file takes it.
     void AddToLog();
     // True when every record of the tick reached the file in the end.
     bool WriteRestRecordByRecord(size_t written, const std::string& error);
-    void CountRecord();
+    void CountRecord(bool watched);
     void TellOutlet();
 
     const Configuration& config_;
     FieldTable& fields_;
     Ports ports_;
     bool ddeCommandEnabled_ = false;
-    std::string record_;    // the record text, reused from record to record
     std::string logBatch_;  // records delivered to the log since the last flush
+    size_t logStart_ = 0;   // where the record being delivered begins in logBatch_
     size_t logBatchRecords_ = 0;
     std::vector<size_t> logRecordEnds_;  // where each record of logBatch_ ends
     bool logOpen_ = false;               // the sink was opened for this tick's records
     std::string recordNumber_;           // the record number last written to the view
     bool numberIsPlain_ = false;         // recordNumber_ can be counted on digit by digit
+    bool wasWatched_ = true;             // the view was watched at the last record
     DeliveredRecord delivered_;          // what the outlet is told, reused from record to record
+    size_t deliveredFields_ = 0;         // fields of delivered_ filled for this record
     bool collectFields_ = false;         // the next showing of the fields is collected into delivered_
 };
 

@@ -21,6 +21,10 @@ public:
     virtual void SetFieldText(int i, const std::string& text) = 0;
     virtual std::string RecordNumberText() = 0;
     virtual void SetRecordNumberText(const std::string& text) = 0;
+    // False while nothing shows the boxes and nothing hears what they show (no window, and
+    // no outlet that listens to them): delivery then gives them no texts and counts the
+    // records on its own (Dispatcher::RecordNumberShown keeps it told of the box).
+    virtual bool BoxesWatched() { return true; }
 };
 
 // The keystroke transfer of one record: find, activate or start the target, build the

@@ -31,8 +31,25 @@ size_t Utf8SequenceAt(std::string_view bytes, size_t i) {
 std::string JsonString(std::string_view bytes, JsonHighBytes high) {
     std::string out;
     out.reserve(bytes.size() + 2);
+    AppendJsonString(out, bytes, high);
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view bytes, JsonHighBytes high) {
     out += '"';
     for (size_t i = 0; i < bytes.size(); ++i) {
+        // A run of characters that stand for themselves is copied in one piece.
+        size_t plain = i;
+        while (plain < bytes.size()) {
+            const auto c = static_cast<unsigned char>(bytes[plain]);
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(bytes.data() + i, plain - i);
+            i = plain;
+            if (i == bytes.size()) break;
+        }
         const char ch = bytes[i];
         const auto b = static_cast<unsigned char>(ch);
         if (b >= 0x80 && high == JsonHighBytes::SystemUtf8) {
@@ -80,7 +97,6 @@ std::string JsonString(std::string_view bytes, JsonHighBytes high) {
         }
     }
     out += '"';
-    return out;
 }
 
 }  // namespace tessaron

@@ -18,5 +18,7 @@ enum class JsonHighBytes {
 // A quoted JSON string: '"', '\' and the control characters escaped, the bytes above 126 as
 // `high` says.
 std::string JsonString(std::string_view bytes, JsonHighBytes high);
+// The same literal appended to out.
+void AppendJsonString(std::string& out, std::string_view bytes, JsonHighBytes high);
 
 }  // namespace tessaron

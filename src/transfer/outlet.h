@@ -2,9 +2,10 @@
 // message broker, and next a database, a monitor or a plot). Any number are attached to a
 // session at once (RuntimeSession::AddOutlet); each hears every record, in order.
 //
-// Every call comes on the main thread, inside the tick or a command: an outlet returns at
-// once and never waits, asks the user or changes the record. Work that may wait (the
-// network, a database) goes to the outlet's own thread through a bounded queue.
+// Every call comes on the main thread, inside the tick, a read between ticks (a record is
+// delivered as soon as its end has arrived) or a command: an outlet returns at once and never
+// waits, asks the user or changes the record. Work that may wait (the network, a database)
+// goes to the outlet's own thread through a bounded queue.
 #pragma once
 
 #include <string>
@@ -31,9 +32,11 @@ public:
     // A record has been shown and counted. Called before the transfer mode types, logs or
     // executes it, so that no wait of those steps holds the outlets back.
     virtual void RecordDelivered(const DeliveredRecord& record) { (void)record; }
-    // The records told since the last call are all there are for now: the tick's poll (or a
-    // round of reading between ticks) has ended. An outlet that writes in batches (one
-    // database transaction per tick) hands its batch on here.
+    // The records delivered since the last call are all there are for now: the end of a
+    // tick's poll or of a read between ticks (records are delivered as they arrive, one or
+    // many at a time). An outlet that writes in batches (one database transaction, one
+    // hand-over to its network thread) hands its batch on here. Not called when no record
+    // came.
     virtual void EndOfBatch() {}
     // A box shows a new text: field box `field` (1..NumFields, the text after the transfer
     // translation) for RecordBox::Field, `field` 0 for the record number and the date and
@@ -45,6 +48,9 @@ public:
         (void)field;
         (void)text;
     }
+    // False for an outlet that does not listen to BoxShown now: when no outlet and no window
+    // needs the boxes, their texts are not made at all. Asked at every record.
+    virtual bool HearsBoxes() const { return true; }
     // Acquisition suspended or resumed.
     virtual void SuspendedChanged(bool suspended) { (void)suspended; }
     // The port opened, went away, came back or closed.

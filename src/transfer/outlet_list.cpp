@@ -8,6 +8,11 @@ void OutletList::Add(RecordOutlet& outlet) {
     if (std::find(outlets_.begin(), outlets_.end(), &outlet) == outlets_.end()) outlets_.push_back(&outlet);
 }
 
+bool OutletList::HearsBoxes() const {
+    return std::any_of(outlets_.begin(), outlets_.end(),
+                       [](RecordOutlet* o) { return o && o->HearsBoxes(); });
+}
+
 // While the list is being told, a removed outlet's place is only emptied, so that the others
 // are still told and the removed one never again.
 void OutletList::Remove(RecordOutlet& outlet) {

@@ -14,6 +14,8 @@ public:
     void Add(RecordOutlet& outlet);
     void Remove(RecordOutlet& outlet);
     bool Empty() const { return outlets_.empty(); }
+    // True when an attached outlet hears the boxes (RecordOutlet::HearsBoxes), asked now.
+    bool HearsBoxes() const override;
 
     void RecordDelivered(const DeliveredRecord& record) override;
     void EndOfBatch() override;

@@ -15,6 +15,11 @@ std::string BuildRecordMacro(const Configuration& config, const FieldTable& fiel
 void BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock,
                       std::string& macro) {
     macro.clear();
+    AppendRecordMacro(config, fields, clock, macro);
+}
+
+void AppendRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock,
+                       std::string& macro) {
     AppendDateTime(macro, config.RecordPreamble, clock);
     const int numFields = std::clamp<int>(config.NumFields, 0, Configuration::MaxFields);
     for (int i = 1; i <= numFields; ++i) {

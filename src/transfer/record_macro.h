@@ -16,5 +16,7 @@ std::string BuildRecordMacro(const Configuration& config, const FieldTable& fiel
 // The same text written into macro (its old content replaced), so a caller can reuse one buffer.
 void BuildRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock,
                       std::string& macro);
+// The same text appended to out.
+void AppendRecordMacro(const Configuration& config, const FieldTable& fields, Clock& clock, std::string& out);
 
 }  // namespace tessaron

@@ -63,6 +63,26 @@ TEST(DdeServer, CountsRecordsAndKeepsTheTimeOfTheLast) {
                                                        {"LastRecordTime", "2026-12-18T15:04:06.000+01:00"}}));
 }
 
+// Delivered records give their local time; the text is written for the links when someone
+// can be told, and otherwise only when the item is asked for.
+TEST(DdeServer, TheTimeOfTheLastRecordIsWrittenWhenItCanBeSeen) {
+    const LocalDateTime first{2026, 12, 18, 15, 4, 5, 123, 60};
+    const LocalDateTime second{2026, 12, 18, 15, 4, 6, 0, 60};
+    FakeDataExchangeServer transport;
+    DdeServer server(&transport);
+    server.CountRecord(first);  // not serving yet
+    server.CountRecord(second);
+    EXPECT_TRUE(transport.Notifications.empty());
+    EXPECT_EQ(server.RecordCount(), 2u);
+    EXPECT_EQ(server.LastRecordTime(), "2026-12-18T15:04:06.000+01:00");
+    server.Start("COM1");
+    server.CountRecord(first);
+    EXPECT_EQ(server.RequestItem("LastRecordTime"), "2026-12-18T15:04:05.123+01:00");
+    using N = std::pair<std::string, std::string>;
+    EXPECT_EQ(transport.Notifications,
+              (std::vector<N>{{"RecordCount", "3"}, {"LastRecordTime", "2026-12-18T15:04:05.123+01:00"}}));
+}
+
 TEST(DdeServer, EveryUpdateReachesTheLinksEvenWhenUnchanged) {
     FakeDataExchangeServer transport;
     DdeServer server(&transport);

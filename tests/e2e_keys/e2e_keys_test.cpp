@@ -11,10 +11,15 @@
 
 #include "config/text_codec.h"
 #include "fakes/fake_user_prompts.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_keystrokes.h"
 #include "platform/x11/x11_window_system.h"
 #include "x_session.h"
+
+// Xlib after Qt and the project's headers: its macros (Bool, Status, None) break them.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace tessaron {
 namespace {
@@ -121,6 +126,38 @@ TEST_F(KeystrokesOnX, FindsTheTargetByPartOfItsTitleUnderAnotherWindow) {
     // Back to the window that was in front, which received nothing.
     EXPECT_TRUE(WaitUntil([&] { return windows.ForegroundWindow() == top; }, 5000));
     EXPECT_EQ(onTop->Text(), "");
+}
+
+// The window found is kept for the next records while it is there under its title; a new
+// title or a closed window makes the next record look again, and find the other window.
+TEST_F(KeystrokesOnX, TheKeptTargetIsLookedForAgainWhenItIsRenamedOrCloses) {
+    auto first = OpenTarget("Keys Target Kept");
+    config.KeyAppTitle = "target kept";
+    TypeRecord("1~");
+    ASSERT_TRUE(first->WaitForText("1\n")) << first->Text();
+
+    // Renamed the way a program renames its window: both title properties change.
+    std::string error;
+    auto other = X11Connection::Open(error);
+    ASSERT_TRUE(other) << error;
+    const ::Window renamed = WindowTitled("Keys Target Kept");
+    const std::string title = "Keys Target Renamed";
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"})
+        XChangeProperty(other->Dpy(), renamed, other->Atom(property),
+                        std::string(property) == "WM_NAME" ? XA_STRING : other->Atom("UTF8_STRING"), 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                        static_cast<int>(title.size()));
+    XSync(other->Dpy(), False);
+    auto second = OpenTarget("Keys Target Kept Two");
+    TypeRecord("2~");
+    ASSERT_TRUE(second->WaitForText("2\n")) << second->Text();
+    EXPECT_EQ(first->Text(), "1\n");
+
+    second.reset();  // the window closes
+    auto third = OpenTarget("Keys Target Kept Three");
+    TypeRecord("3~");
+    EXPECT_TRUE(third->WaitForText("3\n")) << third->Text();
+    EXPECT_EQ(first->Text(), "1\n");
 }
 
 TEST_F(KeystrokesOnX, MatchesATitleWithADashAsWindows1252) {

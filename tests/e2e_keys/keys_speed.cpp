@@ -3,10 +3,13 @@
 // `xdotool type --delay 0` into the same window, and prints both rates; every character of
 // both runs is checked. It measures two targets: a text box (QPlainTextEdit, whose layout of
 // one long line bounds the rate) and a bare key recorder (bound by the typing itself).
-// Usage: keys_speed [N [ALPHABET [both|textbox|light]]]
+// RECORD sets the characters of each record (1000 by default; short records show what each
+// record costs besides its keys: finding and checking the target window).
+// Usage: keys_speed [N [ALPHABET [both|textbox|light [RECORD]]]]
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -27,7 +30,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 // Returns false when a run lost, added or reordered characters.
-bool Measure(XSession& session, X11KeystrokeTransfer& transfer, const std::string& text, bool light) {
+bool Measure(XSession& session, X11KeystrokeTransfer& transfer, const std::string& text, bool light,
+             size_t recordLength) {
     const std::string title = light ? "Speed Target Light" : "Speed Target Text Box";
     TargetWindow target(title, session.Folder() + (light ? "/light" : "/textbox"), false, light);
     X11WindowSystem& windows = transfer.Windows();
@@ -57,10 +61,10 @@ bool Measure(XSession& session, X11KeystrokeTransfer& transfer, const std::strin
     target.WaitForText(text.substr(0, 200), 20000);
     clearTarget();
 
-    // Tessaron: records of at most 1000 characters (a queue holds 4096 entries).
+    // Tessaron: records of recordLength characters, at most 1000 (a queue holds 4096 entries).
     auto start = std::chrono::steady_clock::now();
-    for (size_t at = 0; at < text.size(); at += 1000) {
-        fields[1] = Value::Text(text.substr(at, 1000));
+    for (size_t at = 0; at < text.size(); at += recordLength) {
+        fields[1] = Value::Text(text.substr(at, recordLength));
         transfer.TransferRecord(fields);
     }
     const double injected = Seconds(start);
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
     const std::string alphabet =
         argc > 2 && *argv[2] ? argv[2] : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const std::string targets = argc > 3 ? argv[3] : "both";
+    const size_t recordLength = argc > 4 ? std::clamp(std::atoi(argv[4]), 1, 1000) : 1000;
     XSession session;
     std::string why;
     if (!session.Start(why)) {
@@ -120,12 +125,12 @@ int main(int argc, char** argv) {
     std::mt19937 random(4242);
     std::string text;
     for (int i = 0; i < count; ++i) text += alphabet[random() % alphabet.size()];
-    std::printf("%d characters, InterCharDelay 0\n", count);
+    std::printf("%d characters in records of %zu, InterCharDelay 0\n", count, recordLength);
     bool exact = true;
     for (const bool light : {false, true}) {
         if (targets != "both" && targets != (light ? "light" : "textbox")) continue;
         config.KeyAppTitle = light ? "speed target light" : "speed target text box";
-        exact = Measure(session, *transfer, text, light) && exact;
+        exact = Measure(session, *transfer, text, light, recordLength) && exact;
     }
     return exact ? 0 : 1;
 }

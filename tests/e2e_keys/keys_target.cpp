@@ -3,8 +3,10 @@
 // F12 empties the text box. With --light the window is a bare key recorder instead of a text
 // box (it keeps the text of each key press), so that typing speed is not bound by text layout.
 // With --grab-when FILE the window activates itself as soon as FILE exists (a program that
-// takes the focus in the middle of someone's typing).
-// Usage: keys_target --title TITLE --out OUT [--minimized] [--light] [--grab-when FILE]
+// takes the focus in the middle of someone's typing). With --stamps the bare recorder also
+// prints one line per key press on stdout as it comes: the wall-clock time in seconds and
+// the key's text (scripts/measure_latency.py reads it).
+// Usage: keys_target --title TITLE --out OUT [--minimized] [--light] [--grab-when FILE] [--stamps]
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <time.h>
+
+#include <cstdio>
 #include <functional>
 
 #include "pager_activation.h"
@@ -58,9 +63,18 @@ class LightRecorder : public QWidget {
 public:
     std::function<void()> Changed;
     QString Text;
+    bool Stamps = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (Stamps) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            const QString key = event->text() == "\r" ? QString("Return") : event->text();
+            std::printf("%lld.%06ld %s\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                        key.toUtf8().constData());
+            std::fflush(stdout);
+        }
         if (event->key() == Qt::Key_F12)
             Text.clear();
         else
@@ -74,7 +88,7 @@ protected:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString title = "Keys Target", out, grabWhen;
-    bool minimized = false, light = false;
+    bool minimized = false, light = false, stamps = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--title" && i + 1 < args.size())
@@ -85,12 +99,15 @@ int main(int argc, char** argv) {
             minimized = true;
         else if (args[i] == "--light")
             light = true;
+        else if (args[i] == "--stamps")
+            stamps = true;
         else if (args[i] == "--grab-when" && i + 1 < args.size())
             grabWhen = args[++i];
     }
 
     QPlainTextEdit edit;
     LightRecorder lightRecorder;
+    lightRecorder.Stamps = stamps;
     QWidget& window = light ? static_cast<QWidget&>(lightRecorder) : edit;
     edit.setObjectName("TargetText");
     window.setWindowTitle(title);

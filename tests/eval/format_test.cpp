@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/format.h"
+#include "engine/format_number.h"
 
 namespace tessaron {
 namespace {
@@ -78,6 +79,50 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{Value::Short(-7), "0.0", "-7.0", "-7,0"},
         FormatCase{Value::Single(0.1f), "0.000000000", "0.100000000", "0,100000000"},
         FormatCase{D(1e20), "0", "100000000000000000000", "100000000000000000000"}));
+
+// The fixed forms ("Fixed", "Standard", "Percent", currency digits): halves away from zero,
+// carries into a new digit, negative values that round to zero, grouping, the percent scale,
+// seven significant digits for singles, and readings with more digits than a short decimal.
+struct FixedCase {
+    double Value;
+    int Precision, FracDigits;
+    bool Grouping, Percent, Comma;
+    const char* Text;
+};
+
+TEST(FixedNumbers, RoundHalvesAwayFromZeroOnTheDecimalReading) {
+    const FixedCase cases[] = {
+        {0.005, 15, 2, false, false, false, "0.01"},
+        {-0.005, 15, 2, false, false, false, "-0.01"},
+        {-0.004, 15, 2, false, false, false, "0.00"},
+        {-0.0049, 15, 2, false, false, false, "0.00"},
+        {9.995, 15, 2, false, false, false, "10.00"},
+        {999999.995, 15, 2, true, false, false, "1,000,000.00"},
+        {999999.995, 7, 4, true, false, true, "1.000.000,0000"},
+        {1234567.891, 15, 0, true, false, false, "1,234,568"},
+        {2.675, 15, 2, false, false, false, "2.68"},
+        {1.005, 15, 2, false, false, false, "1.01"},
+        {0.125, 15, 2, false, true, false, "12.50%"},
+        {0.125, 15, 0, false, false, false, "0"},
+        {2.5, 15, 0, false, false, false, "3"},
+        {0.0451, 15, 2, false, true, false, "4.51%"},
+        {1e-7, 15, 4, false, false, true, "0,0000"},
+        {123456789012345.0, 15, 2, true, false, false, "123,456,789,012,345.00"},
+        {3.14159265358979, 15, 4, false, false, true, "3,1416"},
+        {3.14159265358979, 7, 4, false, false, true, "3,1416"},
+        {0.1 + 0.2, 15, 2, false, false, false, "0.30"},
+        {16777217.0, 7, 0, true, false, false, "16,777,220"},
+        {1e20, 15, 2, true, false, false, "100,000,000,000,000,000,000.00"},
+        {-1234.5, 15, 4, true, false, true, "-1.234,5000"},
+        {99.5, 15, 0, false, true, false, "9950%"},
+    };
+    for (const FixedCase& c : cases) {
+        const FormatLocale locale = c.Comma ? FormatLocale::Comma() : FormatLocale::Dot();
+        EXPECT_EQ(FormatFixedNumber(c.Value, c.Precision, c.FracDigits, c.Grouping, c.Percent, locale),
+                  c.Text)
+            << c.Value << " to " << c.FracDigits << " digits, precision " << c.Precision;
+    }
+}
 
 TEST(TextFormats, PlaceholdersCaseAndPlainText) {
     const FormatLocale l = FormatLocale::Dot();

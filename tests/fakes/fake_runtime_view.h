@@ -32,6 +32,7 @@ public:
     std::string IconToolTip;
     bool IconShown = false;
     int CloseRequests = 0;
+    bool Watched = true;  // false: as headless, nothing shows the boxes
 
     // When set, every call appends a line such as "Field 1 abc" or "Close".
     std::vector<std::string>* Log = nullptr;
@@ -41,6 +42,7 @@ public:
         Note("Field " + std::to_string(i) + " " + text);
     }
     std::string RecordNumberText() override { return RecordNumber; }
+    bool BoxesWatched() override { return Watched; }
     void SetRecordNumberText(const std::string& text) override {
         RecordNumber = text;
         Note("RecordNumber " + text);

@@ -25,12 +25,17 @@ public:
     WindowId Foreground = 0;
     bool ActivationWorks = true;  // Activate() takes effect at once
     LaunchResult NextLaunch{true, true, ""};
-    std::function<void()> OnLaunch;           // e.g. arrange for the program's window to appear
-    std::vector<std::string> Calls;           // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
+    std::function<void()> OnLaunch;  // e.g. arrange for the program's window to appear
+    std::vector<std::string> Calls;  // "Activate 2", "Restore 2", "Minimize 2", "Launch cmd", ...
+    int Searches = 0;                // calls of TopLevelWindows
+    // Tells whether the kept target is gone or has another title, as a desktop with window
+    // events does; false: like one without, the target is searched for at every record.
+    bool TellsTargetChanges = true;
     int ActivationLagRounds = 0;              // rounds of the event loop before an activation takes effect
     std::vector<WindowId> ForegroundChanges;  // every window that became the foreground, in order
 
     std::vector<WindowId> TopLevelWindows() override {
+        ++Searches;
         std::vector<WindowId> ids;
         for (const Window& w : Windows) ids.push_back(w.Id);
         return ids;
@@ -82,6 +87,14 @@ public:
         Calls.push_back("Minimize " + std::to_string(id));
         if (Window* w = Find(id)) w->Minimized = true;
     }
+    void KeepTarget(WindowId id, const std::string& title) override {
+        kept_ = id;
+        keptTitle_ = title;
+    }
+    bool TargetUnchanged(WindowId id) override {
+        const Window* w = Find(id);
+        return TellsTargetChanges && id == kept_ && w && w->Title == keptTitle_;
+    }
     LaunchResult Launch(const std::string& commandLine) override {
         Calls.push_back("Launch " + commandLine);
         if (NextLaunch.Started && OnLaunch) OnLaunch();
@@ -117,6 +130,8 @@ public:
     }
 
 private:
+    WindowId kept_ = 0;
+    std::string keptTitle_;
     struct Pending {
         WindowId Id;
         int Rounds;

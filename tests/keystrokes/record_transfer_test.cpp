@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,62 @@ TEST_F(RecordTransferTest, TheTargetInFrontIsNotActivatedAgain) {
     Transfer().TransferRecord(fields);
     EXPECT_EQ(keyboard.Typed, "12.5\tg\r");
     EXPECT_TRUE(windows.Calls.empty());
+}
+
+// The window found by its title is kept while it is there under that title: a burst of
+// records costs one search; a window that goes or is renamed, or another title to look for,
+// makes the next record search again. A desktop that tells nothing is searched every time.
+TEST(RecordTransferTarget, TheFoundTargetIsKeptUntilItGoesOrIsRenamed) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeWindowSystem&, Configuration&)> between;  // after the second record
+        int searches;                                                    // for four records
+        WindowId typedInto;                                              // the fourth record
+    };
+    const Case cases[] = {
+        {"nothing changes", [](FakeWindowSystem&, Configuration&) {}, 1, Sheet},
+        {"the window goes and another one comes",
+         [](FakeWindowSystem& w, Configuration&) {
+             w.Windows.erase(w.Windows.begin() + 1);
+             w.Windows.push_back({Editor, "Sheet 2"});
+         },
+         2, Editor},
+        {"the window is renamed",
+         [](FakeWindowSystem& w, Configuration&) {
+             w.Find(Sheet)->Title = "Report";
+             w.Windows.push_back({Editor, "Sheet 2"});
+         },
+         2, Editor},
+        {"another title to look for", [](FakeWindowSystem&, Configuration& c) { c.KeyAppTitle = "program"; },
+         2, Other},
+        {"a desktop that tells nothing",
+         [](FakeWindowSystem& w, Configuration&) { w.TellsTargetChanges = false; }, 3, Sheet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configuration config;
+        config.InterCharDelay = 0;
+        config.KeyAppSpecified = true;
+        config.KeyAppTitle = "sheet";
+        FakeWindowSystem windows;
+        windows.Windows = {{Other, "Other Program"}, {Sheet, "Sheet DATA 1"}, {Runtime, "Tessaron - COM1"}};
+        windows.Foreground = Other;
+        FakeKeyboardInjector keyboard;
+        keyboard.FocusedWindow = [&windows] { return windows.Foreground; };
+        FakeClock clock;
+        ClockedPump pump{clock};
+        KeystrokeRecordTransfer transfer(config, keyboard, windows, clock, pump, nullptr);
+        transfer.SetRuntimeWindow(Runtime);
+        FieldTable fields;
+        for (int record = 1; record <= 4; ++record) {
+            if (record == 3) c.between(windows, config);
+            if (record == 4) keyboard.TypedInto.clear();
+            fields[1] = Value::Text("12.5");
+            transfer.TransferRecord(fields);
+        }
+        EXPECT_EQ(windows.Searches, c.searches);
+        EXPECT_EQ(keyboard.TypedInto, (std::map<uint64_t, std::string>{{c.typedInto, "12.5"}}));
+    }
 }
 
 TEST_F(RecordTransferTest, AMinimizedTargetIsRestoredAndMinimizedAgain) {

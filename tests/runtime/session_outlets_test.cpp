@@ -20,6 +20,7 @@ public:
         Heard.push_back(line);
     }
     void SuspendedChanged(bool suspended) override { Heard.push_back(suspended ? "suspended" : "running"); }
+    bool HearsBoxes() const override { return false; }
 };
 
 TEST(SessionOutlets, TwoOutletsAtOnceBothHearEveryRecordInOrder) {
@@ -84,6 +85,68 @@ TEST(SessionOutlets, HearTheFieldsBeforeTheTransferTranslationInEveryMode) {
         EXPECT_EQ(f.view.FieldText[1], c.shown);
         EXPECT_EQ(outlet.Heard, (std::vector<std::string>{"running", c.heard}));
     }
+}
+
+// An outlet that hears the boxes, as the data-exchange items do.
+class BoxLog : public RecordOutlet {
+public:
+    std::vector<std::string> Shown;
+    bool Hears = true;  // false: as the data exchange while other programs cannot reach it
+    bool HearsBoxes() const override { return Hears; }
+    void BoxShown(RecordBox box, int field, const std::string& text) override {
+        Shown.push_back((box == RecordBox::Field ? "Field " + std::to_string(field) : std::string("Number")) +
+                        " " + text);
+    }
+};
+
+// Without a window and without an outlet that listens to them, the boxes are given no texts;
+// the records are still counted, on across the reset's emptied box, and told to the outlets.
+TEST(SessionOutlets, BoxesNobodyWatchesAreNotFilledYetTheRecordsAreCounted) {
+    SessionFixture f;
+    f.view.Watched = false;
+    f.Config().RecordStructure = 1;
+    f.Config().NumFields = 2;
+    RecordLog records;
+    f.app.SetMode(ActivationMode::Normal);
+    f.app.Serial().OpenPort();
+    f.session = std::make_unique<RuntimeSession>(f.app, f.view, TransferPorts{nullptr, nullptr, &f.log});
+    f.session->AddOutlet(records);
+    f.session->Activate();
+    f.view.FieldText.clear();
+
+    f.device.Incoming = "1,a\r2,b\r";
+    f.Tick();
+    EXPECT_TRUE(f.view.FieldText.empty());
+    EXPECT_EQ(f.view.RecordNumber, "");
+    f.session->Reset();
+    f.device.Incoming = "3,c\r";
+    f.Tick();
+    EXPECT_EQ(records.Heard,
+              (std::vector<std::string>{"running", "1: [1] [a\r]", "2: [2] [b\r]", "1: [3] [c\r]"}));
+    EXPECT_EQ(f.log.Data, "1a\r2b\r3c\r");
+
+    // An outlet that hears the boxes comes: from now on they are filled, and the number
+    // counts on from the records counted meanwhile.
+    BoxLog boxes;
+    f.session->AddOutlet(boxes);
+    f.device.Incoming = "4,d\r";
+    f.Tick();
+    EXPECT_EQ(boxes.Shown, (std::vector<std::string>{"Number 1", "Field 1 4", "Field 2 d\r", "Number 2"}));
+    EXPECT_EQ(f.view.RecordNumber, "2");
+
+    // It stops hearing them for a while (its server lost its name): counting goes on, and
+    // the number shown when it hears them again follows the records counted meanwhile.
+    boxes.Hears = false;
+    boxes.Shown.clear();
+    f.device.Incoming = "5,e\r6,f\r";
+    f.Tick();
+    EXPECT_TRUE(boxes.Shown.empty());
+    boxes.Hears = true;
+    f.device.Incoming = "7,g\r";
+    f.Tick();
+    EXPECT_EQ(boxes.Shown, (std::vector<std::string>{"Field 1 7", "Field 2 g\r", "Number 5"}));
+    EXPECT_EQ(f.view.RecordNumber, "5");
+    f.session->RemoveOutlet(boxes);
 }
 
 }  // namespace

@@ -56,8 +56,23 @@ TEST(RecordJson, WritesNumberTimeAndFieldsExactly) {
         {"not a number",
          {"1e5", plusOne, {}},
          R"({"record":null,"time":"2026-12-18T15:04:05.123+01:00","fields":[]})"},
+        {"negative",
+         {"-012", plusOne, {}},
+         R"({"record":-12,"time":"2026-12-18T15:04:05.123+01:00","fields":[]})"},
+        {"negative zero",
+         {"-0", plusOne, {}},
+         R"({"record":0,"time":"2026-12-18T15:04:05.123+01:00","fields":[]})"},
+        {"a year of five digits",
+         {"5", {12026, 12, 18, 15, 4, 5, 123, 60}, {}},
+         R"({"record":5,"time":"12026-12-18T15:04:05.123+01:00","fields":[]})"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RecordJson(c.record), c.json) << c.name;
+    // Written into one buffer from record to record, each replaces what was there.
+    std::string reused = "what the buffer held before";
+    for (const Case& c : cases) {
+        EXPECT_EQ(RecordJson(c.record), c.json) << c.name;
+        WriteRecordJson(c.record, reused);
+        EXPECT_EQ(reused, c.json) << c.name;
+    }
 }
 
 TEST(BrokerUrl, ReadsSchemeHostAndPortAndNamesWhatIsWrong) {

@@ -2,8 +2,8 @@
 // loop when the session asks it to close.
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "platform/headless/stderr_log.h"
@@ -16,9 +16,13 @@ public:
     // Run when the session asks the window to close (quit menu, quit command, signal).
     std::function<void()> OnClose;
 
-    void SetFieldText(int i, const std::string& text) override { fields_[i] = text; }
+    void SetFieldText(int i, const std::string& text) override {
+        if (i >= 1 && i <= static_cast<int>(fields_.size())) fields_[static_cast<size_t>(i - 1)] = text;
+    }
     std::string RecordNumberText() override { return recordNumber_; }
     void SetRecordNumberText(const std::string& text) override { recordNumber_ = text; }
+    // Nobody sees these boxes.
+    bool BoxesWatched() override { return false; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetSuspendMenuCaption(const std::string&) override {}
     // "Resume For One Record" is offered exactly while acquisition is suspended; with no
@@ -46,12 +50,12 @@ public:
 
     const std::string& Caption() const { return caption_; }
     std::string FieldText(int i) const {
-        auto it = fields_.find(i);
-        return it == fields_.end() ? std::string() : it->second;
+        return i >= 1 && i <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(i - 1)]
+                                                               : std::string();
     }
 
 private:
-    std::map<int, std::string> fields_;
+    std::array<std::string, 40> fields_;
     std::string recordNumber_;
     std::string caption_;
     std::string dateTime_;

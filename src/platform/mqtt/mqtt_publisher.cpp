@@ -1,8 +1,15 @@
 #include "platform/mqtt/mqtt_publisher.h"
 
 #include <mosquitto.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +30,11 @@ constexpr size_t InFlightWindow = 200;
 constexpr int KeepAliveSeconds = 30;
 constexpr unsigned ReconnectFirstDelaySeconds = 1;
 constexpr unsigned ReconnectMaxDelaySeconds = 10;
+// A batch of deliveries this long is handed to the network thread without waiting for its end.
+constexpr size_t WakeEveryMessages = 64;
+// Payload buffers kept for reuse.
+constexpr size_t SpareBuffers = 64;
+constexpr int IdlePollMs = 1000;
 constexpr auto DrainOnCloseLimit = std::chrono::seconds(3);
 constexpr int NoAnswerSeconds = 5;
 
@@ -92,6 +104,7 @@ MqttPublisher::MqttPublisher(const MqttSettings& settings, const BrokerAddress& 
     if (settings_.QueueLimit < 1) settings_.QueueLimit = 1;
     allowedCommands_ = ParseBrokerCommands(settings_.AllowedCommands);
     if (settings_.Qos != 0) settings_.Qos = 1;
+    topics_.push_back(root_ + "/record");
 }
 
 bool MqttPublisher::Start(const std::string& password, std::string& error) {
@@ -101,9 +114,12 @@ bool MqttPublisher::Start(const std::string& password, std::string& error) {
         error = std::string("cannot create the MQTT client: ") + std::strerror(errno);
         return false;
     }
+    wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake_ < 0) {
+        error = std::string("cannot start the MQTT network thread: ") + std::strerror(errno);
+        return false;
+    }
     mosquitto_max_inflight_messages_set(client_, InFlightWindow);
-    // 1 s, 2 s, 3 s ... up to 10 s between attempts.
-    mosquitto_reconnect_delay_set(client_, ReconnectFirstDelaySeconds, ReconnectMaxDelaySeconds, false);
     mosquitto_connect_callback_set(client_, &MqttPublisher::OnConnect);
     mosquitto_disconnect_callback_set(client_, &MqttPublisher::OnDisconnect);
     mosquitto_publish_callback_set(client_, &MqttPublisher::OnPublish);
@@ -131,12 +147,8 @@ bool MqttPublisher::Start(const std::string& password, std::string& error) {
         troubleReported_ = true;
         Report("MQTT: cannot connect to " + where + ": " + reason + "; retrying in the background");
     }
-    rc = mosquitto_loop_start(client_);
-    if (rc != MOSQ_ERR_SUCCESS) {
-        error = std::string("cannot start the MQTT network thread: ") + mosquitto_strerror(rc);
-        return false;
-    }
-    loopStarted_ = true;
+    // From here on only the network thread touches the client.
+    network_ = std::thread([this] { Run(); });
     answerWatch_ = std::thread([this, where] {
         std::unique_lock lock(mutex_);
         const bool answered = answered_.wait_for(lock, std::chrono::seconds(NoAnswerSeconds), [this] {
@@ -162,31 +174,64 @@ MqttPublisher::~MqttPublisher() {
         answerWatch_.join();
     }
     *alive_ = nullptr;
-    if (client_ && loopStarted_) {
+    if (network_.joinable()) {
         std::unique_lock lock(mutex_);
         // What is queued gets a short while to reach the broker.
-        drained_.wait_for(lock, DrainOnCloseLimit,
-                          [this] { return !connected_ || (queue_.empty() && inFlight_.empty()); });
+        Wake();
+        drained_.wait_for(lock, DrainOnCloseLimit, [this] {
+            return !connected_ || (queue_.empty() && control_.empty() && inFlight_.empty());
+        });
         stopping_ = true;
-        if (connected_ && SendLocked(root_ + "/status", "offline", 1, true))
+        if (connected_) {
+            control_.push_back({OwnTopic, root_ + "/status", "offline", true, true});
+            Wake();
             drained_.wait_for(lock, std::chrono::seconds(1),
-                              [this] { return !connected_ || inFlight_.empty(); });
+                              [this] { return !connected_ || (control_.empty() && inFlight_.empty()); });
+        }
+        quit_ = true;
+        Wake();
         lock.unlock();
-        mosquitto_disconnect(client_);
-        mosquitto_loop_stop(client_, false);
+        network_.join();
     }
     if (client_) mosquitto_destroy(client_);
+    if (wake_ >= 0) ::close(wake_);
 }
 
 void MqttPublisher::SetCommandHandler(std::function<bool(const std::string&)> handler) {
     commandHandler_ = std::move(handler);
 }
 
+std::string MqttPublisher::TakeBuffer() {
+    if (spare_.empty()) return {};
+    std::string buffer = std::move(spare_.back());
+    spare_.pop_back();
+    return buffer;
+}
+
 void MqttPublisher::RecordDelivered(const DeliveredRecord& record) {
-    Enqueue({root_ + "/record", RecordJson(record), false});
-    for (size_t i = 0; i < record.Fields.size(); ++i)
-        Enqueue(
-            {root_ + "/field/" + std::to_string(i + 1), Cp1252ToUtf8(record.Fields[i]), settings_.Retain});
+    std::lock_guard lock(mutex_);
+    Message json{RecordTopic, {}, TakeBuffer(), false};
+    WriteRecordJson(record, json.Payload);
+    EnqueueLocked(std::move(json));
+    for (size_t i = 0; i < record.Fields.size(); ++i) {
+        Message field{static_cast<int>(i + 1), {}, TakeBuffer(), settings_.Retain};
+        field.Payload.clear();
+        for (const char c : record.Fields[i]) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b < 0x80)
+                field.Payload += c;
+            else
+                AppendUtf8(field.Payload, Cp1252ToCodePoint(b));
+        }
+        EnqueueLocked(std::move(field));
+    }
+    // A long batch does not wait for its end.
+    if (queuedSinceWake_ >= WakeEveryMessages) Wake();
+}
+
+void MqttPublisher::EndOfBatch() {
+    std::lock_guard lock(mutex_);
+    if (queuedSinceWake_ > 0) Wake();
 }
 
 void MqttPublisher::SuspendedChanged(bool suspended) {
@@ -204,13 +249,20 @@ void MqttPublisher::PortStateChanged(PortState state) {
     PublishPortLocked();
 }
 
-void MqttPublisher::PublishPortLocked() {
-    if (!connected_ || stopping_ || portState_.empty()) return;
-    SendLocked(root_ + "/port", portState_, 1, true);
+// Told again at every connect: while away, nothing is kept of them.
+void MqttPublisher::PublishStatusLocked() {
+    if (!connected_ || stopping_) return;
+    control_.push_back({OwnTopic, root_ + "/status", suspended_ ? "suspended" : "online", true, true});
+    Wake();
 }
 
-void MqttPublisher::Enqueue(Message message) {
-    std::lock_guard lock(mutex_);
+void MqttPublisher::PublishPortLocked() {
+    if (!connected_ || stopping_ || portState_.empty()) return;
+    control_.push_back({OwnTopic, root_ + "/port", portState_, true, true});
+    Wake();
+}
+
+void MqttPublisher::EnqueueLocked(Message message) {
     if (queue_.size() >= static_cast<size_t>(settings_.QueueLimit)) {
         queue_.pop_front();
         ++dropped_;
@@ -221,33 +273,163 @@ void MqttPublisher::Enqueue(Message message) {
         }
     }
     queue_.push_back(std::move(message));
-    PumpLocked();
+    ++queuedSinceWake_;
 }
 
-// Hands queued messages to the library while connected, keeping at most InFlightWindow
-// unacknowledged ones, so that the bound applies to what the broker has not yet taken.
-void MqttPublisher::PumpLocked() {
-    while (connected_ && !stopping_ && !resending_ && !queue_.empty() && inFlight_.size() < InFlightWindow) {
-        const Message& m = queue_.front();
-        if (!SendLocked(m.Topic, m.Payload, settings_.Qos, m.Retain)) break;  // stays first in the queue
-        queue_.pop_front();
+// With the lock held: one write to the network thread's eventfd unless one is on its way.
+void MqttPublisher::Wake() {
+    queuedSinceWake_ = 0;
+    if (woken_ || wake_ < 0) return;
+    woken_ = true;
+    const uint64_t one = 1;
+    (void)!::write(wake_, &one, sizeof one);
+}
+
+const std::string& MqttPublisher::TopicOf(const Message& m) {
+    if (m.Topic == OwnTopic) return m.OwnTopicName;
+    const auto index = static_cast<size_t>(m.Topic);
+    while (topics_.size() <= index) topics_.push_back(root_ + "/field/" + std::to_string(topics_.size()));
+    return topics_[index];
+}
+
+// Hands the status messages and then the queued ones to the library while connected, keeping
+// at most InFlightWindow unacknowledged, so that the bound applies to what the broker has not
+// yet taken. The lock is let go while the library writes (it may call back).
+void MqttPublisher::PublishWaitingLocked(std::unique_lock<std::mutex>& lock) {
+    if (!connected_) return;
+    std::deque<Message> batch;
+    batch.swap(control_);
+    if (!stopping_ && !resending_)
+        while (!queue_.empty() && inFlight_.size() + batch.size() < InFlightWindow) {
+            batch.push_back(std::move(queue_.front()));
+            queue_.pop_front();
+        }
+    if (batch.empty()) return;
+    lock.unlock();
+    // The batch's packets leave together: the socket is corked while the library writes them
+    // one by one, so that they go out in as few segments as fit.
+    const int sock = mosquitto_socket(client_);
+    const bool cork = sock >= 0 && batch.size() > 1;
+    const int on = 1, off = 0;
+    if (cork) ::setsockopt(sock, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+    std::vector<int> sent;
+    size_t done = 0;
+    for (; done < batch.size(); ++done) {
+        const Message& m = batch[done];
+        const int qos = m.Control ? 1 : settings_.Qos;
+        int mid = 0;
+        if (mosquitto_publish(client_, &mid, TopicOf(m).c_str(), static_cast<int>(m.Payload.size()),
+                              m.Payload.data(), qos, m.Retain) != MOSQ_ERR_SUCCESS)
+            break;
+        if (qos > 0) sent.push_back(mid);
     }
-    if (queue_.empty() && inFlight_.empty()) drained_.notify_all();
+    if (cork && mosquitto_socket(client_) == sock)
+        ::setsockopt(sock, IPPROTO_TCP, TCP_CORK, &off, sizeof off);
+    lock.lock();
+    inFlight_.insert(sent.begin(), sent.end());
+    // What the library did not take (the connection has just gone) stays first, in order; the
+    // status and the port state are told again at the next connect.
+    for (size_t i = batch.size(); i-- > done;)
+        if (!batch[i].Control) queue_.push_front(std::move(batch[i]));
+    for (size_t i = 0; i < done && spare_.size() < SpareBuffers; ++i)
+        if (batch[i].Topic != OwnTopic) {
+            batch[i].Payload.clear();
+            spare_.push_back(std::move(batch[i].Payload));
+        }
+    if (queue_.empty() && control_.empty() && inFlight_.empty()) drained_.notify_all();
 }
 
-bool MqttPublisher::SendLocked(const std::string& topic, const std::string& payload, int qos, bool retain) {
-    int mid = 0;
-    if (mosquitto_publish(client_, &mid, topic.c_str(), static_cast<int>(payload.size()), payload.data(), qos,
-                          retain) != MOSQ_ERR_SUCCESS)
-        return false;
-    if (qos > 0) inFlight_.insert(mid);
-    return true;
-}
+void MqttPublisher::Reconnect() { mosquitto_reconnect_async(client_); }
 
-void MqttPublisher::PublishStatusLocked() {
-    if (!connected_ || stopping_) return;
-    const char* status = suspended_ ? "suspended" : "online";
-    SendLocked(root_ + "/status", status, 1, true);
+// The network thread: waits for work from the main thread (the eventfd) and for the broker
+// (the socket), publishes, reads the broker's answers and reconnects after a delay of 1, 2,
+// 3 ... up to 10 s when the connection is gone.
+void MqttPublisher::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+    };
+    Clock::time_point lastMisc = Clock::now();
+    Clock::time_point nextConnect = Clock::now() + std::chrono::seconds(ReconnectFirstDelaySeconds);
+    bool ackWait = false;  // acknowledgements are being let gather
+    Clock::time_point ackDue{};
+    Clock::time_point lastPublish{};
+    for (;;) {
+        bool readNow = true;
+        long gatherFor = 0;  // ms the records already waiting are held to be joined by more
+        {
+            std::unique_lock lock(mutex_);
+            if (quit_) break;
+            // A record that comes alone goes out at once; while records keep coming they go
+            // together, at most one batch every GatherMs, so that a steady stream does not
+            // cost a wake-up and a segment per record. A long queue (a burst, the broker back)
+            // goes as fast as the broker takes it.
+            const long sincePublish = since(lastPublish);
+            if (connected_ && control_.empty() && !queue_.empty() && queue_.size() < WakeEveryMessages &&
+                !stopping_ && sincePublish < GatherMs && sincePublish >= 0) {
+                gatherFor = GatherMs - sincePublish;  // woken_ stays set: no wake-up meanwhile
+            } else {
+                woken_ = false;
+                const size_t before = queue_.size();
+                PublishWaitingLocked(lock);
+                if (queue_.size() != before) lastPublish = Clock::now();
+            }
+            // Commands, pings and the connect are answered at once; acknowledgements of a
+            // steady stream are read in groups, and at once when half the window waits.
+            readNow = !connected_ || inFlight_.empty() || inFlight_.size() >= InFlightWindow / 2;
+        }
+        const int sock = mosquitto_socket(client_);
+        pollfd fds[2] = {{wake_, POLLIN, 0}, {sock, 0, 0}};
+        long timeout = gatherFor > 0 ? gatherFor : IdlePollMs;
+        if (sock >= 0) {
+            if (!readNow && !ackWait) {
+                ackWait = true;
+                ackDue = Clock::now() + std::chrono::milliseconds(AckReadDelayMs);
+            }
+            const long ackIn = ackWait ? -since(ackDue) : 0;
+            if (readNow || ackIn <= 0)
+                fds[1].events |= POLLIN;
+            else
+                timeout = std::min(timeout, ackIn);
+            if (mosquitto_want_write(client_)) fds[1].events |= POLLOUT;
+        } else {
+            timeout = std::clamp<long>(-since(nextConnect), 0, IdlePollMs);
+        }
+        if (::poll(fds, sock >= 0 ? 2 : 1, static_cast<int>(timeout)) < 0 && errno != EINTR) continue;
+        if (fds[0].revents & POLLIN) {
+            uint64_t count = 0;
+            (void)!::read(wake_, &count, sizeof count);
+        }
+        if (sock >= 0) {
+            if (fds[1].revents & (POLLIN | POLLERR | POLLHUP)) {
+                ackWait = false;
+                mosquitto_loop_read(client_, 1);
+            }
+            if (mosquitto_socket(client_) >= 0 && (fds[1].revents & POLLOUT))
+                mosquitto_loop_write(client_, 1);
+            if (mosquitto_socket(client_) >= 0 && since(lastMisc) >= 1000) {
+                mosquitto_loop_misc(client_);
+                lastMisc = Clock::now();
+            }
+            if (mosquitto_socket(client_) < 0) {
+                const unsigned delay =
+                    std::min(ReconnectFirstDelaySeconds * (reconnects_ + 1), ReconnectMaxDelaySeconds);
+                nextConnect = Clock::now() + std::chrono::seconds(delay);
+                ackWait = false;
+            }
+        } else if (since(nextConnect) >= 0) {
+            ++reconnects_;
+            Reconnect();
+            lastMisc = Clock::now();
+            const unsigned delay =
+                std::min(ReconnectFirstDelaySeconds * (reconnects_ + 1), ReconnectMaxDelaySeconds);
+            nextConnect = Clock::now() + std::chrono::seconds(delay);
+        }
+    }
+    if (mosquitto_socket(client_) >= 0) {
+        mosquitto_disconnect(client_);
+        if (mosquitto_socket(client_) >= 0 && mosquitto_want_write(client_)) mosquitto_loop_write(client_, 1);
+    }
 }
 
 void MqttPublisher::Report(const std::string& line) {
@@ -274,9 +456,12 @@ void MqttPublisher::RunCommand(const std::string& command) {
                " from the broker was refused: AllowedCommands allows only " + settings_.AllowedCommands +
                " (further refusals are not told)");
     }
-    Enqueue({root_ + "/execute/result", ok ? "true" : "false", false});
+    std::lock_guard lock(mutex_);
+    EnqueueLocked({OwnTopic, root_ + "/execute/result", ok ? "true" : "false", false});
+    Wake();
 }
 
+// The callbacks run on the network thread, inside the library's reading and writing.
 void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
     auto* self = static_cast<MqttPublisher*>(data);
     const std::string where = self->broker_.Host + ":" + std::to_string(self->broker_.Port);
@@ -292,6 +477,7 @@ void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
         return;
     }
     self->lastRefusal_ = 0;
+    self->reconnects_ = 0;
     self->connected_ = true;
     if (self->troubleReported_) {
         self->troubleReported_ = false;
@@ -308,7 +494,6 @@ void MqttPublisher::OnConnect(mosquitto*, void* data, int rc) {
         mosquitto_subscribe(self->client_, nullptr, (self->root_ + "/execute").c_str(), self->settings_.Qos);
     self->PublishStatusLocked();
     self->PublishPortLocked();
-    self->PumpLocked();
 }
 
 void MqttPublisher::OnDisconnect(mosquitto*, void* data, int rc) {
@@ -333,7 +518,8 @@ void MqttPublisher::OnPublish(mosquitto*, void* data, int mid) {
     std::lock_guard lock(self->mutex_);
     self->inFlight_.erase(mid);
     if (self->inFlight_.empty()) self->resending_ = false;
-    self->PumpLocked();
+    if (self->queue_.empty() && self->control_.empty() && self->inFlight_.empty())
+        self->drained_.notify_all();
 }
 
 void MqttPublisher::OnMessage(mosquitto*, void* data, const mosquitto_message* message) {

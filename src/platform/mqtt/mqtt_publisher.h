@@ -8,9 +8,14 @@
 //                          only those AllowedCommands names; others are answered false)
 //   <root>/execute/result  true / false, the command's acknowledgement
 //
-// The acquisition never waits: messages go into a bounded queue that libmosquitto's own
-// network thread empties; while the broker is away they wait there (the oldest dropped and
-// counted beyond the bound) and go out in order after the reconnect.
+// The acquisition never waits: the records of a batch of deliveries go into a bounded queue
+// and one wake-up hands them to the publisher's own network thread, which alone drives the
+// libmosquitto client (connecting, publishing, reading the broker's answers, reconnecting).
+// While the broker is away they wait there (the oldest dropped and counted beyond the bound)
+// and go out in order after the reconnect. A record that comes alone goes out at once; while
+// records keep coming they go in batches (GatherMs apart at most, each batch's packets in as
+// few TCP segments as fit) and the broker's acknowledgements are read in groups, so a steady
+// stream costs few wake-ups.
 #pragma once
 
 #include <condition_variable>
@@ -22,6 +27,7 @@
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "transfer/outlet.h"
 #include "transfer/publish/mqtt_settings.h"
@@ -56,29 +62,52 @@ public:
     // acknowledgement. Unset: every command is refused (false).
     void SetCommandHandler(std::function<bool(const std::string& command)> handler);
 
-    // RecordOutlet: records, status and port state are queued, never waited for.
+    // RecordOutlet: records, status and port state are queued, never waited for. The records
+    // of a batch go to the network thread together at its end.
     void RecordDelivered(const DeliveredRecord& record) override;
+    void EndOfBatch() override;
     void SuspendedChanged(bool suspended) override;
     void PortStateChanged(PortState state) override;
+    bool HearsBoxes() const override { return false; }
 
     const std::string& TopicRoot() const { return root_; }
 
+    // While records keep coming, the broker's acknowledgements are read this long after the
+    // first one due at the latest (sooner when half the window waits for them).
+    static constexpr int AckReadDelayMs = 20;
+    // A record that comes alone is published at once; while records keep coming, at most one
+    // batch goes out this often (a record waits this long at most for the ones after it).
+    static constexpr long GatherMs = 3;
+
 private:
+    // What a message is published on: a record, a field (1..) or a topic of its own.
+    static constexpr int RecordTopic = 0;
+    static constexpr int OwnTopic = -1;
     struct Message {
-        std::string Topic;
+        int Topic = RecordTopic;  // RecordTopic, a field number or OwnTopic
+        std::string OwnTopicName;
         std::string Payload;
         bool Retain = false;
+        bool Control = false;  // status or port state: QoS 1, and not kept while away
     };
 
     MqttPublisher(const MqttSettings& settings, const BrokerAddress& broker, std::string clientId,
                   std::string root, const MqttPublisherPorts& ports);
     bool Start(const std::string& password, std::string& error);
-    void Enqueue(Message message);
-    void PumpLocked();
-    // Publishes at once (ahead of the queue); QoS 1 messages are tracked until acknowledged.
-    bool SendLocked(const std::string& topic, const std::string& payload, int qos, bool retain);
+    // A buffer for a payload: one whose room was used before, when there is one.
+    std::string TakeBuffer();
+    void EnqueueLocked(Message message);
+    // With the lock held: the network thread is told there is work, once until it looks.
+    void Wake();
+
+    // The network thread and what only it does.
+    void Run();
+    void PublishWaitingLocked(std::unique_lock<std::mutex>& lock);
+    const std::string& TopicOf(const Message& m);
     void PublishStatusLocked();
     void PublishPortLocked();
+    void Reconnect();
+
     void Report(const std::string& line);
     void RunCommand(const std::string& command);
 
@@ -99,7 +128,10 @@ private:
     std::shared_ptr<MqttPublisher*> alive_;
 
     mosquitto* client_ = nullptr;
-    bool loopStarted_ = false;
+    int wake_ = -1;  // eventfd: the network thread has something to do
+    std::thread network_;
+    // Topics built once: <root>/record, then <root>/field/<n> at n (network thread only).
+    std::vector<std::string> topics_;
 
     mutable std::mutex mutex_;
     std::condition_variable drained_;
@@ -108,13 +140,18 @@ private:
     std::thread answerWatch_;
     std::condition_variable answered_;
     bool watchEnded_ = false;
-    std::deque<Message> queue_;
+    std::deque<Message> queue_;         // records and fields, in order
+    std::deque<Message> control_;       // status, port state and results: published first
+    std::vector<std::string> spare_;    // payload buffers given back by the network thread
+    bool woken_ = false;                // a wake-up is on its way to the network thread
+    size_t queuedSinceWake_ = 0;        // messages queued since the last wake-up
     std::unordered_set<int> inFlight_;  // message ids of QoS 1 messages not yet acknowledged
     bool connected_ = false;
     // After a reconnect the library first sends again what the broker had not acknowledged;
     // new messages wait until that is through, so that none overtakes an older one.
     bool resending_ = false;
-    bool stopping_ = false;
+    bool stopping_ = false;  // no more records go out: the offline status is next
+    bool quit_ = false;      // the network thread disconnects and ends
     bool suspended_ = false;
     std::string portState_;  // empty until the session tells it
     uint64_t dropped_ = 0;
@@ -122,6 +159,7 @@ private:
     bool dropNoticeGiven_ = false;
     bool troubleReported_ = false;  // a connection problem was reported and not yet cleared
     int lastRefusal_ = 0;
+    unsigned reconnects_ = 0;  // attempts since the connection was lost (network thread)
 };
 
 }  // namespace tessaron

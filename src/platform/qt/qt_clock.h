@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <cstdint>
 
 #include "ports/clock.h"
 
@@ -12,6 +13,8 @@ class QtClock : public Clock {
 public:
     QtClock();
     uint32_t TickCount() override;
+    // The time zone is asked once per second of wall-clock time (asking it means looking at
+    // the zone's file each time); the milliseconds come from the clock itself.
     LocalDateTime Now() override;
 
 private:

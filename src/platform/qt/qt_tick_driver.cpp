@@ -34,12 +34,14 @@ void QtTickDriver::Start() {
     sleep_.Ticked(clock_.TickCount());
     tick_.start();
     QCoreApplication::instance()->installEventFilter(this);
+    session_.App().Serial().SetInputArrived([this] { InputArrived(); });
 }
 
 void QtTickDriver::Stop() {
     if (!running_) return;
     running_ = false;
     sleeping_ = false;
+    session_.App().Serial().SetInputArrived({});
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     tick_.stop();
     phase_.stop();
@@ -56,6 +58,19 @@ void QtTickDriver::Wake() {
     phase_.start(static_cast<int>(wake.DelayMs));
 }
 
+void QtTickDriver::InputArrived() {
+    if (!running_) return;
+    if (session_.FramesOnArrival() && !session_.IsSuspended())
+        more_.start();
+    else if (sleeping_)
+        Wake();
+}
+
+bool QtTickDriver::ArrivedInputWaiting() {
+    return session_.FramesOnArrival() && !session_.IsSuspended() &&
+           session_.App().Serial().HasBufferedInput();
+}
+
 bool QtTickDriver::eventFilter(QObject*, QEvent*) {
     if (sleeping_) Wake();
     return false;
@@ -65,17 +80,21 @@ void QtTickDriver::Tick() {
     sleep_.Ticked(clock_.TickCount());
     session_.RunTick();
     if (afterTick_) afterTick_();
-    Settle();
+    // Bytes that came while the tick waited (typing, a question) are read on at once.
+    Settle((session_.Engine().InputPending() && !session_.IsSuspended()) || ArrivedInputWaiting());
 }
 
 void QtTickDriver::Continue() {
-    session_.ContinueInput();
-    Settle();
+    const uint64_t taken = session_.Engine().BytesTaken();
+    const bool pending = session_.ContinueInput();
+    // A read that took nothing is not repeated until the device says more has come, so a
+    // device that claims to hold bytes it does not hand out cannot keep the loop busy.
+    Settle(pending || (session_.Engine().BytesTaken() != taken && ArrivedInputWaiting()));
 }
 
-void QtTickDriver::Settle() {
+void QtTickDriver::Settle(bool again) {
     if (!running_ || session_.IsUnloaded()) return;
-    if (session_.Engine().InputPending() && !session_.IsSuspended()) more_.start();
+    if (again) more_.start();
     const bool canSleep = session_.CanSleep();
     if (canSleep && !sleeping_) {
         sleeping_ = true;

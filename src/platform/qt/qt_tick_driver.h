@@ -1,9 +1,11 @@
 // Drives a session's 50 ms tick on the Qt event loop and lets it stop while the session can
 // sleep (RuntimeSession::CanSleep). Any event the loop delivers to this thread (bytes from the
 // device, a bus call, a timer, a signal, a click, a menu, a key) starts it again, with the tick
-// count and phase kept as if it had run all along. A poll that ran out of its budget is
-// continued as soon as the loop has handled what is waiting. While the date and time are
-// shown it sleeps only until the next second (RuntimeSession::SleepLimitMs).
+// count and phase kept as if it had run all along. Bytes the device says have arrived are
+// framed as soon as the loop has handled what is waiting (RuntimeSession::ContinueInput), so a
+// record is delivered within moments of its last byte, not on the next tick; so is what a poll
+// that ran out of its budget left. While the date and time are shown it sleeps only until the
+// next second (RuntimeSession::SleepLimitMs).
 #pragma once
 
 #include <QObject>
@@ -31,6 +33,9 @@ public:
     void Tick();
     // Starts the stopped tick again; nothing when it runs.
     void Wake();
+    // The device has gathered bytes: they are framed soon (between ticks when the framing
+    // allows it, else on the tick, which wakes). Start() hands this to the serial driver.
+    void InputArrived();
     bool Sleeping() const { return sleeping_; }
     bool Running() const { return running_; }
 
@@ -39,7 +44,11 @@ protected:
 
 private:
     void Continue();
-    void Settle();
+    // After a tick or a read between ticks: reads on soon when `again`, and lets the tick
+    // sleep or wakes it.
+    void Settle(bool again);
+    // Bytes are waiting that a read between ticks would take.
+    bool ArrivedInputWaiting();
 
     RuntimeSession& session_;
     Clock& clock_;

@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "config/text_codec.h"
@@ -66,13 +67,20 @@ std::vector<unsigned long> X11WindowSystem::WindowListProperty(unsigned long win
 }
 
 bool X11WindowSystem::Supports(const char* hint) {
-    const auto check = WindowListProperty(x_.Root(), "_NET_SUPPORTING_WM_CHECK");
-    if (check.empty() || check[0] == 0) return false;
-    const auto self = WindowListProperty(check[0], "_NET_SUPPORTING_WM_CHECK");
-    if (self.empty() || self[0] != check[0]) return false;
-    const auto supported = WindowListProperty(x_.Root(), "_NET_SUPPORTED");
+    const auto now = std::chrono::steady_clock::now();
+    if (!supportKnown_ || now - supportAsked_ >= SupportKeptFor) {
+        supported_.clear();
+        const auto check = WindowListProperty(x_.Root(), "_NET_SUPPORTING_WM_CHECK");
+        const auto self = check.empty() || check[0] == 0
+                              ? std::vector<unsigned long>{}
+                              : WindowListProperty(check[0], "_NET_SUPPORTING_WM_CHECK");
+        if (!self.empty() && self[0] == check[0])
+            supported_ = WindowListProperty(x_.Root(), "_NET_SUPPORTED");
+        supportKnown_ = true;
+        supportAsked_ = now;
+    }
     const unsigned long atom = x_.Atom(hint);
-    return std::find(supported.begin(), supported.end(), atom) != supported.end();
+    return std::find(supported_.begin(), supported_.end(), atom) != supported_.end();
 }
 
 std::vector<WindowId> X11WindowSystem::RootChildren() {
@@ -163,38 +171,72 @@ WindowId X11WindowSystem::ForegroundWindow() {
     }
 }
 
-bool X11WindowSystem::TakeFocusEvents(WindowId window) {
+bool X11WindowSystem::SelectEvents(WindowId window) {
+    long mask = NoEventMask;
+    if (window == watched_) mask |= FocusChangeMask | StructureNotifyMask;
+    if (window == target_) mask |= StructureNotifyMask | PropertyChangeMask;
+    x_.ClearErrors();
+    XSelectInput(x_.Dpy(), window, mask);
+    return x_.Sync();
+}
+
+bool X11WindowSystem::TakeEvents(WindowId window) {
     // What has arrived on the socket, without a round trip.
     XEventsQueued(x_.Dpy(), QueuedAfterReading);
-    // Focus events, and unmapping or destroying (which moves the focus without a focus event
-    // to the window); a move or a resize only costs one question more.
-    auto isFocusEvent = [](Display*, XEvent* event, XPointer arg) -> Bool {
+    auto isForWindow = [](Display*, XEvent* event, XPointer arg) -> Bool {
         return event->xany.window == *reinterpret_cast<::Window*>(arg);
     };
+    const ::Atom netName = x_.Atom("_NET_WM_NAME");
     ::Window target = window;
-    bool any = false;
+    bool focus = false;
     XEvent event;
-    while (XCheckIfEvent(x_.Dpy(), &event, isFocusEvent, reinterpret_cast<XPointer>(&target))) any = true;
-    return any;
+    while (XCheckIfEvent(x_.Dpy(), &event, isForWindow, reinterpret_cast<XPointer>(&target))) {
+        const bool property = event.type == PropertyNotify;
+        if (window == target_ &&
+            (event.type == DestroyNotify ||
+             (property && (event.xproperty.atom == netName || event.xproperty.atom == XA_WM_NAME))))
+            targetChanged_ = true;
+        // Focus events, and unmapping or destroying (which moves the focus without a focus
+        // event to the window); a move or a resize only costs one question more.
+        if (!property) focus = true;
+    }
+    return focus;
+}
+
+void X11WindowSystem::KeepTarget(WindowId window, const std::string& title) {
+    if (target_ != 0 && target_ != window) {
+        const WindowId old = target_;
+        target_ = 0;
+        SelectEvents(old);
+        TakeEvents(old);
+    }
+    target_ = window;
+    targetChanged_ = !SelectEvents(window);  // gone already
+    // A title given between the search and the watch is seen here.
+    if (!targetChanged_ && WindowTitle(window) != title) targetChanged_ = true;
+}
+
+bool X11WindowSystem::TargetUnchanged(WindowId window) {
+    if (window == 0 || window != target_ || targetChanged_) return false;
+    if (TakeEvents(window) && window == watched_) watchedHasFocus_ = false;
+    return !targetChanged_;
 }
 
 bool X11WindowSystem::HasKeyboardFocus(WindowId window) {
     if (window == 0) return false;
     if (window != watched_) {
         if (watched_ != 0) {
-            x_.ClearErrors();
-            XSelectInput(x_.Dpy(), watched_, NoEventMask);
-            x_.Sync();
-            TakeFocusEvents(watched_);
+            const WindowId old = watched_;
+            watched_ = 0;
+            SelectEvents(old);
+            TakeEvents(old);
         }
         watched_ = window;
         watchedHasFocus_ = false;
-        x_.ClearErrors();
-        XSelectInput(x_.Dpy(), window, FocusChangeMask | StructureNotifyMask);
-        if (!x_.Sync()) watched_ = 0;  // gone
+        if (!SelectEvents(window)) watched_ = 0;  // gone
     }
     // An event for the window (the focus moving away or within it) means asking the server.
-    if (TakeFocusEvents(window)) watchedHasFocus_ = false;
+    if (TakeEvents(window)) watchedHasFocus_ = false;
     if (watchedHasFocus_ && watched_ == window) return true;
     const bool has = AskKeyboardFocus(window);
     watchedHasFocus_ = has && watched_ == window;

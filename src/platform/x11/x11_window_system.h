@@ -3,6 +3,7 @@
 // XRaiseWindow + XSetInputFocus. Minimized is the ICCCM iconic state.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // child of the top-level window). Once the server has said so, the answer stands until a
     // focus event for the window arrives: asking again between two keys costs no round trip.
     bool HasKeyboardFocus(WindowId window) override;
+    // The target is watched for being destroyed and for a new title (_NET_WM_NAME, WM_NAME);
+    // the events are read from what the server has already sent, without a round trip.
+    void KeepTarget(WindowId window, const std::string& title) override;
+    bool TargetUnchanged(WindowId window) override;
     bool Activate(WindowId window) override;
     bool IsMinimized(WindowId window) override;
     void Restore(WindowId window) override;
@@ -38,8 +43,11 @@ public:
     bool PickWindow(std::function<void(WindowId window)> picked) override;
     void CancelPick() override;
 
-    // True when a window manager announces EWMH support that includes `hint`.
+    // True when a window manager announces EWMH support that includes `hint`. What it
+    // announces is asked again after SupportKeptFor (a window manager may start or end), not
+    // for every question of every record.
     bool Supports(const char* hint);
+    static constexpr std::chrono::milliseconds SupportKeptFor{1000};
 
 private:
     std::vector<unsigned long> WindowListProperty(unsigned long window, const char* property);
@@ -47,9 +55,12 @@ private:
                       std::vector<unsigned char>& bytes, int& format, unsigned long& items);
     std::vector<WindowId> RootChildren();
     bool AskKeyboardFocus(WindowId window);
-    // Takes the events of `window` (focus, unmap, destroy) out of the queue; true when there
-    // were any.
-    bool TakeFocusEvents(WindowId window);
+    // Asks for the events of `window` that its roles need: the focus watch (focus, unmap,
+    // destroy) and the target watch (destroy, property changes); none when it has neither.
+    bool SelectEvents(WindowId window);
+    // Takes the events of `window` out of the queue; a destroyed or renamed target is marked.
+    // True when there were events that may have moved the focus.
+    bool TakeEvents(WindowId window);
 
     X11Connection& x_;
     std::unique_ptr<X11WindowPick> pick_;
@@ -61,6 +72,13 @@ private:
     // has the focus with no focus event for it since.
     WindowId watched_ = 0;
     bool watchedHasFocus_ = false;
+    // The target kept from record to record, and whether it went or changed its title.
+    WindowId target_ = 0;
+    bool targetChanged_ = true;
+    // What the window manager announces, and when it was asked.
+    bool supportKnown_ = false;
+    std::chrono::steady_clock::time_point supportAsked_{};
+    std::vector<unsigned long> supported_;
 };
 
 }  // namespace tessaron

@@ -61,6 +61,7 @@ public:
 
     void RecordDelivered(const DeliveredRecord& record) override;
     void EndOfBatch() override;
+    bool HearsBoxes() const override { return false; }
 
     size_t HeldRecords() const;
     uint64_t DroppedRecords() const;

@@ -2,6 +2,7 @@
 
 #include "transfer/dde/dde_names.h"
 #include "transfer/dde/execute_string.h"
+#include "transfer/publish/record_json.h"
 
 namespace tessaron {
 
@@ -53,9 +54,27 @@ void DdeServer::SetPortState(const std::string& text) {
 
 void DdeServer::CountRecord(const std::string& time) {
     ++recordCount_;
+    unwrittenTime_.reset();
     lastRecordTime_ = time;
     Notify(RecordCountItem, std::to_string(recordCount_));
     Notify(LastRecordTimeItem, lastRecordTime_);
+}
+
+void DdeServer::CountRecord(const LocalDateTime& time) {
+    if (serving_ && transport_) {
+        CountRecord(IsoLocalTime(time));
+        return;
+    }
+    ++recordCount_;
+    unwrittenTime_ = time;
+}
+
+const std::string& DdeServer::LastRecordTime() const {
+    if (unwrittenTime_) {
+        lastRecordTime_ = IsoLocalTime(*unwrittenTime_);
+        unwrittenTime_.reset();
+    }
+    return lastRecordTime_;
 }
 
 void DdeServer::SetDatabaseState(const std::string& text) {
@@ -99,7 +118,7 @@ std::optional<std::string> DdeServer::Lookup(const std::string& item) const {
     if (wanted == UpperText(DateTimeItem)) return dateTime_;
     if (wanted == UpperText(PortStateItem)) return portState_;
     if (wanted == UpperText(RecordCountItem)) return std::to_string(recordCount_);
-    if (wanted == UpperText(LastRecordTimeItem)) return lastRecordTime_;
+    if (wanted == UpperText(LastRecordTimeItem)) return LastRecordTime();
     if (wanted == UpperText(DatabaseStateItem)) return databaseState_;
     for (int i = 1; i <= FieldCount(); ++i)
         if (wanted == UpperText(FieldItemName(i))) return fields_[static_cast<std::size_t>(i - 1)];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/clipboard.h"
+#include "ports/clock.h"
 #include "transfer/database/database_health.h"
 #include "transfer/dde/data_exchange.h"
 
@@ -27,6 +28,8 @@ public:
     // result tells whether other programs can reach the server.
     ExchangeOpenResult Start(const std::string& topic);
     void Stop();
+    // True while other programs can reach the server.
+    bool Serving() const { return serving_; }
     const std::string& Topic() const { return topic_; }
 
     void SetExecuteHandler(ExecuteHandler handler) { execute_ = std::move(handler); }
@@ -45,8 +48,11 @@ public:
     // One more record was delivered at `time` (the text of LastRecordTime): RecordCount goes up
     // by one; hot links hear of both items.
     void CountRecord(const std::string& time);
+    // The same for a record delivered at this local time; its text is written only when hot
+    // links are told or the item is asked for, not for every record nobody can see.
+    void CountRecord(const LocalDateTime& time);
     uint64_t RecordCount() const { return recordCount_; }
-    const std::string& LastRecordTime() const { return lastRecordTime_; }
+    const std::string& LastRecordTime() const;
     // The readings database's state (transfer/database/database_health.h); the same.
     void SetDatabaseState(const std::string& text);
     const std::string& DatabaseState() const { return databaseState_; }
@@ -74,7 +80,8 @@ private:
     std::string recordNumber_, dateTime_;
     std::string portState_ = "closed";
     uint64_t recordCount_ = 0;
-    std::string lastRecordTime_;
+    mutable std::string lastRecordTime_;
+    mutable std::optional<LocalDateTime> unwrittenTime_;  // the last record's, not yet in lastRecordTime_
     std::string databaseState_ = DatabaseOff;
     ExecuteHandler execute_;
 };

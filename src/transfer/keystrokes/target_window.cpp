@@ -44,31 +44,44 @@ WindowId TargetWindowFinder::FindTargetWindow(std::string& title) {
     // A blank title would match every window.
     if (title.empty()) return 0;
 
+    // The window found last time, still there under the same title: in front already, or
+    // brought there as a found window is.
+    if (kept_ != 0 && title == keptTitle_ && windows_.TargetUnchanged(kept_)) return BringFound(kept_, true);
+
     bool first = true;
     for (const WindowId window : windows_.TopLevelWindows()) {
         const bool isFirst = first;
         first = false;
-        if (UpperText(windows_.WindowTitle(window)).find(title) == std::string::npos) continue;
-        // The topmost window is normally the one in front already; on a desktop where the
-        // stacking order and the keyboard focus differ, it is activated like any other.
-        if (isFirst && windows_.ForegroundWindow() == window) return window;
+        const std::string windowTitle = windows_.WindowTitle(window);
+        if (UpperText(windowTitle).find(title) == std::string::npos) continue;
+        kept_ = window;
+        keptTitle_ = title;
+        windows_.KeepTarget(window, windowTitle);
+        return BringFound(window, isFirst);
+    }
+    kept_ = 0;
+    return 0;
+}
 
-        // Asking to activate a minimized window may already restore it: look first.
-        const bool minimized = windows_.IsMinimized(window);
-        if (!windows_.Activate(window)) {
-            targetGotFocus_ = false;
-            return window;
-        }
-        if (minimized) {
-            windows_.Restore(window);
-            targetWasMinimized_ = true;
-        } else {
-            windows_.Show(window);
-        }
-        targetGotFocus_ = WaitForForeground(window, ActivationRepeatMs) || BringToFront(window);
+WindowId TargetWindowFinder::BringFound(WindowId window, bool isFirst) {
+    // The topmost window is normally the one in front already; on a desktop where the
+    // stacking order and the keyboard focus differ, it is activated like any other.
+    if (isFirst && windows_.ForegroundWindow() == window) return window;
+
+    // Asking to activate a minimized window may already restore it: look first.
+    const bool minimized = windows_.IsMinimized(window);
+    if (!windows_.Activate(window)) {
+        targetGotFocus_ = false;
         return window;
     }
-    return 0;
+    if (minimized) {
+        windows_.Restore(window);
+        targetWasMinimized_ = true;
+    } else {
+        windows_.Show(window);
+    }
+    targetGotFocus_ = WaitForForeground(window, ActivationRepeatMs) || BringToFront(window);
+    return window;
 }
 
 }  // namespace tessaron

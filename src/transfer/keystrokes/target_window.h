@@ -22,7 +22,9 @@ public:
 
     // Normalises `title` in place (trimmed, upper case) and returns the topmost window whose
     // upper-case title contains it, brought into the foreground (restored when minimized);
-    // 0 when no window matches or the title is blank.
+    // 0 when no window matches or the title is blank. The window found is kept for the next
+    // searches of the same title while it exists and its title does not change
+    // (WindowSystem::TargetUnchanged), so a burst of records costs one search.
     WindowId FindTargetWindow(std::string& title);
     // True when the last search had to restore a minimized window.
     bool TargetWasMinimized() const { return targetWasMinimized_; }
@@ -41,8 +43,14 @@ private:
     WindowSystem& windows_;
     Clock& clock_;
     EventPump& pump_;
+    // Brings the found window into the foreground (restoring it when minimized); isFirst: it
+    // was the topmost window of the search.
+    WindowId BringFound(WindowId window, bool isFirst);
+
     bool targetWasMinimized_ = false;
     bool targetGotFocus_ = true;
+    WindowId kept_ = 0;      // the last target found
+    std::string keptTitle_;  // the normalised title it was found by
 };
 
 // Text in upper case with the spaces at both ends removed.

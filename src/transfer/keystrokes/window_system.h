@@ -42,6 +42,20 @@ public:
     // Starts the command line as a new process (no shell), its window shown normally.
     virtual LaunchResult Launch(const std::string& commandLine) = 0;
 
+    // The target found by its title is kept from record to record: KeepTarget watches it
+    // (`title` is the title it was just found by), and TargetUnchanged says whether it still
+    // exists with that title (told by the system's events, so asking needs no round trip).
+    // False for any other window, and where the system does not tell: the target is then
+    // searched for at every record.
+    virtual void KeepTarget(WindowId window, const std::string& title) {
+        (void)window;
+        (void)title;
+    }
+    virtual bool TargetUnchanged(WindowId window) {
+        (void)window;
+        return false;
+    }
+
     // Whether the user can point at a window here (PickWindow). A desktop that gives no
     // program the pointer says no.
     virtual bool CanPickWindow() { return false; }

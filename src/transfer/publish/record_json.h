@@ -12,5 +12,7 @@ namespace tessaron {
 // ISO 8601 local time with milliseconds and the offset from UTC ("Z" never: always +hh:mm).
 std::string IsoLocalTime(const LocalDateTime& time);
 std::string RecordJson(const DeliveredRecord& record);
+// The same text written into out (its old content replaced), so a caller can reuse one buffer.
+void WriteRecordJson(const DeliveredRecord& record, std::string& out);
 
 }  // namespace tessaron
