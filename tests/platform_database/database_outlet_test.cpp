@@ -95,7 +95,7 @@ struct OutletRig {
     std::unique_ptr<DatabaseOutlet> outlet;
     int delivered = 0;
 
-    explicit OutletRig(size_t limit = 100000, bool away = false) {
+    explicit OutletRig(size_t limit = 100000, bool away = false, size_t bytes = DefaultHeldRowBytes) {
         auto database = std::make_unique<FlakyDatabase>(real);
         flaky = database.get();
         flaky->Away = away;
@@ -103,6 +103,7 @@ struct OutletRig {
         setup.Table = {"", "readings"};
         setup.Where = "readings.db";
         setup.QueueLimit = limit;
+        setup.QueueBytesLimit = bytes;
         setup.Source = {"lab-pc", "COM1", '.'};
         setup.RunStart = At;
         setup.Retry = {1, 1, 5};
@@ -234,6 +235,23 @@ TEST(DatabaseOutlet, BeyondItsBoundDropsTheOldestRecordsAndSaysSoOnceAndWhenBack
     EXPECT_EQ(rig.lines[1], "Database: 5 records are waiting for readings.db; the oldest are being dropped");
     EXPECT_EQ(rig.lines[2], "Database: writing to readings.db again");
     EXPECT_EQ(rig.lines[3], "Database: 3 records were dropped before readings.db could take them");
+}
+
+TEST(DatabaseOutlet, ALongOutageOfLargeRecordsHoldsNoMoreThanItsBytesAndSaysHowManyWait) {
+    const size_t row = BuildReadingRow({"1", At, std::vector<std::string>(40, "1.5")},
+                                       {"lab-pc", "COM1", '.'}, "2026-12-18T15:04:05.000+01:00")
+                           .Bytes();
+    OutletRig rig(100000, true, 4 * row);
+    ASSERT_TRUE(rig.WaitUntil([&] { return rig.outlet->State() == "away"; }));
+    rig.Tick(6, 40);
+    EXPECT_EQ(rig.outlet->HeldRecords(), 4u);
+    EXPECT_EQ(rig.outlet->DroppedRecords(), 2u);
+    rig.flaky->Away = false;
+    ASSERT_TRUE(rig.WrittenAll());
+    EXPECT_EQ(rig.Records(), rig.Expected(3, 6));
+    ASSERT_EQ(rig.lines.size(), 4u);
+    EXPECT_EQ(rig.lines[1], "Database: 4 records are waiting for readings.db; the oldest are being dropped");
+    EXPECT_EQ(rig.lines[3], "Database: 2 records were dropped before readings.db could take them");
 }
 
 TEST(DatabaseOutlet, GoingWhileTheDatabaseIsAwaySaysHowManyRecordsWereNotWritten) {
