@@ -29,8 +29,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Help and the web entries open through the desktop's default programs; the windows open on
-# Wayland itself where a session has no X display (XWayland); our own keymap needs xkb-data.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, xkb-data")
+# Wayland itself where a session has no X display (XWayland); our own keymap needs xkb-data;
+# the toolkit's own texts (message box buttons, file dialogs) come in the user's language from
+# qt6-translations-l10n (the program's own translations are built into it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, xkb-data, qt6-translations-l10n")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

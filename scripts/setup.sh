@@ -8,6 +8,7 @@ BUILD_DIR="${TESSARON_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libx11-dev libxtst-dev
   libwayland-dev libxkbcommon-dev xkb-data plasma-wayland-protocols qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_user_prompts.h"
 #include "platform/serial/qt_device_watch.h"
 #include "platform/serial/qt_serial_device.h"
@@ -85,6 +86,9 @@ int DesktopCommand(const CommandLine& line, const char* programName) {
     QApplication::setDesktopFileName("org.tessaron.Tessaron");
     QApplication::setWindowIcon(TessaronIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows and the core's messages in the user's language (English without a
+    // translation); what goes to files, the bus, MQTT and stderr stays English.
+    const QtTranslations translations;
     InitDefaultLogFileNameFromHome();
     AboutBox::SetKeystrokeBackend(QString::fromStdString(RunKeystrokeBackend().Name));
 

@@ -7,9 +7,11 @@
 
 #include "config/config_reader.h"
 #include "config/config_writer.h"
+#include "config/fill_in.h"
 #include "config/value_reader.h"
 #include "files/open_file.h"
 #include "files/replace_file.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -59,17 +61,18 @@ FileBytes ReadBytes(const std::string& name, size_t limit) {
     return result;
 }
 
-// Why the file could not be taken, in words for a message.
+// Why the file could not be taken, in words for a message (and for a line on stderr, so in
+// English: a message shows it through Shown()).
 std::string FileProblem(const FileBytes& file) {
-    if (file.TooLarge) return "larger than any configuration file";
-    if (file.Reason == NotRegularFileText) return file.Reason;
+    if (file.TooLarge) return TESSARON_TEXT("ConfigFile", "larger than any configuration file");
+    if (file.Reason == NotRegularFileText) return TESSARON_TEXT("ConfigFile", "not a regular file");
     switch (file.Error) {
         case EACCES:
         case EPERM:
-            return "permission denied";
+            return TESSARON_TEXT("ConfigFile", "permission denied");
         case ENOENT:
         case ENOTDIR:
-            return "no such file";
+            return TESSARON_TEXT("ConfigFile", "no such file");
         default:
             break;
     }
@@ -78,11 +81,19 @@ std::string FileProblem(const FileBytes& file) {
     return text;
 }
 
+// A reason of FileProblem() in the user's language; a reason of the system's or of the reader
+// (the line that is wrong) as it is.
+std::string Shown(const std::string& reason) { return TranslateText("ConfigFile", reason.c_str()); }
+
+std::string Shown(std::string_view text) { return TranslateText("ConfigFile", std::string(text).c_str()); }
+
 void ShowDamaged(const ConfigFileEnvironment& env, const std::string& name, const std::string& problem) {
-    env.Prompts.ShowMessage({"File: " + name + " is damaged: " + problem +
-                                 ". The settings read before that point were taken over; all others "
-                                 "are unchanged.",
-                             std::string(InvalidFileTitle),
+    env.Prompts.ShowMessage({FillIn(TranslateText("ConfigFile",
+                                                  "File: %1 is damaged: %2. The settings read before "
+                                                  "that point were taken over; all others are "
+                                                  "unchanged."),
+                                    {name, problem}),
+                             Shown(InvalidFileTitle),
                              MessageIcon::Exclamation,
                              MessageButtons::Ok,
                              {}});
@@ -94,23 +105,19 @@ void Beep(const ConfigFileEnvironment& env) {
 
 void ShowPreviousVersion(const ConfigFileEnvironment& env) {
     Beep(env);
-    env.Prompts.ShowMessage({std::string(PreviousVersionText),
-                             std::string(PreviousVersionTitle),
-                             MessageIcon::None,
-                             MessageButtons::Ok,
-                             {}});
+    env.Prompts.ShowMessage(
+        {Shown(PreviousVersionText), Shown(PreviousVersionTitle), MessageIcon::None, MessageButtons::Ok, {}});
 }
 
 void ShowIoError(const ConfigFileEnvironment& env, const std::string& reason) {
     Beep(env);
-    env.Prompts.ShowMessage(
-        {std::string(FileIoErrorText), {}, MessageIcon::None, MessageButtons::Ok, reason});
+    env.Prompts.ShowMessage({Shown(FileIoErrorText), {}, MessageIcon::None, MessageButtons::Ok, reason});
 }
 
 }  // namespace
 
 std::string InvalidFileText(const std::string& fileName) {
-    return "File: " + fileName + " is not a valid configuration file.";
+    return FillIn(TranslateText("ConfigFile", "File: %1 is not a valid configuration file."), {fileName});
 }
 
 int16_t CheckConfigFile(const std::string& fileName, UserPrompts& prompts) {
@@ -126,7 +133,7 @@ ConfigFileCheck CheckConfigFileWithProblem(const std::string& fileName, UserProm
     if (!header) return {-1, std::string(NotConfigurationFileText)};
     if (!IsKnownHeader(*header)) {
         prompts.ShowMessage({InvalidFileText(fileName),
-                             std::string(InvalidFileTitle),
+                             Shown(InvalidFileTitle),
                              MessageIcon::Question,
                              MessageButtons::Ok,
                              {}});
@@ -145,11 +152,16 @@ ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironme
     if (!file.Opened || file.ReadFailed || file.TooLarge) {
         result.Problem = file.TooLarge ? "the file is larger than any configuration file"
                                        : "the file cannot be read (" + FileProblem(file) + ")";
-        env.Prompts.ShowMessage({"File: " + name + ": " + result.Problem + ". Nothing was read.",
-                                 std::string(InvalidFileTitle),
-                                 MessageIcon::Exclamation,
-                                 MessageButtons::Ok,
-                                 {}});
+        const std::string shown =
+            file.TooLarge ? TranslateText("ConfigFile", "the file is larger than any configuration file")
+                          : FillIn(TranslateText("ConfigFile", "the file cannot be read (%1)"),
+                                   {Shown(FileProblem(file))});
+        env.Prompts.ShowMessage(
+            {FillIn(TranslateText("ConfigFile", "File: %1: %2. Nothing was read."), {name, shown}),
+             Shown(InvalidFileTitle),
+             MessageIcon::Exclamation,
+             MessageButtons::Ok,
+             {}});
         return result;
     }
     result.Opened = true;
@@ -182,11 +194,12 @@ bool WriteConfigFile(const Configuration& config, const ConfigFileEnvironment& e
     const std::string problem = FindUnstorableMember(config);
     if (!problem.empty()) {
         Beep(env);
-        env.Prompts.ShowMessage({"The configuration was not saved: " + problem,
-                                 std::string(InvalidFileTitle),
-                                 MessageIcon::Exclamation,
-                                 MessageButtons::Ok,
-                                 {}});
+        env.Prompts.ShowMessage(
+            {FillIn(TranslateText("ConfigFile", "The configuration was not saved: %1"), {problem}),
+             Shown(InvalidFileTitle),
+             MessageIcon::Exclamation,
+             MessageButtons::Ok,
+             {}});
         return false;
     }
     std::string reason;

@@ -8,6 +8,7 @@
 
 #include "config/configuration.h"
 #include "ports/sound.h"
+#include "ports/text_translator.h"
 #include "ports/user_prompts.h"
 
 namespace tessaron {
@@ -68,12 +69,13 @@ ReadConfigResult ReadConfigFile(Configuration& config, const ConfigFileEnvironme
 bool WriteConfigFile(const Configuration& config, const ConfigFileEnvironment& env);
 
 // Message texts and titles shown by the file operations.
-inline constexpr std::string_view InvalidFileTitle = "Tessaron File Error";
-inline constexpr std::string_view PreviousVersionTitle = "Tessaron Version 3.0";
+inline constexpr std::string_view InvalidFileTitle = TESSARON_TEXT("ConfigFile", "Tessaron File Error");
+inline constexpr std::string_view PreviousVersionTitle = TESSARON_TEXT("ConfigFile", "Tessaron Version 3.0");
 inline constexpr std::string_view PreviousVersionText =
-    "The selected configuration file was created with a previous version of Tessaron. If you "
-    "save it from this version of Tessaron it will not be readable by your previous version.";
-inline constexpr std::string_view FileIoErrorText = "File I/O Error";
+    TESSARON_TEXT("ConfigFile",
+                  "The selected configuration file was created with a previous version of Tessaron. If you "
+                  "save it from this version of Tessaron it will not be readable by your previous version.");
+inline constexpr std::string_view FileIoErrorText = TESSARON_TEXT("ConfigFile", "File I/O Error");
 
 // "File: " + the name in upper case + " is not a valid configuration file."
 std::string InvalidFileText(const std::string& fileName);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/fill_in.h"
 #include "files/replace_file.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -24,8 +26,9 @@ bool WriteCapture(const PortMonitor& monitor, const std::string& path, CaptureFo
 
 void SaveCapture(UserPrompts& prompts, const PortMonitor& monitor) {
     FileDialogRequest request;
-    request.Title = "Capture Session As...";
-    request.Filter = "Received Bytes (*.bin)|*.bin|Timestamped Hex Text (*.txt)|*.txt|All Files (*.*)|*.*";
+    request.Title = TranslateText("Monitor", "Capture Session As...");
+    request.Filter = TranslateText(
+        "Monitor", "Received Bytes (*.bin)|*.bin|Timestamped Hex Text (*.txt)|*.txt|All Files (*.*)|*.*");
     request.DefaultExtension = "bin";
     request.Save = true;
     request.OverwritePrompt = true;
@@ -34,8 +37,8 @@ void SaveCapture(UserPrompts& prompts, const PortMonitor& monitor) {
     std::string reason;
     if (WriteCapture(monitor, path, CaptureFormatFor(path), reason)) return;
     Message m;
-    m.Text = "The capture could not be written to " + path + ".";
-    m.Title = "File I/O Error";
+    m.Text = FillIn(TranslateText("Monitor", "The capture could not be written to %1."), {path});
+    m.Title = TranslateText("Monitor", "File I/O Error");
     m.Icon = MessageIcon::Exclamation;
     m.Detail = reason;
     prompts.ShowMessage(m);

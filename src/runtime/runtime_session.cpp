@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "config/config_file.h"
+#include "config/fill_in.h"
 #include "engine/format.h"
+#include "ports/text_translator.h"
 #include "runtime/output_strings.h"
 #include "serial/com_port_map.h"
 #include "transfer/dde/command_host.h"
@@ -129,10 +131,10 @@ bool RuntimeSession::ObservedDelivery::Deliver() {
 
 std::string RuntimeSession::Caption() const {
     std::string caption = settingsKey_;
-    if (suspended_) caption += " (S)";
-    if (app_.VirtualInstrument()) caption += VirtualDeviceSuffix;
+    if (suspended_) caption += TranslateText("Runtime", SuspendedSuffix);
+    if (app_.VirtualInstrument()) caption += TranslateText("Runtime", VirtualDeviceSuffix);
     if (reconnect_.State() == PortState::Lost || reconnect_.State() == PortState::Reopening)
-        caption += DeviceLostSuffix;
+        caption += TranslateText("Runtime", DeviceLostSuffix);
     return caption;
 }
 
@@ -193,7 +195,7 @@ void RuntimeSession::Activate() {
     for (auto* p : participants_) p->EstablishAutomaticLinks(*this);
     for (auto* p : participants_) p->RegisterHotKeys(*this);
 
-    view_.AddNotificationIcon(Caption().substr(0, 63));
+    view_.AddNotificationIcon(CutText(Caption(), 63));
 
     if (config.ActivateSuspended) SuspendToggle();
     if (config.AlwaysOnTop) view_.SetTopmost(true);
@@ -212,18 +214,23 @@ void RuntimeSession::StepPort() {
 void RuntimeSession::PortChanged(PortReconnect::Change change) {
     SerialDriver& serial = app_.Serial();
     const std::string at = ClockTime(app_.Time().Now());
-    std::string line = serial.PortName() + ": ";
-    const std::string brief =
-        (change == PortReconnect::Change::Lost ? "Device lost at " : "Reconnected at ") + at;
+    std::string brief;
+    std::string line;
     if (change == PortReconnect::Change::Lost) {
         const bool partial = engine_.DiscardPartialRecord();
         if (partial) ++discardedRecords_;
-        line += "device lost at " + at + ": " +
-                (serial.DevicePath().empty() ? "the device" : serial.DevicePath()) + " has gone away";
-        if (partial) line += "; a half-received record was discarded";
-        line += reconnect_.Enabled() ? "; waiting for it to come back" : "; nothing more can be read";
+        brief = FillIn(TranslateText("Runtime", "Device lost at %1"), {at});
+        const std::string device =
+            serial.DevicePath().empty() ? TranslateText("Runtime", "the device") : serial.DevicePath();
+        line = FillIn(TranslateText("Runtime", "%1: device lost at %2: %3 has gone away"),
+                      {serial.PortName(), at, device});
+        if (partial) line += TranslateText("Runtime", "; a half-received record was discarded");
+        line += reconnect_.Enabled() ? TranslateText("Runtime", "; waiting for it to come back")
+                                     : TranslateText("Runtime", "; nothing more can be read");
     } else {
-        line += "reconnected at " + at + " (" + serial.DevicePath() + ")";
+        brief = FillIn(TranslateText("Runtime", "Reconnected at %1"), {at});
+        line = FillIn(TranslateText("Runtime", "%1: reconnected at %2 (%3)"),
+                      {serial.PortName(), at, serial.DevicePath()});
     }
     view_.SetCaption(Caption());
     view_.ShowPortStatus(brief, line);
@@ -322,7 +329,8 @@ void RuntimeSession::SuspendToggle() {
     suspended_ = !suspended_;
     outlets_.SuspendedChanged(suspended_);
     view_.SetCaption(Caption());
-    view_.SetSuspendMenuCaption(suspended_ ? ResumeMenuCaption : SuspendMenuCaption);
+    view_.SetSuspendMenuCaption(
+        TranslateText("Runtime", suspended_ ? ResumeMenuCaption : SuspendMenuCaption));
     if (!suspended_) timed_.RestartTiming();
     view_.SetResumeOneVisible(suspended_);
 }

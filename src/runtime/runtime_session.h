@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/value.h"
 #include "ports/clock.h"
+#include "ports/text_translator.h"
 #include "runtime/application.h"
 #include "runtime/runtime_view.h"
 #include "runtime/timed_output.h"
@@ -73,12 +74,14 @@ struct TransferPorts {
     DeliveryTrouble* Trouble = nullptr;
 };
 
-inline constexpr const char* SuspendMenuCaption = "&Suspend Tessaron";
-inline constexpr const char* ResumeMenuCaption = "Re&sume Tessaron";
+inline constexpr const char* SuspendMenuCaption = TESSARON_TEXT("Runtime", "&Suspend Tessaron");
+inline constexpr const char* ResumeMenuCaption = TESSARON_TEXT("Runtime", "Re&sume Tessaron");
 inline constexpr const char* SettingsKeyPrefix = "Tessaron - ";
 inline constexpr const char* SettingsSection = "Settings";
-inline constexpr const char* VirtualDeviceSuffix = " (Virtual Device)";
-inline constexpr const char* DeviceLostSuffix = " (device lost)";
+// The caption's marks, each after the one before.
+inline constexpr const char* SuspendedSuffix = TESSARON_TEXT("Runtime", " (S)");
+inline constexpr const char* VirtualDeviceSuffix = TESSARON_TEXT("Runtime", " (Virtual Device)");
+inline constexpr const char* DeviceLostSuffix = TESSARON_TEXT("Runtime", " (device lost)");
 inline constexpr int DefaultWindowPositionTwips = 1000;
 
 // The session is also what the command language drives (CommandHost): a command does what the

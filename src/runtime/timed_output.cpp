@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "ports/text_translator.h"
+
 namespace tessaron {
 
 void TimedOutput::Activate(int16_t timerOptions, int32_t interval) {
@@ -13,7 +15,7 @@ void TimedOutput::Activate(int16_t timerOptions, int32_t interval) {
 }
 
 std::string TimedOutput::MenuCaption() const {
-    return Enabled() ? DisableTimedOutputCaption : EnableTimedOutputCaption;
+    return TranslateText("Runtime", Enabled() ? DisableTimedOutputCaption : EnableTimedOutputCaption);
 }
 
 TimedAction TimedOutput::Step(uint32_t now) {

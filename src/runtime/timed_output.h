@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ports/text_translator.h"
+
 namespace tessaron {
 
 inline constexpr int16_t TimedOutputEnabledBit = 1;
@@ -13,8 +15,8 @@ inline constexpr int16_t TimedOutputStringBit = 2;
 inline constexpr int16_t TimedOutputDtrBit = 4;
 inline constexpr int16_t TimedOutputBreakBit = 8;
 
-inline constexpr const char* DisableTimedOutputCaption = "Disable &Timed Output";
-inline constexpr const char* EnableTimedOutputCaption = "Enable &Timed Output";
+inline constexpr const char* DisableTimedOutputCaption = TESSARON_TEXT("Runtime", "Disable &Timed Output");
+inline constexpr const char* EnableTimedOutputCaption = TESSARON_TEXT("Runtime", "Enable &Timed Output");
 
 enum class TimedAction { None, TransmitString, PulseDtr, IssueBreak };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ports/text_translator.h"
+
 namespace tessaron {
 namespace {
 
@@ -35,19 +37,21 @@ void TroubleNotices::PortStatusTold(PortState state, const std::string& brief, c
 void TroubleNotices::LogFailed(const std::string& fileName, const std::string& description) {
     if (logFailing_) return;
     logFailing_ = true;
-    Tell(NoticeTopic::LogFile, NoticeUrgency::Critical, LogFailingSummary, fileName + "\n" + description);
+    Tell(NoticeTopic::LogFile, NoticeUrgency::Critical, TranslateText("Runtime", LogFailingSummary),
+         fileName + "\n" + description);
 }
 
 void TroubleNotices::LogWritten(const std::string& fileName) {
     if (!logFailing_) return;
     logFailing_ = false;
-    Tell(NoticeTopic::LogFile, NoticeUrgency::Normal, LogWrittenSummary, fileName);
+    Tell(NoticeTopic::LogFile, NoticeUrgency::Normal, TranslateText("Runtime", LogWrittenSummary), fileName);
 }
 
 void TroubleNotices::KeystrokesFailed(const std::string& message) {
     if (keystrokesFailing_) return;
     keystrokesFailing_ = true;
-    Tell(NoticeTopic::Keystrokes, NoticeUrgency::Critical, KeystrokesFailingSummary, message);
+    Tell(NoticeTopic::Keystrokes, NoticeUrgency::Critical, TranslateText("Runtime", KeystrokesFailingSummary),
+         message);
 }
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ports/settings_store.h"
+#include "ports/text_translator.h"
 #include "transfer/delivery_ports.h"
 #include "transfer/outlet.h"
 
@@ -21,7 +22,7 @@ enum class NoticeUrgency { Normal, Critical };
 struct DesktopNotice {
     NoticeTopic Topic = NoticeTopic::Device;
     NoticeUrgency Urgency = NoticeUrgency::Normal;
-    std::string Summary;  // one line, Windows-1252
+    std::string Summary;  // one line (UTF-8 when valid, otherwise Windows-1252)
     std::string Body;     // lines separated by "\n"
 };
 
@@ -33,9 +34,10 @@ public:
     virtual void Notify(const DesktopNotice& notice) = 0;
 };
 
-inline constexpr const char* LogFailingSummary = "The log file cannot be written";
-inline constexpr const char* LogWrittenSummary = "The log file is written again";
-inline constexpr const char* KeystrokesFailingSummary = "Keystrokes cannot reach the target";
+inline constexpr const char* LogFailingSummary = TESSARON_TEXT("Runtime", "The log file cannot be written");
+inline constexpr const char* LogWrittenSummary = TESSARON_TEXT("Runtime", "The log file is written again");
+inline constexpr const char* KeystrokesFailingSummary =
+    TESSARON_TEXT("Runtime", "Keystrokes cannot reach the target");
 
 // The per-user setting `Enabled` (application "Tessaron", section "Notifications"): on
 // unless it is "0".

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "config/fill_in.h"
 #include "config/name_tables.h"
 #include "ports/clock.h"
+#include "ports/text_translator.h"
 #include "ports/user_prompts.h"
 
 namespace tessaron {
@@ -65,25 +67,29 @@ bool SerialDriver::FailOpen(UserPrompts& prompts, const std::string& text) {
 
 std::string SerialDriver::OpenFailureDetail(const std::string& path) const {
     if (path.empty()) {
-        return "No device is assigned to " + portName_ +
-               ". Assign one in the port settings, or start with --port " + portName_ + "=/dev/...";
+        return FillIn(TranslateText("Serial",
+                                    "No device is assigned to %1. Assign one in the port settings, or "
+                                    "start with --port %1=/dev/..."),
+                      {portName_});
     }
     const SerialError error = port_.LastError();
     std::string detail;
     switch (error.Kind) {
         case SerialErrorKind::NotFound:
-            detail = path + " does not exist.";
+            detail = FillIn(TranslateText("Serial", "%1 does not exist."), {path});
             break;
         case SerialErrorKind::PermissionDenied:
-            detail = "Permission denied for " + path +
-                     ". Serial devices belong to the dialout group: add your user to it "
-                     "(sudo usermod -aG dialout $USER), then log out and in again.";
+            detail = FillIn(TranslateText("Serial",
+                                          "Permission denied for %1. Serial devices belong to the "
+                                          "dialout group: add your user to it (sudo usermod -aG "
+                                          "dialout $USER), then log out and in again."),
+                            {path});
             break;
         case SerialErrorKind::Busy:
-            detail = path + " is in use by another program.";
+            detail = FillIn(TranslateText("Serial", "%1 is in use by another program."), {path});
             break;
         default:
-            detail = path + " could not be opened.";
+            detail = FillIn(TranslateText("Serial", "%1 could not be opened."), {path});
             break;
     }
     if (!error.Reason.empty()) detail += "\r(" + error.Reason + ")";
@@ -104,7 +110,7 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
     CommTimeouts timeouts;
     if (!port_.BuildCommState(InitialSettings, state, timeouts)) {
         Message message;
-        message.Text = "BuildComDCB failed";
+        message.Text = TranslateText("Serial", "BuildComDCB failed");
         prompts.ShowMessage(message);
         return false;
     }
@@ -117,8 +123,9 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
     if (path.empty() || !port_.Open(path)) {
         Message message;
         // The device and the system's reason are in the text itself, not behind a details button.
-        message.Text = "Device " + portName_ + " Not Available.\r" + OpenFailureDetail(path);
-        message.Title = "Device Error";
+        message.Text = FillIn(TranslateText("Serial", "Device %1 Not Available.\r%2"),
+                              {portName_, OpenFailureDetail(path)});
+        message.Title = TranslateText("Serial", "Device Error");
         message.Icon = MessageIcon::Exclamation;
         prompts.ShowMessage(message);
         return false;
@@ -128,11 +135,12 @@ bool SerialDriver::OpenSequence(const std::string& path, UserPrompts& prompts) {
 
     timeouts = CommTimeouts{};
     timeouts.ReadIntervalTimeout = MaxDword;
-    if (!port_.SetTimeouts(timeouts)) return FailOpen(prompts, "SetComTimeouts failed");
+    if (!port_.SetTimeouts(timeouts))
+        return FailOpen(prompts, TranslateText("Serial", "SetComTimeouts failed"));
 
-    if (!port_.GetCommState(state)) return FailOpen(prompts, "GetComState failed");
+    if (!port_.GetCommState(state)) return FailOpen(prompts, TranslateText("Serial", "GetComState failed"));
     if (!port_.SetCommState(ApplyPortSettings(state, config_)))
-        return FailOpen(prompts, "SetComState failed");
+        return FailOpen(prompts, TranslateText("Serial", "SetComState failed"));
     return true;
 }
 

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "ports/text_translator.h"
+
 namespace tessaron {
 
-inline constexpr const char* InvalidDeviceTitle = "Invalid Device";
+inline constexpr const char* InvalidDeviceTitle = TESSARON_TEXT("Setup", "Invalid Device");
 
 // What is wrong with `path` as a serial device, as a message for the user; empty when it is
 // usable. The path is looked at, never opened.

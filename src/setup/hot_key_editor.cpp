@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/name_tables.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -12,7 +13,10 @@ constexpr int ShiftBit = 1;
 constexpr int CtrlBit = 2;
 constexpr int AltBit = 4;
 
+// The name of a key as the hot key editor shows it: the key names of the macro notation,
+// and code 0 ("None", no key) in the user's language.
 std::string KeyName(int virtualKey) {
+    if (virtualKey == 0) return TranslateText("Setup", "None");
     const auto& names = Names().KeyNames;
     if (virtualKey < 0 || virtualKey >= static_cast<int>(names.size())) return {};
     return names[static_cast<size_t>(virtualKey)];
@@ -22,24 +26,26 @@ int16_t MakeKeyCode(int mask, int virtualKey) { return static_cast<int16_t>(mask
 
 }  // namespace
 
-const std::vector<std::string>& HotKeyActionTexts() {
-    static const std::vector<std::string> texts = {
-        "None",
-        "Transmit String",
-        "Issue BREAK Signal",
-        "Toggle DTR for 100ms",
-        "Enable  Timer",
-        "Disable Timer",
-        "Raise DTR Line",
-        "Lower DTR Line",
-        "Raise RTS Line",
-        "Lower RTS Line",
-        "Reset Tessaron",
-        "Suspend Tessaron",
-        "Enable  Tessaron",
-        "Enable For 1 Data Record",
+std::vector<std::string> HotKeyActionTexts() {
+    static constexpr const char* texts[HotKeyActionCount] = {
+        TESSARON_TEXT("Setup", "None"),
+        TESSARON_TEXT("Setup", "Transmit String"),
+        TESSARON_TEXT("Setup", "Issue BREAK Signal"),
+        TESSARON_TEXT("Setup", "Toggle DTR for 100ms"),
+        TESSARON_TEXT("Setup", "Enable  Timer"),
+        TESSARON_TEXT("Setup", "Disable Timer"),
+        TESSARON_TEXT("Setup", "Raise DTR Line"),
+        TESSARON_TEXT("Setup", "Lower DTR Line"),
+        TESSARON_TEXT("Setup", "Raise RTS Line"),
+        TESSARON_TEXT("Setup", "Lower RTS Line"),
+        TESSARON_TEXT("Setup", "Reset Tessaron"),
+        TESSARON_TEXT("Setup", "Suspend Tessaron"),
+        TESSARON_TEXT("Setup", "Enable  Tessaron"),
+        TESSARON_TEXT("Setup", "Enable For 1 Data Record"),
     };
-    return texts;
+    std::vector<std::string> shown;
+    for (const char* text : texts) shown.push_back(TranslateText("Setup", text));
+    return shown;
 }
 
 std::vector<std::string> HotKeyNumberTexts() {
@@ -69,7 +75,7 @@ void HotKeyEditorModel::Select(int index) {
 }
 
 void HotKeyEditorModel::ChooseAction(int action) {
-    if (action < 0 || action >= static_cast<int>(HotKeyActionTexts().size())) return;
+    if (action < 0 || action >= HotKeyActionCount) return;
     Action[static_cast<size_t>(Selected)] = static_cast<int16_t>(action);
 }
 
@@ -104,7 +110,8 @@ bool HotKeyKeyBoxEnabled(int16_t action) { return action != 0; }
 
 std::vector<std::string> HotKeyPickerEntries() {
     std::vector<std::string> entries;
-    for (const KeyPosition& position : Names().KeyOrder) entries.push_back(position.Name);
+    for (const KeyPosition& position : Names().KeyOrder)
+        entries.push_back(position.VirtualKey == 0 ? KeyName(0) : position.Name);
     return entries;
 }
 

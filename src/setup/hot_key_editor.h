@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
+#include "runtime/hot_keys.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
 
-// The action list in code order (two entries with two blanks, as the list shows them).
-const std::vector<std::string>& HotKeyActionTexts();
+// The action list in code order (two entries with two blanks, as the list shows them), in the
+// user's language.
+std::vector<std::string> HotKeyActionTexts();
 // "1" to "50".
 std::vector<std::string> HotKeyNumberTexts();
 
@@ -26,8 +29,8 @@ std::string HotKeyText(int16_t keyCode);
 inline bool IsModifierKey(int virtualKey) { return virtualKey >= 16 && virtualKey <= 18; }
 
 // Captions of `KeyListButton`.
-inline constexpr const char* KeystrokeListCaption = "&Keystroke List...";
-inline constexpr const char* AsciiChartCaption = "&ASCII Chart...";
+inline constexpr const char* KeystrokeListCaption = TESSARON_TEXT("Setup", "&Keystroke List...");
+inline constexpr const char* AsciiChartCaption = TESSARON_TEXT("Setup", "&ASCII Chart...");
 
 struct HotKeyEditorModel {
     using Codes = std::array<int16_t, Configuration::MaxHotKeys>;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "config/fill_in.h"
+#include "ports/text_translator.h"
+
 namespace tessaron {
 
 InputAnalysis AnalyzeInput(std::string_view s) {
@@ -27,13 +30,13 @@ InputAnalysis AnalyzeInput(std::string_view s) {
 
     int count = 0;
     if (commas > 0) {
-        a.DelimiterName = "Comma", a.Delimiter = ",", count = commas;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Comma"), a.Delimiter = ",", count = commas;
     } else if (spaceRuns > 0) {
-        a.DelimiterName = "Space", a.Delimiter = " ", count = spaceRuns;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Space"), a.Delimiter = " ", count = spaceRuns;
     } else if (tabs > 0) {
-        a.DelimiterName = "Tab", a.Delimiter = "\t", count = tabs;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Tab"), a.Delimiter = "\t", count = tabs;
     } else if (asterisks > 0) {
-        a.DelimiterName = "Asterisk", a.Delimiter = "*", count = asterisks;
+        a.DelimiterName = TESSARON_TEXT("Analysis", "Asterisk"), a.Delimiter = "*", count = asterisks;
     }
 
     if (!a.Delimiter.empty()) {
@@ -61,25 +64,27 @@ InputAnalysis AnalyzeInput(std::string_view s) {
     const std::string fieldCount = " " + std::to_string(a.Fields);
     switch (a.Guess) {
         case RecordGuess::SingleFieldCr:
-            a.Description = "Single Field Records with Cr or CrLf at end of record.";
+            a.Description = TranslateText("Setup", "Single Field Records with Cr or CrLf at end of record.");
             break;
         case RecordGuess::SingleFieldTimed:
-            a.Description = "Single Field Records with time delay between records.";
+            a.Description = TranslateText("Setup", "Single Field Records with time delay between records.");
             break;
         case RecordGuess::DelimitedCr:
-            a.Description = a.DelimiterName + " delimited records with " + fieldCount +
-                            " fields and Cr or CrLf at end of record.";
+            a.Description = FillIn(TranslateText("Setup",
+                                                 "%1 delimited records with %2 fields and Cr or CrLf "
+                                                 "at end of record."),
+                                   {TranslateText("Analysis", a.DelimiterName.c_str()), fieldCount});
             break;
         case RecordGuess::FixedLength:
-            a.Description = " " + std::to_string(a.RecordLength) + " byte fixed length records with " +
-                            fieldCount + " field(s).";
+            a.Description = FillIn(TranslateText("Setup", " %1 byte fixed length records with %2 field(s)."),
+                                   {std::to_string(a.RecordLength), fieldCount});
             break;
     }
     return a;
 }
 
 std::string AnalysisQuestion(const InputAnalysis& analysis) {
-    return analysis.Description + "\r\rConfigure Tessaron Using these Settings?";
+    return analysis.Description + "\r\r" + TranslateText("Setup", "Configure Tessaron Using these Settings?");
 }
 
 bool GuessFitsConfiguration(const InputAnalysis& analysis) {

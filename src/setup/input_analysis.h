@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -27,10 +28,11 @@ struct InputAnalysis {
     std::string Description;
 };
 
-inline constexpr const char* AnalysisTitle = "Input Analysis Best Guess";
+inline constexpr const char* AnalysisTitle = TESSARON_TEXT("Setup", "Input Analysis Best Guess");
 // The largest record length the configuration holds.
 inline constexpr int MaxGuessedRecordLength = 32766;
-inline constexpr const char* RecordLengthMessage = "Record Length Must Be Between 1 and 32766";
+inline constexpr const char* RecordLengthMessage =
+    TESSARON_TEXT("Setup", "Record Length Must Be Between 1 and 32766");
 
 // `sample` is not empty.
 InputAnalysis AnalyzeInput(std::string_view sample);

@@ -7,6 +7,7 @@
 
 #include "config/configuration.h"
 #include "ports/settings_store.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 #include "transfer/publish/mqtt_settings.h"
 
@@ -25,11 +26,13 @@ struct MqttBoxes {
     std::string QueueLimit;       // MqttQueueLimit
 };
 
-inline constexpr const char* MqttRefusalTitle = "MQTT Settings";
+inline constexpr const char* MqttRefusalTitle = TESSARON_TEXT("Setup", "MQTT Settings");
 inline constexpr const char* BadQueueLimitMessage =
-    "The queue limit must be a whole number from 1 to 100000000.";
-inline constexpr const char* PasswordNeedsUserMessage = "A password file needs a user name.";
-inline constexpr const char* BadTopicRootMessage = "The topic root must not hold + or #.";
+    TESSARON_TEXT("Setup", "The queue limit must be a whole number from 1 to 100000000.");
+inline constexpr const char* PasswordNeedsUserMessage =
+    TESSARON_TEXT("Setup", "A password file needs a user name.");
+inline constexpr const char* BadTopicRootMessage =
+    TESSARON_TEXT("Setup", "The topic root must not hold + or #.");
 
 struct MqttSettingsModel {
     MqttBoxes Boxes;

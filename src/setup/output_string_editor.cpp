@@ -1,4 +1,5 @@
 #include "setup/output_string_editor.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -55,8 +56,8 @@ SetupOutcome OutputStringEditorModel::Commit(Configuration& config) const {
     const int64_t value = IntervalValue(Interval);
     if (value > MaxTimerInterval) {
         // The message alone tells of the refusal: no beep.
-        SetupOutcome refused =
-            SetupOutcome::Refused(IntervalTooLargeMessage, "", MessageIcon::None, "Interval");
+        SetupOutcome refused = SetupOutcome::Refused(TranslateText("Setup", IntervalTooLargeMessage), "",
+                                                     MessageIcon::None, "Interval");
         refused.Beeps = false;
         return refused;
     }
@@ -72,6 +73,21 @@ void CommitStringCaption(Configuration& config, int index, const std::string& ca
     std::string& stored = config.StringCaption[static_cast<size_t>(index) + 1];
     if (stored != caption) config.ConfigChanged = true;
     stored = caption;
+}
+
+OutputStringsBackup OutputStringsBackup::Of(const Configuration& config) {
+    return {config.StringText,    config.StringCaption, config.TimerString,  config.AckString,
+            config.TimerInterval, config.TimerOptions,  config.ConfigChanged};
+}
+
+void OutputStringsBackup::RestoreInto(Configuration& config) const {
+    config.StringText = Texts;
+    config.StringCaption = Captions;
+    config.TimerString = TimerString;
+    config.AckString = AckString;
+    config.TimerInterval = TimerInterval;
+    config.TimerOptions = TimerOptions;
+    config.ConfigChanged = Changed;
 }
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
@@ -16,7 +17,7 @@ namespace tessaron {
 enum class TimerAction : int { TransmitString = 0, ToggleDtr = 1, IssueBreak = 2 };
 
 inline constexpr const char* IntervalTooLargeMessage =
-    "Timer interval must be less than 100000000 milliseconds.";
+    TESSARON_TEXT("Setup", "Timer interval must be less than 100000000 milliseconds.");
 inline constexpr int32_t MaxTimerInterval = Configuration::MaxTimerInterval;
 
 // The list of string names, "String1" to "String20".
@@ -50,5 +51,20 @@ inline bool IntervalKeyAccepted(int charCode) {
 
 // Leaving the caption box: a caption that differs marks the configuration changed.
 void CommitStringCaption(Configuration& config, int index, const std::string& caption);
+
+// The editor's boxes edit the configuration in place: what they edit, as the editor found it
+// when it opened, so that its Cancel puts everything back (ConfigChanged too).
+struct OutputStringsBackup {
+    decltype(Configuration::StringText) Texts{};
+    decltype(Configuration::StringCaption) Captions{};
+    std::string TimerString;
+    std::string AckString;
+    int32_t TimerInterval = 0;
+    int16_t TimerOptions = 0;
+    bool Changed = false;
+
+    static OutputStringsBackup Of(const Configuration& config);
+    void RestoreInto(Configuration& config) const;
+};
 
 }  // namespace tessaron

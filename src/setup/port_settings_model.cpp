@@ -1,5 +1,7 @@
 #include "setup/port_settings_model.h"
 
+#include "config/fill_in.h"
+#include "ports/text_translator.h"
 #include "serial/com_port_map.h"
 #include "setup/device_path_check.h"
 
@@ -80,8 +82,8 @@ SetupOutcome PortSettingsModel::CheckDevices() {
         const std::string problem = DevicePathProblem(path);
         if (problem.empty()) continue;
         RefusedConnector = row;
-        return SetupOutcome::Refused(problem, InvalidDeviceTitle, MessageIcon::Exclamation, "PortDevice",
-                                     true);
+        return SetupOutcome::Refused(problem, TranslateText("Setup", InvalidDeviceTitle),
+                                     MessageIcon::Exclamation, "PortDevice", true);
     }
     return SetupOutcome::Accepted();
 }
@@ -105,10 +107,12 @@ SetupOutcome PortSettingsModel::Commit(Configuration& config) {
         case PortSettingsOutcome::Stored:
             break;
         case PortSettingsOutcome::InBufferInvalid:
-            return SetupOutcome::Refused(BufferSizeMessage, InvalidInputTitle, MessageIcon::Exclamation,
+            return SetupOutcome::Refused(TranslateText("Setup", BufferSizeMessage),
+                                         TranslateText("Setup", InvalidInputTitle), MessageIcon::Exclamation,
                                          "BuffSize");
         case PortSettingsOutcome::OutBufferInvalid:
-            return SetupOutcome::Refused(BufferSizeMessage, InvalidInputTitle, MessageIcon::Exclamation,
+            return SetupOutcome::Refused(TranslateText("Setup", BufferSizeMessage),
+                                         TranslateText("Setup", InvalidInputTitle), MessageIcon::Exclamation,
                                          "OutBuffSize");
     }
     SaveDevices();
@@ -116,15 +120,12 @@ SetupOutcome PortSettingsModel::Commit(Configuration& config) {
 }
 
 std::string AnalyzerCaption(const Configuration& config) {
-    std::string caption = "Port Analyze - " + PortNameFor(config.ComPort) + ":";
-    caption += CaptionAt(BaudCaptions, config.BaudRate);
-    caption += ",";
-    caption += CaptionAt(ParityCaptions, config.Parity);
-    caption += ",";
-    caption += CaptionAt(DataBitsCaptions, config.DataBits);
-    caption += ",";
-    caption += CaptionAt(StopBitsCaptions, config.StopBits);
-    return caption;
+    const auto shown = [](const char* caption) { return TranslateText("Setup", caption); };
+    return FillIn(
+        TranslateText("Setup", "Port Analyze - %1:%2,%3,%4,%5"),
+        {PortNameFor(config.ComPort), CaptionAt(BaudCaptions, config.BaudRate),
+         shown(CaptionAt(ParityCaptions, config.Parity)), shown(CaptionAt(DataBitsCaptions, config.DataBits)),
+         shown(CaptionAt(StopBitsCaptions, config.StopBits))});
 }
 
 }  // namespace tessaron

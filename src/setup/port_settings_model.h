@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
@@ -20,15 +21,23 @@ inline constexpr int PortCount = 255;  // COM1..COM255
 inline constexpr std::array<const char*, 14> BaudCaptions = {"110",   "300",    "600",    "1200",  "2400",
                                                              "4800",  "9600",   "14400",  "19200", "38400",
                                                              "57600", "115200", "128000", "256000"};
-inline constexpr std::array<const char*, 5> ParityCaptions = {"None", "Odd", "Even", "Mark", "Space"};
-inline constexpr std::array<const char*, 4> DataBitsCaptions = {"Five", "Six", "Seven", "Eight"};
-inline constexpr std::array<const char*, 3> StopBitsCaptions = {"1", "1.5", "2"};
-inline constexpr std::array<const char*, 4> FlowControlCaptions = {"None", "Xon/Xoff", "Hardware", "Opto-RS"};
+// The option captions are shown through TranslateText("Setup", ...); the baud rates are numbers.
+inline constexpr std::array<const char*, 5> ParityCaptions = {
+    TESSARON_TEXT("Setup", "None"), TESSARON_TEXT("Setup", "Odd"), TESSARON_TEXT("Setup", "Even"),
+    TESSARON_TEXT("Setup", "Mark"), TESSARON_TEXT("Setup", "Space")};
+inline constexpr std::array<const char*, 4> DataBitsCaptions = {
+    TESSARON_TEXT("Setup", "Five"), TESSARON_TEXT("Setup", "Six"), TESSARON_TEXT("Setup", "Seven"),
+    TESSARON_TEXT("Setup", "Eight")};
+inline constexpr std::array<const char*, 3> StopBitsCaptions = {"1", TESSARON_TEXT("Setup", "1.5"), "2"};
+inline constexpr std::array<const char*, 4> FlowControlCaptions = {
+    TESSARON_TEXT("Setup", "None"), TESSARON_TEXT("Setup", "Xon/Xoff"), TESSARON_TEXT("Setup", "Hardware"),
+    TESSARON_TEXT("Setup", "Opto-RS")};
 
 inline constexpr int32_t MinBufferSize = 128;
 inline constexpr int32_t MaxBufferSize = 131072;
-inline constexpr const char* BufferSizeMessage = "Buffer Size Must Be Between 128 and 131072";
-inline constexpr const char* InvalidInputTitle = "Invalid Input";
+inline constexpr const char* BufferSizeMessage =
+    TESSARON_TEXT("Setup", "Buffer Size Must Be Between 128 and 131072");
+inline constexpr const char* InvalidInputTitle = TESSARON_TEXT("Setup", "Invalid Input");
 // Where the caret goes after a too large entry has been undone.
 inline constexpr int BufferCaretAfterUndo = 5;
 

@@ -1,5 +1,6 @@
 #include "setup/preferences_model.h"
 
+#include "ports/text_translator.h"
 #include "setup/target_models.h"
 
 namespace tessaron {
@@ -40,7 +41,8 @@ PreferencesOutcome CommitPreferences(Configuration& c, const PreferencesBoxes& b
 
 SetupOutcome PreferencesModel::Commit(Configuration& config) {
     if (CommitPreferences(config, Boxes) == PreferencesOutcome::BlankTopic)
-        return SetupOutcome::Refused(BlankTopicMessage, BlankTopicTitle, MessageIcon::None, "Text1");
+        return SetupOutcome::Refused(TranslateText("Setup", BlankTopicMessage),
+                                     TranslateText("Setup", BlankTopicTitle), MessageIcon::None, "Text1");
     return SetupOutcome::Accepted();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
@@ -21,10 +22,11 @@ struct PreferencesBoxes {
     std::string Topic;                  // Text1
 };
 
-inline constexpr const char* BlankTopicMessage =
+inline constexpr const char* BlankTopicMessage = TESSARON_TEXT(
+    "Setup",
     "DDE Topic value cannot be blank.\rPlease enter the text that you want to use as the DDE Topic for "
-    "Tessaron.";
-inline constexpr const char* BlankTopicTitle = "Invalid DDE Topic";
+    "Tessaron.");
+inline constexpr const char* BlankTopicTitle = TESSARON_TEXT("Setup", "Invalid DDE Topic");
 
 PreferencesBoxes PreferencesFromConfig(const Configuration& config);
 

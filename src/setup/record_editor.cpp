@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "config/fill_in.h"
 #include "config/modes.h"
 #include "engine/expression.h"
 #include "engine/field_table.h"
+#include "ports/text_translator.h"
 #include "setup/record_wizard.h"
 
 namespace tessaron {
@@ -42,11 +44,15 @@ std::string FilterCode(int position) {
 // The refusal names the field, repeats the expression and says why, with an example of what is
 // meant: the evaluator's own reason for the first sample (a number, as most fields hold).
 SetupOutcome CheckMathExpression(const std::string& expression, int field) {
-    const std::string about = "The math expression of field " + std::to_string(field);
+    const std::string number = std::to_string(field);
+    const std::string title = TranslateText("Setup", MathExpressionErrorTitle);
     if (HasLineBreak(expression))
         return SetupOutcome::Refused(
-            about + " cannot hold a line break.\rAn expression is one line, as in Field(1)*2.",
-            MathExpressionErrorTitle, MessageIcon::Exclamation, "FieldExpression");
+            FillIn(TranslateText("Setup",
+                                 "The math expression of field %1 cannot hold a line break.\rAn "
+                                 "expression is one line, as in Field(1)*2."),
+                   {number}),
+            title, MessageIcon::Exclamation, "FieldExpression");
     if (expression.empty()) return SetupOutcome::Accepted();
     std::string firstReason;
     for (const Value& sample : {Value::Text("1"), Value::Text("2.5"), Value::Text("A"), Value::Text("0")}) {
@@ -54,16 +60,20 @@ SetupOutcome CheckMathExpression(const std::string& expression, int field) {
         if (reason.empty()) return SetupOutcome::Accepted();
         if (firstReason.empty()) firstReason = reason;
     }
-    return SetupOutcome::Refused(about + " cannot be evaluated:\r" + expression + "\r\r" + firstReason,
-                                 MathExpressionErrorTitle, MessageIcon::Exclamation, "FieldExpression");
+    return SetupOutcome::Refused(
+        FillIn(TranslateText("Setup", "The math expression of field %1 cannot be evaluated:\r%2\r\r%3"),
+               {number, expression, firstReason}),
+        title, MessageIcon::Exclamation, "FieldExpression");
 }
 
 SetupOutcome CheckFormatExpression(const std::string& format, int field) {
     if (HasLineBreak(format))
-        return SetupOutcome::Refused("The format expression of field " + std::to_string(field) +
-                                         " cannot hold a line break.\rA format is one line, as in 0.00 or "
-                                         "dd/mm/yyyy hh:nn.",
-                                     FormatExpressionErrorTitle, MessageIcon::Exclamation, "FieldFormat");
+        return SetupOutcome::Refused(
+            FillIn(TranslateText("Setup",
+                                 "The format expression of field %1 cannot hold a line break.\rA "
+                                 "format is one line, as in 0.00 or dd/mm/yyyy hh:nn."),
+                   {std::to_string(field)}),
+            TranslateText("Setup", FormatExpressionErrorTitle), MessageIcon::Exclamation, "FieldFormat");
     return SetupOutcome::Accepted();
 }
 
@@ -71,20 +81,20 @@ EditorLayout EditorLayoutFor(const Configuration& config) {
     EditorLayout layout;
     layout.Length = config.RecordStructure == RecordStructure::FixedLengthFields;
     if (config.TransferMode == TransferMode::SendKeystrokes) {
-        layout.Caption = "Input Record Definition Editor - Send Keystrokes Mode";
+        layout.Caption = TranslateText("Setup", "Input Record Definition Editor - Send Keystrokes Mode");
         layout.KeyButton = true;
         layout.Macros = true;
-        layout.PreambleLabel = "Record Preamble Keystrokes";
-        layout.PostambleLabel = "Field Postamble Keystrokes";
+        layout.PreambleLabel = TranslateText("Setup", "Record Pr&eamble Keystrokes");
+        layout.PostambleLabel = TranslateText("Setup", "Field Pos&tamble Keystrokes");
     } else if (config.TransferMode == TransferMode::DdeServer) {
-        layout.Caption = "Input Record Definition Editor - DDE Server Mode";
+        layout.Caption = TranslateText("Setup", "Input Record Definition Editor - DDE Server Mode");
     } else {
-        layout.Caption = "Input Record Definition Editor - Log To Disk Mode";
+        layout.Caption = TranslateText("Setup", "Input Record Definition Editor - Log To Disk Mode");
         layout.AsciiButton = true;
         layout.Macros = true;
         layout.PreambleEveryField = true;
-        layout.PreambleLabel = "Record Preamble Characters";
-        layout.PostambleLabel = "Field Postamble Characters";
+        layout.PreambleLabel = TranslateText("Setup", "Record Pr&eamble Characters");
+        layout.PostambleLabel = TranslateText("Setup", "Field Pos&tamble Characters");
     }
     return layout;
 }
@@ -119,7 +129,8 @@ bool RecordEditor::NextEnabled(const Configuration& config) const {
 SetupOutcome RecordEditor::LengthChanged(const Configuration& config, const std::string& text) {
     const double v = DigitBoxValue(text);
     if (v > LongestLength)
-        return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle, MessageIcon::Exclamation,
+        return SetupOutcome::Refused(TranslateText("Setup", FieldLengthRangeMessage),
+                                     TranslateText("Setup", FieldLengthErrorTitle), MessageIcon::Exclamation,
                                      "FieldLength");
     if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount) {
         Length[Field] = static_cast<int>(v);
@@ -156,7 +167,8 @@ SetupOutcome RecordEditor::Next(const Configuration& config, const std::string& 
     if (config.RecordStructure == RecordStructure::FixedLengthFields) {
         const double v = DigitBoxValue(lengthText);
         if (v < 1 || v > LongestLength)
-            return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle,
+            return SetupOutcome::Refused(TranslateText("Setup", FieldLengthRangeMessage),
+                                         TranslateText("Setup", FieldLengthErrorTitle),
                                          MessageIcon::Exclamation, "FieldLength");
     }
     SetupOutcome left = CheckField(Field);
@@ -177,9 +189,10 @@ SetupOutcome RecordEditor::Previous() {
 SetupOutcome RecordEditor::Commit(Configuration& config) {
     if (config.EndOfRecordEvent == EndOfRecordEvent::ByteCount && ByteSum() != config.RecordLength)
         return SetupOutcome::Refused(
-            "Total sum of field lengths is not equal to the total record length. ( " +
-                std::to_string(config.RecordLength) + ").",
-            FieldLengthErrorTitle, MessageIcon::Exclamation, "FieldLength");
+            FillIn(TranslateText(
+                       "Setup", "Total sum of field lengths is not equal to the total record length. ( %1)."),
+                   {std::to_string(config.RecordLength)}),
+            TranslateText("Setup", FieldLengthErrorTitle), MessageIcon::Exclamation, "FieldLength");
     SetupOutcome left = CheckEdited(config);
     if (!left.Stored) return left;
     int16_t numFields = config.NumFields;
@@ -188,7 +201,8 @@ SetupOutcome RecordEditor::Commit(Configuration& config) {
         if (zero != Length.end()) numFields = static_cast<int16_t>(zero - Length.begin() - 1);
         // A record without fields could be neither saved nor read back.
         if (numFields < 1)
-            return SetupOutcome::Refused(FieldLengthRangeMessage, FieldLengthErrorTitle,
+            return SetupOutcome::Refused(TranslateText("Setup", FieldLengthRangeMessage),
+                                         TranslateText("Setup", FieldLengthErrorTitle),
                                          MessageIcon::Exclamation, "FieldLength");
     }
     config.NumFields = numFields;

@@ -8,15 +8,17 @@
 #include <string>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/record_wizard.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
 
-inline constexpr const char* FieldLengthErrorTitle = "Field Length Error";
-inline constexpr const char* FieldLengthRangeMessage = "Field length must be between 1 and 32766.";
-inline constexpr const char* MathExpressionErrorTitle = "Math Expression Error";
-inline constexpr const char* FormatExpressionErrorTitle = "Format Expression Error";
+inline constexpr const char* FieldLengthErrorTitle = TESSARON_TEXT("Setup", "Field Length Error");
+inline constexpr const char* FieldLengthRangeMessage =
+    TESSARON_TEXT("Setup", "Field length must be between 1 and 32766.");
+inline constexpr const char* MathExpressionErrorTitle = TESSARON_TEXT("Setup", "Math Expression Error");
+inline constexpr const char* FormatExpressionErrorTitle = TESSARON_TEXT("Setup", "Format Expression Error");
 
 // The longest record preamble and field postamble.
 inline constexpr size_t MacroLimit = 1000;
@@ -24,15 +26,18 @@ inline constexpr size_t MacroLimit = 1000;
 // FilterTypes: "None (No Filter)", "Ignore This Field", "Numeric Data Only", "Printable
 // Characters Only" (no control character: what the port analyzer's guess gives a field that
 // would hold the end of a record).
-inline constexpr const char* FilterListTexts[] = {"None (No Filter)", "Ignore This Field",
-                                                  "Numeric Data Only", "Printable Characters Only"};
+// Shown through TranslateText("Setup", ...).
+inline constexpr const char* FilterListTexts[] = {
+    TESSARON_TEXT("Setup", "None (No Filter)"), TESSARON_TEXT("Setup", "Ignore This Field"),
+    TESSARON_TEXT("Setup", "Numeric Data Only"), TESSARON_TEXT("Setup", "Printable Characters Only")};
 // The list position of a filter code: 1-based in "INTHOB", 0 for any other code ("C"). "H",
 // "O" and "B" lie beyond the list: the editor shows no entry and keeps the code.
 int FilterPosition(const std::string& code);
 // The code of a list position: character position + 1 of "CINTHOB".
 std::string FilterCode(int position);
 
-// The named formats of the FieldFormat list.
+// The named formats of the FieldFormat list: format expressions, stored as they are (never
+// translated).
 inline constexpr const char* FormatListTexts[] = {"General Number", "Currency",   "Fixed",
                                                   "Standard",       "Percent",    "Scientific",
                                                   "Yes/No",         "True/False", "On/Off"};

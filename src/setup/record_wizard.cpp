@@ -4,6 +4,7 @@
 #include "config/name_tables.h"
 #include "engine/rounding.h"
 #include "engine/value.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -28,11 +29,13 @@ void RecordEventsModel::Load(const Configuration& config) {
 
 SetupOutcome RecordEventsModel::Commit(Configuration& config) {
     if (Start == Stored(StartOfRecordEvent::SpecialChar) && StartChars.empty())
-        return SetupOutcome::Refused(SpecialCharMissingMessage, InvalidStartEventTitle,
-                                     MessageIcon::Exclamation, "Text1");
+        return SetupOutcome::Refused(TranslateText("Setup", SpecialCharMissingMessage),
+                                     TranslateText("Setup", InvalidStartEventTitle), MessageIcon::Exclamation,
+                                     "Text1");
     if (End == Stored(EndOfRecordEvent::SpecialChar) && EndChars.empty())
-        return SetupOutcome::Refused(SpecialCharMissingMessage, InvalidEndEventTitle,
-                                     MessageIcon::Exclamation, "Text2");
+        return SetupOutcome::Refused(TranslateText("Setup", SpecialCharMissingMessage),
+                                     TranslateText("Setup", InvalidEndEventTitle), MessageIcon::Exclamation,
+                                     "Text2");
     if (Start != config.StartOfRecordEvent) {
         config.ConfigChanged = true;
         config.StartOfRecordEvent = static_cast<int16_t>(Start);
@@ -58,7 +61,8 @@ SetupOutcome RecordEventsModel::Commit(Configuration& config) {
 SetupOutcome TimeDelayModel::Commit(Configuration& config) {
     const double n = RoundHalfEven(DigitBoxValue(Ticks));
     if (n < 1 || n > 255)
-        return SetupOutcome::Refused(TicksRangeMessage, WizardInvalidInputTitle, MessageIcon::None,
+        return SetupOutcome::Refused(TranslateText("Setup", TicksRangeMessage),
+                                     TranslateText("Setup", WizardInvalidInputTitle), MessageIcon::None,
                                      "ClockTicks");
     config.ClockTicks = static_cast<int16_t>(n);
     return SetupOutcome::Accepted();
@@ -67,7 +71,8 @@ SetupOutcome TimeDelayModel::Commit(Configuration& config) {
 SetupOutcome FixedLengthModel::Commit(Configuration& config) {
     const double v = DigitBoxValue(Length);
     if (v < 1 || v > 32766)
-        return SetupOutcome::Refused(RecordLengthRangeMessage, WizardInvalidInputTitle,
+        return SetupOutcome::Refused(TranslateText("Setup", RecordLengthRangeMessage),
+                                     TranslateText("Setup", WizardInvalidInputTitle),
                                      MessageIcon::Exclamation, "Text1");
     config.RecordLength = static_cast<int16_t>(RoundHalfEven(v));
     config.NumFields = Configuration::MaxFields;
@@ -129,7 +134,8 @@ void DelimiterModel::Load(const Configuration& config) {
 SetupOutcome DelimiterModel::Commit(Configuration& config) {
     const double v = DigitBoxValue(Count);
     if (v < 2 || v > 40)
-        return SetupOutcome::Refused(FieldCountRangeMessage, WizardInvalidInputTitle,
+        return SetupOutcome::Refused(TranslateText("Setup", FieldCountRangeMessage),
+                                     TranslateText("Setup", WizardInvalidInputTitle),
                                      MessageIcon::Exclamation, "Text1");
     const std::string d(1, static_cast<char>(Row));
     const auto n = static_cast<int16_t>(RoundHalfEven(v));

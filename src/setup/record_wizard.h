@@ -8,18 +8,22 @@
 #include <string>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
 
 inline constexpr const char* SpecialCharMissingMessage =
-    "Invalid Input - Special Character Must Be Specified!";
-inline constexpr const char* InvalidStartEventTitle = "Invalid Start of Record Event";
-inline constexpr const char* InvalidEndEventTitle = "Invalid End of Record Event";
-inline constexpr const char* WizardInvalidInputTitle = "Invalid Input";
-inline constexpr const char* TicksRangeMessage = "Time between records must range between 1 and 255";
-inline constexpr const char* RecordLengthRangeMessage = "Record Length Must Be Between 1 and 32766";
-inline constexpr const char* FieldCountRangeMessage = "Number of Fields Must Be Between 2 and 40";
+    TESSARON_TEXT("Setup", "Invalid Input - Special Character Must Be Specified!");
+inline constexpr const char* InvalidStartEventTitle = TESSARON_TEXT("Setup", "Invalid Start of Record Event");
+inline constexpr const char* InvalidEndEventTitle = TESSARON_TEXT("Setup", "Invalid End of Record Event");
+inline constexpr const char* WizardInvalidInputTitle = TESSARON_TEXT("Setup", "Invalid Input");
+inline constexpr const char* TicksRangeMessage =
+    TESSARON_TEXT("Setup", "Time between records must range between 1 and 255");
+inline constexpr const char* RecordLengthRangeMessage =
+    TESSARON_TEXT("Setup", "Record Length Must Be Between 1 and 32766");
+inline constexpr const char* FieldCountRangeMessage =
+    TESSARON_TEXT("Setup", "Number of Fields Must Be Between 2 and 40");
 
 // The longest special-character string of the start and end events.
 inline constexpr size_t SpecialCharsLimit = 255;

@@ -5,6 +5,7 @@
 #include "config/text_trim.h"
 #include "engine/rounding.h"
 #include "engine/value.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -41,7 +42,8 @@ TargetOutcome CommitKeystrokeTarget(Configuration& config, const KeystrokeTarget
 
 SetupOutcome KeystrokeTargetModel::Commit(Configuration& config) {
     if (CommitKeystrokeTarget(config, Boxes) == TargetOutcome::DelayOutOfRange)
-        return SetupOutcome::Refused(DelayRangeMessage, "Invalid Input", MessageIcon::Exclamation,
+        return SetupOutcome::Refused(TranslateText("Setup", DelayRangeMessage),
+                                     TranslateText("Setup", "Invalid Input"), MessageIcon::Exclamation,
                                      "InterCharDelay", true);
     return SetupOutcome::Accepted();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/configuration.h"
+#include "ports/text_translator.h"
 #include "setup/setup_outcome.h"
 
 namespace tessaron {
@@ -32,8 +33,8 @@ KeystrokeTargetBoxes KeystrokeTargetFromConfig(const Configuration& config);
 
 enum class TargetOutcome { Unchanged, Stored, DelayOutOfRange };
 
-inline constexpr const char* DelayRangeMessage =
-    "The Time Delay Between Keystrokes must be a number of milliseconds from 0 to 2147483647.";
+inline constexpr const char* DelayRangeMessage = TESSARON_TEXT(
+    "Setup", "The Time Delay Between Keystrokes must be a number of milliseconds from 0 to 2147483647.");
 
 // OK of the keystroke target dialog. The boxes count as changed when a text differs exactly
 // from its member (before any trimming) or the delay's value differs; only then is anything

@@ -2,6 +2,7 @@
 
 #include "config/modes.h"
 #include "config/name_tables.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
@@ -30,14 +31,16 @@ const Configuration& Defaults() {
 
 }  // namespace
 
-TransTableView PreInputTableView() { return {"Pre-Input Character Translations", TransTableKind::PreInput}; }
+TransTableView PreInputTableView() {
+    return {TranslateText("Setup", "Pre-Input Character Translations"), TransTableKind::PreInput};
+}
 
 TransTableView PreTransferTableView(const Configuration& config) {
     if (config.TransferMode == TransferMode::LogToDisk)
-        return {"Translation Table - Log To Disk Mode", TransTableKind::Character};
+        return {TranslateText("Setup", "Translation Table - Log To Disk Mode"), TransTableKind::Character};
     if (config.TransferMode == TransferMode::DdeServer)
-        return {"Translation Table - DDE Server Mode", TransTableKind::Character};
-    return {"Translation Table - Keystroke Mode", TransTableKind::Keystroke};
+        return {TranslateText("Setup", "Translation Table - DDE Server Mode"), TransTableKind::Character};
+    return {TranslateText("Setup", "Translation Table - Keystroke Mode"), TransTableKind::Keystroke};
 }
 
 std::string TransTableEntryText(const Configuration& config, TransTableKind kind, int code) {
@@ -106,6 +109,19 @@ void ResetTable(Configuration& config, TransTableKind kind) {
             break;
     }
     config.ConfigChanged = true;
+}
+
+TransTableBackup TransTableBackup::Of(const Configuration& config) {
+    return {config.PreInputTable, config.KeyTransTable, config.DdeTransTable, config.LogTransTable,
+            config.ConfigChanged};
+}
+
+void TransTableBackup::RestoreInto(Configuration& config) const {
+    config.PreInputTable = PreInput;
+    config.KeyTransTable = Keys;
+    config.DdeTransTable = Dde;
+    config.LogTransTable = Log;
+    config.ConfigChanged = Changed;
 }
 
 }  // namespace tessaron

@@ -41,6 +41,19 @@ std::array<std::string, 256> TransTableLines(const Configuration& config, TransT
 // table changed (and so the line must be rewritten); marks the configuration changed.
 bool TranslateEntry(Configuration& config, TransTableKind kind, int code, const std::string& picked);
 
+// The editor changes the tables at once: the four tables as it found them when it opened, so
+// that its Cancel puts them back (ConfigChanged too).
+struct TransTableBackup {
+    decltype(Configuration::PreInputTable) PreInput{};
+    decltype(Configuration::KeyTransTable) Keys{};
+    std::string Dde;
+    std::string Log;
+    bool Changed = false;
+
+    static TransTableBackup Of(const Configuration& config);
+    void RestoreInto(Configuration& config) const;
+};
+
 // Reset All: only the table being shown gets its default (in DDE Server mode the disk
 // table stays as it is, and the other way round); marks the configuration changed.
 void ResetTable(Configuration& config, TransTableKind kind);

@@ -4,14 +4,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "config/fill_in.h"
 #include "files/open_file.h"
+#include "ports/text_translator.h"
 
 namespace tessaron {
 
 namespace {
 
 std::string SystemError(int error) {
-    if (error == 0) return "The data could not be written completely.";
+    if (error == 0) return TranslateText("LogFile", "The data could not be written completely.");
     return std::strerror(error);
 }
 
@@ -48,8 +50,10 @@ bool AskRetryLogError(const Configuration& config, const LogErrorPorts& ports,
     if (ports.Trouble) ports.Trouble->LogFailed(config.LogFileName, description);
     if (ports.Beeper) ports.Beeper->Beep();
     Message message;
-    message.Title = "Tessaron - COM" + std::to_string(config.ComPort + 1) + " ERROR!";
-    message.Text = "File I/O Error Writing To: " + config.LogFileName + "\r" + description;
+    message.Title =
+        FillIn(TranslateText("LogFile", "Tessaron - COM%1 ERROR!"), {std::to_string(config.ComPort + 1)});
+    message.Text = FillIn(TranslateText("LogFile", "File I/O Error Writing To: %1\r%2"),
+                          {config.LogFileName, description});
     message.Icon = MessageIcon::Exclamation;
     message.Buttons = MessageButtons::RetryCancel;
     const MessageAnswer answer = ports.Prompts ? ports.Prompts->ShowMessage(message) : MessageAnswer::Cancel;

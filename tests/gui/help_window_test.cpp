@@ -24,6 +24,7 @@
 #include "gui/dialogs/mqtt_dialog.h"
 #include "gui/dialogs/record_definition_editor.h"
 #include "gui/dialogs/record_wizard_dialogs.h"
+#include "gui/every_window.h"
 #include "gui/help/help_topics.h"
 #include "gui/help/manual_pages.h"
 #include "gui/widgets/ascii_chart.h"
@@ -155,28 +156,10 @@ TEST(HelpWindow, F1InEveryWindowAndDialogOpensItsPage) {
     SetupWindow form(*rig.App, Rig::Services());
     form.SetDialogs(SetupDialogTable());
     QSet<QString> seen;
-    PickerDialogs& pickers = PickerDialogs::Of(*rig.App, form);
 
-    std::vector<std::unique_ptr<QWidget>> windows;
-    for (const SetupDialogRow& row : SetupDialogTable()) windows.emplace_back(row.Make(*rig.App, &form));
-    windows.emplace_back(std::make_unique<TimeDelayDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<FixedLengthDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<RecordStructureDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<DelimiterDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<RecordDefinitionEditor>(*rig.App, pickers, &form));
-    windows.emplace_back(std::make_unique<MqttDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<DatabaseDialog>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<HotKeyPicker>(*rig.App, &form));
-    windows.emplace_back(std::make_unique<AboutBox>(AboutBox::Use::Dialog, &form));
-    windows.emplace_back(std::make_unique<PortAnalyzerWindow>(*rig.App));
-    windows.emplace_back(std::make_unique<VirtualDeviceWindow>(*rig.App));
-    windows.emplace_back(std::make_unique<RuntimeWindow>(*rig.App, Rig::Services(), nullptr));
-    for (auto& window : windows) ExpectF1OpensItsPage(form, *window, seen);
-    auto& runtime = static_cast<RuntimeWindow&>(*windows.back());
-    runtime.SetPlotShown(true);
-    ExpectF1OpensItsPage(form, *runtime.Plot(), seen);
-    ExpectF1OpensItsPage(form, pickers.Chart(), seen);
-    ExpectF1OpensItsPage(form, pickers.Keys(), seen);
+    gui_test::EveryWindow every = gui_test::BuildEveryWindow(*rig.App, form);
+    std::vector<std::unique_ptr<QWidget>>& windows = every.Owned;
+    for (QWidget* window : every.Dialogs()) ExpectF1OpensItsPage(form, *window, seen);
 
     // Every topic belongs to a window that exists, and every window above has a topic.
     for (const HelpTopic& topic : HelpTopics()) {

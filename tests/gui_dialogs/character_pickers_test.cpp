@@ -114,9 +114,9 @@ TEST(KeyPickerDialog, ReturnsTheKeyInMacroNotationAndClearsTheShiftBoxes) {
     auto* list = Child<QListWidget>(picker, "KeyList");
     ASSERT_EQ(list->count(), 228);
     EXPECT_EQ(list->item(227)->text(), QString(QChar(0xFF)));
-    EXPECT_EQ(Child<QCheckBox>(picker, "Shift")->text(), "Shift (+)");
-    EXPECT_EQ(Child<QCheckBox>(picker, "Ctrl")->text(), "Ctrl (^)");
-    EXPECT_EQ(Child<QCheckBox>(picker, "Alt")->text(), "Alt (%)");
+    EXPECT_EQ(Child<QCheckBox>(picker, "Shift")->text(), "&Shift (+)");
+    EXPECT_EQ(Child<QCheckBox>(picker, "Ctrl")->text(), "C&trl (^)");
+    EXPECT_EQ(Child<QCheckBox>(picker, "Alt")->text(), "&Alt (%)");
     EXPECT_TRUE(Child<QPushButton>(picker, "OkButton")->isDefault());
 
     auto pick = [&](int row, std::initializer_list<const char*> ticks, const char* button = "OkButton") {

@@ -26,7 +26,7 @@ TEST(DatabaseDialog, OpensFromThePreferencesAndStoresTheDatabaseSettings) {
     ShowActive(preferences);
     auto* button = Child<QPushButton>(preferences, "DatabaseButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Database...");
+    EXPECT_EQ(button->text(), "Dat&abase...");
     EXPECT_TRUE(dialog_test::SaveScreenshot(preferences, "preferences_database"));
 
     bool answered = false;

@@ -2,6 +2,7 @@
 // pressing them and by picking them, the output string with the ASCII chart, OK and Cancel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,7 @@ TEST(HotKeyEditorDialog, ShowsTheNumbersTheActionsAndTheSelectedEntry) {
     EXPECT_TRUE(r.Key()->isEnabled());
     EXPECT_TRUE(r.Output()->isVisible());
     EXPECT_TRUE(r.Get<QLabel>("Label4")->isVisible());
-    EXPECT_EQ(r.Get<QLabel>("Label4")->text(), "Output String:");
+    EXPECT_EQ(r.Get<QLabel>("Label4")->text(), "O&utput String:");
     EXPECT_EQ(r.Output()->String(), std::string("T\0\r", 3));
     EXPECT_EQ(r.Output()->text().size(), 3);
     EXPECT_EQ(r.Output()->text()[1], QChar(0xFF));  // NUL shown as code 255
@@ -215,6 +216,37 @@ TEST(HotKeyEditorDialog, ThePickerGivesTheKeyAndMarksTheConfigurationChangedEven
     r.Get<QPushButton>("CancelButton")->click();
     EXPECT_EQ(r.rig.Config().HotKeyCode[0], 0);  // the table stays as it was
     EXPECT_TRUE(r.rig.Config().ConfigChanged);   // the picker's OK counted all the same
+}
+
+// Every key pressed in the key box defines the hot key, Alt+K too: Tab takes the keyboard to
+// "Keystroke List...", and Space presses it.
+TEST(HotKeyEditorDialog, TabFromTheKeyBoxReachesTheKeystrokeListWhichSpacePresses) {
+    HotKeyRig r([](Configuration& c) { c.HotKeyAction[0] = 1; });
+    r.Focus(r.Key());
+    QTest::keyClick(r.Key(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(r.Key()->text(), "ALT+K");
+    QTest::keyClick(r.Key(), Qt::Key_Tab);
+    ASSERT_TRUE(r.KeyList()->hasFocus());
+    EXPECT_EQ(r.KeyList()->text(), "&Keystroke List...");
+    bool picked = false;
+    QString key;
+    WhenModalNamed("GetAKey2", [&](QWidget& picker) {
+        auto* list = Child<QListWidget>(picker, "KeyList");
+        list->setCurrentRow(1);
+        key = list->currentItem()->text();
+        QTest::keyClick(list, Qt::Key_Return);
+        picked = true;
+    });
+    QTest::keyClick(r.KeyList(), Qt::Key_Space);
+    EXPECT_TRUE(picked);
+    ShowActive(*r.editor);
+    EXPECT_EQ(r.editor->focusWidget(), r.Key());  // back in the box, with the picked key
+    EXPECT_EQ(r.Key()->text(), key);
+    // Tab goes on to the output string, where the button turns into the ASCII Chart.
+    QTest::keyClick(r.Key(), Qt::Key_Tab);
+    QTest::keyClick(r.KeyList(), Qt::Key_Tab);
+    EXPECT_EQ(r.editor->focusWidget(), r.Output());
+    EXPECT_EQ(r.KeyList()->text(), "&ASCII Chart...");
 }
 
 TEST(HotKeyEditorDialog, TheAsciiChartPutsARealNulIntoTheOutputStringAndOkStoresIt) {

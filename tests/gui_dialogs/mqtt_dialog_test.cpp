@@ -28,7 +28,7 @@ TEST(MqttDialog, OpensFromThePreferencesAndStoresTheBrokerSettings) {
     ShowActive(preferences);
     auto* button = Child<QPushButton>(preferences, "MqttButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "MQTT...");
+    EXPECT_EQ(button->text(), "M&QTT...");
 
     bool answered = false;
     dialog_test::WhenModal([&](QWidget& modal) {

@@ -74,11 +74,11 @@ TEST(OutputStringEditorDialog, LoadsTheConfigurationIntoItsControls) {
     EXPECT_EQ(r.Get<QLineEdit>("Interval")->text(), "1500");
     EXPECT_TRUE(r.Get<QCheckBox>("TimerOn")->isChecked());
     EXPECT_TRUE(r.Get<QRadioButton>("Action1")->isChecked());
-    EXPECT_EQ(r.Get<QRadioButton>("Action0")->text(), "Transmit String");
-    EXPECT_EQ(r.Get<QRadioButton>("Action2")->text(), "Issue Break");
-    EXPECT_FALSE(r.Box("TimerString")->isVisible());  // only for "Transmit String"
+    EXPECT_EQ(r.Get<QRadioButton>("Action0")->text(), "Transmit &String");
+    EXPECT_EQ(r.Get<QRadioButton>("Action2")->text(), "Issue &Break");
+    EXPECT_FALSE(r.Box("TimerString")->isVisible());  // only for "Transmit &String"
     EXPECT_EQ(r.Get<QPushButton>("AsciiChartButton")->text(), "&ASCII Chart...");
-    EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "OK");
+    EXPECT_EQ(r.Get<QPushButton>("DoneButton")->text(), "&OK");
     EXPECT_FALSE(r.Chart()->isEnabled());
     EXPECT_FALSE(r.rig.Config().ConfigChanged);  // loading is no change
     r.Get<QRadioButton>("Action0")->click();
@@ -150,6 +150,40 @@ TEST(OutputStringEditorDialog, EachStringNameShowsItsOwnStringAndCaption) {
     r.editor->Load();
     EXPECT_EQ(r.rig.Config().StringCaption[3], "Loaded");
     EXPECT_EQ(r.Get<QComboBox>("StringNames")->currentIndex(), 0);
+}
+
+// The boxes edit the configuration as they go: Cancel puts back every string, caption and timer
+// setting as the editor found them (ConfigChanged too).
+TEST(OutputStringEditorDialog, CancelPutsBackEverythingTheBoxesChanged) {
+    EditorRig r([](Configuration& c) {
+        c.StringText[1] = "one";
+        c.TimerInterval = 500;
+        c.ConfigChanged = false;
+    });
+    const Configuration before = r.rig.Config();
+    r.Focus(r.Box("StringText"));
+    QTest::keyClicks(r.Box("StringText"), "X");
+    r.Focus(r.Get("StringControlCaption"));
+    r.Get<QLineEdit>("StringControlCaption")->setText("Tare");
+    r.Focus(r.Box("AckString"));
+    QTest::keyClicks(r.Box("AckString"), "K");
+    r.Get<QCheckBox>("TimerOn")->setChecked(true);
+    ASSERT_EQ(r.rig.Config().StringCaption[1], "Tare");
+    ASSERT_TRUE(r.rig.Config().ConfigChanged);
+    auto* cancel = r.Get<QPushButton>("CancelChanges");
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    cancel->click();
+    EXPECT_FALSE(r.editor->isVisible());
+    const Configuration& after = r.rig.Config();
+    EXPECT_EQ(after.StringText, before.StringText);
+    EXPECT_EQ(after.StringCaption, before.StringCaption);
+    EXPECT_EQ(after.AckString, before.AckString);
+    EXPECT_EQ(after.TimerOptions, before.TimerOptions);
+    EXPECT_EQ(after.TimerInterval, 500);
+    EXPECT_FALSE(after.ConfigChanged);
+    // Shown again, the boxes show what is stored.
+    r.editor->Load();
+    EXPECT_EQ(r.Box("StringText")->String(), "one");
 }
 
 TEST(OutputStringEditorDialog, IntervalTakesOnlyDigitsAndOkChecksItAndSumsTheTimerOptions) {

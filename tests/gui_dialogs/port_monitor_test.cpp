@@ -17,6 +17,7 @@
 #include "fakes/fake_clipboard.h"
 #include "gui/widgets/stream_view.h"
 #include "gui/windows/port_analyzer_window.h"
+#include "platform/qt/qt_translations.h"
 
 namespace tessaron {
 namespace {
@@ -86,7 +87,7 @@ TEST(PortMonitor, ShowsOneSessionAsTextAsHexAndLineByLineWithTheRequestsMarked) 
     EXPECT_EQ(mode->itemText(1), "Hex");
     EXPECT_EQ(mode->itemText(2), "Timestamps");
     EXPECT_EQ(Child<QSpinBox>(*r.window, "BurstGap")->value(), 10);
-    EXPECT_EQ(Child<QPushButton>(*r.window, "CaptureButton")->text(), "Capture...");
+    EXPECT_EQ(Child<QPushButton>(*r.window, "CaptureButton")->text(), "Capt&ure...");
     r.BalanceSession();
     r.window->resize(900, 560);
 
@@ -181,6 +182,25 @@ TEST(PortMonitor, CapturesTheReceivedBytesOrTheTimestampedHexText) {
               "The capture could not be written to /nonexistent-folder/session.bin.");
 }
 
+// The capture's file dialog and its failure come in the user's language, the path in place.
+TEST(PortMonitor, TellsTheCaptureInTheUsersLanguage) {
+    MonitorRig r;
+    r.Arrive(100, "12.5 g\r\n");
+    const QtTranslations translations(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(translations.Translated());
+    r.rig.Prompts.FileAnswers = {"/nonexistent-folder/session.bin"};
+    r.Click("CaptureButton");
+    ASSERT_EQ(r.rig.Prompts.FileDialogs.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.FileDialogs[0].Title, "Aufzeichnung speichern unter...");
+    EXPECT_EQ(
+        r.rig.Prompts.FileDialogs[0].Filter,
+        "Empfangene Bytes (*.bin)|*.bin|Hex-Text mit Zeitstempeln (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    ASSERT_EQ(r.rig.Prompts.Messages.size(), 1u);
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Title, "Fehler beim Lesen oder Schreiben der Datei");
+    EXPECT_EQ(r.rig.Prompts.Messages[0].Text,
+              "Die Aufzeichnung konnte nicht in /nonexistent-folder/session.bin geschrieben werden.");
+}
+
 TEST(PortMonitor, FindSelectsTheNextAndThePreviousMatch) {
     MonitorRig r;
     r.BalanceSession();
@@ -222,11 +242,11 @@ TEST(PortMonitor, TheEditMenuIsInTheMenuBarAndTheRightClickShowsOnlyCopy) {
     auto* edit = Child<QMenu>(*r.window, "mnuEdit");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(bar->actions().contains(edit->menuAction()));
-    EXPECT_EQ(edit->title(), "Edit");
+    EXPECT_EQ(edit->title(), "&Edit");
     QStringList entries;
     for (QAction* a : edit->actions()) entries << a->objectName() + "=" + a->text();
     EXPECT_EQ(entries,
-              QStringList({"mnuCut=Cut", "mnuCopy=Copy", "mnuPaste=Paste", "mnuASCII=ASCII Chart..."}));
+              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuASCII=&ASCII Chart..."}));
 
     r.Arrive(0, "12.5\r\n");
     auto* stream = Child<StreamView>(*r.window, "Buffer");

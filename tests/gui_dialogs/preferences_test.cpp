@@ -45,7 +45,7 @@ TEST(Preferences, LoadsTheOptionsAndEnablesTheBoxesThatApply) {
     const bool ticked[] = {false, false, false, false, true, false, true, false};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(r.Check(i)->isChecked(), ticked[i]) << i;
     EXPECT_EQ(Child<QRadioButton>(r.dialog, "Option1")->text(),
-              "Use Com Port Name As DDE Topic (i.e.\"COM1\")");
+              "&Use Com Port Name As DDE Topic (i.e.\"COM1\")");
     EXPECT_FALSE(r.format->isEnabled());
     r.Check(7)->click();
     EXPECT_TRUE(r.format->isEnabled());

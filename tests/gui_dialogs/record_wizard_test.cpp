@@ -491,7 +491,7 @@ TEST(RecordDefinitionEditor, ControlsOfEachTransferModeAndNoNulWhileOpen) {
         EXPECT_EQ(Child(editor, "PreambleMacro")->isVisible(), mode != 1);
         if (mode != 1) {
             EXPECT_EQ(Child<QLabel>(editor, "PostambleLabel")->text(),
-                      mode == 0 ? "Field Postamble Keystrokes" : "Field Postamble Characters");
+                      mode == 0 ? "Field Pos&tamble Keystrokes" : "Field Pos&tamble Characters");
         }
         EXPECT_TRUE(Child(editor, "FieldLength")->isVisible());
         EXPECT_TRUE(SaveScreenshot(editor, std::string("record-editor-") + names[mode]));

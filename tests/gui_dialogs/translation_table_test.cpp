@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "config/name_tables.h"
 #include "dialog_rig.h"
@@ -153,6 +154,35 @@ TEST(TranslationTableEditor, CharacterTablesStoreARealNulAndResetOnlyTheirOwnTab
     r.editor->Load();
     EXPECT_EQ(r.editor->windowTitle(), "Translation Table - Log To Disk Mode");
     EXPECT_EQ(r.Line(66), EditorRig::Expected(66, "ASCII 120"));
+}
+
+// Each change is made in the table at once: Cancel puts back what the editor found when it
+// opened (ConfigChanged too); OK and Esc keep every change.
+TEST(TranslationTableEditor, CancelPutsTheTablesBackAsTheyWereWhenItOpened) {
+    EditorRig r(Opening::PreTransfer, 1);
+    r.rig.Config().ConfigChanged = false;
+    r.editor->hide();
+    r.editor->Load();
+    const Configuration before = r.rig.Config();
+    r.Translate(65, "AsciiChart", "AsciiMenu", 66, "AsciiOkButton");
+    Child<QPushButton>(*r.editor, "Command3")->click();  // Reset All
+    r.rig.Config().DdeTransTable[10] = 'z';
+    ASSERT_TRUE(r.rig.Config().ConfigChanged);
+    auto* cancel = Child<QPushButton>(*r.editor, "CancelChanges");
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    cancel->click();
+    EXPECT_FALSE(r.editor->isVisible());
+    EXPECT_EQ(r.rig.Config().DdeTransTable, before.DdeTransTable);
+    EXPECT_EQ(r.rig.Config().LogTransTable, before.LogTransTable);
+    EXPECT_FALSE(r.rig.Config().ConfigChanged);
+
+    r.editor->Load();
+    ShowActive(*r.editor);
+    r.Translate(65, "AsciiChart", "AsciiMenu", 66, "AsciiOkButton");
+    QTest::keyClick(r.Lines(), Qt::Key_Escape);
+    EXPECT_FALSE(r.editor->isVisible());
+    EXPECT_EQ(r.rig.Config().DdeTransTable[65], 'B');
+    EXPECT_TRUE(r.rig.Config().ConfigChanged);
 }
 
 TEST(TranslationTableEditor, TheDefineMenuOpensTheEditorsAndActivationUnloadsThemWithThePickers) {

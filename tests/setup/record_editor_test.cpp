@@ -37,8 +37,8 @@ TEST(RecordEditorLayout, ControlsByTransferMode) {
     EXPECT_EQ(e.Layout.Caption, "Input Record Definition Editor - Send Keystrokes Mode");
     EXPECT_TRUE(e.Layout.KeyButton);
     EXPECT_FALSE(e.Layout.AsciiButton);
-    EXPECT_EQ(e.Layout.PreambleLabel, "Record Preamble Keystrokes");
-    EXPECT_EQ(e.Layout.PostambleLabel, "Field Postamble Keystrokes");
+    EXPECT_EQ(e.Layout.PreambleLabel, "Record Pr&eamble Keystrokes");
+    EXPECT_EQ(e.Layout.PostambleLabel, "Field Pos&tamble Keystrokes");
     EXPECT_FALSE(e.Layout.Length);
     EXPECT_TRUE(e.PreambleShown());
     c.NumFields = 2;
@@ -58,7 +58,7 @@ TEST(RecordEditorLayout, ControlsByTransferMode) {
     EXPECT_EQ(e.Layout.Caption, "Input Record Definition Editor - Log To Disk Mode");
     EXPECT_TRUE(e.Layout.AsciiButton);
     EXPECT_FALSE(e.Layout.KeyButton);
-    EXPECT_EQ(e.Layout.PreambleLabel, "Record Preamble Characters");
+    EXPECT_EQ(e.Layout.PreambleLabel, "Record Pr&eamble Characters");
     EXPECT_TRUE(e.Layout.Length);
     e.Field = 2;
     EXPECT_TRUE(e.PreambleShown());

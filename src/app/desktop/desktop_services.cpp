@@ -121,7 +121,10 @@ void DesktopRuntimeServices::Notice(const std::string& notice) {
     Message message;
     message.Text = text;
     message.Icon = MessageIcon::Information;
-    message.Detail = "The records are still shown and counted. This message is shown once per run.";
+    message.Detail =
+        QCoreApplication::translate(
+            "DesktopServices", "The records are still shown and counted. This message is shown once per run.")
+            .toStdString();
     app_.Prompts().ShowMessage(message);
 }
 

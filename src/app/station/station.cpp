@@ -3,6 +3,7 @@
 #include "app/station/database_start.h"
 #include "app/station/mqtt_start.h"
 #include "config/modes.h"
+#include "ports/text_translator.h"
 #include "transfer/dde/dde_names.h"
 
 namespace tessaron {
@@ -109,9 +110,9 @@ std::unique_ptr<RecordOutlet> Station::StartReadingsDatabase() {
 void Station::KeystrokesCannotOpen(const std::string& reason) {
     Message message;
     message.Text = reason;
-    message.Title = "Tessaron Error";
+    message.Title = TranslateText("Keystrokes", "Tessaron Error");
     message.Icon = MessageIcon::Exclamation;
-    message.Detail = "Records of this configuration are shown but not typed.";
+    message.Detail = TranslateText("Keystrokes", "Records of this configuration are shown but not typed.");
     app_.Prompts().ShowMessage(message);
 }
 

@@ -12,7 +12,7 @@
 
 namespace tessaron {
 
-QString AboutBox::VersionText() { return QStringLiteral("Version %1").arg(QStringLiteral(TESSARON_VERSION)); }
+QString AboutBox::VersionText() { return tr("Version %1").arg(QStringLiteral(TESSARON_VERSION)); }
 
 namespace {
 QString& KeystrokeBackendName() {
@@ -25,7 +25,7 @@ void AboutBox::SetKeystrokeBackend(const QString& name) { KeystrokeBackendName()
 
 QString AboutBox::KeystrokeBackendText() {
     return KeystrokeBackendName().isEmpty() ? QString()
-                                            : "Keystrokes and hot keys: " + KeystrokeBackendName();
+                                            : tr("Keystrokes and hot keys: %1").arg(KeystrokeBackendName());
 }
 
 AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == Use::Splash) {
@@ -35,7 +35,7 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
         setWindowTitle(QString());
     } else {
-        setWindowTitle("About Tessaron");
+        setWindowTitle(tr("About Tessaron"));
         setModal(true);
     }
 
@@ -54,10 +54,10 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     auto* version = new QLabel(VersionText());
     version->setObjectName("Version");
 
-    auto* description = new QLabel(
-        "Serial data acquisition: reads records from an instrument on a serial port and "
-        "passes their fields to other programs as keystrokes, as live data items, or into a "
-        "log file.");
+    auto* description =
+        new QLabel(tr("Serial data acquisition: reads records from an instrument on a serial port and "
+                      "passes their fields to other programs as keystrokes, as live data items, or into a "
+                      "log file."));
     description->setObjectName("Description");
     description->setWordWrap(true);
 
@@ -70,9 +70,9 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    auto* licence = new QLabel(
-        "Released under the MIT License. Provided \"as is\", without "
-        "warranty of any kind.");
+    auto* licence =
+        new QLabel(tr("Released under the MIT License. Provided \"as is\", without "
+                      "warranty of any kind."));
     licence->setObjectName("Licence");
     licence->setWordWrap(true);
     QFont small = licence->font();
@@ -100,7 +100,7 @@ AboutBox::AboutBox(Use use, QWidget* parent) : QDialog(parent), splash_(use == U
     outer->addLayout(row);
 
     if (use == Use::Dialog) {
-        okButton_ = new QPushButton("OK");
+        okButton_ = new QPushButton(tr("&OK"));
         okButton_->setObjectName("OkButton");
         okButton_->setDefault(true);
         connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

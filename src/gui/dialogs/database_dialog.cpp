@@ -10,19 +10,19 @@
 namespace tessaron {
 
 DatabaseDialog::DatabaseDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "DatabaseDialog", "Database") {
+    : ModelDialog(app, parent, "DatabaseDialog", tr("Database")) {
     model_.Store = &App().Settings();
     auto* top = new QVBoxLayout(this);
     form_ = new QFormLayout;
     top->addLayout(form_);
-    url_ = AddLine("DatabaseUrl", "Database URL:", "sqlite:///path/readings.db (empty: off)");
-    table_ = AddLine("DatabaseTable", "Table:", "readings");
+    url_ = AddLine("DatabaseUrl", tr("Database &URL:"), tr("sqlite:///path/readings.db (empty: off)"));
+    table_ = AddLine("DatabaseTable", tr("&Table:"), tr("readings"));
     passwordFile_ =
-        AddLine("DatabasePasswordFile", "Password File:", "PostgreSQL: a file holding the password");
-    auto* note = new QLabel(
-        "postgresql://user@host:port/dbname for a server. Without a password file the password "
-        "comes from ~/.pgpass. Takes effect at the next activation.",
-        this);
+        AddLine("DatabasePasswordFile", tr("&Password File:"), tr("PostgreSQL: a file holding the password"));
+    auto* note =
+        new QLabel(tr("postgresql://user@host:port/dbname for a server. Without a password file the password "
+                      "comes from ~/.pgpass. Takes effect at the next activation."),
+                   this);
     note->setWordWrap(true);
     top->addWidget(note);
 
@@ -35,6 +35,7 @@ QLineEdit* DatabaseDialog::AddLine(const char* name, const QString& label, const
     auto* line = new QLineEdit(this);
     line->setObjectName(name);
     line->setPlaceholderText(placeholder);
+    line->setAccessibleDescription(placeholder);
     form_->addRow(label, line);
     return line;
 }

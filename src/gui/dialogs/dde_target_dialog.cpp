@@ -11,16 +11,18 @@
 namespace tessaron {
 
 DdeTargetDialog::DdeTargetDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "DDEParms", "Target Application DDE Command") {
+    : ModelDialog(app, parent, "DDEParms", tr("Target Application DDE Command")) {
     auto* grid = new QGridLayout;
-    const std::pair<const char*, const char*> boxes[] = {
-        {"DDEApp", "DDE Application Name:"}, {"DDETop", "DDE Topic:"}, {"DDEItm", "DDE Command:"}};
+    const std::pair<const char*, QString> boxes[] = {{"DDEApp", tr("DDE &Application Name:")},
+                                                     {"DDETop", tr("DDE &Topic:")},
+                                                     {"DDEItm", tr("DDE Co&mmand:")}};
     QLineEdit* edits[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(boxes[i].second, this);
         label->setObjectName(QString("Label%1").arg(i + 1));
         edits[i] = new QLineEdit(this);
         edits[i]->setObjectName(boxes[i].first);
+        label->setBuddy(edits[i]);
         grid->addWidget(label, i, 0);
         grid->addWidget(edits[i], i, 1);
     }
@@ -32,18 +34,16 @@ DdeTargetDialog::DdeTargetDialog(Application& app, QWidget* parent)
     CreateOkCancel("DDEOkButton", "DDECancelButton");
 
     auto* label4 = new QLabel(
-        "In \"DDE mode\", Tessaron passes incoming serial data to another program using Dynamic Data "
-        "Exchange. In "
-        "this mode, Tessaron can be configured to issue a DDE command to the other program after each data "
-        "record "
-        "is received through the serial port.",
+        tr("In \"DDE mode\", Tessaron passes incoming serial data to another program using Dynamic Data "
+           "Exchange. In this mode, Tessaron can be configured to issue a DDE command to the other program "
+           "after each data record is received through the serial port."),
         this);
     label4->setObjectName("Label4");
-    auto* label5 = new QLabel(
-        "The \"DDE Application Name\" and \"DDE Topic\" specify the application that is to receive the DDE "
-        "command. "
-        "The \"DDE Command\" is the actual command that you would like issued.",
-        this);
+    auto* label5 =
+        new QLabel(tr("The \"DDE Application Name\" and \"DDE Topic\" specify the application that is to "
+                      "receive the DDE "
+                      "command. The \"DDE Command\" is the actual command that you would like issued."),
+                   this);
     label5->setObjectName("Label5");
     for (QLabel* label : {label4, label5}) label->setWordWrap(true);
 

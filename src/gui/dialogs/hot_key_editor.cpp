@@ -17,12 +17,13 @@
 #include "gui/widgets/picker_dialogs.h"
 #include "gui/widgets/virtual_key.h"
 #include "platform/qt/qt_byte_text.h"
+#include "ports/text_translator.h"
 #include "runtime/application.h"
 
 namespace tessaron {
 
 HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
-    : ModelDialog(app, parent, "HotKeyFrm", "Hot Keys and Hot Key Actions "), pickers_(pickers) {
+    : ModelDialog(app, parent, "HotKeyFrm", tr("Hot Keys and Hot Key Actions ")), pickers_(pickers) {
     numbers_ = new QListWidget(this);
     numbers_->setObjectName("HKNumList");
     for (const std::string& number : HotKeyNumberTexts()) numbers_->addItem(QString::fromStdString(number));
@@ -31,7 +32,7 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
 
     actions_ = new QListWidget(this);
     actions_->setObjectName("HKActionList");
-    for (const std::string& action : HotKeyActionTexts()) actions_->addItem(BytesToQString(action));
+    for (const std::string& action : HotKeyActionTexts()) actions_->addItem(TextToQString(action));
     connect(actions_, &QListWidget::currentRowChanged, this, &HotKeyEditor::OnActionChosen);
     // All 14 actions in view at once.
     actions_->setMinimumHeight(actions_->sizeHintForRow(0) * actions_->count() + 2 * actions_->frameWidth() +
@@ -44,17 +45,21 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     key_->setContextMenuPolicy(Qt::NoContextMenu);
     key_->setAcceptDrops(false);
     key_->installEventFilter(this);
+    key_->setAccessibleDescription(
+        tr("Press the key combination of the hot key; Tab moves on to the Keystroke List button"));
 
-    outputLabel_ = NamedLabel("Label4", "Output String:", this);
+    outputLabel_ = NamedLabel("Label4", tr("O&utput String:"), this);
     output_ = new ControlCharBox(app, this);
     output_->setObjectName("Text1");
+    outputLabel_->setBuddy(output_);
     output_->installEventFilter(this);
 
-    keyListButton_ = new QPushButton(KeystrokeListCaption, this);
+    keyListButton_ = new QPushButton(TextToQString(TranslateText("Setup", KeystrokeListCaption)), this);
     keyListButton_->setObjectName("KeyListButton");
     keyListButton_->setAutoDefault(false);
-    // Never takes the focus, so the boxes keep their selection for what it brings.
-    keyListButton_->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus (and the selection) in the box; Tab from the key box reaches it,
+    // since every key pressed there, Alt+K too, defines the hot key instead.
+    keyListButton_->setFocusPolicy(Qt::TabFocus);
     keyListButton_->hide();
     connect(keyListButton_, &QPushButton::clicked, this, &HotKeyEditor::OnKeyListButton);
 
@@ -62,13 +67,16 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     OkButton()->installEventFilter(this);
     CancelButton()->installEventFilter(this);
 
-    auto* actionLabel = NamedLabel("Label2", "Hot Key &Action:", this);
-    actionLabel->setBuddy(actions_);
-    auto* keyLabel = NamedLabel("Label3", "Hot Key &Keystroke:", this);
+    // The letters of "&Keystroke List..." and "&ASCII Chart..." are the button's.
+    auto* actionLabel = NamedLabel("Label2", tr("Hot Key Ac&tion:"), this);
+    CaptionOf(*actionLabel, *actions_);
+    auto* keyLabel = NamedLabel("Label3", tr("Hot Key Ke&ystroke:"), this);
     keyLabel->setBuddy(key_);
+    auto* numberLabel = NamedLabel("Label1", tr("&Hot Key:"), this);
+    CaptionOf(*numberLabel, *numbers_);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(NamedLabel("Label1", "Hot Key:", this));
+    left->addWidget(numberLabel);
     left->addWidget(numbers_, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(actionLabel);
@@ -89,7 +97,8 @@ HotKeyEditor::HotKeyEditor(Application& app, PickerDialogs& pickers, QWidget* pa
     resize(TwipsToPixels(6000), TwipsToPixels(4800));
     setTabOrder(numbers_, actions_);
     setTabOrder(actions_, key_);
-    setTabOrder(key_, output_);
+    setTabOrder(key_, keyListButton_);
+    setTabOrder(keyListButton_, output_);
     setTabOrder(output_, OkButton());
     setTabOrder(OkButton(), CancelButton());
 }
@@ -113,7 +122,7 @@ void HotKeyEditor::OnNumberSelected(int row) {
     }
     OnActionChosen(actions_->currentRow());
     output_->Attach(model_.SelectedOutput());
-    key_->setText(BytesToQString(model_.SelectedKeyText()));
+    key_->setText(TextToQString(model_.SelectedKeyText()));
 }
 
 void HotKeyEditor::OnActionChosen(int row) {
@@ -125,19 +134,21 @@ void HotKeyEditor::OnActionChosen(int row) {
     keyListButton_->hide();
 }
 
-void HotKeyEditor::ShowKeyListButton(const char* caption) {
-    keyListButton_->setText(caption);
+void HotKeyEditor::ShowKeyListButton(bool keystrokeList) {
+    keystrokeList_ = keystrokeList;
+    keyListButton_->setText(
+        TextToQString(TranslateText("Setup", keystrokeList ? KeystrokeListCaption : AsciiChartCaption)));
     keyListButton_->show();
 }
 
 void HotKeyEditor::OnKeyListButton() {
-    if (keyListButton_->text() == KeystrokeListCaption) {
+    if (keystrokeList_) {
         if (!picker_) picker_ = new HotKeyPicker(App(), this);
         const HotKeyPick pick = picker_->Pick();
         key_->setFocus();
         if (pick.Text.empty()) return;
         model_.SetPickedKey(pick.KeyCode);
-        key_->setText(BytesToQString(pick.Text));
+        key_->setText(TextToQString(pick.Text));
         return;
     }
     const std::string picked = pickers_.Chart().Pick();
@@ -159,7 +170,7 @@ bool HotKeyEditor::OnKeyBoxKey(QKeyEvent* event) {
                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (tab) return false;
     if (model_.PressKey(VirtualKeyOf(*event), ShiftStateOf(*event)))
-        key_->setText(BytesToQString(model_.SelectedKeyText()));
+        key_->setText(TextToQString(model_.SelectedKeyText()));
     return true;
 }
 
@@ -186,14 +197,14 @@ bool HotKeyEditor::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             case QEvent::FocusIn:
                 key_->selectAll();
-                ShowKeyListButton(KeystrokeListCaption);
+                ShowKeyListButton(true);
                 break;
             default:
                 break;
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == output_)
-            ShowKeyListButton(AsciiChartCaption);
+            ShowKeyListButton(false);
         else if (watched == actions_ || watched == OkButton() || watched == CancelButton())
             keyListButton_->hide();
     }

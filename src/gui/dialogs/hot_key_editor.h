@@ -42,7 +42,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowKeyListButton(const char* caption);
+    // The button as "&Keystroke List..." (for the key box) or "&ASCII Chart..." (for the
+    // output box).
+    void ShowKeyListButton(bool keystrokeList);
     bool OnKeyBoxKey(QKeyEvent* event);
 
     PickerDialogs& pickers_;
@@ -53,6 +55,7 @@ private:
     QLabel* outputLabel_ = nullptr;
     ControlCharBox* output_ = nullptr;
     QPushButton* keyListButton_ = nullptr;
+    bool keystrokeList_ = true;  // what the button does now
 };
 
 }  // namespace tessaron

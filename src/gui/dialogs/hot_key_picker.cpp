@@ -15,12 +15,12 @@ namespace tessaron {
 
 HotKeyPicker::HotKeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("GetAKey2");
-    setWindowTitle("Select Hot Key");
+    setWindowTitle(tr("Select Hot Key"));
     setWindowIcon(TessaronIcon());
 
     controls_ = BuildKeyPickerControls(*this);
     controls_.List->setFont(MonospaceFont());
-    for (const std::string& entry : HotKeyPickerEntries()) controls_.List->addItem(BytesToQString(entry));
+    for (const std::string& entry : HotKeyPickerEntries()) controls_.List->addItem(TextToQString(entry));
     controls_.List->setCurrentRow(0);
     connect(controls_.List, &QListWidget::itemDoubleClicked, this, &HotKeyPicker::OnOk);
     connect(controls_.Ok, &QPushButton::clicked, this, &HotKeyPicker::OnOk);

@@ -38,13 +38,14 @@ QLabel* Explanation(const char* name, const QString& text, QWidget* parent) {
 }  // namespace
 
 KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "AppSelect", "Send Keystrokes To:") {
-    auto* label1 = new QLabel("Application Title Bar Text:", this);
+    : ModelDialog(app, parent, "AppSelect", tr("Send Keystrokes To:")) {
+    auto* label1 = new QLabel(tr("Application &Title Bar Text:"), this);
     label1->setObjectName("Label1");
     appName_ = new QLineEdit(this);
     appName_->setObjectName("AppName");
     appName_->installEventFilter(this);
     label1->setBuddy(appName_);
+    appName_->setAccessibleDescription(tr("Part of the title of the window that receives the keystrokes"));
     pick_ = new QPushButton(tr("&Pick Window..."), this);
     pick_->setObjectName("PickWindow");
     pick_->setAutoDefault(false);
@@ -53,42 +54,45 @@ KeystrokeTargetDialog::KeystrokeTargetDialog(Application& app, QWidget* parent)
     pickHint_ = new QLabel(tr("Click the window to type into; Esc cancels."), this);
     pickHint_->setObjectName("PickHint");
     pickHint_->hide();
-    auto* label2 = new QLabel("Command Line:", this);
+    auto* label2 = new QLabel(tr("Co&mmand Line:"), this);
     label2->setObjectName("Label2");
     appCmd_ = new QLineEdit(this);
     appCmd_->setObjectName("AppCmd");
-    browse_ = new QPushButton("Browse...", this);
+    appCmd_->setAccessibleDescription(tr("The program started when no window has that title"));
+    label2->setBuddy(appCmd_);
+    browse_ = new QPushButton(tr("&Browse..."), this);
     browse_->setObjectName("Command1");
     browse_->setAutoDefault(false);
     connect(browse_, &QPushButton::clicked, this, &KeystrokeTargetDialog::OnBrowse);
-    auto* label3 = new QLabel("Time Delay Between Keystrokes (ms):", this);
+    auto* label3 = new QLabel(tr("Time &Delay Between Keystrokes (ms):"), this);
     label3->setObjectName("Label3");
     interCharDelay_ = new QLineEdit(this);
     interCharDelay_->setObjectName("InterCharDelay");
     interCharDelay_->setFixedWidth(90);
+    label3->setBuddy(interCharDelay_);
     interCharDelay_->installEventFilter(this);
 
     CreateOkCancel("OkButton", "CancelButton");
 
-    auto* label4 =
-        Explanation("Label4",
-                    "In \"Send Keystrokes\" mode, Tessaron converts incoming serial data to keystrokes and "
-                    "sends the keystrokes to another application program.",
+    auto* label4 = Explanation(
+        "Label4",
+        tr("In \"Send Keystrokes\" mode, Tessaron converts incoming serial data to keystrokes and "
+           "sends the keystrokes to another application program."),
+        this);
+    auto* label5 =
+        Explanation("Label5",
+                    tr("The \"Application Title Bar Text\" and \"Command Line\" allow you to specify "
+                       "the application that is to receive all keystrokes from Tessaron. Leave both "
+                       "items blank to have Tessaron send keystrokes to whatever window has the input "
+                       "focus when the serial data is received."),
                     this);
-    auto* label5 = Explanation("Label5",
-                               "The \"Application Title Bar Text\" and \"Command Line\" allow you to specify "
-                               "the application that is to "
-                               "receive all keystrokes from Tessaron. Leave both items blank to have "
-                               "Tessaron send keystrokes to whatever "
-                               "window has the input focus when the serial data is received.",
-                               this);
     // Filled when the dialog loads: three sentences, each on its own line.
     label6_ = Explanation(
         "Label6",
-        "The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each "
-        "keystroke sent to the target application program.\r"
-        "Set to 0 for the fastest possible data transfer.\r"
-        "Set to higher values for applications that have trouble receiving keystrokes from Tessaron.",
+        tr("The Time Delay Between Keystrokes is the amount of time Tessaron will wait between each "
+           "keystroke sent to the target application program.\r"
+           "Set to 0 for the fastest possible data transfer.\r"
+           "Set to higher values for applications that have trouble receiving keystrokes from Tessaron."),
         this);
     label6_->setText(label6_->text().replace('\r', '\n'));
 
@@ -222,7 +226,7 @@ bool KeystrokeTargetDialog::eventFilter(QObject* watched, QEvent* event) {
 // looked up on PATH, as starting it does).
 void KeystrokeTargetDialog::OnBrowse() {
     FileDialogRequest request;
-    request.Filter = "All Files (*.*)|*.*";
+    request.Filter = tr("All Files (*.*)|*.*").toStdString();
     request.FileMustExist = true;
     request.MarkExecutables = true;
     const QString program = QProcess::splitCommand(appCmd_->text()).value(0);

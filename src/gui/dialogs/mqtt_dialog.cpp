@@ -10,26 +10,30 @@
 
 namespace tessaron {
 
-MqttDialog::MqttDialog(Application& app, QWidget* parent) : ModelDialog(app, parent, "MqttDialog", "MQTT") {
+MqttDialog::MqttDialog(Application& app, QWidget* parent)
+    : ModelDialog(app, parent, "MqttDialog", tr("MQTT")) {
     model_.Store = &App().Settings();
     auto* top = new QVBoxLayout(this);
     form_ = new QFormLayout;
     top->addLayout(form_);
-    url_ = AddLine("MqttUrl", "Broker URL:", "mqtt://broker.local:1883 (empty: off)");
-    clientId_ = AddLine("MqttClientId", "Client ID:", "tessaron-<host>-<topic>");
-    topicRoot_ = AddLine("MqttTopicRoot", "Topic Root:", "tessaron/<host>/<topic>");
+    url_ = AddLine("MqttUrl", tr("Broker &URL:"), tr("mqtt://broker.local:1883 (empty: off)"));
+    clientId_ = AddLine("MqttClientId", tr("C&lient ID:"), tr("tessaron-<host>-<topic>"));
+    topicRoot_ = AddLine("MqttTopicRoot", tr("&Topic Root:"), tr("tessaron/<host>/<topic>"));
     qos_ = new QComboBox(this);
     qos_->setObjectName("MqttQos");
     qos_->addItems({"0", "1"});
-    form_->addRow("QoS:", qos_);
-    retain_ = new QCheckBox("Retain Field Values", this);
+    qos_->setAccessibleDescription(tr("0: at most once, 1: at least once"));
+    form_->addRow(tr("&QoS:"), qos_);
+    retain_ = new QCheckBox(tr("&Retain Field Values"), this);
     retain_->setObjectName("MqttRetain");
     form_->addRow(QString(), retain_);
-    userName_ = AddLine("MqttUserName", "User Name:");
-    passwordFile_ = AddLine("MqttPasswordFile", "Password File:", "a file holding the password");
-    caFile_ = AddLine("MqttCaFile", "CA File:", "for mqtts:// (empty: the system's)");
-    queueLimit_ = AddLine("MqttQueueLimit", "Queue Limit:");
-    acceptCommands_ = new QCheckBox("Accept Commands", this);
+    userName_ = AddLine("MqttUserName", tr("User &Name:"));
+    passwordFile_ = AddLine("MqttPasswordFile", tr("&Password File:"), tr("a file holding the password"));
+    caFile_ = AddLine("MqttCaFile", tr("C&A File:"), tr("for mqtts:// (empty: the system's)"));
+    queueLimit_ = AddLine("MqttQueueLimit", tr("Queue Li&mit:"));
+    queueLimit_->setAccessibleDescription(
+        tr("How many records wait for the broker while it cannot be reached"));
+    acceptCommands_ = new QCheckBox(tr("Accept Comman&ds"), this);
     acceptCommands_->setObjectName("MqttAcceptCommands");
     form_->addRow(QString(), acceptCommands_);
 
@@ -42,6 +46,8 @@ QLineEdit* MqttDialog::AddLine(const char* name, const QString& label, const QSt
     auto* line = new QLineEdit(this);
     line->setObjectName(name);
     line->setPlaceholderText(placeholder);
+    // A screen reader says the example too: the caption alone does not say what to type.
+    line->setAccessibleDescription(placeholder);
     form_->addRow(label, line);
     return line;
 }

@@ -24,8 +24,8 @@
 namespace tessaron {
 
 OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
-    : ModelDialog(app, parent, "OutputStringEditor", "Output String Editor"), pickers_(pickers) {
-    auto* buttonFrame = new QGroupBox("Button Controlled Output", this);
+    : ModelDialog(app, parent, "OutputStringEditor", tr("Output String Editor")), pickers_(pickers) {
+    auto* buttonFrame = new QGroupBox(tr("Button Controlled Output"), this);
     buttonFrame->setObjectName("Frame1");
     stringNames_ = new QComboBox(buttonFrame);
     stringNames_->setObjectName("StringNames");
@@ -46,16 +46,22 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
     caption_->setObjectName("StringControlCaption");
     caption_->installEventFilter(this);
     auto* buttonForm = new QFormLayout(buttonFrame);
-    buttonForm->addRow(NamedLabel("Label1", "String Name", buttonFrame), stringNames_);
-    buttonForm->addRow(NamedLabel("Label2", "Output String", buttonFrame), stringText_);
-    buttonForm->addRow(NamedLabel("Label3", "Button Caption", buttonFrame), caption_);
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {NamedLabel("Label1", tr("String &Name"), buttonFrame), stringNames_},
+        {NamedLabel("Label2", tr("O&utput String"), buttonFrame), stringText_},
+        {NamedLabel("Label3", tr("Button Ca&ption"), buttonFrame), caption_}};
+    for (const auto& [label, box] : rows) {
+        CaptionOf(*label, *box);
+        buttonForm->addRow(label, box);
+    }
+    caption_->setAccessibleDescription(tr("The text on the string's button in the runtime window"));
 
-    auto* timedFrame = new QGroupBox("Timed Automatic Output", this);
+    auto* timedFrame = new QGroupBox(tr("Timed Automatic Output"), this);
     timedFrame->setObjectName("Frame2");
-    auto* actionFrame = new QGroupBox("Timer Action", timedFrame);
+    auto* actionFrame = new QGroupBox(tr("Timer Action"), timedFrame);
     actionFrame->setObjectName("Frame3");
     auto* actionColumn = new QVBoxLayout(actionFrame);
-    const char* const actionCaptions[] = {"Transmit String", "Toggle DTR", "Issue Break"};
+    const QString actionCaptions[] = {tr("Transmit &String"), tr("Toggle &DTR"), tr("Issue &Break")};
     for (int i = 0; i < 3; ++i) {
         action_[i] = new QRadioButton(actionCaptions[i], actionFrame);
         action_[i]->setObjectName(QString("Action%1").arg(i));
@@ -64,16 +70,19 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
             if (chosen) OnActionChosen(static_cast<TimerAction>(i));
         });
     }
-    timerOn_ = new QCheckBox("Enable Timer On Activation", timedFrame);
+    timerOn_ = new QCheckBox(tr("Enable &Timer On Activation"), timedFrame);
     timerOn_->setObjectName("TimerOn");
     connect(timerOn_, &QCheckBox::toggled, this, [this] { App().Config().ConfigChanged = true; });
     interval_ = new QLineEdit(timedFrame);
     interval_->setObjectName("Interval");
     interval_->installEventFilter(this);
-    timerStringLabel_ = NamedLabel("Label5", "Timer Controlled Output String", timedFrame);
+    timerStringLabel_ = NamedLabel("Label5", tr("Time&r Controlled Output String"), timedFrame);
     timerString_ = AddStringBox("TimerString", timedFrame);
+    timerStringLabel_->setBuddy(timerString_);
     auto* intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(NamedLabel("Label4", "Interval (ms)", timedFrame));
+    QLabel* intervalLabel = NamedLabel("Label4", tr("&Interval (ms)"), timedFrame);
+    intervalLabel->setBuddy(interval_);
+    intervalRow->addWidget(intervalLabel);
     intervalRow->addWidget(interval_, 1);
     auto* timerSide = new QVBoxLayout;
     timerSide->addWidget(timerOn_);
@@ -89,27 +98,34 @@ OutputStringEditor::OutputStringEditor(Application& app, PickerDialogs& pickers,
 
     ackString_ = AddStringBox("AckString", this);
 
-    asciiChartButton_ = new QPushButton("&ASCII Chart...", this);
+    asciiChartButton_ = new QPushButton(tr("&ASCII Chart..."), this);
     asciiChartButton_->setObjectName("AsciiChartButton");
     asciiChartButton_->setAutoDefault(false);
     // The button never takes the focus, so the box keeps its selection for the character.
     asciiChartButton_->setFocusPolicy(Qt::NoFocus);
     asciiChartButton_->setEnabled(false);
     connect(asciiChartButton_, &QPushButton::clicked, this, &OutputStringEditor::OnAsciiChart);
-    doneButton_ = new QPushButton("OK", this);
+    doneButton_ = new QPushButton(tr("&OK"), this);
     doneButton_->setObjectName("DoneButton");
     doneButton_->setAutoDefault(false);
     connect(doneButton_, &QPushButton::clicked, this, &OutputStringEditor::OnDone);
+    cancelButton_ = new QPushButton(tr("&Cancel"), this);
+    cancelButton_->setObjectName("CancelChanges");
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &OutputStringEditor::OnCancelChanges);
     connect(qApp, &QApplication::focusChanged, this, &OutputStringEditor::OnFocusChanged);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(asciiChartButton_);
     buttons->addStretch(1);
     buttons->addWidget(doneButton_);
+    buttons->addWidget(cancelButton_);
     auto* top = new QVBoxLayout(this);
     top->addWidget(buttonFrame);
     top->addWidget(timedFrame);
-    top->addWidget(NamedLabel("Label6", "Acknowledgement String", this));
+    QLabel* ackLabel = NamedLabel("Label6", tr("Ac&knowledgement String"), this);
+    ackLabel->setBuddy(ackString_);
+    top->addWidget(ackLabel);
     top->addWidget(ackString_);
     top->addLayout(buttons);
     setMinimumWidth(TwipsToPixels(7200));
@@ -125,6 +141,7 @@ ControlCharBox* OutputStringEditor::AddStringBox(const char* name, QWidget* pare
 
 void OutputStringEditor::ShowModel(const OutputStringEditorModel& model) {
     Configuration& config = App().Config();
+    opened_ = OutputStringsBackup::Of(config);
     ackString_->Attach(config.AckString);
     {
         // The caption box still shows the string of the last showing, maybe of another file.
@@ -190,6 +207,11 @@ void OutputStringEditor::ReadModel(OutputStringEditorModel& model) const {
     model.Interval = QStringToBytes(interval_->text());
     model.TimerOn = timerOn_->isChecked();
     model.Action = ChosenAction();
+}
+
+void OutputStringEditor::OnCancelChanges() {
+    opened_.RestoreInto(App().Config());
+    reject();
 }
 
 void OutputStringEditor::OnDone() {

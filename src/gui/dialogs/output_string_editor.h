@@ -32,6 +32,9 @@ public:
     void OnAsciiChart();
     // "OK": the caption box's text is kept, then the timer settings go through the model.
     void OnDone();
+    // "Cancel": every string, caption and timer setting as the editor found them when it
+    // opened. (Esc keeps what was typed, as before: the boxes edit the configuration at once.)
+    void OnCancelChanges();
 
     // The string box that had the focus last (the chart inserts there); null before any had it.
     ControlCharBox* ChartTarget() const;
@@ -62,6 +65,8 @@ private:
     ControlCharBox* ackString_ = nullptr;
     QPushButton* asciiChartButton_ = nullptr;
     QPushButton* doneButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    OutputStringsBackup opened_;
     QPointer<ControlCharBox> chartTarget_;
 };
 

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/widgets/named_label.h"
 #include "platform/qt/qt_byte_text.h"
+#include "ports/text_translator.h"
 #include "serial/com_port_map.h"
 
 namespace tessaron {
@@ -65,7 +67,7 @@ std::vector<QRadioButton*> AddOptions(QGroupBox* frame, const char* name,
     std::vector<QRadioButton*> options;
     const int rows = static_cast<int>((N + columns - 1) / columns);
     for (size_t i = 0; i < N; ++i) {
-        auto* option = new QRadioButton(captions[i], frame);
+        auto* option = new QRadioButton(TextToQString(TranslateText("Setup", captions[i])), frame);
         option->setObjectName(QString("%1%2").arg(name).arg(i));
         grid->addWidget(option, static_cast<int>(i) % rows, static_cast<int>(i) / rows);
         options.push_back(option);
@@ -101,7 +103,7 @@ std::optional<int> SelectedOption(const std::vector<QRadioButton*>& options) {
 }  // namespace
 
 PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "PortSetup", "Tessaron Serial Port Settings"), app_(app), lister_([&app] {
+    : ModelDialog(app, parent, "PortSetup", tr("Tessaron Serial Port Settings")), app_(app), lister_([&app] {
           DeviceWatch* watch = app.Watch();
           return watch ? DevicesForPicker(watch->Adapters()) : std::vector<DetectedDevice>{};
       }) {
@@ -113,58 +115,63 @@ PortSettingsDialog::PortSettingsDialog(Application& app, QWidget* parent)
 }
 
 void PortSettingsDialog::BuildControls() {
-    auto* connectorLabel = new QLabel("Co&nnector", this);
+    auto* connectorLabel = new QLabel(tr("Co&nnector"), this);
     connectorLabel->setObjectName("PortListLabel");
     portList_ = new QListWidget(this);
     portList_->setObjectName("PortList");
     portList_->setFixedWidth(110);
-    connectorLabel->setBuddy(portList_);
+    CaptionOf(*connectorLabel, *portList_);
     connect(portList_, &QListWidget::currentRowChanged, this, [this] { RefreshDeviceShown(); });
 
-    auto* deviceLabel = new QLabel("De&vice:", this);
+    auto* deviceLabel = new QLabel(tr("De&vice:"), this);
     deviceLabel->setObjectName("PortDeviceLabel");
     portDevice_ = new QLineEdit(this);
     portDevice_->setObjectName("PortDevice");
-    portDevice_->setPlaceholderText("(none: type the path of the device)");
+    portDevice_->setPlaceholderText(tr("(none: type the path of the device)"));
+    portDevice_->setAccessibleDescription(
+        tr("The device file this connector stands for, such as /dev/ttyUSB0"));
     deviceLabel->setBuddy(portDevice_);
     connect(portDevice_, &QLineEdit::textEdited, this, &PortSettingsDialog::DeviceEdited);
-    auto* deviceListLabel = new QLabel("Devices found on this system:", this);
+    auto* deviceListLabel = new QLabel(tr("Devices found on this syst&em:"), this);
     deviceListLabel->setObjectName("DeviceListLabel");
     deviceList_ = new QComboBox(this);
     deviceList_->setObjectName("DeviceList");
     deviceList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     deviceList_->setMinimumContentsLength(40);
     deviceListLabel->setBuddy(deviceList_);
-    useDeviceButton_ = new QPushButton("&Use Device for This Connector", this);
+    useDeviceButton_ = new QPushButton(tr("&Use Device for This Connector"), this);
     useDeviceButton_->setObjectName("UseDeviceButton");
     useDeviceButton_->setAutoDefault(false);
     connect(useDeviceButton_, &QPushButton::clicked, this, &PortSettingsDialog::OnUseDevice);
 
-    auto* baudFrame = new QGroupBox("&Baud  Rate", this);
+    auto* baudFrame = new QGroupBox(tr("&Baud  Rate"), this);
     baudFrame->setObjectName("BaudFrame");
     baud_ = AddOptions(baudFrame, "Baud", BaudCaptions, 2);
-    auto* parityFrame = new QGroupBox("&Parity", this);
+    auto* parityFrame = new QGroupBox(tr("&Parity"), this);
     parityFrame->setObjectName("ParityFrame");
     parity_ = AddOptions(parityFrame, "Parity", ParityCaptions, 1);
-    auto* dataFrame = new QGroupBox("&Data Bits", this);
+    auto* dataFrame = new QGroupBox(tr("&Data Bits"), this);
     dataFrame->setObjectName("DatabitsFrame");
     dataBits_ = AddOptions(dataFrame, "Databits", DataBitsCaptions, 1);
-    auto* stopFrame = new QGroupBox("&Stop Bits", this);
+    auto* stopFrame = new QGroupBox(tr("&Stop Bits"), this);
     stopFrame->setObjectName("StopBitsFrame");
     stopBits_ = AddOptions(stopFrame, "StopBits", StopBitsCaptions, 1);
-    auto* flowFrame = new QGroupBox("&Flow Control", this);
+    auto* flowFrame = new QGroupBox(tr("&Flow Control"), this);
     flowFrame->setObjectName("FlowCtrlFrame");
     flowCtrl_ = AddOptions(flowFrame, "FlowCtrl", FlowControlCaptions, 1);
 
-    auto* inLabel = new QLabel("Input Buffer Size:", this);
+    auto* inLabel = new QLabel(tr("&Input Buffer Size:"), this);
     inLabel->setObjectName("BuffSizeLabel");
     buffSize_ = new QLineEdit(this);
     buffSize_->setObjectName("BuffSize");
-    auto* outLabel = new QLabel("Output Buffer Size:", this);
+    auto* outLabel = new QLabel(tr("Outpu&t Buffer Size:"), this);
     outLabel->setObjectName("OutBuffSizeLabel");
     outBuffSize_ = new QLineEdit(this);
     outBuffSize_->setObjectName("OutBuffSize");
+    inLabel->setBuddy(buffSize_);
+    outLabel->setBuddy(outBuffSize_);
     for (QLineEdit* box : {buffSize_, outBuffSize_}) {
+        box->setAccessibleDescription(tr("In bytes, from 128 to 131072"));
         box->setFixedWidth(90);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, box] { BufferChanged(box); });
@@ -280,8 +287,8 @@ bool PortSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PortSettingsDialog::ShowBufferMessage() {
     Message m;
-    m.Text = BufferSizeMessage;
-    m.Title = InvalidInputTitle;
+    m.Text = TranslateText("Setup", BufferSizeMessage);
+    m.Title = TranslateText("Setup", InvalidInputTitle);
     m.Icon = MessageIcon::Exclamation;
     app_.Prompts().ShowMessage(m);
 }
@@ -300,7 +307,7 @@ void PortSettingsDialog::RefreshDeviceList() {
     devices_ = lister_ ? lister_() : std::vector<DetectedDevice>{};
     deviceList_->clear();
     for (const DetectedDevice& d : devices_) deviceList_->addItem(TextToQString(DeviceChoiceText(d)));
-    deviceList_->addItem("(the default device for this connector)");
+    deviceList_->addItem(tr("(the default device for this connector)"));
 }
 
 // The Device box shows what the selected connector stands for: the device chosen in this

@@ -17,15 +17,15 @@
 namespace tessaron {
 
 PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "Preferences", "Tessaron Preferences") {
-    const char* const captions[] = {nullptr,
-                                    "Beep on Input",
-                                    "Minimize on Activation",
-                                    "Activate Initially Suspended",
-                                    "Display Ostrel Window Always on Top",
-                                    "Display DTR Toggle Button in Ostrel Window",
-                                    "Display BREAK Button in Ostrel Window",
-                                    "Display Date/Time in Ostrel Window"};
+    : ModelDialog(app, parent, "Preferences", tr("Tessaron Preferences")) {
+    const QString captions[] = {QString(),
+                                tr("&Beep on Input"),
+                                tr("&Minimize on Activation"),
+                                tr("Activate &Initially Suspended"),
+                                tr("Display Ostrel Window Always on &Top"),
+                                tr("Display DTR To&ggle Button in Ostrel Window"),
+                                tr("Display B&REAK Button in Ostrel Window"),
+                                tr("Display &Date/Time in Ostrel Window")};
     auto* top = new QVBoxLayout(this);
     for (int i = 1; i <= 7; ++i) {
         check_[i] = new QCheckBox(captions[i], this);
@@ -34,24 +34,28 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
     }
     connect(check_[7], &QCheckBox::toggled, this, &PreferencesDialog::RefreshEnabled);
 
-    auto* label1 = new QLabel("Date/Time Format:", this);
+    auto* label1 = new QLabel(tr("Date/Time &Format:"), this);
     label1->setObjectName("Label1");
     text2_ = new QLineEdit(this);
     text2_->setObjectName("Text2");
+    text2_->setAccessibleDescription(tr("A format expression, such as dd/mm/yyyy hh:nn:ss"));
+    label1->setBuddy(text2_);
     auto* format = new QHBoxLayout;
     format->setContentsMargins(20, 0, 0, 0);
     format->addWidget(label1);
     format->addWidget(text2_, 1);
     top->addLayout(format);
 
-    auto* frame1 = new QGroupBox("Tessaron DDE Topic", this);
+    auto* frame1 = new QGroupBox(tr("Tessaron DDE Topic"), this);
     frame1->setObjectName("Frame1");
-    option1_ = new QRadioButton("Use Com Port Name As DDE Topic (i.e.\"COM1\")", frame1);
+    option1_ = new QRadioButton(tr("&Use Com Port Name As DDE Topic (i.e.\"COM1\")"), frame1);
     option1_->setObjectName("Option1");
-    option2_ = new QRadioButton("Specify Topic:", frame1);
+    option2_ = new QRadioButton(tr("&Specify Topic:"), frame1);
     option2_->setObjectName("Option2");
     text1_ = new QLineEdit(frame1);
     text1_->setObjectName("Text1");
+    text1_->setAccessibleName(tr("DDE topic"));
+    text1_->setAccessibleDescription(tr("The topic other programs name to reach this configuration's data"));
     connect(option1_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
     connect(option2_, &QRadioButton::toggled, this, &PreferencesDialog::RefreshEnabled);
     auto* topic = new QGridLayout(frame1);
@@ -62,16 +66,21 @@ PreferencesDialog::PreferencesDialog(Application& app, QWidget* parent)
     top->addWidget(frame1);
 
     CreateOkCancel("Command1", "Command2");
-    mqtt_ = new QPushButton("MQTT...", this);
+    mqtt_ = new QPushButton(tr("M&QTT..."), this);
     mqtt_->setObjectName("MqttButton");
     connect(mqtt_, &QPushButton::clicked, this, &PreferencesDialog::OnMqtt);
-    database_ = new QPushButton("Database...", this);
+    database_ = new QPushButton(tr("Dat&abase..."), this);
     database_->setObjectName("DatabaseButton");
     connect(database_, &QPushButton::clicked, this, &PreferencesDialog::OnDatabase);
     QHBoxLayout* buttons = OkCancelRow();
     buttons->insertWidget(0, mqtt_);
     buttons->insertWidget(1, database_);
     top->addLayout(buttons);
+    // MQTT... and Database... stand left of OK: the keyboard meets them first too.
+    setTabOrder(text1_, mqtt_);
+    setTabOrder(mqtt_, database_);
+    setTabOrder(database_, OkButton());
+    setTabOrder(OkButton(), CancelButton());
     setMinimumWidth(420);
 }
 

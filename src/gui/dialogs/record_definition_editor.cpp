@@ -17,6 +17,7 @@
 #include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
+#include "ports/text_translator.h"
 #include "runtime/application.h"
 
 namespace tessaron {
@@ -42,7 +43,7 @@ ControlCharBox* MacroBox(Application& app, const char* name, QWidget* parent) {
 RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& pickers, QWidget* parent)
     : QDialog(parent), app_(app), pickers_(pickers) {
     setObjectName("RecDefs");
-    setWindowTitle("Input Record Definition Editor");
+    setWindowTitle(tr("Input Record Definition Editor"));
     setWindowIcon(TessaronIcon());
 
     // Built in this order, which is the order of the tab stops.
@@ -69,7 +70,7 @@ RecordDefinitionEditor::RecordDefinitionEditor(Application& app, PickerDialogs& 
 QGridLayout* RecordDefinitionEditor::BuildFieldBoxes() {
     auto* grid = new QGridLayout;
     auto* fieldRow = new QHBoxLayout;
-    fieldRow->addWidget(NamedLabel("Label1", "Field", this));
+    fieldRow->addWidget(NamedLabel("Label1", tr("Field"), this));
     fieldName_ = NamedLabel("FieldName", "1", this);
     QFont bold = fieldName_->font();
     bold.setBold(true);
@@ -78,41 +79,54 @@ QGridLayout* RecordDefinitionEditor::BuildFieldBoxes() {
     fieldRow->addStretch(1);
     grid->addLayout(fieldRow, 0, 0, 1, 2);
 
-    grid->addWidget(NamedLabel("Label2", "Input Filter", this), 1, 0);
+    QLabel* filterLabel = NamedLabel("Label2", tr("Input &Filter"), this);
+    grid->addWidget(filterLabel, 1, 0);
     filter_ = new QComboBox(this);
     filter_->setObjectName("FilterTypes");
-    for (const char* text : FilterListTexts) filter_->addItem(text);
+    for (const char* text : FilterListTexts) filter_->addItem(TextToQString(TranslateText("Setup", text)));
+    filterLabel->setBuddy(filter_);
     grid->addWidget(filter_, 2, 0);
 
-    lengthLabel_ = NamedLabel("LengthLabel", "Length", this);
+    lengthLabel_ = NamedLabel("LengthLabel", tr("&Length"), this);
     grid->addWidget(lengthLabel_, 1, 1);
     length_ = new DigitBox(app_, false, this);
     length_->setObjectName("FieldLength");
     length_->setMaxLength(5);
     length_->SetConsumeEnter(true);
     length_->setFixedWidth(length_->fontMetrics().horizontalAdvance("0000000") + 12);
+    lengthLabel_->setBuddy(length_);
     grid->addWidget(length_, 2, 1);
 
-    grid->addWidget(NamedLabel("Label3", "Format Expression", this), 3, 0);
+    QLabel* formatLabel = NamedLabel("Label3", tr("Fo&rmat Expression"), this);
+    grid->addWidget(formatLabel, 3, 0);
     format_ = new QComboBox(this);
+    formatLabel->setBuddy(format_);
+    format_->setAccessibleDescription(tr("A named format or a format expression, such as 0.00"));
     format_->setObjectName("FieldFormat");
     format_->setEditable(true);
     format_->setInsertPolicy(QComboBox::NoInsert);
     for (const char* text : FormatListTexts) format_->addItem(text);
     grid->addWidget(format_, 4, 0);
 
-    grid->addWidget(NamedLabel("Label4", "Math Expression", this), 3, 1);
+    QLabel* expressionLabel = NamedLabel("Label4", tr("&Math Expression"), this);
+    grid->addWidget(expressionLabel, 3, 1);
     expression_ = new QLineEdit(this);
     expression_->setObjectName("FieldExpression");
+    expressionLabel->setBuddy(expression_);
+    expression_->setAccessibleDescription(tr("Computes the field from the record, such as Field(1)*1000"));
     grid->addWidget(expression_, 4, 1);
 
-    preambleLabel_ = NamedLabel("PreambleLabel", "Record Preamble Keystrokes", this);
+    preambleLabel_ = NamedLabel("PreambleLabel",
+                                TextToQString(TranslateText("Setup", "Record Pr&eamble Keystrokes")), this);
     grid->addWidget(preambleLabel_, 5, 0, 1, 2);
     preamble_ = MacroBox(app_, "PreambleMacro", this);
+    preambleLabel_->setBuddy(preamble_);
     grid->addWidget(preamble_, 6, 0, 1, 2);
-    postambleLabel_ = NamedLabel("PostambleLabel", "Field Postamble Keystrokes", this);
+    postambleLabel_ = NamedLabel("PostambleLabel",
+                                 TextToQString(TranslateText("Setup", "Field Pos&tamble Keystrokes")), this);
     grid->addWidget(postambleLabel_, 7, 0, 1, 2);
     postamble_ = MacroBox(app_, "FieldMacro", this);
+    postambleLabel_->setBuddy(postamble_);
     grid->addWidget(postamble_, 8, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -124,10 +138,10 @@ QWidget* RecordDefinitionEditor::BuildBytesRow() {
     bytesRow_->setObjectName("BytesRow");
     auto* bytes = new QHBoxLayout(bytesRow_);
     bytes->setContentsMargins(0, 0, 0, 0);
-    bytes->addWidget(NamedLabel("BytesLabel", "Bytes Defined:", bytesRow_));
+    bytes->addWidget(NamedLabel("BytesLabel", tr("Bytes Defined:"), bytesRow_));
     bytesDefined_ = NamedLabel("BytesDefined", "0", bytesRow_);
     bytes->addWidget(bytesDefined_);
-    bytes->addWidget(NamedLabel("OfLabel", "of", bytesRow_));
+    bytes->addWidget(NamedLabel("OfLabel", tr("of"), bytesRow_));
     bytesOf_ = NamedLabel("BytesOf", "0", bytesRow_);
     bytes->addWidget(bytesOf_);
     bytes->addStretch(1);
@@ -135,16 +149,16 @@ QWidget* RecordDefinitionEditor::BuildBytesRow() {
 }
 
 QVBoxLayout* RecordDefinitionEditor::BuildButtons() {
-    prev_ = Button("Previous Field", "PrevButton", this);
-    next_ = Button("Next Field", "NextButton", this);
-    keyButton_ = Button("&Keystroke List...", "KeyButton", this);
-    asciiButton_ = Button("&ASCII Chart...", "AsciiButton", this);
+    prev_ = Button(tr("&Previous Field"), "PrevButton", this);
+    next_ = Button(tr("&Next Field"), "NextButton", this);
+    keyButton_ = Button(tr("&Keystroke List..."), "KeyButton", this);
+    asciiButton_ = Button(tr("&ASCII Chart..."), "AsciiButton", this);
     // The insert buttons never take the focus, so the macro box keeps its selection.
     keyButton_->setFocusPolicy(Qt::NoFocus);
     asciiButton_->setFocusPolicy(Qt::NoFocus);
-    ok_ = Button("OK", "OkButton", this);
+    ok_ = Button(tr("&OK"), "OkButton", this);
     ok_->setAutoDefault(true);  // Enter while OK has the focus
-    cancel_ = Button("Cancel", "CancelButton", this);
+    cancel_ = Button(tr("&Cancel"), "CancelButton", this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {prev_, next_, keyButton_, asciiButton_}) buttons->addWidget(b);

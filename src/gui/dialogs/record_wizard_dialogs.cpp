@@ -1,5 +1,6 @@
 #include "gui/dialogs/record_wizard_dialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "gui/widgets/control_char_box.h"
 #include "gui/widgets/digit_box.h"
 #include "gui/widgets/glyph_item_delegate.h"
+#include "gui/widgets/named_label.h"
 #include "gui/widgets/picker_dialogs.h"
 #include "platform/qt/qt_byte_text.h"
 
@@ -38,10 +40,9 @@ QLabel* BoxLabel(const QString& text, const char* name, QWidget* parent) {
 }
 
 // Continue... (the default button) and Cancel (Esc).
-void ContinueCancel(SetupDialog& dialog, QPushButton* ok, QPushButton* cancel) {
-    (void)dialog;
-    ok->setText("Continue...");
-    cancel->setText("Cancel");
+void ContinueCancel(QPushButton* ok, QPushButton* cancel) {
+    ok->setText(QCoreApplication::translate("RecordWizard", "C&ontinue..."));
+    cancel->setText(QCoreApplication::translate("RecordWizard", "&Cancel"));
 }
 
 // Selects option `index` of a group (none when outside it).
@@ -76,21 +77,23 @@ DigitBox* NumberBox(Application& app, const char* name, int maxLength, QWidget* 
 // ---- Timed ---------------------------------------------------------------------------------
 
 TimeDelayDialog::TimeDelayDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "Timed", "Timed Input") {
+    : ModelDialog(app, parent, "Timed", tr("Timed Input")) {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
-        Text("Please enter the minimum amount of time in clock ticks between the input of each data "
-             "record (1 clock tick=1/18 sec).",
+        Text(tr("Please enter the minimum amount of time in clock ticks between the input of each data "
+                "record (1 clock tick=1/18 sec)."),
              "Label1", this));
     auto* row = new QHBoxLayout;
-    row->addWidget(
-        BoxLabel("Min. time between the arrival of each data record (clock ticks):", "Label2", this), 1);
+    QLabel* ticksLabel =
+        BoxLabel(tr("&Min. time between the arrival of each data record (clock ticks):"), "Label2", this);
+    row->addWidget(ticksLabel, 1);
     ticks_ = NumberBox(app, "ClockTicks", 3, this);
+    ticksLabel->setBuddy(ticks_);
     connect(ticks_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
     row->addWidget(ticks_);
     top->addLayout(row);
     CreateOkCancel("OkButton", "CancelButton");
-    ContinueCancel(*this, OkButton(), CancelButton());
+    ContinueCancel(OkButton(), CancelButton());
     top->addLayout(OkCancelRow());
     setMinimumWidth(440);
 }
@@ -106,20 +109,22 @@ void TimeDelayDialog::ReadModel(TimeDelayModel& model) const { model.Ticks = tic
 // ---- Fixed ---------------------------------------------------------------------------------
 
 FixedLengthDialog::FixedLengthDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "Fixed", "Fixed Length Record") {
+    : ModelDialog(app, parent, "Fixed", tr("Fixed Length Record")) {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
-        Text("Enter Total Record Length of Fixed Length Records (1-32766) Including trailing Cr or CrLf",
+        Text(tr("Enter Total Record Length of Fixed Length Records (1-32766) Including trailing Cr or CrLf"),
              "Label1", this));
     auto* row = new QHBoxLayout;
-    row->addWidget(BoxLabel("Record Length:", "Label2", this));
+    QLabel* lengthLabel = BoxLabel(tr("Record &Length:"), "Label2", this);
+    row->addWidget(lengthLabel);
     length_ = NumberBox(app, "Text1", 5, this);
+    lengthLabel->setBuddy(length_);
     connect(length_, &QLineEdit::textChanged, this, [this] { App().Config().ConfigChanged = true; });
     row->addWidget(length_);
     row->addStretch(1);
     top->addLayout(row);
     CreateOkCancel("Command1", "Command2");
-    ContinueCancel(*this, OkButton(), CancelButton());
+    ContinueCancel(OkButton(), CancelButton());
     top->addLayout(OkCancelRow());
     setMinimumWidth(400);
 }
@@ -137,22 +142,22 @@ void FixedLengthDialog::ReadModel(FixedLengthModel& model) const {
 // ---- RecStructure --------------------------------------------------------------------------
 
 RecordStructureDialog::RecordStructureDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "RecStructure", "Input Record Structure") {
+    : ModelDialog(app, parent, "RecStructure", tr("Input Record Structure")) {
     auto* top = new QVBoxLayout(this);
     top->addWidget(
-        Text("Please select the overall structure of the data records that you will be receiving from "
-             "your serial device.",
+        Text(tr("Please select the overall structure of the data records that you will be receiving from "
+                "your serial device."),
              "Label1", this));
-    const char* const captions[] = {"Each data record contains a single data field",
-                                    "Each record contains multiple delimited data fields",
-                                    "Each record contains multiple fixed length data fields"};
+    const QString captions[] = {tr("Each data record contains a &single data field"),
+                                tr("Each record contains multiple &delimited data fields"),
+                                tr("Each record contains multiple &fixed length data fields")};
     for (size_t i = 0; i < options_.size(); ++i) {
         options_[i] = new QRadioButton(captions[i], this);
         options_[i]->setObjectName(QString("RecStrucSel%1").arg(i));
         top->addWidget(options_[i]);
     }
     CreateOkCancel("OkButton", "CancelButton");
-    ContinueCancel(*this, OkButton(), CancelButton());
+    ContinueCancel(OkButton(), CancelButton());
     top->addLayout(OkCancelRow());
     setMinimumWidth(420);
 }
@@ -170,29 +175,36 @@ void RecordStructureDialog::ReadModel(RecordStructureModel& model) const {
 // ---- Delim ---------------------------------------------------------------------------------
 
 DelimiterDialog::DelimiterDialog(Application& app, QWidget* parent)
-    : ModelDialog(app, parent, "Delim", "Delimited Record") {
+    : ModelDialog(app, parent, "Delim", tr("Delimited Record")) {
     auto* top = new QVBoxLayout(this);
-    top->addWidget(Text("Delimiter Character:", "Label1", this));
-    auto* heading = Text(" ASCII     Char    Ctrl", "Label3", this);
+    QLabel* listLabel = Text(tr("&Delimiter Character:"), "Label1", this);
+    top->addWidget(listLabel);
+    const QString columns = QStringLiteral(" ASCII     Char    Ctrl");
+    //: Column headings over the list: each word begins where the English one does (columns 1, 11, 19).
+    auto* heading = Text(tr(" ASCII     Char    Ctrl"), "Label3", this);
     heading->setWordWrap(false);
     top->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName("DelimOptions");
-    // The character under "Char", its name under "Ctrl".
-    DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(heading->text().indexOf("Char")),
-                                                static_cast<int>(heading->text().indexOf("Ctrl"))});
+    CaptionOf(*listLabel, *list_);
+    // The character under "Char", its name under "Ctrl" (the columns of the English heading,
+    // which a translation keeps).
+    DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(columns.indexOf("Char")),
+                                                static_cast<int>(columns.indexOf("Ctrl"))});
     AlignHeadingWithRows(*heading, *list_);
     for (const std::string& row : DelimiterRows()) list_->addItem(BytesToQString(row));
     list_->setMinimumHeight(TwipsToPixels(2400));
     top->addWidget(list_, 1);
     auto* row = new QHBoxLayout;
-    row->addWidget(BoxLabel("Maximum Number of Data Fields:", "Label2", this));
+    QLabel* countLabel = BoxLabel(tr("&Maximum Number of Data Fields:"), "Label2", this);
+    row->addWidget(countLabel);
     count_ = NumberBox(app, "Text1", 2, this);
+    countLabel->setBuddy(count_);
     row->addWidget(count_);
     row->addStretch(1);
     top->addLayout(row);
     CreateOkCancel("Command1", "Command2");
-    ContinueCancel(*this, OkButton(), CancelButton());
+    ContinueCancel(OkButton(), CancelButton());
     top->addLayout(OkCancelRow());
     setMinimumWidth(360);
 }
@@ -212,11 +224,11 @@ void DelimiterDialog::ReadModel(DelimiterModel& model) const {
 // ---- RecType -------------------------------------------------------------------------------
 
 RecordEventsDialog::RecordEventsDialog(Application& app, PickerDialogs& pickers, QWidget* parent)
-    : ModelDialog(app, parent, "RecType", "Start and End Of Record Events"), pickers_(pickers) {
+    : ModelDialog(app, parent, "RecType", tr("Start and End Of Record Events")), pickers_(pickers) {
     auto* top = new QVBoxLayout(this);
     const auto group = [&](const char* frameName, const QString& caption, const char* optionName,
-                           const std::array<const char*, 4>& captions, std::array<QRadioButton*, 4>& options,
-                           ControlCharBox*& box, const char* boxName) {
+                           const std::array<QString, 4>& captions, std::array<QRadioButton*, 4>& options,
+                           ControlCharBox*& box, const char* boxName, const QString& boxTitle) {
         auto* frame = new QGroupBox(caption, this);
         frame->setObjectName(frameName);
         auto* grid = new QGridLayout(frame);
@@ -228,6 +240,9 @@ RecordEventsDialog::RecordEventsDialog(Application& app, PickerDialogs& pickers,
         }
         box = new ControlCharBox(app, frame);
         box->setObjectName(boxName);
+        box->setAccessibleName(boxTitle);
+        box->setAccessibleDescription(
+            tr("Any of these characters; the ASCII Chart inserts one that cannot be typed"));
         box->SetLengthLimit(SpecialCharsLimit);
         box->installEventFilter(this);
         connect(box, &ControlCharBox::keyEntered, this, [this] { App().Config().ConfigChanged = true; });
@@ -236,16 +251,16 @@ RecordEventsDialog::RecordEventsDialog(Application& app, PickerDialogs& pickers,
         connect(options[3], &QRadioButton::clicked, box, [box] { box->setFocus(); });
         top->addWidget(frame);
     };
-    group("Frame1", "Start Of Record Event", "StartOfRec",
-          {"Any Character Received", "Alpha/Numeric Char Received", "Numeric Char Received",
-           "Special Char Received:"},
-          start_, text1_, "Text1");
-    group("Frame2", "End Of Record Event", "RecTypeSel",
-          {"Carriage Return or CrLf Received", "Time Delay Between Records", "Fixed number of Bytes Received",
-           "Special Char Received:"},
-          end_, text2_, "Text2");
+    group("Frame1", tr("&Start Of Record Event"), "StartOfRec",
+          {tr("Any Character Received"), tr("Alpha/Numeric Char Received"), tr("Numeric Char Received"),
+           tr("Special Char Received:")},
+          start_, text1_, "Text1", tr("Special characters that start a record"));
+    group("Frame2", tr("&End Of Record Event"), "RecTypeSel",
+          {tr("Carriage Return or CrLf Received"), tr("Time Delay Between Records"),
+           tr("Fixed number of Bytes Received"), tr("Special Char Received:")},
+          end_, text2_, "Text2", tr("Special characters that end a record"));
 
-    asciiButton_ = new QPushButton("&ASCII Chart...", this);
+    asciiButton_ = new QPushButton(tr("&ASCII Chart..."), this);
     asciiButton_->setObjectName("Command1");
     asciiButton_->setAutoDefault(false);
     // The button never takes the focus, so the box keeps its selection for the character.
@@ -253,7 +268,7 @@ RecordEventsDialog::RecordEventsDialog(Application& app, PickerDialogs& pickers,
     asciiButton_->setEnabled(false);
     connect(asciiButton_, &QPushButton::clicked, this, &RecordEventsDialog::OnAsciiChart);
     CreateOkCancel("RectypeOkButton", "RectypeCancelButton");
-    ContinueCancel(*this, OkButton(), CancelButton());
+    ContinueCancel(OkButton(), CancelButton());
     OkButton()->installEventFilter(this);
     CancelButton()->installEventFilter(this);
     auto* row = OkCancelRow();

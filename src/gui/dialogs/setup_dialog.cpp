@@ -60,11 +60,11 @@ void SetupDialog::Reject(const SetupOutcome& outcome, QWidget* focus) {
 }
 
 void SetupDialog::CreateOkCancel(const char* okName, const char* cancelName) {
-    ok_ = new QPushButton("&OK", this);
+    ok_ = new QPushButton(tr("&OK"), this);
     ok_->setObjectName(okName);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SetupDialog::OnOk);
-    cancel_ = new QPushButton("&Cancel", this);
+    cancel_ = new QPushButton(tr("&Cancel"), this);
     cancel_->setObjectName(cancelName);
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &SetupDialog::OnCancel);

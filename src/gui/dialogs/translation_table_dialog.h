@@ -30,6 +30,9 @@ public:
 
     void OnTranslate();  // "Translate..." and a double click
     void OnResetAll();
+    // "Cancel": the tables as they were when the editor opened. (Esc, like "OK", keeps every
+    // change: each is made in the configuration at once.)
+    void OnCancelChanges();
 
 protected:
     // The caption, the kind and all 256 lines for the table being opened.
@@ -45,6 +48,7 @@ private:
     Opening opening_;
     TransTableKind kind_ = TransTableKind::PreInput;
     QListWidget* list_ = nullptr;
+    TransTableBackup opened_;
 };
 
 }  // namespace tessaron

@@ -19,18 +19,21 @@ namespace tessaron {
 
 AsciiChart::AsciiChart(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("AsciiChart");
-    setWindowTitle("ASCII Chart");
+    setWindowTitle(tr("ASCII Chart"));
     setWindowIcon(TessaronIcon());
 
     auto* top = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName("AsciiMenu");
     // The value, the character under "Char" and the control code's name under "Code".
-    const QString lower = "Value   Char     Code";
+    const QString lower = QStringLiteral("Value   Char     Code");
     DrawRowsWithGlyphs(*list_, CharacterColumns{static_cast<int>(lower.indexOf("Char")),
                                                 static_cast<int>(lower.indexOf("Code"))});
     for (const auto& [name, text] :
-         {std::pair{"Label1", QString("ASCII              Control")}, std::pair{"Label2", lower}}) {
+         //: Column headings over the chart: each word begins where the English one does (columns 0, 19).
+         {std::pair{"Label1", tr("ASCII              Control")},
+          //: Column headings over the chart: each word begins where the English one does (columns 0, 8, 17).
+          std::pair{"Label2", tr("Value   Char     Code")}}) {
         auto* heading = new QLabel(text, this);
         heading->setObjectName(name);
         AlignHeadingWithRows(*heading, *list_);
@@ -39,14 +42,17 @@ AsciiChart::AsciiChart(Application& app, QWidget* parent) : QDialog(parent), app
     top->setSpacing(2);
     for (const std::string& line : AsciiChartLines()) list_->addItem(BytesToQString(line));
     list_->setCurrentRow(0);
+    list_->setAccessibleName(tr("Characters"));
+    list_->setAccessibleDescription(
+        tr("Every character code with its value, the character and its control name"));
     connect(list_, &QListWidget::itemDoubleClicked, this, &AsciiChart::OnOk);
     top->addWidget(list_, 1);
 
-    okButton_ = new QPushButton("&OK", this);
+    okButton_ = new QPushButton(tr("&OK"), this);
     okButton_->setObjectName("AsciiOkButton");
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &AsciiChart::OnOk);
-    cancelButton_ = new QPushButton("&Cancel", this);
+    cancelButton_ = new QPushButton(tr("&Cancel"), this);
     cancelButton_->setObjectName("AsciiCancelButton");
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &AsciiChart::OnCancel);

@@ -18,7 +18,7 @@ namespace tessaron {
 ByteView::ByteView(Application& app, QWidget* parent, Input input) : QWidget(parent) {
     setObjectName("ComShowArea");
 
-    inputLabel_ = new QLabel("Input Data", this);
+    inputLabel_ = new QLabel(tr("I&nput Data"), this);
     inputLabel_->setObjectName("Label1");
     if (input == Input::Stream) {
         stream_ = new StreamView(this);
@@ -32,29 +32,35 @@ ByteView::ByteView(Application& app, QWidget* parent, Input input) : QWidget(par
         inputBox_->setWordWrapMode(QTextOption::WrapAnywhere);
         inputBox_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     }
+    InputWidget()->setAccessibleDescription(
+        tr("The bytes received, control characters as their terminal symbols"));
+    inputLabel_->setBuddy(InputWidget());
 
-    clearButton_ = new QPushButton("&Clear Input", this);
+    clearButton_ = new QPushButton(tr("&Clear Input"), this);
     clearButton_->setObjectName("BufferClearButton");
     connect(clearButton_, &QPushButton::clicked, this, &ByteView::OnClear);
 
-    outputFrame_ = new QGroupBox("Output", this);
+    outputFrame_ = new QGroupBox(tr("Output"), this);
     outputFrame_->setObjectName("Frame2");
     outputBox_ = new ControlCharBox(app, outputFrame_);
     outputBox_->setObjectName("OutputBuffer");
+    outputBox_->setAccessibleName(tr("Output"));
+    outputBox_->setAccessibleDescription(
+        tr("The text Send sends; the ASCII Chart inserts a character that cannot be typed"));
     outputBox_->installEventFilter(this);
     InputWidget()->installEventFilter(this);
-    sendButton_ = new QPushButton("&Send", outputFrame_);
+    sendButton_ = new QPushButton(tr("&Send"), outputFrame_);
     sendButton_->setObjectName("SendButton");
     sendButton_->setAutoDefault(false);
     connect(sendButton_, &QPushButton::clicked, this, &ByteView::sendClicked);
-    asciiChartButton_ = new QPushButton("ASCII Chart", outputFrame_);
+    asciiChartButton_ = new QPushButton(tr("ASCII Chart"), outputFrame_);
     asciiChartButton_->setObjectName("AsciiChartButton");
     asciiChartButton_->setEnabled(false);
     // The button never takes the focus, so the output box keeps its selection for the character.
     asciiChartButton_->setFocusPolicy(Qt::NoFocus);
     connect(asciiChartButton_, &QPushButton::clicked, this, &ByteView::OnAsciiChart);
 
-    quitButton_ = new QPushButton("&Quit", this);
+    quitButton_ = new QPushButton(tr("&Quit"), this);
     quitButton_->setObjectName("QuitButton");
     connect(quitButton_, &QPushButton::clicked, this, &ByteView::quitClicked);
 
@@ -62,17 +68,17 @@ ByteView::ByteView(Application& app, QWidget* parent, Input input) : QWidget(par
 }
 
 void ByteView::BuildEditMenu() {
-    editMenu_ = new QMenu("Edit", this);
+    editMenu_ = new QMenu(tr("&Edit"), this);
     editMenu_->setObjectName("mnuEdit");
     // Cut, Copy and Paste act on the output box through the text-entry rules when it is the
     // active box; the input box can only be copied from.
     editMenu_
-        ->addAction("Cut", this,
+        ->addAction(tr("Cu&t"), this,
                     [this] {
                         if (outputActive_) outputBox_->Cut();
                     })
         ->setObjectName("mnuCut");
-    copy_ = editMenu_->addAction("Copy", this, [this] {
+    copy_ = editMenu_->addAction(tr("&Copy"), this, [this] {
         if (outputActive_)
             outputBox_->Copy();
         else if (inputBox_)
@@ -80,12 +86,12 @@ void ByteView::BuildEditMenu() {
     });
     copy_->setObjectName("mnuCopy");
     editMenu_
-        ->addAction("Paste", this,
+        ->addAction(tr("&Paste"), this,
                     [this] {
                         if (outputActive_) outputBox_->Paste();
                     })
         ->setObjectName("mnuPaste");
-    chartAction_ = editMenu_->addAction("ASCII Chart...", this, &ByteView::OnAsciiChart);
+    chartAction_ = editMenu_->addAction(tr("&ASCII Chart..."), this, &ByteView::OnAsciiChart);
     chartAction_->setObjectName("mnuASCII");
     chartAction_->setEnabled(false);
     // A right click in the input box offers only Copy, enabled while text is selected; the

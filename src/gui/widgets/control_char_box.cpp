@@ -92,9 +92,11 @@ ControlCharBox::ControlCharBox(Application& app, QWidget* parent) : QLineEdit(pa
     setDragEnabled(false);
     menu_ = new QMenu(this);
     menu_->setObjectName("ControlCharEditMenu");
-    menu_->addAction("Cu&t", this, &ControlCharBox::Cut)->setObjectName("ControlCharCut");
-    menu_->addAction("&Copy", this, &ControlCharBox::Copy)->setObjectName("ControlCharCopy");
-    menu_->addAction("&Paste", this, &ControlCharBox::Paste)->setObjectName("ControlCharPaste");
+    menu_->addAction(tr("Cu&t"), this, &ControlCharBox::Cut)->setObjectName("ControlCharCut");
+    menu_->addAction(tr("&Copy"), this, &ControlCharBox::Copy)->setObjectName("ControlCharCopy");
+    menu_->addAction(tr("&Paste"), this, &ControlCharBox::Paste)->setObjectName("ControlCharPaste");
+    // What the caption does not say: the box holds control characters, shown as symbols.
+    setAccessibleDescription(tr("Control characters show as their terminal symbols; Enter types CR LF"));
 }
 
 void ControlCharBox::Attach(std::string& stored) {

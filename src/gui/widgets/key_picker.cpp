@@ -22,7 +22,7 @@ constexpr const char* NulEntry = "NUL";
 
 KeyPicker::KeyPicker(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("GetAKey");
-    setWindowTitle("Select Keystroke:");
+    setWindowTitle(tr("Select Keystroke:"));
     setWindowIcon(TessaronIcon());
 
     controls_ = BuildKeyPickerControls(*this);

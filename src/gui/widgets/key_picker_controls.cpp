@@ -1,6 +1,7 @@
 #include "gui/widgets/key_picker_controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -21,16 +22,19 @@ KeyPickerControls BuildKeyPickerControls(QDialog& dialog) {
     KeyPickerControls c;
     c.List = new QListWidget(&dialog);
     c.List->setObjectName("KeyList");
-    c.Shift = new QCheckBox("Shift (+)", &dialog);
+    c.List->setAccessibleName(QCoreApplication::translate("KeyPicker", "Keys"));
+    c.List->setAccessibleDescription(
+        QCoreApplication::translate("KeyPicker", "The key to pick; the check boxes add Shift, Ctrl and Alt"));
+    c.Shift = new QCheckBox(QCoreApplication::translate("KeyPicker", "&Shift (+)"), &dialog);
     c.Shift->setObjectName("Shift");
-    c.Ctrl = new QCheckBox("Ctrl (^)", &dialog);
+    c.Ctrl = new QCheckBox(QCoreApplication::translate("KeyPicker", "C&trl (^)"), &dialog);
     c.Ctrl->setObjectName("Ctrl");
-    c.Alt = new QCheckBox("Alt (%)", &dialog);
+    c.Alt = new QCheckBox(QCoreApplication::translate("KeyPicker", "&Alt (%)"), &dialog);
     c.Alt->setObjectName("Alt");
-    c.Ok = new QPushButton("&OK", &dialog);
+    c.Ok = new QPushButton(QCoreApplication::translate("KeyPicker", "&OK"), &dialog);
     c.Ok->setObjectName("OkButton");
     c.Ok->setDefault(true);
-    c.Cancel = new QPushButton("&Cancel", &dialog);
+    c.Cancel = new QPushButton(QCoreApplication::translate("KeyPicker", "&Cancel"), &dialog);
     c.Cancel->setObjectName("CancelButton");
     c.Cancel->setAutoDefault(false);
 

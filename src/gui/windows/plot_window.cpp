@@ -31,15 +31,16 @@ namespace {
 const QColor OutsideColour(0xd0, 0x20, 0x20);
 const QColor LimitColour(0xe0, 0x80, 0x20);
 
+// `failure`: the message when the file cannot be written, %1 its path.
 bool WriteFile(UserPrompts& prompts, const FileDialogRequest& request, const std::string& content,
-               const char* what) {
+               const QString& failure, const QString& title) {
     const std::string path = prompts.FileDialog(request);
     if (path.empty()) return false;
     std::string reason;
     if (ReplaceFileContent(path, content, reason)) return true;
     Message m;
-    m.Text = std::string("The ") + what + " could not be written to " + path + ".";
-    m.Title = "File I/O Error";
+    m.Text = failure.arg(TextToQString(path)).toStdString();
+    m.Title = title.toStdString();
     m.Icon = MessageIcon::Exclamation;
     m.Detail = reason;
     prompts.ShowMessage(m);
@@ -74,37 +75,40 @@ void PlotWindow::BuildControls() {
     span_->setObjectName("PlotSpan");
     span_->setRange(1, PlotSpan::MaxReadings);
     span_->setToolTip(
-        "How much the chart shows: the last so many readings, or minutes up to the newest reading");
+        tr("How much the chart shows: the last so many readings, or minutes up to the newest reading"));
+    span_->setAccessibleDescription(span_->toolTip());
     spanUnit_ = new QComboBox(this);
     spanUnit_->setObjectName("PlotSpanUnit");
-    spanUnit_->addItems({"readings", "minutes"});
+    spanUnit_->addItems({tr("readings"), tr("minutes")});
+    spanUnit_->setAccessibleName(tr("Unit of the span"));
     low_ = new QLineEdit(this);
     low_->setObjectName("PlotLowLimit");
     high_ = new QLineEdit(this);
     high_->setObjectName("PlotHighLimit");
     for (QLineEdit* box : {low_, high_}) {
-        box->setPlaceholderText("none");
+        box->setPlaceholderText(tr("none"));
         box->setMaximumWidth(fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))));
     }
-    low_->setToolTip("Readings below it are drawn red; empty: no lower limit");
-    high_->setToolTip("Readings above it are drawn red; empty: no upper limit");
+    low_->setToolTip(tr("Readings below it are drawn red; empty: no lower limit"));
+    high_->setToolTip(tr("Readings above it are drawn red; empty: no upper limit"));
+    for (QLineEdit* box : {low_, high_}) box->setAccessibleDescription(box->toolTip());
 
     stats_ = new QLabel(this);
     stats_->setObjectName("PlotStats");
     stats_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    exportCsv_ = new QPushButton("Export &CSV...", this);
+    exportCsv_ = new QPushButton(tr("Export &CSV..."), this);
     exportCsv_->setObjectName("PlotExportCsv");
-    exportCsv_->setToolTip("The readings shown: record number, time and the field's text");
-    exportPng_ = new QPushButton("Export &PNG...", this);
+    exportCsv_->setToolTip(tr("The readings shown: record number, time and the field's text"));
+    exportPng_ = new QPushButton(tr("Export &PNG..."), this);
     exportPng_->setObjectName("PlotExportPng");
 
     chart_ = new QChart;
     chart_->legend()->hide();
     chart_->setMargins(QMargins(4, 4, 4, 4));
     line_ = new QLineSeries(chart_);
-    line_->setName("Readings");
+    line_->setName(tr("Readings"));
     outside_ = new QScatterSeries(chart_);
-    outside_->setName("Outside the limits");
+    outside_->setName(tr("Outside the limits"));
     outside_->setColor(OutsideColour);
     outside_->setBorderColor(OutsideColour);
     outside_->setMarkerSize(7);
@@ -138,16 +142,16 @@ void PlotWindow::BuildControls() {
         return l;
     };
     auto* choices = new QHBoxLayout;
-    choices->addWidget(label("PlotFieldLabel", "&Field:", field_));
+    choices->addWidget(label("PlotFieldLabel", tr("&Field:"), field_));
     choices->addWidget(field_);
     choices->addSpacing(12);
-    choices->addWidget(label("PlotSpanLabel", "&Last:", span_));
+    choices->addWidget(label("PlotSpanLabel", tr("&Last:"), span_));
     choices->addWidget(span_);
     choices->addWidget(spanUnit_);
     choices->addSpacing(12);
-    choices->addWidget(label("PlotLowLimitLabel", "L&ow limit:", low_));
+    choices->addWidget(label("PlotLowLimitLabel", tr("L&ow limit:"), low_));
     choices->addWidget(low_);
-    choices->addWidget(label("PlotHighLimitLabel", "&High limit:", high_));
+    choices->addWidget(label("PlotHighLimitLabel", tr("&High limit:"), high_));
     choices->addWidget(high_);
     choices->addStretch(1);
     auto* bottom = new QHBoxLayout;
@@ -178,7 +182,7 @@ void PlotWindow::ShowChoices() {
     showing_ = true;
     field_->clear();
     const int fields = std::max<int>(1, app_.Config().NumFields);
-    for (int i = 1; i <= fields; ++i) field_->addItem(QString("Field %1").arg(i));
+    for (int i = 1; i <= fields; ++i) field_->addItem(tr("Field %1").arg(i));
     field_->setCurrentIndex(std::clamp(choices_.Field, 1, fields) - 1);
     spanUnit_->setCurrentIndex(choices_.Span.Unit == PlotSpanUnit::Minutes ? 1 : 0);
     span_->setMaximum(choices_.Span.Unit == PlotSpanUnit::Minutes ? PlotSpan::MaxMinutes
@@ -236,7 +240,7 @@ void PlotWindow::ChoicesEdited() {
 }
 
 void PlotWindow::CaptionChanged(const std::string& runtimeCaption) {
-    setWindowTitle("Plot - " + TextToQString(runtimeCaption));
+    setWindowTitle(tr("Plot - %1").arg(TextToQString(runtimeCaption)));
 }
 
 void PlotWindow::RecordArrived(const DeliveredRecord& record) {
@@ -318,26 +322,27 @@ void PlotWindow::RefreshNow() {
 
     QString text;
     if (s.Count == 0) {
-        text = "No readings yet";
+        text = tr("No readings yet");
     } else {
-        text = QString("Min %1   Max %2   Mean %3   Std dev %4   Count %5")
+        text = tr("Min %1   Max %2   Mean %3   Std dev %4   Count %5")
                    .arg(QString::fromStdString(StatText(s.Min)), QString::fromStdString(StatText(s.Max)),
                         QString::fromStdString(StatText(s.Mean)), QString::fromStdString(StatText(s.StdDev)))
                    .arg(s.Count);
     }
-    if (series_.Skipped() > 0) text += QString("   Skipped %1 (not numbers)").arg(series_.Skipped());
-    if (suspended_) text += "   (suspended)";
+    if (series_.Skipped() > 0) text += tr("   Skipped %1 (not numbers)").arg(series_.Skipped());
+    if (suspended_) text += tr("   (suspended)");
     stats_->setText(text);
 }
 
 void PlotWindow::OnExportCsv() {
     FileDialogRequest request;
-    request.Title = "Export Series As...";
-    request.Filter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+    request.Title = tr("Export Series As...").toStdString();
+    request.Filter = tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*").toStdString();
     request.DefaultExtension = "csv";
     request.Save = true;
     request.OverwritePrompt = true;
-    WriteFile(app_.Prompts(), request, series_.Csv(), "series");
+    WriteFile(app_.Prompts(), request, series_.Csv(), tr("The series could not be written to %1."),
+              tr("File I/O Error"));
 }
 
 void PlotWindow::OnExportPng() {
@@ -347,13 +352,13 @@ void PlotWindow::OnExportPng() {
     buffer.open(QIODevice::WriteOnly);
     chartView_->grab().save(&buffer, "PNG");
     FileDialogRequest request;
-    request.Title = "Export Chart As...";
-    request.Filter = "PNG Images (*.png)|*.png|All Files (*.*)|*.*";
+    request.Title = tr("Export Chart As...").toStdString();
+    request.Filter = tr("PNG Images (*.png)|*.png|All Files (*.*)|*.*").toStdString();
     request.DefaultExtension = "png";
     request.Save = true;
     request.OverwritePrompt = true;
     WriteFile(app_.Prompts(), request, std::string(png.constData(), static_cast<size_t>(png.size())),
-              "chart");
+              tr("The chart could not be written to %1."), tr("File I/O Error"));
 }
 
 void PlotWindow::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@
 #include "monitor/capture_file.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
+#include "ports/text_translator.h"
 #include "setup/input_analysis.h"
 #include "setup/save_received.h"
 
@@ -42,7 +43,7 @@ PortAnalyzerWindow::PortAnalyzerWindow(Application& app, Clipboard* clipboard, Q
       monitor_(app.Time(), limits) {
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
-    setWindowTitle("Port Analyze");
+    setWindowTitle(tr("Port Analyze"));
     monitor_.SetRecordEnds(MonitorRecordEnds(app_.Config()));
     BuildControls();
     Arrange();
@@ -63,38 +64,42 @@ void PortAnalyzerWindow::BuildControls() {
     ByteView& v = *view_;
     Stream().SetMonitor(&monitor_);
 
-    byteCountLabel_ = new QLabel("Total Byte Count:", &v);
+    byteCountLabel_ = new QLabel(tr("&Total Byte Count:"), &v);
     byteCountLabel_->setObjectName("Label2");
     byteCount_ = new QLineEdit(&v);
     byteCount_->setObjectName("BufByteCount");
+    byteCountLabel_->setBuddy(byteCount_);
 
-    selectionFrame_ = new QGroupBox("Selected Text:", &v);
+    selectionFrame_ = new QGroupBox(tr("Selected Text:"), &v);
     selectionFrame_->setObjectName("Frame1");
     selStart_ = new QLineEdit(selectionFrame_);
     selStart_->setObjectName("SelStartPosition");
     selCount_ = new QLineEdit(selectionFrame_);
     selCount_->setObjectName("SelByteCount");
-    selStartLabel_ = new QLabel("Start Position:", selectionFrame_);
+    selStartLabel_ = new QLabel(tr("Start P&osition:"), selectionFrame_);
     selStartLabel_->setObjectName("SelStartPositionLabel");
-    selCountLabel_ = new QLabel("Byte Count:", selectionFrame_);
+    selCountLabel_ = new QLabel(tr("B&yte Count:"), selectionFrame_);
     selCountLabel_->setObjectName("SelByteCountLabel");
+    selStartLabel_->setBuddy(selStart_);
+    selCountLabel_->setBuddy(selCount_);
     for (QLineEdit* box : {byteCount_, selStart_, selCount_}) {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(TwipsToPixels(1200));
     }
 
-    analyzeButton_ = new QPushButton("&Analyze Input", &v);
+    analyzeButton_ = new QPushButton(tr("&Analyze Input"), &v);
     analyzeButton_->setObjectName("AnalyzeButton");
-    preInput_ = new QCheckBox("Activate Pre-Input Character Translation Table", &v);
+    preInput_ = new QCheckBox(tr("Activate Pre-Input C&haracter Translation Table"), &v);
     preInput_->setObjectName("Check1");
-    dtrButton_ = new QPushButton("&DTR~", v.OutputFrame());
+    dtrButton_ = new QPushButton(tr("&DTR~"), v.OutputFrame());
     dtrButton_->setObjectName("DTRButton");
-    breakButton_ = new QPushButton("&Break", v.OutputFrame());
+    breakButton_ = new QPushButton(tr("&Break"), v.OutputFrame());
     breakButton_->setObjectName("Command1");
-    saveButton_ = new QPushButton("Save &Received...", &v);
+    saveButton_ = new QPushButton(tr("Save &Received..."), &v);
     saveButton_->setObjectName("SaveReceivedButton");
-    saveButton_->setToolTip("Write the bytes received so far to a file, unchanged (for tessaron --replay)");
+    saveButton_->setToolTip(
+        tr("Write the bytes received so far to a file, unchanged (for tessaron --replay)"));
     BuildMonitorBar();
 
     QMenuBar* bar = menuBar();
@@ -160,31 +165,34 @@ void PortAnalyzerWindow::BuildMonitorBar() {
 
     viewMode_ = new QComboBox(monitorBar_);
     viewMode_->setObjectName("ViewMode");
-    viewMode_->addItems({"Text", "Hex", "Timestamps"});
+    viewMode_->addItems({tr("Text"), tr("Hex"), tr("Timestamps")});
     viewMode_->setToolTip(
-        "Text: the bytes as the input box shows them; Hex: offset, hex and characters; "
-        "Timestamps: one line per burst or record with its time, and what was sent");
-    label("ViewModeLabel", "&View:", viewMode_);
+        tr("Text: the bytes as the input box shows them; Hex: offset, hex and characters; "
+           "Timestamps: one line per burst or record with its time, and what was sent"));
+    viewMode_->setAccessibleDescription(viewMode_->toolTip());
+    label("ViewModeLabel", tr("&View:"), viewMode_);
 
     burstGap_ = new QSpinBox(monitorBar_);
     burstGap_->setObjectName("BurstGap");
     burstGap_->setRange(1, static_cast<int>(PortMonitor::MaxBurstGapMs));
     burstGap_->setValue(static_cast<int>(PortMonitor::DefaultBurstGapMs));
-    burstGap_->setSuffix(" ms");
-    burstGap_->setToolTip("Timestamps: bytes that arrive within this gap of the bytes before are one line");
-    label("BurstGapLabel", "&Gap:", burstGap_);
+    burstGap_->setSuffix(tr(" ms"));
+    burstGap_->setToolTip(
+        tr("Timestamps: bytes that arrive within this gap of the bytes before are one line"));
+    burstGap_->setAccessibleDescription(burstGap_->toolTip());
+    label("BurstGapLabel", tr("&Gap:"), burstGap_);
 
-    pauseButton_ = new QPushButton("&Pause", monitorBar_);
+    pauseButton_ = new QPushButton(tr("&Pause"), monitorBar_);
     pauseButton_->setObjectName("PauseButton");
     pauseButton_->setCheckable(true);
-    pauseButton_->setToolTip("Keep the view as it is; what arrives meanwhile is kept and counted");
-    clearButton_ = new QPushButton("C&lear", monitorBar_);
+    pauseButton_->setToolTip(tr("Keep the view as it is; what arrives meanwhile is kept and counted"));
+    clearButton_ = new QPushButton(tr("C&lear"), monitorBar_);
     clearButton_->setObjectName("ClearButton");
-    captureButton_ = new QPushButton("Capture...", monitorBar_);
+    captureButton_ = new QPushButton(tr("Capt&ure..."), monitorBar_);
     captureButton_->setObjectName("CaptureButton");
     captureButton_->setToolTip(
-        "Write the session to a file: the received bytes (.bin, for tessaron --replay) "
-        "or the timestamped hex text (.txt)");
+        tr("Write the session to a file: the received bytes (.bin, for tessaron --replay) "
+           "or the timestamped hex text (.txt)"));
     for (QPushButton* b : {pauseButton_, clearButton_, captureButton_}) {
         b->setAutoDefault(false);
         bar->addWidget(b);
@@ -198,19 +206,20 @@ void PortAnalyzerWindow::BuildMonitorBar() {
     find->setContentsMargins(0, 0, 0, 0);
     findBox_ = new QLineEdit(findBar_);
     findBox_->setObjectName("FindBox");
-    findBox_->setPlaceholderText("text, or hex: 0d 0a");
+    findBox_->setPlaceholderText(tr("text, or hex: 0d 0a"));
     findBox_->setToolTip(
-        "Find text; in the Hex and Timestamps views hex bytes too (\"0d 0a\"). Enter or F3: next");
+        tr("Find text; in the Hex and Timestamps views hex bytes too (\"0d 0a\"). Enter or F3: next"));
+    findBox_->setAccessibleDescription(findBox_->toolTip());
     findBox_->setMinimumWidth(findBox_->fontMetrics().horizontalAdvance(findBox_->placeholderText()) +
                               TwipsToPixels(300));
-    auto* findLabel = new QLabel("F&ind:", findBar_);
+    auto* findLabel = new QLabel(tr("F&ind:"), findBar_);
     findLabel->setObjectName("FindLabel");
     findLabel->setBuddy(findBox_);
     find->addWidget(findLabel);
     find->addWidget(findBox_);
-    findPrevious_ = new QPushButton("Previous", findBar_);
+    findPrevious_ = new QPushButton(tr("Previous"), findBar_);
     findPrevious_->setObjectName("FindPrevious");
-    findNext_ = new QPushButton("Next", findBar_);
+    findNext_ = new QPushButton(tr("Next"), findBar_);
     findNext_->setObjectName("FindNext");
     for (QPushButton* b : {findPrevious_, findNext_}) {
         b->setAutoDefault(false);
@@ -383,7 +392,7 @@ void PortAnalyzerWindow::OnAnalyze() {
     const InputAnalysis analysis = AnalyzeInput(shown);
     Message question;
     question.Text = AnalysisQuestion(analysis);
-    question.Title = AnalysisTitle;
+    question.Title = TranslateText("Setup", AnalysisTitle);
     question.Icon = MessageIcon::Question;
     question.Buttons = MessageButtons::YesNo;
     if (app_.Prompts().ShowMessage(question) == MessageAnswer::Yes) {
@@ -392,8 +401,8 @@ void PortAnalyzerWindow::OnAnalyze() {
         } else {
             app_.Beeper().Beep();
             Message refused;
-            refused.Text = RecordLengthMessage;
-            refused.Title = "Invalid Input";
+            refused.Text = TranslateText("Setup", RecordLengthMessage);
+            refused.Title = TranslateText("Setup", "Invalid Input");
             refused.Icon = MessageIcon::Exclamation;
             app_.Prompts().ShowMessage(refused);
         }

@@ -15,17 +15,20 @@
 #include <algorithm>
 
 #include "config/config_file.h"
+#include "config/fill_in.h"
 #include "config/modes.h"
 #include "config/name_tables.h"
 #include "gui/app_icon.h"
 #include "gui/dialogs/about_box.h"
 #include "gui/twips.h"
+#include "gui/widgets/caption_room.h"
 #include "gui/widgets/item_box.h"
 #include "gui/windows/plot_window.h"
 #include "gui/windows/window_placement.h"
 #include "platform/qt/qt_byte_text.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_tick_driver.h"
+#include "ports/text_translator.h"
 #include "runtime/timed_output.h"
 #include "transfer/dde/dde_names.h"
 
@@ -77,68 +80,71 @@ void RuntimeWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MenuBar");
 
-    editMenu_ = bar->addMenu("&Edit");
+    editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName("EditMenu");
-    editCopy_ = editMenu_->addAction("&Copy", this, &RuntimeWindow::OnCopy);
+    editCopy_ = editMenu_->addAction(tr("&Copy"), this, &RuntimeWindow::OnCopy);
     editCopy_->setObjectName("EditCopy");
     editMenu_->addSeparator()->setObjectName("EditSeparator1");
-    ddePaste_ = editMenu_->addAction("&Paste Command Link", this, &RuntimeWindow::OnPasteCommandLink);
+    ddePaste_ = editMenu_->addAction(tr("&Paste Command Link"), this, &RuntimeWindow::OnPasteCommandLink);
     ddePaste_->setObjectName("DDEPaste");
-    ddeRefresh_ = editMenu_->addAction("&Refresh Command Link", this, &RuntimeWindow::OnRefreshCommandLink);
+    ddeRefresh_ =
+        editMenu_->addAction(tr("&Refresh Command Link"), this, &RuntimeWindow::OnRefreshCommandLink);
     ddeRefresh_->setObjectName("DDERefresh");
-    ddeKill_ = editMenu_->addAction("&Terminate Command Link", this, &RuntimeWindow::OnKillCommandLink);
+    ddeKill_ = editMenu_->addAction(tr("&Terminate Command Link"), this, &RuntimeWindow::OnKillCommandLink);
     ddeKill_->setObjectName("DDEKill");
     editMenu_->addSeparator()->setObjectName("EditSeparator2");
     ddePasteBuffer_ =
-        editMenu_->addAction("Paste &Output Buffer Link", this, &RuntimeWindow::OnPasteBufferLink);
+        editMenu_->addAction(tr("Paste &Output Buffer Link"), this, &RuntimeWindow::OnPasteBufferLink);
     ddePasteBuffer_->setObjectName("DDEPasteBuffer");
     ddeRefreshBuffer_ =
-        editMenu_->addAction("Refresh Output &Buffer Link", this, &RuntimeWindow::OnRefreshBufferLink);
+        editMenu_->addAction(tr("Refresh Output &Buffer Link"), this, &RuntimeWindow::OnRefreshBufferLink);
     ddeRefreshBuffer_->setObjectName("DDERefreshBuffer");
     ddeKillBuffer_ =
-        editMenu_->addAction("Terminate Output Buffer &Link", this, &RuntimeWindow::OnKillBufferLink);
+        editMenu_->addAction(tr("Terminate Output Buffer &Link"), this, &RuntimeWindow::OnKillBufferLink);
     ddeKillBuffer_->setObjectName("DDEKillBuffer");
     for (QAction* entry :
          {ddePaste_, ddeRefresh_, ddeKill_, ddePasteBuffer_, ddeRefreshBuffer_, ddeKillBuffer_})
         entry->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, this, &RuntimeWindow::OnEditMenu);
 
-    QMenu* view = bar->addMenu("&View");
+    QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName("mnuView");
-    plotMenu_ = view->addAction("&Plot");
+    plotMenu_ = view->addAction(tr("&Plot"));
     plotMenu_->setObjectName("mnuPlot");
     plotMenu_->setCheckable(true);
     connect(plotMenu_, &QAction::toggled, this, &RuntimeWindow::SetPlotShown);
     // The plot's button sits at the end of the menu bar, so the window keeps its layout.
-    plotButton_ = new QPushButton("Plot", bar);
+    plotButton_ = new QPushButton(tr("Plot"), bar);
     plotButton_->setObjectName("PlotButton");
     plotButton_->setCheckable(true);
     plotButton_->setFocusPolicy(Qt::NoFocus);
-    plotButton_->setToolTip("A live chart of a field, with its statistics");
+    plotButton_->setToolTip(tr("A live chart of a field, with its statistics"));
     plotButton_->setFont(CompactFont());
     connect(plotButton_, &QPushButton::toggled, this, &RuntimeWindow::SetPlotShown);
     bar->setCornerWidget(plotButton_, Qt::TopRightCorner);
 
-    QMenu* quit = bar->addMenu("&Quit");
+    QMenu* quit = bar->addMenu(tr("&Quit"));
     quit->setObjectName("QuitMenu");
-    suspendMenu_ = quit->addAction(SuspendMenuCaption, this, &RuntimeWindow::OnSuspend);
+    suspendMenu_ = quit->addAction(TextToQString(TranslateText("Runtime", SuspendMenuCaption)), this,
+                                   &RuntimeWindow::OnSuspend);
     suspendMenu_->setObjectName("SuspendMenu");
-    resume1_ = quit->addAction("Resume For &One Record", this, &RuntimeWindow::OnResumeOne);
+    resume1_ = quit->addAction(tr("Resume For &One Record"), this, &RuntimeWindow::OnResumeOne);
     resume1_->setObjectName("Resume1");
     resume1_->setVisible(false);
-    quit->addAction("&Reset Tessaron", this, &RuntimeWindow::OnReset)->setObjectName("MReset");
+    quit->addAction(tr("&Reset Tessaron"), this, &RuntimeWindow::OnReset)->setObjectName("MReset");
     quit->addSeparator()->setObjectName("QuitSeparator");
-    tOutCtrl_ = quit->addAction(DisableTimedOutputCaption, this, &RuntimeWindow::OnTimedOutput);
+    tOutCtrl_ = quit->addAction(TextToQString(TranslateText("Runtime", DisableTimedOutputCaption)), this,
+                                &RuntimeWindow::OnTimedOutput);
     tOutCtrl_->setObjectName("TOutCtrl");
-    quit->addAction("&Quit", this, &RuntimeWindow::OnExit)->setObjectName("ExitMenu");
+    quit->addAction(tr("&Quit"), this, &RuntimeWindow::OnExit)->setObjectName("ExitMenu");
 
-    QAction* about = bar->addAction("&About...", this, &RuntimeWindow::OnAbout);
+    QAction* about = bar->addAction(tr("&About..."), this, &RuntimeWindow::OnAbout);
     about->setObjectName("MAbout");
 
     popup_ = new QMenu(this);
     popup_->setObjectName("mnuPopup");
-    popup_->addAction("Open Tessaron", this, &RuntimeWindow::OnTrayOpen)->setObjectName("mnuOpen");
-    QAction* popupAbout = popup_->addAction("About Tessaron", this, &RuntimeWindow::OnTrayAbout);
+    popup_->addAction(tr("&Open Tessaron"), this, &RuntimeWindow::OnTrayOpen)->setObjectName("mnuOpen");
+    QAction* popupAbout = popup_->addAction(tr("&About Tessaron"), this, &RuntimeWindow::OnTrayAbout);
     popupAbout->setObjectName("mnuAbout");
     popup_->setDefaultAction(popupAbout);
 }
@@ -178,13 +184,13 @@ void RuntimeWindow::BuildControls() {
     central_->setFont(CompactFont());
     setCentralWidget(central_);
 
-    dtrButton_ = MakeButton("DTRToggleButton", "DTR~", layout_.DtrButton);
+    dtrButton_ = MakeButton("DTRToggleButton", tr("&DTR~"), layout_.DtrButton);
     dtrButton_->setVisible(layout_.DtrVisible);
     connect(dtrButton_, &QPushButton::clicked, this, [this] {
         session_->OnDtrToggleButton();
         ticks_->Wake();
     });
-    breakButton_ = MakeButton("BreakButton", "Break", layout_.BreakButton);
+    breakButton_ = MakeButton("BreakButton", tr("&Break"), layout_.BreakButton);
     breakButton_->setVisible(layout_.BreakVisible);
     connect(breakButton_, &QPushButton::clicked, this, [this] {
         session_->OnBreakButton();
@@ -205,13 +211,17 @@ void RuntimeWindow::BuildControls() {
         stringButtons_[static_cast<size_t>(n)] = button;
     }
 
-    MakeLabel("Label1", "Input Field(s)", layout_.Heading);
-    MakeLabel("Label2", "Record #", layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* heading = MakeLabel("Label1", tr("Input Field(s)"), layout_.Heading);
+    QLabel* recordLabel =
+        MakeLabel("Label2", tr("Record #"), layout_.RecordLabel, Qt::AlignRight | Qt::AlignVCenter);
     recordNumber_ = MakeBox("RecordNumber", layout_.RecordBox);
+    recordLabel->setBuddy(recordNumber_);
+    recordNumber_->setAccessibleName(tr("Record number"));
     recordNumber_->setProperty("Tag", QString("RecordNumber"));
     dateTimeLabel_ =
-        MakeLabel("DDEClient", "Date/Time:", layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
+        MakeLabel("DDEClient", tr("Date/Time:"), layout_.DateTimeLabel, Qt::AlignRight | Qt::AlignVCenter);
     dateTime_ = MakeBox("DateTime", layout_.DateTimeBox);
+    dateTimeLabel_->setBuddy(dateTime_);
     dateTime_->setProperty("Tag", QString("DateTime"));
     dateTimeLabel_->setVisible(config.ShowDateTime);
     dateTime_->setVisible(config.ShowDateTime);
@@ -221,9 +231,12 @@ void RuntimeWindow::BuildControls() {
     fieldTexts_.assign(static_cast<size_t>(numFields) + 1, std::string());
     QWidget* previous = nullptr;
     for (int i = 1; i <= numFields; ++i) {
-        MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i),
-                  layout_.FieldLabels[static_cast<size_t>(i)], Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* number =
+            MakeLabel(QString("FieldLabel%1").arg(i), QString::number(i),
+                      layout_.FieldLabels[static_cast<size_t>(i)], Qt::AlignRight | Qt::AlignVCenter);
         ItemBox* box = MakeBox(QString("Field%1").arg(i), layout_.FieldBoxes[static_cast<size_t>(i)]);
+        number->setBuddy(box);
+        box->setAccessibleName(tr("Field %1").arg(i));
         box->setProperty("Tag", QString("Field(%1)").arg(i));
         if (previous) setTabOrder(previous, box);
         previous = box;
@@ -232,13 +245,28 @@ void RuntimeWindow::BuildControls() {
 
     // The receiving boxes of the two client links; never shown. The links hand their data
     // straight to the command language and the output queue, so the boxes stay empty.
-    for (const char* name : {"OutputBuffer", "CommandBuffer"}) {
+    for (const auto& [name, shown] : {std::pair{"OutputBuffer", tr("Output buffer link")},
+                                      std::pair{"CommandBuffer", tr("Command link")}}) {
         auto* hidden = new QLineEdit(central_);
         hidden->setObjectName(name);
+        hidden->setAccessibleName(shown);
         hidden->hide();
     }
 
-    central_->setFixedSize(TwipsToPixels(layout_.ClientWidth), TwipsToPixels(layout_.ClientHeight));
+    // A translated caption that needs more room than the plan gave the English one gets it:
+    // the top line moves right as far, and the window grows by what it then lacks.
+    const auto shown = [this](std::initializer_list<QWidget*> row) {
+        std::vector<QWidget*> visible;
+        for (QWidget* w : row)
+            if (w->isVisibleTo(central_)) visible.push_back(w);
+        return visible;
+    };
+    WidenForCaptions(shown({dtrButton_, breakButton_}));
+    const int topRight =
+        WidenForCaptions(shown({heading, recordLabel, recordNumber_, dateTimeLabel_, dateTime_})) +
+        TwipsToPixels(100);
+    central_->setFixedSize(std::max(TwipsToPixels(layout_.ClientWidth), topRight),
+                           TwipsToPixels(layout_.ClientHeight));
     setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
     if (fieldBoxes_.size() > 1) fieldBoxes_[1]->setFocus();
 }
@@ -290,7 +318,8 @@ void RuntimeWindow::ReportDroppedInput() {
     if (dropped > dropsShown_ && dropsShown_ != 0 && now - dropShownAt_ < 1000) return;
     dropsShown_ = dropped;
     dropShownAt_ = now;
-    dropNotice_ = dropped == 0 ? std::string() : " - " + std::to_string(dropped) + " received bytes dropped";
+    dropNotice_ =
+        dropped == 0 ? std::string() : tr(" - %1 received bytes dropped").arg(dropped).toStdString();
     ShowCaption();
 }
 
@@ -344,11 +373,12 @@ void RuntimeWindow::RefuseActivation(const std::string& reason) {
     QTimer::singleShot(0, this, [this, reason] {
         Message message;
         message.Text = reason;
-        message.Title = "Tessaron Error";
+        message.Title = tr("Tessaron Error").toStdString();
         message.Icon = MessageIcon::Exclamation;
         message.Detail =
-            "The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
-            "X11 desktop to send keystrokes.";
+            tr("The configuration is not activated. Choose another transfer mode, or run Tessaron on an "
+               "X11 desktop to send keystrokes.")
+                .toStdString();
         app_.Prompts().ShowMessage(message);
         emit activationRefused(QString::fromStdString(reason));
         close();
@@ -449,7 +479,7 @@ void RuntimeWindow::SetCaption(const std::string& caption) {
 void RuntimeWindow::ShowCaption() {
     const std::string caption = caption_ + dropNotice_;
     setWindowTitle(TextToQString(caption));
-    if (tray_) tray_->setToolTip(TextToQString(caption.substr(0, 63)));
+    if (tray_) tray_->setToolTip(TextToQString(CutText(caption, 63)));
 }
 
 void RuntimeWindow::SetSuspendMenuCaption(const std::string& caption) {

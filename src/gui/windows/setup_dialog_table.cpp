@@ -23,50 +23,59 @@ SetupDialog* MakeTranslationTable(Application& app, QWidget* parent,
 
 }  // namespace
 
+// The captions are marked for the catalogue in the setup window's context; the window translates
+// them where it builds its menus.
 std::vector<SetupDialogRow> SetupDialogTable() {
     using Place = MenuPlace;
     return {
         {"PortSettings",
          MakeSetupDialog<PortSettingsDialog>,
-         {Place::Port, "&Settings...", true, nullptr, &SetupWindow::ClosePortAnalyzer}},
+         {Place::Port, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "&Settings..."), true, nullptr,
+          &SetupWindow::ClosePortAnalyzer}},
         {"ModeKeystrokes",
          MakeSetupDialog<KeystrokeTargetDialog>,
-         {Place::Mode, "&Send Keystrokes To...", true, nullptr, &SetupWindow::ModeKeystrokes,
-          EntryUse::ChoosesMode}},
+         {Place::Mode, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "&Send Keystrokes To..."), true, nullptr,
+          &SetupWindow::ModeKeystrokes, EntryUse::ChoosesMode}},
         {"ModeDdeServer",
          MakeSetupDialog<DdeTargetDialog>,
-         {Place::Mode, "&DDE Server...", true, nullptr, &SetupWindow::ModeDdeServer, EntryUse::ChoosesMode}},
+         {Place::Mode, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "&DDE Server..."), true, nullptr,
+          &SetupWindow::ModeDdeServer, EntryUse::ChoosesMode}},
         {"DefineRecords",
          [](Application& app, QWidget* parent) -> SetupDialog* {
              return new RecordEventsDialog(app, PickerDialogs::Of(app, *parent), parent);
          },
-         {Place::Define, "Input Data Record &Structure..."}},
+         {Place::Define, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "Input Data Record &Structure...")}},
         {"PreInTrans",
          [](Application& app, QWidget* parent) {
              return MakeTranslationTable(app, parent, TranslationTableDialog::Opening::PreInput);
          },
-         {Place::Define, "Pre-&Input Character Translations...", true, "DefineSeparator1"}},
+         {Place::Define, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "Pre-&Input Character Translations..."),
+          true, "DefineSeparator1"}},
         {"DefineTranslate",
          [](Application& app, QWidget* parent) {
              return MakeTranslationTable(app, parent, TranslationTableDialog::Opening::PreTransfer);
          },
-         {Place::Define, "Pre-&Transfer Character Translations..."}},
+         {Place::Define,
+          QT_TRANSLATE_NOOP("tessaron::SetupWindow", "Pre-&Transfer Character Translations...")}},
         {"DefineOutputStrings",
          [](Application& app, QWidget* parent) -> SetupDialog* {
              return new OutputStringEditor(app, PickerDialogs::Of(app, *parent), parent);
          },
-         {Place::Define, "Serial &Output Strings...", true, "DefineSeparator2"}},
+         {Place::Define, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "Serial &Output Strings..."), true,
+          "DefineSeparator2"}},
         {"MHKActions",
          [](Application& app, QWidget* parent) -> SetupDialog* {
              return new HotKeyEditor(app, PickerDialogs::Of(app, *parent), parent);
          },
-         {Place::Define, "&Hot Keys and Hot Key Actions..."}},
+         {Place::Define, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "&Hot Keys and Hot Key Actions...")}},
         {"DefinePreferences",
          MakeSetupDialog<PreferencesDialog>,
-         {Place::Define, "&Preferences...", true, "DefineSeparator3"}},
+         {Place::Define, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "&Preferences..."), true,
+          "DefineSeparator3"}},
         {"ActivateSuspended",
          MakeSetupDialog<PreferencesDialog>,
-         {Place::Activate, "Activate Initially &Suspended", false}},
+         {Place::Activate, QT_TRANSLATE_NOOP("tessaron::SetupWindow", "Activate Initially &Suspended"),
+          false}},
     };
 }
 

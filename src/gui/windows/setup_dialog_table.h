@@ -28,6 +28,8 @@ enum class EntryUse {
 
 struct SetupMenuEntry {
     MenuPlace Place = MenuPlace::Define;
+    // The English caption, marked QT_TRANSLATE_NOOP("tessaron::SetupWindow", ...) so that the
+    // catalogue holds it; the setup window translates it when it builds the entry.
     const char* Caption = "";
     bool Visible = true;
     const char* SeparatorBefore = nullptr;  // object name of a separator put before the entry

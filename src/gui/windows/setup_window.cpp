@@ -31,11 +31,6 @@
 namespace tessaron {
 namespace {
 
-const char* const OpenFilter =
-    "Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*";
-const char* const SaveFilter = "Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*";
-const char* const LogFilter = "Tessaron Log (*.log)|*.log|All Files (*.*)|*.*";
-
 // The one local file a drag carries; empty for several files, a web address or no file.
 QString DroppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
@@ -172,7 +167,8 @@ void SetupWindow::AddDialogEntries(QMenu* menu, MenuPlace place) {
         const SetupMenuEntry& entry = row.Entry;
         if (entry.Place != place) continue;
         if (entry.SeparatorBefore) AddSeparator(menu, entry.SeparatorBefore);
-        QAction* action = AddItem(menu, row.Action, entry.Caption, entry.Before);
+        // The table marks its captions for the catalogue in this class's context.
+        QAction* action = AddItem(menu, row.Action, tr(entry.Caption), entry.Before);
         action->setVisible(entry.Visible);
         if (entry.Use == EntryUse::ChoosesMode)
             action->setCheckable(true);
@@ -193,12 +189,12 @@ void SetupWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MenuBar");
 
-    QMenu* file = bar->addMenu("&File");
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName("FileMenu");
-    AddItem(file, "FileNew", "&New", &SetupWindow::FileNew);
-    AddItem(file, "FileOpen", "&Open...", &SetupWindow::FileOpen);
-    AddItem(file, "FileSave", "&Save", &SetupWindow::FileSave);
-    AddItem(file, "FileSaveAs", "Save &As...", &SetupWindow::FileSaveAs);
+    AddItem(file, "FileNew", tr("&New"), &SetupWindow::FileNew);
+    AddItem(file, "FileOpen", tr("&Open..."), &SetupWindow::FileOpen);
+    AddItem(file, "FileSave", tr("&Save"), &SetupWindow::FileSave);
+    AddItem(file, "FileSaveAs", tr("Save &As..."), &SetupWindow::FileSaveAs);
     AddSeparator(file, "FileSeparator1", false);
     for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
         const QByteArray name = QString("RecentFile%1").arg(i + 1).toLatin1();
@@ -207,71 +203,71 @@ void SetupWindow::BuildMenus() {
         connect(entry, &QAction::triggered, this, [this, i] { OpenRecent(i); });
     }
     AddSeparator(file, "FileSeparator2", false);
-    AddItem(file, "FileExit", "E&xit", &SetupWindow::FileExit);
+    AddItem(file, "FileExit", tr("E&xit"), &SetupWindow::FileExit);
 
-    QMenu* mode = bar->addMenu("&Mode");
+    QMenu* mode = bar->addMenu(tr("&Mode"));
     mode->setObjectName("ModeMenu");
     AddDialogEntries(mode, MenuPlace::Mode);
-    AddItem(mode, "ModeLogToDisk", "&Log To Disk...", &SetupWindow::ModeLogToDisk)->setCheckable(true);
+    AddItem(mode, "ModeLogToDisk", tr("&Log To Disk..."), &SetupWindow::ModeLogToDisk)->setCheckable(true);
     connect(mode, &QMenu::aboutToShow, this, &SetupWindow::RefreshModeMenu);
 
-    QMenu* port = bar->addMenu("&Port");
+    QMenu* port = bar->addMenu(tr("&Port"));
     port->setObjectName("PortMenu");
     AddDialogEntries(port, MenuPlace::Port);
-    AddItem(port, "PortAnalyze", "&Analyze...", &SetupWindow::OpenPortAnalyzer);
+    AddItem(port, "PortAnalyze", tr("&Analyze..."), &SetupWindow::OpenPortAnalyzer);
     AddSeparator(port, "PortSeparator", false);
-    QAction* beep = AddItem(port, "PortBeepOnInput", "&Beep On Input", &SetupWindow::ToggleBeepOnInput);
+    QAction* beep = AddItem(port, "PortBeepOnInput", tr("&Beep On Input"), &SetupWindow::ToggleBeepOnInput);
     beep->setCheckable(true);
     beep->setVisible(false);
 
-    QMenu* define = bar->addMenu("&Define");
+    QMenu* define = bar->addMenu(tr("&Define"));
     define->setObjectName("DefineMenu");
     AddDialogEntries(define, MenuPlace::Define);
-    AddUnservedEntry(define, "DefineCommandLink", "&Command Source DDE Link...");
-    AddUnservedEntry(define, "DefineBufferLink", "Output &Buffer DDE Link...");
+    AddUnservedEntry(define, "DefineCommandLink", tr("&Command Source DDE Link..."));
+    AddUnservedEntry(define, "DefineBufferLink", tr("Output &Buffer DDE Link..."));
     connect(define, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
-    QMenu* activate = bar->addMenu("&Activate");
+    QMenu* activate = bar->addMenu(tr("&Activate"));
     activate->setObjectName("ActivateMenu");
-    AddItem(activate, "ActivateTest", "&Test Mode", &SetupWindow::ActivateTestMode);
-    AddItem(activate, "ActivateNormal", "&Normal Mode", &SetupWindow::ActivateNormalMode);
+    AddItem(activate, "ActivateTest", tr("&Test Mode"), &SetupWindow::ActivateTestMode);
+    AddItem(activate, "ActivateNormal", tr("&Normal Mode"), &SetupWindow::ActivateNormalMode);
     AddSeparator(activate, "ActivateSeparator1");
-    AddItem(activate, "ActivateVirtual", "&Virtual Instrument Mode",
+    AddItem(activate, "ActivateVirtual", tr("&Virtual Instrument Mode"),
             &SetupWindow::ActivateVirtualInstrumentMode);
     AddDialogEntries(activate, MenuPlace::Activate);
     // The hidden entries: not shown, but they act when triggered.
-    auto hiddenToggle = [&](const char* name, const char* caption, void (SetupWindow::*slot)()) {
+    auto hiddenToggle = [&](const char* name, const QString& caption, void (SetupWindow::*slot)()) {
         QAction* action = AddItem(activate, name, caption, slot);
         action->setCheckable(true);
         action->setVisible(false);
     };
-    hiddenToggle("ActivateMinimize", "&Minimize On Activation", &SetupWindow::ToggleMinimizeOnActivation);
-    hiddenToggle("ActivateOnTop", "Always &On Top", &SetupWindow::ToggleAlwaysOnTop);
+    hiddenToggle("ActivateMinimize", tr("&Minimize On Activation"), &SetupWindow::ToggleMinimizeOnActivation);
+    hiddenToggle("ActivateOnTop", tr("Always &On Top"), &SetupWindow::ToggleAlwaysOnTop);
     AddSeparator(activate, "ActivateSeparator2", false);
-    hiddenToggle("ActivateDtrButton", "Display DT&R Toggle Button", &SetupWindow::ToggleDtrButton);
-    hiddenToggle("ActivateBreakButton", "Display &Break Button", &SetupWindow::ToggleBreakButton);
-    hiddenToggle("ActivateDateTime", "&Display Date/Time...", &SetupWindow::DateTimeDisplay);
+    hiddenToggle("ActivateDtrButton", tr("Display DT&R Toggle Button"), &SetupWindow::ToggleDtrButton);
+    hiddenToggle("ActivateBreakButton", tr("Display &Break Button"), &SetupWindow::ToggleBreakButton);
+    hiddenToggle("ActivateDateTime", tr("&Display Date/Time..."), &SetupWindow::DateTimeDisplay);
     AddSeparator(activate, "ActivateSeparator3", false);
-    AddUnservedEntry(activate, "ActivateDdeTopic", "Set Tessaron DDE Topic...");
+    AddUnservedEntry(activate, "ActivateDdeTopic", tr("Set Tessaron DDE To&pic..."));
     connect(activate, &QMenu::aboutToShow, this, &SetupWindow::RefreshActivateMenu);
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
-    QAction* index = AddItem(help, "HelpIndex", "&Index", &SetupWindow::HelpIndex);
+    QAction* index = AddItem(help, "HelpIndex", tr("&Index"), &SetupWindow::HelpIndex);
     index->setShortcut(Qt::Key_F1);
     index->setShortcutContext(Qt::WindowShortcut);
     addAction(index);
     AddSeparator(help, "HelpSeparator1");
-    AddItem(help, "HelpWeb", "ORVtech on the &Web", &SetupWindow::HelpWeb);
-    AddItem(help, "HelpSupport", "Tessaron On-Line Support", &SetupWindow::HelpSupport);
+    AddItem(help, "HelpWeb", tr("ORVtech on the &Web"), &SetupWindow::HelpWeb);
+    AddItem(help, "HelpSupport", tr("Tessaron On-Line &Support"), &SetupWindow::HelpSupport);
     AddSeparator(help, "HelpSeparator2");
-    AddItem(help, "HelpAbout", "&About...", &SetupWindow::HelpAbout);
+    AddItem(help, "HelpAbout", tr("&About..."), &SetupWindow::HelpAbout);
 }
 
 void SetupWindow::RefreshTitle() {
     const std::string& name = app_.Config().ConfigFileName;
-    setWindowTitle(name.empty() ? QString("Tessaron Setup (Untitled)")
-                                : QString("Tessaron Setup (%1)").arg(TextToQString(FileNameOnly(name))));
+    setWindowTitle(name.empty() ? tr("Tessaron Setup (Untitled)")
+                                : tr("Tessaron Setup (%1)").arg(TextToQString(FileNameOnly(name))));
 }
 
 void SetupWindow::RefreshRecentMenu() {
@@ -373,8 +369,9 @@ void SetupWindow::PromptSave() {
     c.SaveCancelled = false;
     if (!c.ConfigChanged) return;
     Message m;
-    m.Text =
-        c.ConfigLoaded ? "File " + c.ConfigFileName + " has changed. Save?" : "Save Current Configuration?";
+    m.Text = (c.ConfigLoaded ? tr("File %1 has changed. Save?").arg(TextToQString(c.ConfigFileName))
+                             : tr("Save Current Configuration?"))
+                 .toStdString();
     m.Title = "Tessaron";
     m.Icon = MessageIcon::Question;
     m.Buttons = MessageButtons::YesNoCancel;
@@ -401,8 +398,9 @@ void SetupWindow::FileOpen() {
     PromptSave();
     if (app_.Config().SaveCancelled) return;
     FileDialogRequest request;
-    request.Title = "Open Tessaron Configuration...";
-    request.Filter = OpenFilter;
+    request.Title = tr("Open Tessaron Configuration...").toStdString();
+    request.Filter = tr("Tessaron Config (*.QR3)|*.QR3|Tessaron 1.x Config (*.QR1)|*.QR1|All Files (*.*)|*.*")
+                         .toStdString();
     request.FileMustExist = true;
     request.InitialName = app_.Config().ConfigFileName;
     const std::string path = app_.Prompts().FileDialog(request);
@@ -459,8 +457,8 @@ void SetupWindow::FileSave() {
 void SetupWindow::FileSaveAs() {
     Configuration& c = app_.Config();
     FileDialogRequest request;
-    request.Title = "Save Tessaron Configuration As...";
-    request.Filter = SaveFilter;
+    request.Title = tr("Save Tessaron Configuration As...").toStdString();
+    request.Filter = tr("Tessaron Config (*.QR3)|*.QR3|All Files (*.*)|*.*").toStdString();
     request.DefaultExtension = "QR3";
     request.InitialName = c.ConfigFileName;
     request.Save = true;
@@ -508,8 +506,8 @@ void SetupWindow::ModeDdeServer() { SetTransferMode(TransferMode::DdeServer); }
 void SetupWindow::ModeLogToDisk() {
     Configuration& c = app_.Config();
     FileDialogRequest request;
-    request.Title = "Log Incoming Serial Data To File...";
-    request.Filter = LogFilter;
+    request.Title = tr("Log Incoming Serial Data To File...").toStdString();
+    request.Filter = tr("Tessaron Log (*.log)|*.log|All Files (*.*)|*.*").toStdString();
     request.InitialName = c.LogFileName;
     request.PathMustExist = true;  // the log file itself is made by the first record
     // A file to be written, so a save chooser; the log is appended to, so no overwrite question.
@@ -632,8 +630,9 @@ void SetupWindow::DateTimeDisplay() {
     c.ShowDateTime = !c.ShowDateTime;
     Action("ActivateDateTime")->setChecked(c.ShowDateTime);
     if (!c.ShowDateTime) return;
-    const std::string answer = app_.Prompts().InputBox("Enter Format Expression for Date/Time Display",
-                                                       "Date/Time Format", c.DateTimeFormat);
+    const std::string answer =
+        app_.Prompts().InputBox(tr("Enter Format Expression for Date/Time Display").toStdString(),
+                                tr("Date/Time Format").toStdString(), c.DateTimeFormat);
     if (!answer.empty() && answer != c.DateTimeFormat) c.DateTimeFormat = answer;
 }
 

@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/app_icon.h"
 #include "gui/twips.h"
 #include "gui/widgets/byte_view.h"
+#include "gui/widgets/caption_room.h"
 #include "gui/widgets/control_char_box.h"
 
 namespace tessaron {
@@ -18,15 +20,15 @@ namespace tessaron {
 VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("ComShow");
     setWindowIcon(TessaronIcon());
-    setWindowTitle("Tessaron - Virtual Serial Device");
+    setWindowTitle(tr("Tessaron - Virtual Serial Device"));
     view_ = new ByteView(app_, this);
     setCentralWidget(view_);
     connect(view_, &ByteView::sendClicked, this, &VirtualDeviceWindow::OnSend);
     connect(view_, &ByteView::quitClicked, this, &VirtualDeviceWindow::OnQuit);
 
     ByteView& v = *view_;
-    v.InputLabel()->setText("Input Buffer - (from Tessaron)");
-    v.OutputFrame()->setTitle("Output - (to Tessaron)");
+    v.InputLabel()->setText(tr("&Input Buffer - (from Tessaron)"));
+    v.OutputFrame()->setTitle(tr("Output - (to Tessaron)"));
     // The input box on top with its two buttons beside it, the output frame below.
     v.InputLabel()->setGeometry(TwipsRect(120, 90, 4695, 240));
     v.InputBox()->setGeometry(TwipsRect(120, 345, 4695, 1245));
@@ -36,7 +38,16 @@ VirtualDeviceWindow::VirtualDeviceWindow(Application& app, QWidget* parent) : QM
     v.OutputBox()->setGeometry(TwipsRect(150, 345, 3150, 360));
     v.SendButton()->setGeometry(TwipsRect(3390, 330, 960, 390));
     v.AsciiChartButton()->setGeometry(TwipsRect(4425, 330, 1470, 390));
-    v.setFixedSize(TwipsToPixels(6270), TwipsToPixels(2580));
+    // A translated caption that needs more room widens its button and the window.
+    const int buttonsRight =
+        std::max(WidenForCaptions({v.ClearButton()}), WidenForCaptions({v.QuitButton()}));
+    const int outputRight = WidenForCaptions({v.OutputBox(), v.SendButton(), v.AsciiChartButton()});
+    const int margin = TwipsToPixels(120);
+    QRect frame = v.OutputFrame()->geometry();
+    frame.setWidth(std::max(frame.width(), outputRight + TwipsToPixels(135)));
+    v.OutputFrame()->setGeometry(frame);
+    const int width = std::max({TwipsToPixels(6270), buttonsRight + margin, frame.right() + 1 + margin});
+    v.setFixedSize(width, TwipsToPixels(2580));
     // The window's Edit menu (Cut, Copy, Paste, ASCII Chart...) in its menu bar as well.
     menuBar()->setObjectName("MenuBar");
     menuBar()->addMenu(v.EditMenu());

@@ -12,6 +12,13 @@ namespace tessaron {
 
 inline QString ToBusText(const std::string& bytes) { return QString::fromStdU16String(Cp1252ToUtf16(bytes)); }
 
+// A message for the user (a notification): UTF-8 when it is valid UTF-8 (a translated text, a
+// file name), otherwise Windows-1252.
+inline QString ToBusMessageText(const std::string& text) {
+    if (IsValidUtf8(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToBusText(text);
+}
+
 // Characters outside Windows-1252 have no byte; they become "?".
 inline std::string FromBusText(const QString& text) {
     return Utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

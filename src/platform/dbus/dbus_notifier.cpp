@@ -38,8 +38,8 @@ void DBusDesktopNotifier::Notify(const DesktopNotice& notice) {
         QString::fromLatin1(NotificationsService), QStringLiteral("Notify"));
     const auto last = shown_.find(notice.Topic);
     call << QString::fromLatin1(AppName) << (last == shown_.end() ? 0u : last->second)
-         << QString::fromLatin1(DesktopEntry) << ToBusText(notice.Summary) << ToBusText(notice.Body)
-         << QStringList() << hints << DefaultTimeout;
+         << QString::fromLatin1(DesktopEntry) << ToBusMessageText(notice.Summary)
+         << ToBusMessageText(notice.Body) << QStringList() << hints << DefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     const NoticeTopic topic = notice.Topic;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, topic](QDBusPendingCallWatcher* w) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_user_prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -194,7 +195,8 @@ QString FileDialogRefusal(const FileDialogRequest& request, const QString& path)
     if (!request.PathMustExist) return {};
     const QDir folder = QFileInfo(path).absoluteDir();
     if (folder.exists()) return {};
-    return QString("%1\nThe folder %2 does not exist.").arg(path, folder.absolutePath());
+    return QCoreApplication::translate("UserPrompts", "%1\nThe folder %2 does not exist.")
+        .arg(path, folder.absolutePath());
 }
 
 std::string QtUserPrompts::FileDialog(const FileDialogRequest& request) {

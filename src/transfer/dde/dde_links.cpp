@@ -1,5 +1,7 @@
 #include "transfer/dde/dde_links.h"
 
+#include "config/fill_in.h"
+#include "ports/text_translator.h"
 #include "transfer/dde/dde_names.h"
 
 namespace tessaron {
@@ -123,10 +125,11 @@ bool DdeLinks::Establish(LinkKind kind) {
     if (client_) link = client_->Link(members.Application, members.Topic, members.Item, std::move(callbacks));
     if (!link || !link->Link) {
         Message message;
-        message.Text =
-            std::string(kind == LinkKind::Command ? "Cannot Establish DDE Command Link With: "
-                                                  : "Cannot Establish DDE Output Buffer Link With: ") +
-            members.Application + "," + members.Topic + "," + members.Item;
+        message.Text = FillIn(
+            kind == LinkKind::Command
+                ? TranslateText("DataExchange", "Cannot Establish DDE Command Link With: %1,%2,%3")
+                : TranslateText("DataExchange", "Cannot Establish DDE Output Buffer Link With: %1,%2,%3"),
+            {members.Application, members.Topic, members.Item});
         message.Title = DdeApplicationName;
         prompts_.ShowMessage(message);
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/fill_in.h"
+#include "ports/text_translator.h"
 #include "transfer/dde/execute_string.h"
 #include "transfer/record_macro.h"
 
@@ -34,7 +36,7 @@ void KeystrokeRecordTransfer::ShowError(const std::string& text) {
     if (!prompts_) return;
     Message message;
     message.Text = text;
-    message.Title = "Tessaron Error";
+    message.Title = TranslateText("Keystrokes", "Tessaron Error");
     message.Icon = MessageIcon::Exclamation;
     prompts_->ShowMessage(message);
 }
@@ -48,16 +50,19 @@ bool KeystrokeRecordTransfer::LaunchTarget(WindowId& target, WindowId& returnTo)
     const WindowId before = windows_.ForegroundWindow();
     const LaunchResult launched = windows_.Launch(launchCommand_);
     if (!launched.Started) {
-        ShowError("Cannot Run Program: " + launchCommand_ + "\r" + launched.Error);
+        ShowError(FillIn(TranslateText("Keystrokes", "Cannot Run Program: %1\r%2"),
+                         {launchCommand_, launched.Error}));
         return false;
     }
     if (launched.HasProcessId) {
         const uint32_t start = clock_.TickCount();
         while (windows_.ForegroundWindow() == before) {
             if (clock_.TickCount() - start >= LaunchWaitLimitMs) {
-                ShowError("No Window From Program: " + launchCommand_ + "\r" +
-                          "Its window did not come to the front within 30 seconds; "
-                          "the record was not typed.");
+                ShowError(FillIn(TranslateText("Keystrokes",
+                                               "No Window From Program: %1\rIts window did not come "
+                                               "to the front within 30 seconds; the record was "
+                                               "not typed."),
+                                 {launchCommand_}));
                 return false;
             }
             pump_.WaitMs(LaunchPollMs);
@@ -81,9 +86,15 @@ void KeystrokeRecordTransfer::ReportLostFocus(bool partly) {
     if (lostFocusReported_) return;
     lostFocusReported_ = true;
     const std::string seconds = std::to_string(TargetWindowFinder::ForegroundWaitMs / 1000);
-    ShowError("Cannot Type Into Window: " + config_.KeyAppTitle + "\r" +
-              "The window did not take the keyboard focus within " + seconds + " seconds; " +
-              (partly ? "the rest of the record was not typed." : "the record was not typed."));
+    ShowError(FillIn(partly ? TranslateText("Keystrokes",
+                                            "Cannot Type Into Window: %1\rThe window did not take "
+                                            "the keyboard focus within %2 seconds; the rest of "
+                                            "the record was not typed.")
+                            : TranslateText("Keystrokes",
+                                            "Cannot Type Into Window: %1\rThe window did not take "
+                                            "the keyboard focus within %2 seconds; the record was "
+                                            "not typed."),
+                     {config_.KeyAppTitle, seconds}));
 }
 
 void KeystrokeRecordTransfer::NoteTargetFound(bool found) {
@@ -92,14 +103,18 @@ void KeystrokeRecordTransfer::NoteTargetFound(bool found) {
     if (!notice_) return;
     const std::string& title = config_.KeyAppTitle;
     if (found)
-        notice_("Window Found: " + title, "Send Keystrokes: a window whose title contains " + title +
-                                              " is there again; records are typed "
-                                              "into it");
+        notice_(FillIn(TranslateText("Keystrokes", "Window Found: %1"), {title}),
+                FillIn(TranslateText("Keystrokes",
+                                     "Send Keystrokes: a window whose title contains %1 is there "
+                                     "again; records are typed into it"),
+                       {title}));
     else
-        notice_(
-            "Cannot Find Window: " + title,
-            "Send Keystrokes: no window's title contains " + title +
-                "; until one does, records are typed into the window in front (never into Tessaron's own)");
+        notice_(FillIn(TranslateText("Keystrokes", "Cannot Find Window: %1"), {title}),
+                FillIn(TranslateText("Keystrokes",
+                                     "Send Keystrokes: no window's title contains %1; until one "
+                                     "does, records are typed into the window in front (never "
+                                     "into Tessaron's own)"),
+                       {title}));
 }
 
 void KeystrokeRecordTransfer::ReturnTo(WindowId window, WindowId target) {

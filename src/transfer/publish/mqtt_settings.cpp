@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/fill_in.h"
+#include "ports/text_translator.h"
+
 namespace tessaron {
 
 namespace {
@@ -59,7 +62,13 @@ void SaveMqttSettings(SettingsStore& store, const MqttSettings& s) {
     put("QueueLimit", std::to_string(s.QueueLimit));
 }
 
-BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {
+namespace {
+
+using TextOf = std::string (*)(const char* context, const char* text);
+std::string English(const char*, const char* text) { return text; }
+
+BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error, TextOf text) {
+    const auto refuse = [&](const char* sentence) { error = FillIn(text("Mqtt", sentence), {url}); };
     BrokerAddress address;
     error.clear();
     std::string rest;
@@ -70,7 +79,7 @@ BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {
         address.Tls = true;
         address.Port = 8883;
     } else {
-        error = "the broker URL \"" + url + "\" must start with mqtt:// or mqtts://";
+        refuse(TESSARON_TEXT("Mqtt", "the broker URL \"%1\" must start with mqtt:// or mqtts://"));
         return address;
     }
     if (!rest.empty() && rest.back() == '/') rest.pop_back();
@@ -78,14 +87,14 @@ BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {
     if (!rest.empty() && rest[0] == '[') {  // [IPv6 address]
         const size_t close = rest.find(']');
         if (close == std::string::npos) {
-            error = "the broker URL \"" + url + "\" has an unclosed [";
+            refuse(TESSARON_TEXT("Mqtt", "the broker URL \"%1\" has an unclosed ["));
             return address;
         }
         address.Host = rest.substr(1, close - 1);
         const std::string after = rest.substr(close + 1);
         if (!after.empty()) {
             if (after[0] != ':') {
-                error = "the broker URL \"" + url + "\" has text after the host";
+                refuse(TESSARON_TEXT("Mqtt", "the broker URL \"%1\" has text after the host"));
                 return address;
             }
             port = after.substr(1);
@@ -105,19 +114,31 @@ BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {
                    static_cast<unsigned char>(c) < 0x21;
         });
     if (!hostOk) {
-        error = "the broker URL \"" + url + "\" names no host (mqtt://HOST[:PORT])";
+        refuse(TESSARON_TEXT("Mqtt", "the broker URL \"%1\" names no host (mqtt://HOST[:PORT])"));
         return address;
     }
     if (!port.empty()) {
         const bool digits = port.size() <= 5 && std::all_of(port.begin(), port.end(), ::isdigit);
         const int value = digits ? std::stoi(port) : 0;
         if (value < 1 || value > 65535) {
-            error = "the broker URL \"" + url + "\" has a bad port (1 to 65535)";
+            refuse(TESSARON_TEXT("Mqtt", "the broker URL \"%1\" has a bad port (1 to 65535)"));
             return address;
         }
         address.Port = value;
     }
     return address;
+}
+
+}  // namespace
+
+BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error) {
+    return ParseBrokerUrl(url, error, English);
+}
+
+std::string BrokerUrlRefusal(const std::string& url) {
+    std::string error;
+    ParseBrokerUrl(url, error, TranslateText);
+    return error;
 }
 
 std::string TopicLevel(const std::string& text) {

@@ -35,8 +35,11 @@ struct BrokerAddress {
     int Port = 1883;
 };
 
-// Empty error: the address. Otherwise a sentence saying what is wrong with the URL.
+// Empty error: the address. Otherwise a sentence saying what is wrong with the URL, in English
+// (the lines a run reports).
 BrokerAddress ParseBrokerUrl(const std::string& url, std::string& error);
+// The same sentence in the user's language, for a dialog; empty when the URL is good.
+std::string BrokerUrlRefusal(const std::string& url);
 
 // A text made fit to be one level of a topic ('/', '+', '#', spaces and controls become '_').
 std::string TopicLevel(const std::string& text);
