@@ -186,6 +186,66 @@ TEST(ReadingWriter, CreatesTheTableAndAddsTheColumnsOfALongerRecordKeepingTheOld
     EXPECT_EQ(db.QueryColumn("SELECT name FROM pragma_table_info('readings')", {}, error)->size(), 13u);
 }
 
+// A table someone made beforehand: only a row of the same key (the same record of the same
+// run, written again after a failure) is skipped. Another key of theirs that a row breaks, or a
+// table without ours, refuses the write in words instead of leaving rows out unsaid.
+TEST(ReadingWriter, ATableMadeBeforehandSkipsOnlyRowsOfItsKeyAndOtherwiseSaysWhatStandsInTheWay) {
+    const std::string columns =
+        "id INTEGER PRIMARY KEY, time TEXT NOT NULL, station TEXT NOT NULL, topic TEXT NOT NULL, run_start "
+        "TEXT NOT NULL, record INTEGER%s, fields TEXT NOT NULL, field_1 TEXT, value_1 REAL%s";
+    auto table = [&](const char* onRecord, const char* key) {
+        std::string sql = "CREATE TABLE readings (" + columns + ")";
+        sql.replace(sql.find("%s"), 2, onRecord);
+        sql.replace(sql.find("%s"), 2, key);
+        return sql;
+    };
+    const std::string ourKey = ", UNIQUE (station, topic, run_start, record)";
+    struct Case {
+        const char* name;
+        std::string create;
+        bool firstRun, secondRun;  // written: record 1 of run R (twice), record 1 of run S
+        std::string error;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"as the program makes it",
+         CreateTableSql(SqlDialect::Sqlite, {"", "readings"}, 1),
+         true,
+         true,
+         "",
+         {"R|1", "S|1"}},
+        {"with the key, and the record unique as well",
+         table(" UNIQUE", ourKey.c_str()),
+         true,
+         false,
+         "UNIQUE constraint failed: readings.record",
+         {"R|1"}},
+        {"without the key", table("", ""), false, false, "ON CONFLICT clause does not match", {}},
+    };
+    const RowSource source{"lab-pc", "COM1", '.'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const std::string file = folder.filePath("r.db").toStdString();
+        SqliteDatabase db(file);
+        std::string error;
+        ASSERT_TRUE(db.Open(error) && db.Execute(c.create, {}, error)) << error;
+        ReadingWriter writer(db, {"", "readings"});
+        const ReadingRow first = BuildReadingRow({"1", At, {"1.5"}}, source, "R");
+        EXPECT_EQ(writer.Write({first}, error), c.firstRun) << error;
+        EXPECT_EQ(writer.Write({first}, error), c.firstRun) << error;
+        EXPECT_EQ(writer.Write({BuildReadingRow({"1", At, {"2.5"}}, source, "S")}, error), c.secondRun)
+            << error;
+        if (!c.error.empty()) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+        SqliteDatabase reader(file);
+        ASSERT_TRUE(reader.Open(error)) << error;
+        EXPECT_EQ(
+            reader.QueryColumn("SELECT run_start || '|' || record FROM readings ORDER BY id", {}, error),
+            c.rows);
+    }
+}
+
 TEST(DatabaseOutlet, WritesEachTicksRecordsInOneTransactionInOrder) {
     OutletRig rig;
     ASSERT_TRUE(rig.WaitUntil([&] { return rig.outlet->State() == "connected"; }));
