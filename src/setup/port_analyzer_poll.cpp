@@ -9,6 +9,9 @@ constexpr uint32_t DsrOnly = 32;
 
 namespace {
 
+// How one received byte shows in the analyzer's input box: with the pre-input table, an
+// "Ignore" entry shows nothing, "Void Record" shows the byte itself, NUL shows as code 255;
+// without it, the byte itself (NUL as code 255).
 void AppendShown(std::string& out, uint8_t byte, const Configuration& config, bool preInput) {
     const char shown = byte == 0 ? static_cast<char>(255) : static_cast<char>(byte);
     if (!preInput) {
@@ -27,12 +30,6 @@ void AppendShown(std::string& out, uint8_t byte, const Configuration& config, bo
 }
 
 }  // namespace
-
-std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput) {
-    std::string text;
-    AppendShown(text, byte, config, preInput);
-    return text;
-}
 
 void PortAnalyzerPoll::BeforeDisplays(std::string* sent) {
     if (config_.FlowControl == FlowControl::OptoRs) {

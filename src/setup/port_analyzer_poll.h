@@ -13,11 +13,6 @@
 
 namespace tessaron {
 
-// How one received byte shows in the analyzer's input box: with the pre-input table, an
-// "Ignore" entry shows nothing, "Void Record" shows the byte itself, NUL shows as code 255;
-// without it, the byte itself (NUL as code 255).
-std::string AnalyzerByteText(uint8_t byte, const Configuration& config, bool preInput);
-
 class PortAnalyzerPoll {
 public:
     PortAnalyzerPoll(SerialDriver& serial, const Configuration& config) : serial_(serial), config_(config) {}

@@ -7,6 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,6 +189,22 @@ TEST(ProgramCommandLine, VersionAndHelpThatCannotBeWrittenExitWithOne) {
         EXPECT_EQ(RunProgram(std::string(command) + " >/dev/full").status, 1) << command;
         EXPECT_EQ(RunProgram(std::string(command) + " >/dev/null").status, 0) << command;
     }
+}
+
+// The user manual's page of the command line (the help window shows it) names every option
+// that --help offers, as the man page does.
+TEST(CommandLine, TheManualsCommandLinePageNamesEveryOptionOfTheHelp) {
+    std::ifstream in(std::string(TESSARON_SOURCE_DIR) + "/docs/manual/command-line.md", std::ios::binary);
+    const std::string page(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(page.empty());
+    const std::string help = HelpText();
+    const std::regex option("--[a-z][a-z-]*");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    EXPECT_GT(options.size(), 15u);
+    for (const std::string& name : options)
+        EXPECT_TRUE(std::regex_search(page, std::regex("(^|[^a-z-])" + name + "($|[^a-z-])"))) << name;
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ struct OutletRig {
     std::unique_ptr<DatabaseOutlet> outlet;
     int delivered = 0;
 
-    explicit OutletRig(size_t limit = 100000, bool away = false) {
+    explicit OutletRig(size_t limit = 100000, bool away = false, size_t bytes = DefaultHeldRowBytes) {
         auto database = std::make_unique<FlakyDatabase>(real);
         flaky = database.get();
         flaky->Away = away;
@@ -103,6 +103,7 @@ struct OutletRig {
         setup.Table = {"", "readings"};
         setup.Where = "readings.db";
         setup.QueueLimit = limit;
+        setup.QueueBytesLimit = bytes;
         setup.Source = {"lab-pc", "COM1", '.'};
         setup.RunStart = At;
         setup.Retry = {1, 1, 5};
@@ -185,6 +186,66 @@ TEST(ReadingWriter, CreatesTheTableAndAddsTheColumnsOfALongerRecordKeepingTheOld
     EXPECT_EQ(db.QueryColumn("SELECT name FROM pragma_table_info('readings')", {}, error)->size(), 13u);
 }
 
+// A table someone made beforehand: only a row of the same key (the same record of the same
+// run, written again after a failure) is skipped. Another key of theirs that a row breaks, or a
+// table without ours, refuses the write in words instead of leaving rows out unsaid.
+TEST(ReadingWriter, ATableMadeBeforehandSkipsOnlyRowsOfItsKeyAndOtherwiseSaysWhatStandsInTheWay) {
+    const std::string columns =
+        "id INTEGER PRIMARY KEY, time TEXT NOT NULL, station TEXT NOT NULL, topic TEXT NOT NULL, run_start "
+        "TEXT NOT NULL, record INTEGER%s, fields TEXT NOT NULL, field_1 TEXT, value_1 REAL%s";
+    auto table = [&](const char* onRecord, const char* key) {
+        std::string sql = "CREATE TABLE readings (" + columns + ")";
+        sql.replace(sql.find("%s"), 2, onRecord);
+        sql.replace(sql.find("%s"), 2, key);
+        return sql;
+    };
+    const std::string ourKey = ", UNIQUE (station, topic, run_start, record)";
+    struct Case {
+        const char* name;
+        std::string create;
+        bool firstRun, secondRun;  // written: record 1 of run R (twice), record 1 of run S
+        std::string error;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"as the program makes it",
+         CreateTableSql(SqlDialect::Sqlite, {"", "readings"}, 1),
+         true,
+         true,
+         "",
+         {"R|1", "S|1"}},
+        {"with the key, and the record unique as well",
+         table(" UNIQUE", ourKey.c_str()),
+         true,
+         false,
+         "UNIQUE constraint failed: readings.record",
+         {"R|1"}},
+        {"without the key", table("", ""), false, false, "ON CONFLICT clause does not match", {}},
+    };
+    const RowSource source{"lab-pc", "COM1", '.'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const std::string file = folder.filePath("r.db").toStdString();
+        SqliteDatabase db(file);
+        std::string error;
+        ASSERT_TRUE(db.Open(error) && db.Execute(c.create, {}, error)) << error;
+        ReadingWriter writer(db, {"", "readings"});
+        const ReadingRow first = BuildReadingRow({"1", At, {"1.5"}}, source, "R");
+        EXPECT_EQ(writer.Write({first}, error), c.firstRun) << error;
+        EXPECT_EQ(writer.Write({first}, error), c.firstRun) << error;
+        EXPECT_EQ(writer.Write({BuildReadingRow({"1", At, {"2.5"}}, source, "S")}, error), c.secondRun)
+            << error;
+        if (!c.error.empty()) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+        SqliteDatabase reader(file);
+        ASSERT_TRUE(reader.Open(error)) << error;
+        EXPECT_EQ(
+            reader.QueryColumn("SELECT run_start || '|' || record FROM readings ORDER BY id", {}, error),
+            c.rows);
+    }
+}
+
 TEST(DatabaseOutlet, WritesEachTicksRecordsInOneTransactionInOrder) {
     OutletRig rig;
     ASSERT_TRUE(rig.WaitUntil([&] { return rig.outlet->State() == "connected"; }));
@@ -234,6 +295,23 @@ TEST(DatabaseOutlet, BeyondItsBoundDropsTheOldestRecordsAndSaysSoOnceAndWhenBack
     EXPECT_EQ(rig.lines[1], "Database: 5 records are waiting for readings.db; the oldest are being dropped");
     EXPECT_EQ(rig.lines[2], "Database: writing to readings.db again");
     EXPECT_EQ(rig.lines[3], "Database: 3 records were dropped before readings.db could take them");
+}
+
+TEST(DatabaseOutlet, ALongOutageOfLargeRecordsHoldsNoMoreThanItsBytesAndSaysHowManyWait) {
+    const size_t row = BuildReadingRow({"1", At, std::vector<std::string>(40, "1.5")},
+                                       {"lab-pc", "COM1", '.'}, "2026-12-18T15:04:05.000+01:00")
+                           .Bytes();
+    OutletRig rig(100000, true, 4 * row);
+    ASSERT_TRUE(rig.WaitUntil([&] { return rig.outlet->State() == "away"; }));
+    rig.Tick(6, 40);
+    EXPECT_EQ(rig.outlet->HeldRecords(), 4u);
+    EXPECT_EQ(rig.outlet->DroppedRecords(), 2u);
+    rig.flaky->Away = false;
+    ASSERT_TRUE(rig.WrittenAll());
+    EXPECT_EQ(rig.Records(), rig.Expected(3, 6));
+    ASSERT_EQ(rig.lines.size(), 4u);
+    EXPECT_EQ(rig.lines[1], "Database: 4 records are waiting for readings.db; the oldest are being dropped");
+    EXPECT_EQ(rig.lines[3], "Database: 2 records were dropped before readings.db could take them");
 }
 
 TEST(DatabaseOutlet, GoingWhileTheDatabaseIsAwaySaysHowManyRecordsWereNotWritten) {

@@ -151,14 +151,15 @@ TEST(ReadingSchema, CreatesTheTableWithItsKeyAndAddsOnlyTheColumnsALongerRecordN
 
 TEST(ReadingSchema, InsertsEveryValueAsABoundParameterAndSkipsRowsThatAreThere) {
     const TableName table{"", "readings"};
-    EXPECT_EQ(InsertSql(SqlDialect::Sqlite, table, 1, 1),
-              "INSERT INTO \"readings\" (time, station, topic, run_start, record, fields, field_1, value_1) "
-              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT DO NOTHING");
+    EXPECT_EQ(
+        InsertSql(SqlDialect::Sqlite, table, 1, 1),
+        "INSERT INTO \"readings\" (time, station, topic, run_start, record, fields, field_1, value_1) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (station, topic, run_start, record) DO NOTHING");
     EXPECT_EQ(InsertSql(SqlDialect::Postgres, table, 0, 2),
               "INSERT INTO \"readings\" (time, station, topic, run_start, record, fields) VALUES "
               "($1::timestamptz, $2::text, $3::text, $4::timestamptz, $5::bigint, $6::json), "
               "($7::timestamptz, $8::text, $9::text, $10::timestamptz, $11::bigint, $12::json) "
-              "ON CONFLICT DO NOTHING");
+              "ON CONFLICT (station, topic, run_start, record) DO NOTHING");
 
     ReadingRow row;
     row.Time = "T";

@@ -167,5 +167,41 @@ TEST(HeldRows, ABatchReturnedWhenTheBoundHasShrunkLosesItsOldestRows) {
     EXPECT_EQ(Numbers(held.Take(10)), (std::vector<int64_t>{2, 3, 4}));
 }
 
+// Large records: a row of forty 250-character fields takes some 22 KB while it waits, so a
+// bound in records alone would let a long outage take gigabytes. The bytes bound them too.
+ReadingRow Wide(int64_t n) {
+    return BuildReadingRow({std::to_string(n), At, std::vector<std::string>(40, std::string(250, 'x'))},
+                           {"lab-pc", "COM1", '.'}, "R");
+}
+
+TEST(HeldRows, AreBoundInBytesTooTheOldestLargeRowsGoFirstAndOneRowAloneAlwaysStays) {
+    const size_t wide = Wide(0).Bytes();
+    EXPECT_GT(wide, 40u * 250 * 2);  // the texts and the JSON array of them
+    EXPECT_LT(wide, 40u * 250 * 3);
+    EXPECT_LT(Numbered(0).Bytes(), 1000u);
+
+    HeldRows held(100, 3 * wide);
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(held.Add(Wide(n)));
+    EXPECT_EQ(held.HeldBytes(), 3 * wide);
+    EXPECT_TRUE(held.Add(Wide(4)));
+    EXPECT_EQ(held.Dropped(), 1u);
+    // Rows out for writing count until they are written.
+    std::vector<ReadingRow> batch = held.Take(2);
+    EXPECT_EQ(Numbers(batch), (std::vector<int64_t>{2, 3}));
+    EXPECT_TRUE(held.Add(Wide(5)));
+    EXPECT_EQ(held.Dropped(), 2u);
+    EXPECT_EQ(held.HeldBytes(), 3 * wide);
+    held.Written(batch.size());
+    EXPECT_EQ(held.HeldBytes(), wide);
+    EXPECT_FALSE(held.Add(Wide(6)));
+    EXPECT_EQ(Numbers(held.Take(10)), (std::vector<int64_t>{5, 6}));
+
+    // A row larger than the whole bound is kept while it is the only one.
+    HeldRows tiny(100, wide / 2);
+    EXPECT_FALSE(tiny.Add(Wide(1)));
+    EXPECT_TRUE(tiny.Add(Wide(2)));
+    EXPECT_EQ(Numbers(tiny.Take(10)), (std::vector<int64_t>{2}));
+}
+
 }  // namespace
 }  // namespace tessaron

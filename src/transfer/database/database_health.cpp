@@ -35,10 +35,10 @@ std::vector<std::string> DatabaseHealth::Failed(const std::string& reason) {
     return lines;
 }
 
-std::vector<std::string> DatabaseHealth::Dropping(size_t limit) {
+std::vector<std::string> DatabaseHealth::Dropping(size_t waiting) {
     if (droppingTold_) return {};
     droppingTold_ = true;
-    return {"Database: " + std::to_string(limit) + " records are waiting for " + where_ +
+    return {"Database: " + std::to_string(waiting) + " records are waiting for " + where_ +
             "; the oldest are being dropped"};
 }
 

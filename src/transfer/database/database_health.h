@@ -30,8 +30,8 @@ public:
     std::vector<std::string> Written(uint64_t dropped, bool drained);
     // A batch was not written.
     std::vector<std::string> Failed(const std::string& reason);
-    // A record was dropped for want of room (the queue is full); the bound tells how many wait.
-    std::vector<std::string> Dropping(size_t limit);
+    // A record was dropped for want of room (the queue is full); `waiting` records are held.
+    std::vector<std::string> Dropping(size_t waiting);
 
     const char* State() const { return state_; }
     bool Away() const { return away_; }

@@ -23,7 +23,7 @@ DatabaseOutlet::DatabaseOutlet(std::unique_ptr<ReadingDatabase> database, const 
       setup_(setup),
       ports_(ports),
       runs_(setup.RunStart),
-      held_(setup.QueueLimit),
+      held_(setup.QueueLimit, setup.QueueBytesLimit),
       health_(setup.Where, setup.Retry),
       alive_(std::make_shared<DatabaseOutlet*>(this)) {
     if (ports_.StateChanged) ports_.StateChanged(health_.State());
@@ -60,7 +60,7 @@ void DatabaseOutlet::EndOfBatch() {
         std::lock_guard lock(mutex_);
         bool dropped = false;
         for (ReadingRow& row : pending_) dropped = held_.Add(std::move(row)) || dropped;
-        if (dropped) lines = health_.Dropping(setup_.QueueLimit);
+        if (dropped) lines = health_.Dropping(held_.Held());
     }
     pending_.clear();
     wake_.notify_all();

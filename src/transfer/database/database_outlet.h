@@ -43,6 +43,7 @@ struct DatabaseOutletSetup {
     TableName Table;
     std::string Where;  // the database for messages: the file, or user@host:port/dbname
     size_t QueueLimit = 100000;
+    size_t QueueBytesLimit = DefaultHeldRowBytes;  // what the held rows may take (ReadingRow::Bytes)
     RowSource Source;
     LocalDateTime RunStart;  // the start of the run: part of every row's key
     RetryPolicy Retry;

@@ -1,6 +1,8 @@
-// The rows waiting for the database, in order, up to a bound: beyond it the oldest waiting
-// row is dropped and counted. The writer takes a batch from the front; written, it is gone;
-// not written, it goes back to the front, ahead of what came meanwhile.
+// The rows waiting for the database, in order, up to a bound in records and one in bytes
+// (large records reach that first: a row of forty 250-character fields takes some 22 KB):
+// beyond either the oldest waiting row is dropped and counted. The writer takes a batch from
+// the front; written, it is gone; not written, it goes back to the front, ahead of what came
+// meanwhile.
 //
 // Not thread-safe: the outlet guards it (the main thread adds, the writer's thread takes).
 #pragma once
@@ -13,9 +15,11 @@
 
 namespace tessaron {
 
+inline constexpr size_t DefaultHeldRowBytes = size_t{256} << 20;
+
 class HeldRows {
 public:
-    explicit HeldRows(size_t limit);
+    explicit HeldRows(size_t limit, size_t byteLimit = DefaultHeldRowBytes);
 
     // Appends; true when a row had to be dropped for it.
     bool Add(ReadingRow row);
@@ -25,16 +29,22 @@ public:
     void Returned(std::vector<ReadingRow> batch);
 
     // Waiting and taken rows.
-    size_t Held() const { return rows_.size() + taken_; }
+    size_t Held() const { return rows_.size() + takenSizes_.size(); }
     size_t Waiting() const { return rows_.size(); }
+    // What the waiting and taken rows take (ReadingRow::Bytes).
+    size_t HeldBytes() const { return waitingBytes_ + takenBytes_; }
     uint64_t Dropped() const { return dropped_; }
 
 private:
     void Trim();
+    void Release(size_t count);
 
     size_t limit_;
+    size_t byteLimit_;
     std::deque<ReadingRow> rows_;
-    size_t taken_ = 0;
+    size_t waitingBytes_ = 0;
+    std::deque<size_t> takenSizes_;  // the bytes of each taken row, oldest first
+    size_t takenBytes_ = 0;
     uint64_t dropped_ = 0;
 };
 

@@ -50,6 +50,13 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 
 }  // namespace
 
+size_t ReadingRow::Bytes() const {
+    size_t bytes =
+        sizeof(ReadingRow) + Time.size() + Station.size() + Topic.size() + RunStart.size() + Fields.size();
+    for (const std::string& text : Texts) bytes += sizeof(std::string) + text.size();
+    return bytes + Values.size() * sizeof(std::optional<double>);
+}
+
 std::optional<int64_t> RecordNumberValue(const std::string& text) {
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

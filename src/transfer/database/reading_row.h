@@ -28,6 +28,8 @@ struct ReadingRow {
     std::vector<std::optional<double>> Values;  // value_1 ..: the text as a number, or NULL
 
     int FieldCount() const { return static_cast<int>(Texts.size()); }
+    // What the row keeps in memory, near enough: its texts, the JSON array and the numbers.
+    size_t Bytes() const;
 };
 
 // What every row of a run shares.

@@ -7,6 +7,9 @@ namespace tessaron {
 namespace {
 
 constexpr int BaseInsertColumns = 6;  // time, station, topic, run_start, record, fields
+// The row's key. An insert skips only a row of the same key, never one that breaks another
+// key of a table made beforehand, and needs the key on the table.
+constexpr const char* KeyColumns = "(station, topic, run_start, record)";
 constexpr int PostgresMaxParams = 30000;
 constexpr int PostgresMaxRows = 250;
 
@@ -51,7 +54,9 @@ std::string CreateTableSql(SqlDialect dialect, const TableName& table, int field
     for (int n = 1; n <= fieldCount; ++n)
         sql += ", " + FieldColumn(n) + (pg ? " text, " : " TEXT, ") + ValueColumn(n) +
                (pg ? " double precision" : " REAL");
-    sql += ", UNIQUE (station, topic, run_start, record))";
+    sql += ", UNIQUE ";
+    sql += KeyColumns;
+    sql += ")";
     return sql;
 }
 
@@ -97,7 +102,9 @@ std::string InsertSql(SqlDialect dialect, const TableName& table, int fieldCount
         }
         sql += ")";
     }
-    sql += " ON CONFLICT DO NOTHING";
+    sql += " ON CONFLICT ";
+    sql += KeyColumns;
+    sql += " DO NOTHING";
     return sql;
 }
 

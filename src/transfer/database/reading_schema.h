@@ -11,7 +11,8 @@
 //   field_1 .. field_n  the texts;  value_1 .. value_n  the texts that are numbers
 //
 // (station, topic, run_start, record) is unique: a batch written again after a failure
-// whose outcome was not known adds nothing twice.
+// whose outcome was not known adds nothing twice. Only a row of that key is skipped: a table
+// made beforehand without the key, or with another one a row breaks, refuses the insert.
 #pragma once
 
 #include <set>
@@ -47,7 +48,7 @@ std::vector<std::string> AddColumnsSql(SqlDialect dialect, const TableName& tabl
 // How many fields' columns `existing` has without a gap (field_k and value_k for k = 1..n).
 int FieldColumnCount(const std::set<std::string>& existing);
 
-// The insert of `rows` rows of `fieldCount` fields; a row that is there already is skipped.
+// The insert of `rows` rows of `fieldCount` fields; a row whose key is there already is skipped.
 std::string InsertSql(SqlDialect dialect, const TableName& table, int fieldCount, int rows);
 // The parameters of one row, in the insert's order.
 void AppendInsertParams(const ReadingRow& row, std::vector<SqlValue>& params);
