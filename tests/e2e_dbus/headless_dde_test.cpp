@@ -324,14 +324,15 @@ TEST(HeadlessDataExchange, ConfigCommandOnAFifoOrStdinIsRefusedWithoutFreezing) 
     Child instrument;
     const std::string pty = StartInstrument(instrument, "A,7.5,OK\\r\\n", 20);
     ASSERT_FALSE(pty.empty());
-    const std::string config = WriteDdeConfig(dir, "fifo.QR3", 13);  // COM14
+    // COM15: no other test on this bus serves it (a second server of one name would answer).
+    const std::string config = WriteDdeConfig(dir, "fifo.QR3", 14);
     const std::string fifo = dir.filePath("pipe.QR3").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     Child tessaron;
     tessaron.Start(Tessaron, {"--headless", QString::fromStdString(config), "--port",
-                              QString::fromStdString("COM14=" + pty)});
-    const std::string busName = DataExchangeBusName("Tessaron", "COM14");
+                              QString::fromStdString("COM15=" + pty)});
+    const std::string busName = DataExchangeBusName("Tessaron", "COM15");
     ASSERT_TRUE(WaitFor([&] { return NameOnBus(busName); }))
         << tessaron.Process.readAllStandardError().toStdString();
     ASSERT_TRUE(WaitFor([&] { return GdbusCall(busName, "Request", {"Field(2)"}).Out == "('7.5',)\n"; }));
