@@ -425,6 +425,14 @@
         <translation>%1: %2 kann nicht geschrieben werden (%3); die Datensätze warten in ihrer Reihenfolge, bis Wiederholen oder Abbrechen gewählt ist</translation>
     </message>
     <message>
+        <source>Log file written again</source>
+        <translation>Protokolldatei wieder geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: the held records were written to %2</source>
+        <translation>%1: die wartenden Datensätze wurden in %2 geschrieben</translation>
+    </message>
+    <message>
         <source>%1: %2 is in use by another program; trying again until it is free</source>
         <translation>%1: %2 wird von einem anderen Programm benutzt; es wird wieder versucht, bis es frei ist</translation>
     </message>

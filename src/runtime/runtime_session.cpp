@@ -86,6 +86,11 @@ RuntimeSession::RuntimeSession(Application& app, RuntimeView& view, const Transf
             [this] { CancelAfterLogError(this); },
             [this, trouble = transfer.Trouble] {
                 if (trouble) trouble->LogWritten(app_.Config().LogFileName);
+                // The line that said the records are held would otherwise stay after Retry.
+                view_.ShowPortStatus(
+                    TranslateText("Runtime", "Log file written again"),
+                    FillIn(TranslateText("Runtime", "%1: the held records were written to %2"),
+                           {app_.Serial().PortName(), app_.Config().LogFileName}));
             });
     }
     ports.Held = transfer.Held ? transfer.Held : askingLog_.get();

@@ -83,12 +83,16 @@ TEST(SessionUnattended, TheLogErrorHoldsRecordsInOrderWhileItsQuestionIsOpenAndR
     EXPECT_EQ(f.view.RecordNumber, "4");
     EXPECT_EQ(f.prompts.PendingAnswers.size(), 1u);  // asked once
     EXPECT_EQ(f.file.Data, "1\r");
+    EXPECT_EQ(f.view.PortStatusBrief, "Log file error: the records are held until Retry or Cancel");
 
     f.file.Broken = false;
     f.prompts.Answer(MessageAnswer::Retry);
     f.Tick();
     EXPECT_EQ(f.file.Data, "1\r2\r3\r4\r");
     EXPECT_FALSE(f.session->IsSuspended());
+    // The status line no longer says the records are held.
+    EXPECT_EQ(f.view.PortStatusBrief, "Log file written again");
+    EXPECT_EQ(f.view.PortStatus.back(), "COM3: the held records were written to /x/data.log");
 }
 
 TEST(SessionUnattended, CancelOfTheLogErrorDropsTheHeldRecordsResetsAndSuspends) {
