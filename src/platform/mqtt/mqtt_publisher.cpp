@@ -231,7 +231,8 @@ void MqttPublisher::RecordDelivered(const DeliveredRecord& record) {
 
 void MqttPublisher::EndOfBatch() {
     std::lock_guard lock(mutex_);
-    if (queuedSinceWake_ > 0) Wake();
+    // While a window is open the network thread comes for the records at its end.
+    if (queuedSinceWake_ > 0 && !gathering_) Wake();
 }
 
 void MqttPublisher::SuspendedChanged(bool suspended) {
@@ -297,8 +298,10 @@ const std::string& MqttPublisher::TopicOf(const Message& m) {
 // yet taken. The lock is let go while the library writes (it may call back).
 void MqttPublisher::PublishWaitingLocked(std::unique_lock<std::mutex>& lock) {
     if (!connected_) return;
-    std::deque<Message> batch;
-    batch.swap(control_);
+    std::vector<Message>& batch = batch_;
+    batch.clear();
+    for (Message& m : control_) batch.push_back(std::move(m));
+    control_.clear();
     if (!stopping_ && !resending_)
         while (!queue_.empty() && inFlight_.size() + batch.size() < InFlightWindow) {
             batch.push_back(std::move(queue_.front()));
@@ -312,7 +315,8 @@ void MqttPublisher::PublishWaitingLocked(std::unique_lock<std::mutex>& lock) {
     const bool cork = sock >= 0 && batch.size() > 1;
     const int on = 1, off = 0;
     if (cork) ::setsockopt(sock, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
-    std::vector<int> sent;
+    std::vector<int>& sent = sent_;
+    sent.clear();
     size_t done = 0;
     for (; done < batch.size(); ++done) {
         const Message& m = batch[done];
@@ -354,25 +358,43 @@ void MqttPublisher::Run() {
     bool ackWait = false;  // acknowledgements are being let gather
     Clock::time_point ackDue{};
     Clock::time_point lastPublish{};
+    Clock::time_point windowEnd{};  // while gathering_: when the records waiting go out
     for (;;) {
         bool readNow = true;
-        long gatherFor = 0;  // ms the records already waiting are held to be joined by more
+        long gatherFor = 0;  // ms until the window's end, while gathering_
         {
             std::unique_lock lock(mutex_);
             if (quit_) break;
+            woken_ = false;
             // A record that comes alone goes out at once; while records keep coming they go
             // together, at most one batch every GatherMs, so that a steady stream does not
-            // cost a wake-up and a segment per record. A long queue (a burst, the broker back)
-            // goes as fast as the broker takes it.
-            const long sincePublish = since(lastPublish);
-            if (connected_ && control_.empty() && !queue_.empty() && queue_.size() < WakeEveryMessages &&
-                !stopping_ && sincePublish < GatherMs && sincePublish >= 0) {
-                gatherFor = GatherMs - sincePublish;  // woken_ stays set: no wake-up meanwhile
-            } else {
-                woken_ = false;
+            // cost a wake-up and a segment per record. While a window is open the main thread
+            // does not wake this thread for records: the window's end does, once per batch. A
+            // window that ends with nothing waiting closes, and the next record wakes it again.
+            // A long queue (a burst, the broker back) goes as fast as the broker takes it.
+            const auto now = Clock::now();
+            if (!connected_ || stopping_ || (gathering_ && now >= windowEnd && queue_.empty()))
+                gathering_ = false;
+            const bool mayHold =
+                connected_ && control_.empty() && !stopping_ && queue_.size() < WakeEveryMessages;
+            if (mayHold && !gathering_ && !queue_.empty() &&
+                now - lastPublish < std::chrono::milliseconds(GatherMs)) {
+                gathering_ = true;  // the record came soon after the last batch: more will
+                windowEnd = lastPublish + std::chrono::milliseconds(GatherMs);
+            }
+            if (!(mayHold && gathering_ && now < windowEnd)) {
                 const size_t before = queue_.size();
                 PublishWaitingLocked(lock);
-                if (queue_.size() != before) lastPublish = Clock::now();
+                if (queue_.size() != before) {
+                    lastPublish = Clock::now();
+                    queuedSinceWake_ = 0;
+                    if (gathering_) windowEnd = lastPublish + std::chrono::milliseconds(GatherMs);
+                }
+            }
+            if (gathering_) {
+                const auto left = windowEnd - Clock::now();
+                gatherFor = std::max<long>(
+                    1, static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
             }
             // Commands, pings and the connect are answered at once; acknowledgements of a
             // steady stream are read in groups, and at once when half the window waits.
@@ -389,7 +411,7 @@ void MqttPublisher::Run() {
             const long ackIn = ackWait ? -since(ackDue) : 0;
             if (readNow || ackIn <= 0)
                 fds[1].events |= POLLIN;
-            else
+            else if (gatherFor == 0)  // while gathering they are read at the window's end
                 timeout = std::min(timeout, ackIn);
             if (mosquitto_want_write(client_)) fds[1].events |= POLLOUT;
         } else {

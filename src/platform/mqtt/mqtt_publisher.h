@@ -132,6 +132,10 @@ private:
     std::thread network_;
     // Topics built once: <root>/record, then <root>/field/<n> at n (network thread only).
     std::vector<std::string> topics_;
+    // What one call of PublishWaitingLocked hands to the library, and the ids it got back
+    // (network thread only; kept to reuse their room).
+    std::vector<Message> batch_;
+    std::vector<int> sent_;
 
     mutable std::mutex mutex_;
     std::condition_variable drained_;
@@ -144,6 +148,7 @@ private:
     std::deque<Message> control_;       // status, port state and results: published first
     std::vector<std::string> spare_;    // payload buffers given back by the network thread
     bool woken_ = false;                // a wake-up is on its way to the network thread
+    bool gathering_ = false;            // the network thread comes for the records by itself
     size_t queuedSinceWake_ = 0;        // messages queued since the last wake-up
     std::unordered_set<int> inFlight_;  // message ids of QoS 1 messages not yet acknowledged
     bool connected_ = false;
