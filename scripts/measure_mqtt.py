@@ -13,7 +13,8 @@ from a pipe, as fast as it can, to the same broker and subscriber.
 
 Then the cost of publishing: the records are fed at --cost-rate per second for --cost-seconds
 to a run that publishes and to one that does not; the difference of their CPU time per record
-(each record is two messages: <root>/record and <root>/field/1). Beside it, the CPU time per
+(each record is two messages: <root>/record and <root>/field/1), and how often the publisher's
+network thread (named mqtt-publish) woke meanwhile. Beside it, the CPU time per
 message of `mosquitto_pub -l` fed the same number of lines at the same rate.
 """
 import argparse
@@ -98,6 +99,22 @@ def feed(build_dir, work, records, rate, mqtt_url):
     while os.path.getsize(log) < len(data) and time.monotonic() < deadline:
         time.sleep(0.01)
     return proc, master, slave, start_cpu, feed_seconds, log, len(data)
+
+
+def thread_wakeups(pid, name="mqtt-publish"):
+    """Context switches so far of the process's thread called `name` (None: no such thread)."""
+    base = "/proc/%d/task" % pid
+    for tid in os.listdir(base):
+        try:
+            with open(os.path.join(base, tid, "comm")) as f:
+                if f.read().strip() != name:
+                    continue
+            with open(os.path.join(base, tid, "status")) as f:
+                fields = dict(line.split(":", 1) for line in f if ":" in line)
+            return int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"])
+        except (OSError, KeyError, ValueError):
+            continue
+    return None
 
 
 def stop(proc, master, slave):
@@ -219,9 +236,13 @@ def main():
                                                                 args.cost_rate, mqtt)
             time.sleep(1)  # what is still on its way to the broker
             cpu[name] = cpu_seconds(proc.pid) - cpu0
+            wakeups = thread_wakeups(proc.pid) if mqtt else None
             stop(proc, master, slave)
             print("publishing %s at %d records/s: tessaron CPU %.2f s (%.2f %% of one core over the feed)"
                   % (name, args.cost_rate, cpu[name], 100 * cpu[name] / feed_s))
+            if wakeups is not None:
+                print("  the publisher's network thread woke %d times, %.2f per record (start-up included)"
+                      % (wakeups, wakeups / cost_records))
         print("  cost of publishing: %.1f us of CPU per record" % (1e6 * (cpu["on"] - cpu["off"]) / cost_records))
         floor = publish_cost_floor(port, cost_records, args.cost_rate)
         print("  floor, mosquitto_pub -l at %d lines/s: %.1f us of CPU per message" % (

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,6 +38,7 @@ constexpr size_t SpareBuffers = 64;
 constexpr int IdlePollMs = 1000;
 constexpr auto DrainOnCloseLimit = std::chrono::seconds(3);
 constexpr int NoAnswerSeconds = 5;
+constexpr const char* NetworkThreadName = "mqtt-publish";
 
 void InitLibraryOnce() {
     static const int once = mosquitto_lib_init();
@@ -349,6 +351,7 @@ void MqttPublisher::Reconnect() { mosquitto_reconnect_async(client_); }
 // (the socket), publishes, reads the broker's answers and reconnects after a delay of 1, 2,
 // 3 ... up to 10 s when the connection is gone.
 void MqttPublisher::Run() {
+    pthread_setname_np(pthread_self(), NetworkThreadName);  // for top -H and the measurements
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point t) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
