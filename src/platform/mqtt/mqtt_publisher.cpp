@@ -26,8 +26,10 @@ namespace tessaron {
 
 namespace {
 
-// QoS 1 messages handed to the library and not yet acknowledged by the broker.
-constexpr size_t InFlightWindow = 200;
+// QoS 1 messages handed to the library and not yet acknowledged by the broker: enough that a
+// stream at full speed does not wait for acknowledgements (200 held it to 0.7x of what the
+// broker takes from mosquitto_pub), few enough that the copies the library keeps stay small.
+constexpr size_t InFlightWindow = 1000;
 constexpr int KeepAliveSeconds = 30;
 constexpr unsigned ReconnectFirstDelaySeconds = 1;
 constexpr unsigned ReconnectMaxDelaySeconds = 10;
