@@ -148,7 +148,11 @@ class Evaluator {
 public:
     Evaluator(std::string_view expression, const FieldTable& fields, const EvalContext& ctx,
               std::string* why = nullptr)
-        : next_(TokensOf(expression).data()), fields_(fields), ctx_(ctx), why_(why) {}
+        : Evaluator(TokensOf(expression).data(), fields, ctx, why) {}
+    // `tokens` end with an End token.
+    Evaluator(const Token* tokens, const FieldTable& fields, const EvalContext& ctx,
+              std::string* why = nullptr)
+        : next_(tokens), fields_(fields), ctx_(ctx), why_(why) {}
 
     bool Run(Value& result) {
         Next();
@@ -320,6 +324,20 @@ std::string ExpressionProblem(std::string_view expression, const FieldTable& fie
     Value value;
     if (Evaluator<true>(expression, fields, ctx, &why).Run(value)) return {};
     return why.empty() ? "the expression cannot be evaluated" : why;
+}
+
+PreparedExpression::PreparedExpression(std::string_view text) : text_(text) {
+    ExpressionTokenizer tokens(text_);
+    do tokens_.push_back(tokens.Next());
+    while (tokens_.back().Kind != TokenKind::End);
+}
+
+bool PreparedExpression::Evaluate(FieldTable& fields, int resultSlot, const EvalContext& ctx) const {
+    if (resultSlot < 0 || resultSlot >= FieldTable::Slots) return false;
+    Value result;
+    const bool ok = Evaluator<false>(tokens_.data(), fields, ctx).Run(result);
+    fields[resultSlot] = std::move(result);
+    return ok;
 }
 
 bool EvalExpression(std::string_view expression, FieldTable& fields, int resultSlot, const EvalContext& ctx) {

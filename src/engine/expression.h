@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/expression_tokenizer.h"
 #include "engine/field_table.h"
 #include "engine/value.h"
 
@@ -36,6 +38,22 @@ bool EvalExpression(std::string_view expression, FieldTable& fields, int resultS
 // The same with the result in a separate value; `fields` is only read.
 bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
                     const EvalContext& ctx = {});
+
+// An expression split into tokens once and evaluated many times (a field's expression at
+// every record). Evaluate does what EvalExpression into a slot does. Not copyable: the tokens
+// point into its own text.
+class PreparedExpression {
+public:
+    explicit PreparedExpression(std::string_view text);
+    PreparedExpression(const PreparedExpression&) = delete;
+    PreparedExpression& operator=(const PreparedExpression&) = delete;
+    const std::string& Text() const { return text_; }
+    bool Evaluate(FieldTable& fields, int resultSlot, const EvalContext& ctx = {}) const;
+
+private:
+    std::string text_;
+    std::vector<Token> tokens_;  // the last one is End
+};
 
 // Why `expression` fails on `fields`, for the user: the evaluator's first failure with an
 // example of what is meant ("unknown name 'x': a field is written Field(1)"). Empty when it

@@ -1,5 +1,6 @@
 // Completion of a record: acknowledgement, beep, void records and the per-field chain.
 #include <algorithm>
+#include <memory>
 
 #include "engine/engine.h"
 
@@ -58,11 +59,22 @@ void RecordEngine::ProcessFields() {
             slot = Value::Text(LeadingNumber(text).ToText());
         }
 
-        if (!config_.FieldExpression[u].empty())
-            EvalExpression(config_.FieldExpression[u], fields_, i, context);
+        // The expression and the format are prepared at their first use and again whenever
+        // the configuration's text has changed since.
+        const std::string& expression = config_.FieldExpression[u];
+        if (!expression.empty()) {
+            auto& prepared = expressions_[u];
+            if (!prepared || prepared->Text() != expression)
+                prepared = std::make_unique<PreparedExpression>(expression);
+            prepared->Evaluate(fields_, i, context);
+        }
 
-        if (!config_.FieldFormat[u].empty())
-            slot = Value::Text(FormatValue(slot, config_.FieldFormat[u], locale));
+        const std::string& format = config_.FieldFormat[u];
+        if (!format.empty()) {
+            auto& prepared = formats_[u];
+            if (!prepared || prepared->Text() != format) prepared = std::make_unique<PreparedFormat>(format);
+            slot = Value::Text(prepared->Apply(slot, locale));
+        }
 
         TranslateSlot(i);
     }

@@ -343,7 +343,9 @@ bool ShortDecimal(double a, uint64_t& r, int& k) {
     for (k = 0; k < static_cast<int>(std::size(PowersOfTen)); ++k) {
         double t = a * PowersOfTen[k];
         if (t >= 1e15) return false;
-        double whole = std::round(t);
+        // t < 10^15: the integer part is exact, and halves round away from zero as std::round.
+        double whole = static_cast<double>(static_cast<int64_t>(t));
+        if (t - whole >= 0.5) whole += 1;
         if (whole != 0 && whole / PowersOfTen[k] == a) {
             r = static_cast<uint64_t>(whole);
             return true;
