@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/value.h"
 
 namespace tessaron {
+
+class ExpressionTree;
 
 // State of the pseudo-random generator behind rnd(). One per session; survives evaluations.
 struct RandomState {
@@ -41,18 +44,20 @@ bool EvalExpression(std::string_view expression, const FieldTable& fields, Value
 
 // An expression split into tokens once and evaluated many times (a field's expression at
 // every record). Evaluate does what EvalExpression into a slot does. Not copyable: the tokens
-// point into its own text.
+// point into its own text. One evaluation at a time: the tree keeps its intermediate values.
 class PreparedExpression {
 public:
     explicit PreparedExpression(std::string_view text);
     PreparedExpression(const PreparedExpression&) = delete;
     PreparedExpression& operator=(const PreparedExpression&) = delete;
+    ~PreparedExpression();
     const std::string& Text() const { return text_; }
     bool Evaluate(FieldTable& fields, int resultSlot, const EvalContext& ctx = {}) const;
 
 private:
     std::string text_;
-    std::vector<Token> tokens_;  // the last one is End
+    std::vector<Token> tokens_;             // the last one is End
+    std::unique_ptr<ExpressionTree> tree_;  // null: evaluated from the tokens
 };
 
 // Why `expression` fails on `fields`, for the user: the evaluator's first failure with an

@@ -38,7 +38,27 @@ TEST(PreparedExpression, GivesWhatTheEvaluatorGivesForEveryKindOfExpression) {
                                  "field(50)",
                                  "field(5)",
                                  "((((1))))",
-                                 "field(0)+1"};
+                                 "field(0)+1",
+                                 "ucase(field(2))+field(2)",
+                                 "not field(3)",
+                                 "field(1) = 12.5",
+                                 "field(2) < 3",
+                                 "int(field(1)) \\ 2",
+                                 "trim(field(4)) + \"\"",
+                                 "1+sqr(-1)",
+                                 "field(1)*2+field(2)",
+                                 "field(field(3)+3)",
+                                 "field(1.6)",
+                                 "field(-1)",
+                                 "2^0.5*field(4)",
+                                 "field(4) xor 3 or 8",
+                                 "&h(field(4)+3)",
+                                 "-(-(-field(1)))",
+                                 "field(1) <> field(4) imp -1",
+                                 "hex(255) + \"h\"",
+                                 "((field(1)",
+                                 "1+",
+                                 "field(3) mod 0"};
     for (const char* text : expressions) {
         FieldTable expected = SampleFields();
         FieldTable actual = SampleFields();
@@ -48,6 +68,19 @@ TEST(PreparedExpression, GivesWhatTheEvaluatorGivesForEveryKindOfExpression) {
         EXPECT_EQ(actual[5], expected[5]) << text;
         EXPECT_EQ(prepared.Text(), text);
     }
+}
+
+// rnd() moves its state on once per evaluation, as the evaluator does.
+TEST(PreparedExpression, RandomNumbersFollowTheEvaluatorsSequence) {
+    const PreparedExpression prepared("rnd(1)*2");
+    RandomState expectedState, actualState;
+    FieldTable expected, actual;
+    for (int i = 0; i < 3; ++i) {
+        EvalExpression("rnd(1)*2", expected, 1, {'.', &expectedState});
+        prepared.Evaluate(actual, 1, {'.', &actualState});
+        EXPECT_EQ(actual[1], expected[1]);
+    }
+    EXPECT_EQ(actualState.Seed, expectedState.Seed);
 }
 
 // Evaluated again and again, it reads the fields as they stand each time.
