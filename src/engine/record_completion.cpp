@@ -73,7 +73,7 @@ void RecordEngine::ProcessFields() {
         if (!format.empty()) {
             auto& prepared = formats_[u];
             if (!prepared || prepared->Text() != format) prepared = std::make_unique<PreparedFormat>(format);
-            slot = Value::Text(prepared->Apply(slot, locale));
+            slot.SetText(prepared->Apply(slot, locale));
         }
 
         TranslateSlot(i);
@@ -85,7 +85,7 @@ void RecordEngine::TranslateSlot(int i) {
     fields_.Translated[static_cast<size_t>(i)] = false;
     if (transferIsIdentity_) {
         // Every byte stays itself: a number only becomes its text.
-        if (slot.Kind() != ValueKind::String) slot = Value::Text(slot.ToText());
+        if (slot.Kind() != ValueKind::String) slot.SetText(slot.ToText());
         return;
     }
     if (slot.Kind() == ValueKind::String) {
@@ -98,7 +98,7 @@ void RecordEngine::TranslateSlot(int i) {
     std::string translated;
     translated.reserve(text.size());
     for (char c : text) translated += transfer_[static_cast<uint8_t>(c)];
-    slot = Value::Text(std::move(translated));
+    slot.SetText(std::move(translated));
     if (keepBeforeTranslation_) {
         fields_.BeforeTranslation[static_cast<size_t>(i)] = std::move(text);
         fields_.Translated[static_cast<size_t>(i)] = true;

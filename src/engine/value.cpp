@@ -64,6 +64,13 @@ std::string Value::ToText() const {
     return {};
 }
 
+void Value::SetText(std::string s) {
+    if (auto* str = std::get_if<std::string>(&data_))
+        *str = std::move(s);
+    else
+        data_.emplace<std::string>(std::move(s));
+}
+
 void Value::AppendText(std::string_view s) {
     if (auto* str = std::get_if<std::string>(&data_)) {
         str->append(s);
