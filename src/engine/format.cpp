@@ -252,6 +252,11 @@ std::string FormatValueAs(const Value& value, std::string_view format, Named nam
             break;
         case ValueKind::String: {
             const std::string& text = value.AsString();
+            if (named == Named::Fixed || named == Named::Standard || named == Named::Percent) {
+                auto fixed =
+                    FixedNumberOfText(text, 2, named == Named::Standard, named == Named::Percent, locale);
+                if (fixed) return std::move(*fixed);
+            }
             auto number = StrictNumberText(text, locale.DecimalSeparator);
             if (!number) {
                 if (!format.empty() && named == Named::None && IsTextSection(SplitFormatSections(format)[0]))
