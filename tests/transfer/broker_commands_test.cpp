@@ -59,6 +59,21 @@ TEST(BrokerCommands, AListTakesNamesInAnyCaseAndSaysWhichItDoesNotKnow) {
     EXPECT_EQ(BrokerCommandName(std::string(100000, 'x')).size(), 40u);  // never the whole text
 }
 
+// The names a list may hold are those of the command language, each cut as a caller writes it.
+TEST(BrokerCommands, EveryCommandOfTheLanguageCanBeNamed) {
+    std::vector<std::string> unknown;
+    const BrokerCommandList all = ParseBrokerCommands(
+        "BEEP TIMER-OFF TIMER-ON RESUME1 SUSPEND RESUME BREAK TOGGLEDTR DTR RTS RESET CLEAR APPNORMAL "
+        "APPMINIMIZE APPEXIT PASTE-COMMAND REFRESH-COMMAND TERMINATE-COMMAND PASTE-BUFFER REFRESH-BUFFER "
+        "TERMINATE-BUFFER STRIPCRLF-ON STRIPCRLF-OFF COPYDATE COPYRECNUM SEND SENDOUT TIMERSTRING SENDCODE "
+        "SENDDATE SENDFILE PUSH CONFIG COPYFIELD TIMERINTERVAL",
+        &unknown);
+    EXPECT_TRUE(unknown.empty()) << unknown.front();
+    EXPECT_EQ(all.size(), 35u);
+    EXPECT_TRUE(BrokerCommandAllowed(all, "{TIMERINTERVAL=500}"));
+    EXPECT_TRUE(BrokerCommandAllowed(all, "{PASTE-BUFFER}"));
+}
+
 TEST(BrokerCommands, TheSettingDefaultsToTheSafeListAndRoundTrips) {
     FakeSettingsStore store;
     EXPECT_EQ(LoadMqttSettings(store).AllowedCommands, DefaultBrokerCommands);

@@ -1,6 +1,8 @@
 #include "transfer/dde/command_language.h"
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/rounding.h"
 #include "engine/value.h"
@@ -324,6 +326,18 @@ bool RunPrefixed(CommandTargets& t, const PrefixCommand& p, const std::string& a
 }
 
 }  // namespace
+
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names;
+    const auto add = [&names](std::string_view text) {
+        text.remove_prefix(1);  // "{"
+        const std::string name(text.substr(0, text.find_first_of("(=}")));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const ExactCommand& exact : ExactCommands) add(exact.Text);
+    for (const PrefixCommand& p : PrefixCommands) add(p.Text);
+    return names;
+}
 
 CommandLanguage::CommandLanguage(CommandHost& host, DdeServer& server, DdeLinks& links, Clipboard& clipboard)
     : targets_{host, server, links, clipboard} {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ports/clipboard.h"
 #include "transfer/dde/command_host.h"
@@ -20,6 +21,10 @@ struct CommandTargets {
     DdeLinks& Links;
     Clipboard& Clip;
 };
+
+// The name of every command, each once: "SEND" for {SEND(...)}, "DTR" for {DTR=ON} and
+// {DTR=OFF}, "PASTE-COMMAND" for {PASTE-COMMAND}.
+std::vector<std::string> CommandNames();
 
 class CommandLanguage {
 public:

@@ -1,8 +1,8 @@
 #include "transfer/publish/broker_commands.h"
 
 #include <algorithm>
-#include <iterator>
 
+#include "transfer/dde/command_language.h"
 #include "transfer/dde/execute_string.h"
 
 namespace tessaron {
@@ -11,47 +11,12 @@ namespace {
 
 constexpr size_t MaxNameLength = 40;
 
-// Every command of the command language, by name.
-constexpr std::string_view KnownCommands[] = {
-    "BEEP",
-    "TIMER-OFF",
-    "TIMER-ON",
-    "RESUME1",
-    "SUSPEND",
-    "RESUME",
-    "BREAK",
-    "TOGGLEDTR",
-    "DTR",
-    "RTS",
-    "RESET",
-    "CLEAR",
-    "APPNORMAL",
-    "APPMINIMIZE",
-    "APPEXIT",
-    "PASTE-COMMAND",
-    "REFRESH-COMMAND",
-    "TERMINATE-COMMAND",
-    "PASTE-BUFFER",
-    "REFRESH-BUFFER",
-    "TERMINATE-BUFFER",
-    "STRIPCRLF-ON",
-    "STRIPCRLF-OFF",
-    "COPYDATE",
-    "COPYRECNUM",
-    "SEND",
-    "SENDOUT",
-    "TIMERSTRING",
-    "SENDCODE",
-    "SENDDATE",
-    "SENDFILE",
-    "PUSH",
-    "CONFIG",
-    "COPYFIELD",
-    "TIMERINTERVAL",
-};
-
-bool Known(std::string_view name) {
-    return std::find(std::begin(KnownCommands), std::end(KnownCommands), name) != std::end(KnownCommands);
+bool Known(const std::string& name) {
+    static const std::set<std::string> known = [] {
+        const std::vector<std::string> names = CommandNames();
+        return std::set<std::string>(names.begin(), names.end());
+    }();
+    return known.count(name) != 0;
 }
 
 // The name between "{" and the first "(", "=" or "}".
