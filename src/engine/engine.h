@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,6 +154,9 @@ private:
     long specialBeep_ = 0;
     bool keepBeforeTranslation_ = false;
     FormatLocale defaultLocale_;
+    // Each field's expression and format as prepared for evaluation (ProcessFields).
+    std::array<std::unique_ptr<PreparedExpression>, Configuration::MaxFields + 1> expressions_{};
+    std::array<std::unique_ptr<PreparedFormat>, Configuration::MaxFields + 1> formats_{};
 
     // Lookups derived at activation so that each byte costs the same whatever the record.
     std::array<PreInput, 256> preInputKind_{};

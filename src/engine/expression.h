@@ -3,13 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/expression_tokenizer.h"
 #include "engine/field_table.h"
 #include "engine/value.h"
 
 namespace tessaron {
+
+class ExpressionTree;
 
 // State of the pseudo-random generator behind rnd(). One per session; survives evaluations.
 struct RandomState {
@@ -36,6 +41,24 @@ bool EvalExpression(std::string_view expression, FieldTable& fields, int resultS
 // The same with the result in a separate value; `fields` is only read.
 bool EvalExpression(std::string_view expression, const FieldTable& fields, Value& result,
                     const EvalContext& ctx = {});
+
+// An expression split into tokens once and evaluated many times (a field's expression at
+// every record). Evaluate does what EvalExpression into a slot does. Not copyable: the tokens
+// point into its own text. One evaluation at a time: the tree keeps its intermediate values.
+class PreparedExpression {
+public:
+    explicit PreparedExpression(std::string_view text);
+    PreparedExpression(const PreparedExpression&) = delete;
+    PreparedExpression& operator=(const PreparedExpression&) = delete;
+    ~PreparedExpression();
+    const std::string& Text() const { return text_; }
+    bool Evaluate(FieldTable& fields, int resultSlot, const EvalContext& ctx = {}) const;
+
+private:
+    std::string text_;
+    std::vector<Token> tokens_;             // the last one is End
+    std::unique_ptr<ExpressionTree> tree_;  // null: evaluated from the tokens
+};
 
 // Why `expression` fails on `fields`, for the user: the evaluator's first failure with an
 // example of what is meant ("unknown name 'x': a field is written Field(1)"). Empty when it

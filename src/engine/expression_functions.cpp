@@ -240,8 +240,9 @@ FunctionResult ApplyFunction(std::string_view name, const Value& argument, const
                 }
                 case Fn::Field: {
                     auto index = RoundToLong(d);
-                    if (index && *index >= 0 && *index < FieldTable::Slots) out = fields[*index];
-                    break;
+                    if (!index || *index < 0 || *index >= FieldTable::Slots) return FunctionResult::Fault;
+                    result = fields[*index];  // copied once, straight into the result
+                    return FunctionResult::Ok;
                 }
                 default:
                     break;

@@ -96,6 +96,18 @@ double ComparisonRight(const Value& v) {
     }
 }
 
+// A text or double operand of + - * / read as StrictNumber reads it: true when it is of one of
+// those kinds; `number` is empty when the text is no number.
+bool TextOrDouble(const Value& v, char sep, std::optional<double>& number) {
+    if (v.Kind() == ValueKind::Double) {
+        number = v.AsDouble();
+        return true;
+    }
+    if (!v.IsString()) return false;
+    number = StrictNumberText(v.AsString(), sep);
+    return true;
+}
+
 }  // namespace
 
 std::optional<int32_t> RoundToLong(double d) {
@@ -112,6 +124,19 @@ Value IntegerResult(int64_t v, bool atLeastLong) {
 }
 
 std::optional<Value> ApplyBinary(BinaryOp op, const Value& left, const Value& right, char sep) {
+    // Texts and doubles, the usual operands of a field's arithmetic, are both read as doubles
+    // and give a double, as the general path below would.
+    if (op <= BinaryOp::Div && !(op == BinaryOp::Add && left.IsString() && right.IsString())) {
+        std::optional<double> x, y;
+        if (TextOrDouble(left, sep, x) && TextOrDouble(right, sep, y)) {
+            if (!x || !y) return std::nullopt;
+            if (op == BinaryOp::Div) {
+                if (*y == 0) return std::nullopt;
+                return FiniteDouble(*x / *y);
+            }
+            return FiniteDouble(op == BinaryOp::Add ? *x + *y : op == BinaryOp::Sub ? *x - *y : *x * *y);
+        }
+    }
     switch (op) {
         case BinaryOp::Add:
             if (left.IsString() && right.IsString()) return Value::Text(left.AsString() + right.AsString());

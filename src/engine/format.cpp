@@ -156,11 +156,11 @@ std::optional<std::string> FormatSerial(double serial, std::string_view pattern,
 
 // `fallback()` gives what a text format shows and what a failed date format leaves; it is
 // only asked for then.
+// `named` is NamedFormat(format).
 template <typename Fallback>
-std::string FormatNumberValue(const Number& n, std::string_view format, const FormatLocale& l,
+std::string FormatNumberValue(const Number& n, std::string_view format, Named named, const FormatLocale& l,
                               const Fallback& fallback) {
     if (format.empty()) return GeneralNumber(n, l);
-    Named named = NamedFormat(format);
     switch (named) {
         case Named::GeneralNumber:
             return GeneralNumber(n, l);
@@ -229,7 +229,11 @@ bool DateFromSerial(double serial, LocalDateTime& when) {
     return when.Year >= 100 && when.Year <= 9999;
 }
 
-std::string FormatValue(const Value& value, std::string_view format, const FormatLocale& locale) {
+namespace {
+
+// `named` is NamedFormat(format).
+std::string FormatValueAs(const Value& value, std::string_view format, Named named,
+                          const FormatLocale& locale) {
     Number n{0, 15, false};
     switch (value.Kind()) {
         case ValueKind::Empty:
@@ -248,10 +252,14 @@ std::string FormatValue(const Value& value, std::string_view format, const Forma
             break;
         case ValueKind::String: {
             const std::string& text = value.AsString();
+            if (named == Named::Fixed || named == Named::Standard || named == Named::Percent) {
+                auto fixed =
+                    FixedNumberOfText(text, 2, named == Named::Standard, named == Named::Percent, locale);
+                if (fixed) return std::move(*fixed);
+            }
             auto number = StrictNumberText(text, locale.DecimalSeparator);
             if (!number) {
-                if (!format.empty() && NamedFormat(format) == Named::None &&
-                    IsTextSection(SplitFormatSections(format)[0]))
+                if (!format.empty() && named == Named::None && IsTextSection(SplitFormatSections(format)[0]))
                     return FormatText(text, format);
                 return text;
             }
@@ -260,7 +268,20 @@ std::string FormatValue(const Value& value, std::string_view format, const Forma
             break;
         }
     }
-    return FormatNumberValue(n, format, locale, [&value] { return value.ToText(); });
+    return FormatNumberValue(n, format, named, locale, [&value] { return value.ToText(); });
+}
+
+}  // namespace
+
+std::string FormatValue(const Value& value, std::string_view format, const FormatLocale& locale) {
+    return FormatValueAs(value, format, format.empty() ? Named::None : NamedFormat(format), locale);
+}
+
+PreparedFormat::PreparedFormat(std::string_view text)
+    : text_(text), named_(static_cast<int>(text.empty() ? Named::None : NamedFormat(text))) {}
+
+std::string PreparedFormat::Apply(const Value& value, const FormatLocale& locale) const {
+    return FormatValueAs(value, text_, static_cast<Named>(named_), locale);
 }
 
 std::string FormatDateTime(const LocalDateTime& when, std::string_view format, const FormatLocale& locale) {
@@ -272,7 +293,7 @@ std::string FormatDateTime(const LocalDateTime& when, std::string_view format, c
         if (IsDateSection(sections[0])) return FormatDate(when, sections[0], locale);
     }
     Number n{DateSerial(when), 15, false};
-    return FormatNumberValue(n, format, locale, [&n, &locale] { return GeneralNumber(n, locale); });
+    return FormatNumberValue(n, format, named, locale, [&n, &locale] { return GeneralNumber(n, locale); });
 }
 
 }  // namespace tessaron

@@ -58,6 +58,19 @@ struct FormatLocale {
 // When a value cannot be formatted (a date serial out of range) its text form is returned.
 std::string FormatValue(const Value& value, std::string_view format, const FormatLocale& locale);
 
+// A format expression whose named format is looked up once, applied to many values (a
+// field's format at every record): Apply gives what FormatValue gives.
+class PreparedFormat {
+public:
+    explicit PreparedFormat(std::string_view text);
+    const std::string& Text() const { return text_; }
+    std::string Apply(const Value& value, const FormatLocale& locale) const;
+
+private:
+    std::string text_;
+    int named_;  // which named format the text is, if any
+};
+
 // The names of the named formats ("General Number", "Fixed", "Long Date", ...).
 std::vector<std::string_view> NamedFormatNames();
 

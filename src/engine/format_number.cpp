@@ -303,20 +303,10 @@ constexpr uint64_t Pow10[] = {1,
                               100000000000000000,
                               1000000000000000000};
 
-// The usual case of FormatFixedNumber: a reading with few digits (12.5, 0.25) is an exact
-// decimal scaled / 10^k, which is rounded and written with integer arithmetic. Empty when the
-// value needs the general path (more digits than `precision`, zero, huge or not finite).
-std::optional<std::string> ShortFixedNumber(double value, int precision, int fracDigits, bool grouping,
-                                            bool percent, const FormatLocale& locale) {
-    if (!std::isfinite(value) || value == 0 || precision > 15 || fracDigits < 0 || fracDigits > 15)
-        return std::nullopt;
-    uint64_t scaled = 0;
-    int k = 0;
-    if (!ShortDecimal(std::fabs(value), scaled, k) || k > 15) return std::nullopt;
-    int significant = 0;
-    for (uint64_t s = scaled; s % 10 == 0 && s != 0; s /= 10) --significant;
-    for (uint64_t s = scaled; s != 0; s /= 10) ++significant;
-    if (significant > precision) return std::nullopt;
+// The fixed form of the decimal scaled / 10^k (scaled > 0) with a sign when `negative`: rounded
+// and written with integer arithmetic.
+std::string FixedFromDecimal(bool negative, uint64_t scaled, int k, int fracDigits, bool grouping,
+                             bool percent, const FormatLocale& locale) {
     if (percent) {
         if (k >= 2)
             k -= 2;
@@ -330,7 +320,7 @@ std::optional<std::string> ShortFixedNumber(double value, int precision, int fra
         k = fracDigits;
     }
     const uint64_t whole = scaled / Pow10[k];
-    const uint64_t fraction = (scaled % Pow10[k]) * Pow10[fracDigits - k];
+    uint64_t fraction = (scaled % Pow10[k]) * Pow10[fracDigits - k];
     char digits[24];
     const int wholeDigits =
         static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
@@ -338,24 +328,39 @@ std::optional<std::string> ShortFixedNumber(double value, int precision, int fra
     char text[64];
     char* out = text;
     // A negative number that rounds to nothing but zeros shows no sign.
-    if (value < 0 && scaled != 0) *out++ = '-';
+    if (negative && scaled != 0) *out++ = '-';
     for (int i = 0; i < wholeDigits; ++i) {
         if (grouping && i > 0 && (wholeDigits - i) % 3 == 0) *out++ = locale.ThousandsSeparator;
         *out++ = digits[i];
     }
     if (fracDigits > 0) {
         *out++ = locale.DecimalSeparator;
-        char* const fracStart = out;
-        char* const fracEnd = out + fracDigits;
-        const auto end = std::to_chars(out, fracEnd, fraction).ptr;
-        // Leading zeros of the fraction: its digits move to the end.
-        const auto count = end - fracStart;
-        std::memmove(fracEnd - count, fracStart, static_cast<size_t>(count));
-        std::memset(fracStart, '0', static_cast<size_t>(fracDigits - count));
-        out = fracEnd;
+        // The fraction's digits from the last, leading zeros included.
+        for (int i = fracDigits - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += fracDigits;
     }
     if (percent) *out++ = '%';
     return std::string(text, out);
+}
+
+// The usual case of FormatFixedNumber: a reading with few digits (12.5, 0.25) is an exact
+// decimal scaled / 10^k. Empty when the value needs the general path (more digits than
+// `precision`, zero, huge or not finite).
+std::optional<std::string> ShortFixedNumber(double value, int precision, int fracDigits, bool grouping,
+                                            bool percent, const FormatLocale& locale) {
+    if (!std::isfinite(value) || value == 0 || precision > 15 || fracDigits < 0 || fracDigits > 15)
+        return std::nullopt;
+    uint64_t scaled = 0;
+    int k = 0;
+    if (!ShortDecimal(std::fabs(value), scaled, k) || k > 15) return std::nullopt;
+    int significant = 0;
+    for (uint64_t s = scaled; s % 10 == 0 && s != 0; s /= 10) --significant;
+    for (uint64_t s = scaled; s != 0; s /= 10) ++significant;
+    if (significant > precision) return std::nullopt;
+    return FixedFromDecimal(value < 0, scaled, k, fracDigits, grouping, percent, locale);
 }
 
 }  // namespace
@@ -384,6 +389,33 @@ std::string FormatFixedNumber(double value, int precision, int fracDigits, bool 
     }
     if (percent) out += '%';
     return out;
+}
+
+std::optional<std::string> FixedNumberOfText(std::string_view text, int fracDigits, bool grouping,
+                                             bool percent, const FormatLocale& locale) {
+    if (text.empty() || fracDigits < 0 || fracDigits > 15) return std::nullopt;
+    const bool negative = text[0] == '-';
+    uint64_t scaled = 0;
+    int count = 0, k = -1;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            scaled = scaled * 10 + static_cast<uint64_t>(c - '0');
+            if (++count > 15) return std::nullopt;
+            if (k >= 0) ++k;
+        } else if (c == '.' && k < 0 && count > 0) {
+            k = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || k == 0) return std::nullopt;
+    if (k < 0) k = 0;
+    // The double such a text reads as has this decimal, without the trailing zeros, as its
+    // shortest form: two decimals of at most 15 digits are never the same double.
+    while (k > 0 && scaled % 10 == 0) scaled /= 10, --k;
+    if (scaled == 0) return std::nullopt;  // zero takes the general path
+    return FixedFromDecimal(negative, scaled, k, fracDigits, grouping, percent, locale);
 }
 
 }  // namespace tessaron

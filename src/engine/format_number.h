@@ -3,6 +3,7 @@
 // zero). The format always writes "." and ","; the output uses the locale's separators.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,11 @@ std::string FormatNumber(double value, int precision, std::string_view format, c
 // trailing "%" when `percent`. The same text as FormatNumber under "0.00", "#,##0.00", "0.00%".
 std::string FormatFixedNumber(double value, int precision, int fracDigits, bool grouping, bool percent,
                               const FormatLocale& locale);
+
+// FormatFixedNumber(number, 15, ...) of the number a plain decimal text ([-]digits[.digits], at
+// most 15 digits, "." as the point) reads as, without reading it as a double first. Empty for
+// any other text and for zero: they take FormatFixedNumber's way.
+std::optional<std::string> FixedNumberOfText(std::string_view text, int fracDigits, bool grouping,
+                                             bool percent, const FormatLocale& locale);
 
 }  // namespace tessaron

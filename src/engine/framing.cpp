@@ -203,17 +203,16 @@ size_t RecordEngine::PlainRun(const char* from, const char* end) const {
 }
 
 void RecordEngine::AppendRun(int slot, const char* data, size_t size) {
-    if (slot != pendingSlot_ || pendingLength_ + size + 2 > pending_.size()) {
-        FlushPending();
-        pendingSlot_ = slot;
-        if (slot > highestSlot_) highestSlot_ = slot;
-        if (size + 2 > pending_.size()) {
-            AppendToSlot(slot, std::string_view(data, size));
-            return;
-        }
+    // A run joins the bytes pending for its slot; otherwise it goes straight into the slot
+    // (after whatever is pending), copied once.
+    if (pendingLength_ > 0 && slot == pendingSlot_ && pendingLength_ + size + 2 <= pending_.size()) {
+        std::memcpy(pending_.data() + pendingLength_, data, size);
+        pendingLength_ += size;
+        return;
     }
-    std::memcpy(pending_.data() + pendingLength_, data, size);
-    pendingLength_ += size;
+    FlushPending();
+    if (slot > highestSlot_) highestSlot_ = slot;
+    AppendToSlot(slot, std::string_view(data, size));
 }
 
 bool RecordEngine::DiscardPartialRecord() {

@@ -1,5 +1,6 @@
 // Completion of a record: acknowledgement, beep, void records and the per-field chain.
 #include <algorithm>
+#include <memory>
 
 #include "engine/engine.h"
 
@@ -58,11 +59,22 @@ void RecordEngine::ProcessFields() {
             slot = Value::Text(LeadingNumber(text).ToText());
         }
 
-        if (!config_.FieldExpression[u].empty())
-            EvalExpression(config_.FieldExpression[u], fields_, i, context);
+        // The expression and the format are prepared at their first use and again whenever
+        // the configuration's text has changed since.
+        const std::string& expression = config_.FieldExpression[u];
+        if (!expression.empty()) {
+            auto& prepared = expressions_[u];
+            if (!prepared || prepared->Text() != expression)
+                prepared = std::make_unique<PreparedExpression>(expression);
+            prepared->Evaluate(fields_, i, context);
+        }
 
-        if (!config_.FieldFormat[u].empty())
-            slot = Value::Text(FormatValue(slot, config_.FieldFormat[u], locale));
+        const std::string& format = config_.FieldFormat[u];
+        if (!format.empty()) {
+            auto& prepared = formats_[u];
+            if (!prepared || prepared->Text() != format) prepared = std::make_unique<PreparedFormat>(format);
+            slot.SetText(prepared->Apply(slot, locale));
+        }
 
         TranslateSlot(i);
     }
@@ -73,7 +85,7 @@ void RecordEngine::TranslateSlot(int i) {
     fields_.Translated[static_cast<size_t>(i)] = false;
     if (transferIsIdentity_) {
         // Every byte stays itself: a number only becomes its text.
-        if (slot.Kind() != ValueKind::String) slot = Value::Text(slot.ToText());
+        if (slot.Kind() != ValueKind::String) slot.SetText(slot.ToText());
         return;
     }
     if (slot.Kind() == ValueKind::String) {
@@ -86,7 +98,7 @@ void RecordEngine::TranslateSlot(int i) {
     std::string translated;
     translated.reserve(text.size());
     for (char c : text) translated += transfer_[static_cast<uint8_t>(c)];
-    slot = Value::Text(std::move(translated));
+    slot.SetText(std::move(translated));
     if (keepBeforeTranslation_) {
         fields_.BeforeTranslation[static_cast<size_t>(i)] = std::move(text);
         fields_.Translated[static_cast<size_t>(i)] = true;

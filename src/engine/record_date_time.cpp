@@ -87,6 +87,10 @@ std::string ExpandDateTime(std::string_view text, Clock& clock) {
 
 void AppendDateTime(std::string& out, std::string_view text, Clock& clock) {
     if (text.empty()) return;
+    if (text.size() == 1) {  // the usual delimiter or line end: no placeholder fits
+        out += text[0];
+        return;
+    }
     if (text.find('{') == std::string_view::npos) {
         out.append(text);
         return;

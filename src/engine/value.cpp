@@ -64,6 +64,13 @@ std::string Value::ToText() const {
     return {};
 }
 
+void Value::SetText(std::string s) {
+    if (auto* str = std::get_if<std::string>(&data_))
+        *str = std::move(s);
+    else
+        data_.emplace<std::string>(std::move(s));
+}
+
 void Value::AppendText(std::string_view s) {
     if (auto* str = std::get_if<std::string>(&data_)) {
         str->append(s);
@@ -195,10 +202,49 @@ std::optional<double> ParseDecimal(const std::string& clean, bool negativeExpone
     return v;
 }
 
+// The digits 0.mant x 10^(exponent + 1) written out without an exponent, -4 <= exponent.
+void AppendPlainDigits(std::string& out, const char* mant, size_t mantSize, int exponent) {
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(mant, mantSize);
+        return;
+    }
+    const size_t intDigits = static_cast<size_t>(exponent) + 1;
+    if (mantSize <= intDigits) {
+        out.append(mant, mantSize);
+        out.append(intDigits - mantSize, '0');
+    } else {
+        out.append(mant, intDigits);
+        out += '.';
+        out.append(mant + intDigits, mantSize - intDigits);
+    }
+}
+
 std::string FloatText(double v, int digits) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
     if (v == 0) return "0";
+    // The usual reading (12.5, 97.375): the digits and exponent ScientificText would write come
+    // straight from its shortest decimal, with no text to read back.
+    if (digits <= 15 && std::fabs(v) >= std::numeric_limits<double>::min()) {
+        uint64_t scaled = 0;
+        int k = 0;
+        if (ShortDecimal(std::fabs(v), scaled, k)) {
+            char mant[24];
+            const char* stop = std::to_chars(mant, mant + sizeof mant, scaled).ptr;
+            const int count = static_cast<int>(stop - mant);
+            while (stop > mant + 1 && stop[-1] == '0') --stop;
+            const auto mantSize = static_cast<size_t>(stop - mant);
+            const int exponent = count - k - 1;
+            if (mantSize <= static_cast<size_t>(digits) && exponent < digits && exponent >= -4) {
+                std::string out;
+                if (v < 0) out += '-';
+                AppendPlainDigits(out, mant, mantSize, exponent);
+                return out;
+            }
+        }
+    }
     // [-]d.ddddde[+-]xx, rounded as printf's %.*e does.
     char buf[40];
     const char* end = ScientificText(v, digits, buf, buf + sizeof buf);
@@ -229,20 +275,8 @@ std::string FloatText(double v, int digits) {
         if (magnitude < 10) out += '0';
         char eb[8];
         out.append(eb, std::to_chars(eb, eb + sizeof eb, magnitude).ptr);
-    } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out.append(mant, mantSize);
     } else {
-        size_t intDigits = static_cast<size_t>(exponent) + 1;
-        if (mantSize <= intDigits) {
-            out.append(mant, mantSize);
-            out.append(intDigits - mantSize, '0');
-        } else {
-            out.append(mant, intDigits);
-            out += '.';
-            out.append(mant + intDigits, mantSize - intDigits);
-        }
+        AppendPlainDigits(out, mant, mantSize, exponent);
     }
     return out;
 }
@@ -343,7 +377,9 @@ bool ShortDecimal(double a, uint64_t& r, int& k) {
     for (k = 0; k < static_cast<int>(std::size(PowersOfTen)); ++k) {
         double t = a * PowersOfTen[k];
         if (t >= 1e15) return false;
-        double whole = std::round(t);
+        // t < 10^15: the integer part is exact, and halves round away from zero as std::round.
+        double whole = static_cast<double>(static_cast<int64_t>(t));
+        if (t - whole >= 0.5) whole += 1;
         if (whole != 0 && whole / PowersOfTen[k] == a) {
             r = static_cast<uint64_t>(whole);
             return true;

@@ -38,6 +38,8 @@ public:
 
     // Appends to the text of a String slot (an empty slot becomes a String).
     void AppendText(std::string_view s);
+    // Becomes the text s: what assigning Text(s) does, without a value built in between.
+    void SetText(std::string s);
 
     bool operator==(const Value&) const = default;
 

@@ -165,6 +165,29 @@ const std::vector<ProcessCase>& ProcessCases() {
 INSTANTIATE_TEST_SUITE_P(Chain, ProcessFieldsTest, ::testing::ValuesIn(ProcessCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The engine keeps each field's expression and format ready between records; a text changed
+// in the configuration between two records is the one the next record gets.
+TEST(ProcessFields, ExpressionOrFormatChangedBetweenRecordsAppliesToTheNextRecord) {
+    EngineRig rig;
+    rig.Config.FieldFilter[1] = "N";
+    rig.Config.FieldExpression[1] = "field(1)*2";
+    rig.Config.FieldFormat[1] = "Fixed";
+    rig.Activate();
+    rig.Tick("1.5\r");
+    rig.Config.FieldExpression[1] = "field(1)*3";
+    rig.Tick("1.5\r");
+    rig.Config.FieldFormat[1] = "Percent";
+    rig.Tick("1.5\r");
+    rig.Config.FieldExpression[1].clear();
+    rig.Config.FieldFormat[1].clear();
+    rig.Tick("1.5\r");
+    ASSERT_EQ(rig.Delivery.Records.size(), 4u);
+    EXPECT_EQ(rig.Delivery.Records[0], Record{"3.00"});
+    EXPECT_EQ(rig.Delivery.Records[1], Record{"4.50"});
+    EXPECT_EQ(rig.Delivery.Records[2], Record{"450.00%"});
+    EXPECT_EQ(rig.Delivery.Records[3], Record{"1.5"});
+}
+
 TEST(CompleteRecord, AcknowledgesAndBeepsAlsoForVoidRecordsButDeliversOnlyTheOthers) {
     EngineRig rig;
     rig.Config.AckString = "\x06";

@@ -228,5 +228,27 @@ TEST(DateFormats, SerialRoundTrip) {
     EXPECT_EQ(FormatDateTime({2026, 3, 7, 12, 0, 0, 0}, "0.00", FormatLocale::Comma()), "46088,50");
 }
 
+// The fixed forms of a plain decimal text, written from its digits, are those of the number it
+// reads as; any other text, and zero, is left to the general way.
+TEST(FixedNumberOfText, MatchesTheFixedFormOfTheNumberTheTextReadsAs) {
+    const char* plain[] = {"12.5",  "-3.25",    "0.005", "-0.004",  "999999999999999", "1234567.891",
+                           "0.125", "00012.50", "7",     "100.500", "0.00000000000001"};
+    for (const FormatLocale& locale : {FormatLocale::Dot(), FormatLocale::Comma()}) {
+        for (const char* text : plain) {
+            const double number = *StrictNumberText(text);
+            for (const bool grouping : {false, true}) {
+                for (const bool percent : {false, true}) {
+                    const auto fixed = FixedNumberOfText(text, 2, grouping, percent, locale);
+                    ASSERT_TRUE(fixed) << text;
+                    EXPECT_EQ(*fixed, FormatFixedNumber(number, 15, 2, grouping, percent, locale)) << text;
+                }
+            }
+        }
+    }
+    for (const char* other : {"", "0", "-0.00", " 12.5", "12.", ".5", "+1", "1e3", "1,5", "&HFF",
+                              "1234567890123456", "12.5x", "-"})
+        EXPECT_FALSE(FixedNumberOfText(other, 2, false, false, FormatLocale::Dot())) << other;
+}
+
 }  // namespace
 }  // namespace tessaron

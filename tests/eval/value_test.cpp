@@ -45,6 +45,18 @@ TEST(Value, DoubleTextReadsBackByTheLeadingNumberRule) {
     EXPECT_EQ(LeadingNumberValue(DoubleText(-1.5e-7)), -1.5e-7);
 }
 
+// SetText leaves what assigning Text leaves, whatever the value held before.
+TEST(Value, SetTextGivesTheTextValueFromAnyKind) {
+    for (const Value& before : {Value(), Value::Boolean(true), Value::Short(3), Value::Double(2.5),
+                                Value::Text("a text longer than the short-string room")}) {
+        Value value = before;
+        value.SetText("12.50");
+        EXPECT_EQ(value, Value::Text("12.50")) << before.ToText();
+        value.SetText("");
+        EXPECT_EQ(value, Value::Text("")) << before.ToText();
+    }
+}
+
 TEST(Value, LeadingNumber) {
     const struct {
         const char* Text;
