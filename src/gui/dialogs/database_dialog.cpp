@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/form_line.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -15,10 +16,11 @@ DatabaseDialog::DatabaseDialog(Application& app, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     form_ = new QFormLayout;
     top->addLayout(form_);
-    url_ = AddLine("DatabaseUrl", tr("Database &URL:"), tr("sqlite:///path/readings.db (empty: off)"));
-    table_ = AddLine("DatabaseTable", tr("&Table:"), tr("readings"));
-    passwordFile_ =
-        AddLine("DatabasePasswordFile", tr("&Password File:"), tr("PostgreSQL: a file holding the password"));
+    url_ = AddFormLine(*form_, "DatabaseUrl", tr("Database &URL:"),
+                       tr("sqlite:///path/readings.db (empty: off)"));
+    table_ = AddFormLine(*form_, "DatabaseTable", tr("&Table:"), tr("readings"));
+    passwordFile_ = AddFormLine(*form_, "DatabasePasswordFile", tr("&Password File:"),
+                                tr("PostgreSQL: a file holding the password"));
     auto* note =
         new QLabel(tr("postgresql://user@host:port/dbname for a server. Without a password file the password "
                       "comes from ~/.pgpass. Takes effect at the next activation."),
@@ -29,15 +31,6 @@ DatabaseDialog::DatabaseDialog(Application& app, QWidget* parent)
     CreateOkCancel("DatabaseOk", "DatabaseCancel");
     top->addLayout(OkCancelRow());
     setMinimumWidth(520);
-}
-
-QLineEdit* DatabaseDialog::AddLine(const char* name, const QString& label, const QString& placeholder) {
-    auto* line = new QLineEdit(this);
-    line->setObjectName(name);
-    line->setPlaceholderText(placeholder);
-    line->setAccessibleDescription(placeholder);
-    form_->addRow(label, line);
-    return line;
 }
 
 void DatabaseDialog::ShowModel(const DatabaseSettingsModel& model) {

@@ -20,8 +20,6 @@ protected:
     void ReadModel(DatabaseSettingsModel& model) const override;
 
 private:
-    QLineEdit* AddLine(const char* name, const QString& label, const QString& placeholder);
-
     QFormLayout* form_ = nullptr;
     QLineEdit* url_ = nullptr;
     QLineEdit* table_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/widgets/form_line.h"
 #include "platform/qt/qt_byte_text.h"
 
 namespace tessaron {
@@ -16,9 +17,9 @@ MqttDialog::MqttDialog(Application& app, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     form_ = new QFormLayout;
     top->addLayout(form_);
-    url_ = AddLine("MqttUrl", tr("Broker &URL:"), tr("mqtt://broker.local:1883 (empty: off)"));
-    clientId_ = AddLine("MqttClientId", tr("C&lient ID:"), tr("tessaron-<host>-<topic>"));
-    topicRoot_ = AddLine("MqttTopicRoot", tr("&Topic Root:"), tr("tessaron/<host>/<topic>"));
+    url_ = AddFormLine(*form_, "MqttUrl", tr("Broker &URL:"), tr("mqtt://broker.local:1883 (empty: off)"));
+    clientId_ = AddFormLine(*form_, "MqttClientId", tr("C&lient ID:"), tr("tessaron-<host>-<topic>"));
+    topicRoot_ = AddFormLine(*form_, "MqttTopicRoot", tr("&Topic Root:"), tr("tessaron/<host>/<topic>"));
     qos_ = new QComboBox(this);
     qos_->setObjectName("MqttQos");
     qos_->addItems({"0", "1"});
@@ -27,17 +28,18 @@ MqttDialog::MqttDialog(Application& app, QWidget* parent)
     retain_ = new QCheckBox(tr("&Retain Field Values"), this);
     retain_->setObjectName("MqttRetain");
     form_->addRow(QString(), retain_);
-    userName_ = AddLine("MqttUserName", tr("User &Name:"));
-    passwordFile_ = AddLine("MqttPasswordFile", tr("&Password File:"), tr("a file holding the password"));
-    caFile_ = AddLine("MqttCaFile", tr("C&A File:"), tr("for mqtts:// (empty: the system's)"));
-    queueLimit_ = AddLine("MqttQueueLimit", tr("Queue Li&mit:"));
+    userName_ = AddFormLine(*form_, "MqttUserName", tr("User &Name:"));
+    passwordFile_ =
+        AddFormLine(*form_, "MqttPasswordFile", tr("&Password File:"), tr("a file holding the password"));
+    caFile_ = AddFormLine(*form_, "MqttCaFile", tr("C&A File:"), tr("for mqtts:// (empty: the system's)"));
+    queueLimit_ = AddFormLine(*form_, "MqttQueueLimit", tr("Queue Li&mit:"));
     queueLimit_->setAccessibleDescription(
         tr("How many records wait for the broker while it cannot be reached"));
     acceptCommands_ = new QCheckBox(tr("Accept Comman&ds"), this);
     acceptCommands_->setObjectName("MqttAcceptCommands");
     form_->addRow(QString(), acceptCommands_);
-    allowedCommands_ = AddLine("MqttAllowedCommands", tr("Allo&wed Commands:"),
-                               tr("command names, such as SEND PUSH RESET"));
+    allowedCommands_ = AddFormLine(*form_, "MqttAllowedCommands", tr("Allo&wed Commands:"),
+                                   tr("command names, such as SEND PUSH RESET"));
     allowedCommands_->setToolTip(
         tr("The commands a message on <root>/execute may run; any other is answered false. SENDFILE, "
            "CONFIG and APPEXIT let whoever may publish there read files, load configurations or end "
@@ -46,16 +48,6 @@ MqttDialog::MqttDialog(Application& app, QWidget* parent)
     CreateOkCancel("MqttOk", "MqttCancel");
     top->addLayout(OkCancelRow());
     setMinimumWidth(460);
-}
-
-QLineEdit* MqttDialog::AddLine(const char* name, const QString& label, const QString& placeholder) {
-    auto* line = new QLineEdit(this);
-    line->setObjectName(name);
-    line->setPlaceholderText(placeholder);
-    // A screen reader says the example too: the caption alone does not say what to type.
-    line->setAccessibleDescription(placeholder);
-    form_->addRow(label, line);
-    return line;
 }
 
 void MqttDialog::ShowModel(const MqttSettingsModel& model) {

@@ -21,8 +21,6 @@ protected:
     void ReadModel(MqttSettingsModel& model) const override;
 
 private:
-    QLineEdit* AddLine(const char* name, const QString& label, const QString& placeholder = {});
-
     QLineEdit* url_ = nullptr;
     QLineEdit* clientId_ = nullptr;
     QLineEdit* topicRoot_ = nullptr;

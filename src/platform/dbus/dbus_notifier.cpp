@@ -15,7 +15,7 @@ namespace {
 constexpr const char* AppName = "Tessaron";
 // The icon and the desktop entry the program installs.
 constexpr const char* DesktopEntry = "org.tessaron.Tessaron";
-// The specification's urgency levels.
+// The urgency levels of the desktop notification protocol.
 constexpr uchar UrgencyNormal = 1;
 constexpr uchar UrgencyCritical = 2;
 // The server's own expiry.

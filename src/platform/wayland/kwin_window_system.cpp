@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "config/text_codec.h"
-#include "platform/wayland/program_launch.h"
+#include "platform/qt/program_launch.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "config/text_codec.h"
-#include "platform/wayland/program_launch.h"
+#include "platform/qt/program_launch.h"
 #include "platform/wayland/wayland_connection.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
 

@@ -1,9 +1,7 @@
 #include "platform/x11/x11_window_system.h"
 
 // Qt before Xlib: Xlib's macros (Bool, Status, None) break Qt's headers.
-#include <QProcess>
-#include <QString>
-#include <QStringList>
+#include "platform/qt/program_launch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -319,21 +317,6 @@ void X11WindowSystem::Minimize(WindowId window) {
     x_.Sync();
 }
 
-LaunchResult X11WindowSystem::Launch(const std::string& commandLine) {
-    LaunchResult result;
-    QStringList words = QProcess::splitCommand(QString::fromStdString(Cp1252ToUtf8(commandLine)));
-    if (words.isEmpty()) {
-        result.Error = "No program named";
-        return result;
-    }
-    QProcess process;
-    process.setProgram(words.takeFirst());
-    process.setArguments(words);
-    qint64 pid = 0;
-    result.Started = process.startDetached(&pid);
-    result.HasProcessId = result.Started && pid > 0;
-    if (!result.Started) result.Error = Utf8ToCp1252(process.errorString().toStdString());
-    return result;
-}
+LaunchResult X11WindowSystem::Launch(const std::string& commandLine) { return LaunchProgram(commandLine); }
 
 }  // namespace tessaron

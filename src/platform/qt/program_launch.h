@@ -1,13 +1,18 @@
-#include "platform/wayland/program_launch.h"
+// Starting a target program from its command line: split as a shell would split words, but
+// run without a shell. Header only, with Qt Core alone, so that the X11 and Wayland window
+// systems share it without linking the widgets.
+#pragma once
 
 #include <QProcess>
 #include <QStringList>
+#include <string>
 
 #include "config/text_codec.h"
+#include "transfer/keystrokes/window_system.h"
 
 namespace tessaron {
 
-LaunchResult LaunchProgram(const std::string& commandLine) {
+inline LaunchResult LaunchProgram(const std::string& commandLine) {
     LaunchResult result;
     QStringList words = QProcess::splitCommand(QString::fromStdString(Cp1252ToUtf8(commandLine)));
     if (words.isEmpty()) {
